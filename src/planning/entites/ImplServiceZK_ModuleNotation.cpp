@@ -112,9 +112,23 @@ void TServiceModuleNotation::Creer(const std::string& ALibelle, uint32_t ANumero
   m.NumeroRessource = mere;
   m.Ordre = static_cast<uint32_t>(RequetesDe(b).Notation->ModulesNotationParOrdre(mere).size());
   ANumeroCree = xi.CreerArticle(m);
-  std::ignore = AjouterPeriodesNotationTableau(
-      {ANumeroCree}, b.XiRelationRessourcePeriodeNotation->ListePeriodesDeRessource(ANumeroRessource),
-      OOT_ContinuerSiErreur);
+  // The resource's periods linked straight, each write in a transaction of its own: the first period that no longer
+  // exists or whose link is refused ends the list (those before it stay linked, the module stays), a period listed
+  // twice is linked once.
+  TXiRelationPeriodeNotationModuleNotation& relations = *b.XiRelationPeriodeNotationModuleNotation;
+  for (uint32_t p : b.XiRelationRessourcePeriodeNotation->ListePeriodesDeRessource(ANumeroRessource)) {
+    if (p == 0 || !b.XiPeriodeNotation->ArticleExiste(p)) break;
+    if (relations.TrouverRelation(p, ANumeroCree) != 0) continue;
+    TypeRelationPeriodeNotationModuleNotation relation;
+    relations.InitialiserArticle(relation);
+    relation.NumeroModuleNotation = ANumeroCree;
+    relation.NumeroPeriodeNotation = p;
+    try {
+      EnTransaction([&] { std::ignore = relations.CreerArticle(relation); });
+    } catch (const std::exception&) {
+      break;
+    }
+  }
 }
 
 void TServiceModuleNotation::ModifierLibelle(uint32_t ANumeroModuleNotation, const std::string& ALibelle) {

@@ -258,6 +258,52 @@ bool TServiceServiceNotation::AppliquerPeriodeActive(uint32_t AService, uint32_t
   return true;
 }
 
+bool TServiceServiceNotation::LierPeriodesOuvertes(uint32_t AService, const std::vector<uint32_t>& APeriodes) {
+  if (APeriodes.empty()) return false;
+  VerifierAppelant(&DroitModifierCalculMoyenne);
+  TBaseXiZK& b = *BaseZK();
+  VerifierModificationAutorisee(b.XiServiceNotation, AService);
+  TXiRelationPeriodeNotationServiceNotation& liens = *b.XiRelationPeriodeNotationServiceNotation;
+  // Nothing below changes the parent, the sub-services or their links: read once.
+  const uint32_t pere = Pere(AService);
+  const std::vector<uint32_t> fils = b.XiRelationServicesNotation->ListeServicesFils(AService);
+  std::vector<uint32_t> liees = liens.ListePeriodesDeService(AService);
+  // The period-0 link that comes with the first one keeps the defaults.
+  auto lier = [&](uint32_t APeriode, bool AActive, bool APeriodeZero) {
+    TypeRelationPeriodeNotationServiceNotation lien;
+    liens.InitialiserArticle(lien);
+    lien.NumeroServiceNotation = AService;
+    lien.NumeroPeriodeNotation = APeriode;
+    lien.PeriodeActive = AActive;
+    // A top-level service keeps one coefficient over its periods: the lowest link's.
+    if (!APeriodeZero && !liees.empty() && pere == 0) {
+      const uint32_t plusBasse = *std::min_element(liees.begin(), liees.end());
+      const TypeRelationPeriodeNotationServiceNotation* modele =
+          liens.Contenu(liens.TrouverRelation(plusBasse, AService));
+      lien.CoefficientService = modele ? modele->CoefficientService : CoefficientUn;
+    }
+    std::ignore = liens.CreerArticle(lien);
+    liees.push_back(APeriode);
+  };
+  bool uneOuverte = false;
+  for (uint32_t p : APeriodes) {
+    const bool ouverte = PeriodeOuverte(AService, p);
+    uneOuverte = uneOuverte || ouverte;
+    if (liens.TrouverRelation(p, AService) != 0) {
+      if (liens.TrouverRelation(0, AService) == 0) lier(0, false, true);
+      std::ignore = AppliquerPeriodeActive(AService, p, ouverte);
+      continue;
+    }
+    // The activation rules of AppliquerPeriodeActive, the new link taking the state they allow.
+    const bool permis =
+        ouverte ? pere == 0 || liens.EstPeriodeActive(p, pere)
+                : std::none_of(fils.begin(), fils.end(), [&](uint32_t f) { return liens.EstPeriodeActive(p, f); });
+    lier(p, permis && ouverte, false);
+    if (p != 0 && liens.TrouverRelation(0, AService) == 0) lier(0, false, true);
+  }
+  return uneOuverte;
+}
+
 void TServiceServiceNotation::ModifierPeriodesActives(uint32_t AService, const std::vector<uint32_t>& APeriodes,
                                                       bool AActive) {
   for (uint32_t p : APeriodes) ModifierPeriodeActive(AService, p, AActive);
@@ -814,14 +860,7 @@ void TServiceServiceNotation::AjouterRessourceService(uint32_t AService, uint32_
     lien.NumeroRessource = r;
     lien.EstCoordinateur = false;
     ACree = liens.CreerArticle(lien);
-    bool uneOuverte = false;
-    for (uint32_t p : periodes) {
-      uint32_t cree = 0;
-      AjouterPeriodeNotation(s, p, cree);
-      const bool ouverte = PeriodeOuverte(s, p);
-      uneOuverte = uneOuverte || ouverte;
-      std::ignore = AppliquerPeriodeActive(s, p, ouverte);
-    }
+    const bool uneOuverte = LierPeriodesOuvertes(s, periodes);
     if (genre != Professeur && !uneOuverte) DeclencherResultat<TResultatBaseModificationElementImpossible>();
   });
 }
@@ -1173,6 +1212,18 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     l.Meres = Trie(std::move(l.Meres));
     return l;
   };
+  // The grading module of a class by label, made when missing. Found once per call, then taken again while it is
+  // still that class's module of that label (a failed course's rollback or an emptied module's deletion may take it).
+  std::map<std::pair<uint32_t, std::string>, uint32_t> modulesNommes;
+  auto moduleNomme = [&](uint32_t AClasse, const std::string& ALibelle) {
+    uint32_t& module = modulesNommes[{AClasse, ALibelle}];
+    const TypeModuleNotation* vu = module != 0 ? b.XiModuleNotation->Contenu(module) : nullptr;
+    if (vu && vu->NumeroRessource == AClasse && vu->Libelle == ALibelle) return module;
+    module = b.XiModuleNotation->TrouverParLibelle(AClasse, ALibelle);
+    if (module == 0) ServiceModuleNotation(b)->Creer(ALibelle, AClasse, module);
+    return module;
+  };
+  std::vector<std::string> libellesCursus;
   for (uint32_t cours : ANumerosCours) {
     const TypeCours* lu = b.XiCours->Contenu(cours);
     if (!lu || lu->ParenteCours == CoursPere) continue;
@@ -1203,18 +1254,19 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     for (uint32_t t : parties) meresParties.push_back(Mere(t));
     meresParties = Trie(std::move(meresParties));
     // The grading module of each promotion named as the course's curriculum modules; the last link wins.
-    Ensemble modules;
-    for (uint32_t q : Union(classes, meresParties)) {
-      uint32_t retenu = 0;
-      for (uint32_t lien : b.XiRelationCoursCursus->ChercherNumeros(cours)) {
-        const TypeRelationCoursCursus* relation = b.XiRelationCoursCursus->Contenu(lien);
-        const TypeModule* moduleCursus = relation ? b.XiModule->Contenu(relation->NumeroModule) : nullptr;
-        if (!moduleCursus) continue;
-        retenu = b.XiModuleNotation->TrouverParLibelle(q, moduleCursus->Libelle);
-        if (retenu == 0) ServiceModuleNotation(b)->Creer(moduleCursus->Libelle, q, retenu);
-      }
-      if (retenu != 0) modules.push_back(retenu);
+    libellesCursus.clear();
+    for (uint32_t lien : b.XiRelationCoursCursus->ChercherNumeros(cours)) {
+      const TypeRelationCoursCursus* relation = b.XiRelationCoursCursus->Contenu(lien);
+      if (const TypeModule* moduleCursus = relation ? b.XiModule->Contenu(relation->NumeroModule) : nullptr)
+        libellesCursus.push_back(moduleCursus->Libelle);
     }
+    Ensemble modules;
+    if (!libellesCursus.empty())
+      for (uint32_t q : Union(classes, meresParties)) {
+        uint32_t retenu = 0;
+        for (const std::string& libelle : libellesCursus) retenu = moduleNomme(q, libelle);
+        if (retenu != 0) modules.push_back(retenu);
+      }
     modules = modules.empty() ? Ensemble{0} : Trie(std::move(modules));
     const Ensemble tous = Union(Union(Union(profs, classes), groupes), parties);
     const Ensemble tousAvecMeres = Union(Union(Union(profs, classes), groupes), meresParties);

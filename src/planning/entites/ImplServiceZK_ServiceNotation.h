@@ -174,6 +174,9 @@ class TServiceServiceNotation : public TServiceEntite, public virtual IServiceSe
   void Resserrer(uint32_t AModule, uint32_t APere, uint32_t AOrdre);
   // The activation rules between a parent and its sub-services; false, nothing written, when they refuse.
   bool AppliquerPeriodeActive(uint32_t AService, uint32_t APeriode, bool AActive);
+  // For each period, AjouterPeriodeNotation then AppliquerPeriodeActive as the period is open for the service, a new
+  // link written once with its state; true when one of them is open.
+  bool LierPeriodesOuvertes(uint32_t AService, const std::vector<uint32_t>& APeriodes);
   // The right to manage sub-services for a sub-service, grading services otherwise.
   void VerifierDroitService(uint32_t AService) const;
   // The work in a nested transaction when ATransaction, else in the caller's, which any failure rolls back.
