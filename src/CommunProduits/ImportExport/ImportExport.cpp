@@ -427,9 +427,6 @@ void TCorrespondanceImportExport::AssocierChampSource(const std::string& ANom, T
   FListe[static_cast<size_t>(i)].Champ = AChamp;
 }
 
-// A property's name is a path whose steps the full stop separates: a column name keeps its full stops as "%2E"
-// (and its "%" as "%25") so that it stays one property.
-namespace {
 std::string NomPropriete(const std::string& ANom) {
   std::string nom;
   for (char c : ANom) nom += c == '.' ? "%2E" : c == '%' ? "%25" : std::string(1, c);
@@ -448,7 +445,6 @@ std::string NomDePropriete(const std::string& ANom) {
   }
   return nom;
 }
-}  // namespace
 
 void TCorrespondanceImportExport::Sauvegarder(TProprietes& AProprietes) const {
   for (const TEntree& e : FListe)

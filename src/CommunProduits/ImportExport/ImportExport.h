@@ -225,6 +225,11 @@ class TChampExport : public TChampImportExport {
   std::string FNomColonne;
 };
 
+// A property's name is a path whose steps the full stop separates: a column name keeps its full stops as "%2E" (and
+// its "%" as "%25") so that it stays one property; NomDePropriete gives the column name back.
+std::string NomPropriete(const std::string& ANom);
+std::string NomDePropriete(const std::string& ANom);
+
 // Names (columns, or fields' names or paths) with an associated field or none. Does not own the fields.
 class TCorrespondanceImportExport : public TObjet {
   KORVO_CLASSE(TCorrespondanceImportExport, TObjet)

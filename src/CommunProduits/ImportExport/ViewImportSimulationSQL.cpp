@@ -3,6 +3,7 @@
 #include <set>
 
 #include "CommunProduits/ImportExport/ChaineConnexionSQL.h"
+#include "CommunProduits/ImportExport/ImportExport.h"
 
 namespace korvo {
 
@@ -10,20 +11,6 @@ namespace {
 
 constexpr const char* CleConnexion = "CONNEXION";
 constexpr const char* CleRequetes = "REQUETES";
-
-// A column name as the saved correspondence keeps it ("%2E" for ".", "%25" for "%").
-std::string NomColonneDePropriete(const std::string& ANom) {
-  std::string nom;
-  for (size_t i = 0; i < ANom.size(); ++i) {
-    if (ANom.compare(i, 3, "%2E") == 0 || ANom.compare(i, 3, "%25") == 0) {
-      nom += ANom[i + 2] == 'E' ? '.' : '%';
-      i += 2;
-    } else {
-      nom += ANom[i];
-    }
-  }
-  return nom;
-}
 
 // The sub-tree of that name, null when absent or of another kind (a saved file may hold anything).
 const TProprietes* SousArbre(const TProprietes& AProprietes, const std::string& ANom) {
@@ -86,7 +73,7 @@ void TViewImportSimulationSQL::LireOptionsTable(const TProprietes& AProprietes, 
     std::string nom;
     TypeValeurProp valeur;
     table->GetPropNumero(i, nom, valeur);
-    noms.insert(NomColonneDePropriete(nom));
+    noms.insert(NomDePropriete(nom));
   }
   std::vector<std::string> choisis;
   for (const TypeChampSelection& offert : source->TousChampsSource())

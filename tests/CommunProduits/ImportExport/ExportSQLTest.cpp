@@ -14,6 +14,7 @@
 #include "DossierTemporaire.h"
 #include "JournauxEssai.h"
 #include "ServeurPostgreSQL.h"
+#include "TexteEssai.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/schema/BaseXiZK.h"
@@ -26,13 +27,6 @@ namespace {
 
 using tests::TClientODBCEssai;
 using tests::TServeurPostgreSQL;
-
-std::string Lire(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 size_t Compter(const std::string& texte, const std::string& motif) {
   size_t n = 0;
@@ -204,7 +198,7 @@ class ExportSQL : public ::testing::Test {
     const std::filesystem::path fichier = FDossier / "script.sql";
     TExportSQL exportSQL(&Planning->Net, fichier.string(), format, encodage);
     EXPECT_TRUE(exportSQL.Executer()) << exportSQL.Erreur();
-    return Lire(fichier);
+    return essai::LireFichier(fichier);
   }
   static inline std::unique_ptr<TPlanningExport> Planning;
   tests::DossierTemporaire FDossier;
@@ -260,7 +254,7 @@ TEST_F(ExportSQL, UneEcritureEnEchecLaisseLAncienScriptEntier) {
     TExportSQLEnEchec exportSQL(&Planning->Net, fichier.string(), echec);
     EXPECT_FALSE(exportSQL.Executer()) << echec;
     EXPECT_FALSE(exportSQL.Erreur().empty());
-    EXPECT_EQ(Lire(fichier), "ancien script") << echec;
+    EXPECT_EQ(essai::LireFichier(fichier), "ancien script") << echec;
     size_t fichiers = 0;
     for (const auto& entree : std::filesystem::directory_iterator(FDossier.Chemin())) ++fichiers, (void)entree;
     EXPECT_EQ(fichiers, 1u) << "the temporary file is removed";

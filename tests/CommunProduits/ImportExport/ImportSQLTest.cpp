@@ -32,13 +32,6 @@ namespace {
 using tests::TClientODBCEssai;
 using tests::TServeurPostgreSQL;
 
-std::string Lire(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 // An import of one field per kind; each accepted tuple is kept as the fields' texts.
 class TImportTypes : public TImport {
  public:
@@ -378,7 +371,7 @@ class ImportSQLAuto : public ImportSQL {
 TEST_F(ImportSQLAuto, LeFormatSauveNeGardePasLeMotDePasseEtSeConnecteQuandMeme) {
   const std::filesystem::path fichier =
       EcrireFormat("Profs.xml", "SELECT \"texte\" AS \"nom\", \"entier\" AS \"num\" FROM \"essai_types\" ORDER BY 2");
-  const std::string octets = Lire(fichier);
+  const std::string octets = essai::LireFichier(fichier);
   EXPECT_EQ(octets.find(TServeurPostgreSQL::MotDePasse()), std::string::npos);
   EXPECT_EQ(octets.find("secret"), std::string::npos);
   EXPECT_NE(octets.find("CONNEXION"), std::string::npos);

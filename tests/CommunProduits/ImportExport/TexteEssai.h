@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +103,14 @@ inline std::unique_ptr<TMemoryStream> FluxDe(const std::string& AOctets) {
   if (!AOctets.empty()) flux->WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
   flux->SetPosition(0);
   return flux;
+}
+
+// A file's bytes (empty when it cannot be read).
+inline std::string LireFichier(const std::filesystem::path& AChemin) {
+  std::ifstream f(AChemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
 
 }  // namespace korvo::essai
