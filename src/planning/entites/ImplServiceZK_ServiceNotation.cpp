@@ -238,17 +238,24 @@ void TServiceServiceNotation::ModifierPeriodeActive(uint32_t ANumeroServiceNotat
     DeclencherResultat<TResultatBaseModificationElementImpossible>();
 }
 
+namespace {
+// A sub-service is active only where its parent is: it may become active on a period only where its parent (none for a
+// top-level service) is, and a service may become inactive only where none of its sub-services is active.
+bool ActivationPermise(TXiRelationPeriodeNotationServiceNotation& ALiens, uint32_t APeriode, uint32_t APere) {
+  return APere == 0 || ALiens.EstPeriodeActive(APeriode, APere);
+}
+bool DesactivationPermise(TXiRelationPeriodeNotationServiceNotation& ALiens, uint32_t APeriode,
+                          const std::vector<uint32_t>& AFils) {
+  return std::none_of(AFils.begin(), AFils.end(), [&](uint32_t f) { return ALiens.EstPeriodeActive(APeriode, f); });
+}
+}  // namespace
+
 bool TServiceServiceNotation::AppliquerPeriodeActive(uint32_t AService, uint32_t APeriode, bool AActive) {
   TBaseXiZK& b = *BaseZK();
   TXiRelationPeriodeNotationServiceNotation& liens = *b.XiRelationPeriodeNotationServiceNotation;
-  // A sub-service is active only where its parent is.
-  if (AActive) {
-    const uint32_t pere = Pere(AService);
-    if (pere != 0 && !liens.EstPeriodeActive(APeriode, pere)) return false;
-  } else {
-    for (uint32_t fils : b.XiRelationServicesNotation->ListeServicesFils(AService))
-      if (liens.EstPeriodeActive(APeriode, fils)) return false;
-  }
+  if (AActive ? !ActivationPermise(liens, APeriode, Pere(AService))
+              : !DesactivationPermise(liens, APeriode, b.XiRelationServicesNotation->ListeServicesFils(AService)))
+    return false;
   const uint32_t lien = liens.TrouverRelation(APeriode, AService);
   const TypeRelationPeriodeNotationServiceNotation* contenu = liens.Contenu(lien);
   if (!contenu) return true;
@@ -294,10 +301,8 @@ bool TServiceServiceNotation::LierPeriodesOuvertes(uint32_t AService, const std:
       std::ignore = AppliquerPeriodeActive(AService, p, ouverte);
       continue;
     }
-    // The activation rules of AppliquerPeriodeActive, the new link taking the state they allow.
-    const bool permis =
-        ouverte ? pere == 0 || liens.EstPeriodeActive(p, pere)
-                : std::none_of(fils.begin(), fils.end(), [&](uint32_t f) { return liens.EstPeriodeActive(p, f); });
+    // The new link takes the state the activation rules allow.
+    const bool permis = ouverte ? ActivationPermise(liens, p, pere) : DesactivationPermise(liens, p, fils);
     lier(p, permis && ouverte, false);
     if (p != 0 && liens.TrouverRelation(0, AService) == 0) lier(0, false, true);
   }
