@@ -68,11 +68,27 @@ void TImportExportSauvegardeFormat::Ecrire(const std::string& AFile, const char*
   Signaler(ARacine, Format(ImportExportSauvegardeFormat_RS_EcritureImpossible, {AFile, erreur}));
 }
 
+void TImportExportSauvegardeFormat::AppliquerOptions(const std::string& AFileName, const char* ARacine,
+                                                     bool AInitialisation, const std::function<void()>& AAppliquer) {
+  // A key of the wrong type (a hand-edited file) is reported like an unreadable file: the views keep the values
+  // read before it and their defaults after it.
+  try {
+    AAppliquer();
+  } catch (const EExceptionImportExport&) {
+    throw;
+  } catch (const Exception& e) {
+    if (!AInitialisation)
+      Signaler(ARacine, Format(ImportExportSauvegardeFormat_RS_LectureImpossible, {AFileName, e.Message()}));
+  }
+}
+
 void TImportExportSauvegardeFormat::LireLesParametresDExport(const std::string& AFileName, TViewExportBase* AViewBase,
                                                              TViewExportCible* AViewCible, bool AInitialisation) {
   Lire(AFileName, NomRacineExport, AInitialisation);
-  if (AViewCible) AViewCible->LireOptions(General());
-  if (AViewBase) AViewBase->LireOptions(*FProprietes);
+  AppliquerOptions(AFileName, NomRacineExport, AInitialisation, [&] {
+    if (AViewCible) AViewCible->LireOptions(General());
+    if (AViewBase) AViewBase->LireOptions(*FProprietes);
+  });
 }
 
 void TImportExportSauvegardeFormat::EcrireLesParametresDExport(const std::string& AFile, TViewExportBase* AViewBase,
@@ -88,8 +104,10 @@ void TImportExportSauvegardeFormat::LireLesParametresDImport(const std::string& 
                                                              TViewImportSimulation* AViewSource,
                                                              TCorrespondanceImport* ACorresp, bool AInitialisation) {
   Lire(AFileName, NomRacineImport, AInitialisation);
-  if (AViewSource) AViewSource->LireOptions(General());
-  LireLaCorrespondance(AViewBase, AViewSource, ACorresp);
+  AppliquerOptions(AFileName, NomRacineImport, AInitialisation, [&] {
+    if (AViewSource) AViewSource->LireOptions(General());
+    LireLaCorrespondance(AViewBase, AViewSource, ACorresp);
+  });
 }
 
 void TImportExportSauvegardeFormat::LireLaCorrespondance(TViewImportBase* AViewBase, TViewImportSimulation* AViewSource,

@@ -5,6 +5,7 @@
 // Threads: main thread only (views, messages).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "CommunProduits/ImportExport/ImportSimulation.h"
@@ -58,6 +59,9 @@ class TImportExportSauvegardeFormat : public TObjet {
   // The "GENERAL" sub-tree, added empty when missing.
   TProprietes& General();
   void Signaler(const char* ARacine, const std::string& AMessage);
+  // Runs the views' reading of the options, reporting a wrongly typed key as an unreadable file.
+  void AppliquerOptions(const std::string& AFileName, const char* ARacine, bool AInitialisation,
+                        const std::function<void()>& AAppliquer);
 
   std::unique_ptr<TProprietes> FProprietes;
 };

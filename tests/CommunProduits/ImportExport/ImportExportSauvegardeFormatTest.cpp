@@ -253,6 +253,30 @@ TEST(ImportExportSauvegardeFormat, FichierIllisibleMontreEtJournalise) {
   }
 }
 
+TEST(ImportExportSauvegardeFormat, CleMalTypeeMontreeEtJournalisee) {
+  // A hand-edited file with a text where a switch is expected: shown and journalled, the other options still read.
+  TDossierFormats dossier;
+  const std::string chemin = dossier / "import.xml";
+  Ecrire(chemin, "<IMPORT><Proprietes nom=\"GENERAL\"><String nom=\"TOUTVOIR\" val=\"oui\"/></Proprietes></IMPORT>");
+  for (bool initialisation : {false, true}) {
+    tests::TPileMessagesEssai messages;
+    tests::TJournalCapture journal;
+    TImportExportSauvegardeFormat format;
+    TVueImportFormat vue;
+    vue.SetTableActive(0);
+    TViewImportSimulation source(TypeSourceImport::tsiTexteAvecSeparateur);
+    TCorrespondanceImport corresp;
+    EXPECT_NO_THROW(format.LireLesParametresDImport(chemin, &vue, &source, &corresp, initialisation));
+    ASSERT_NE(source.ViewSource(), nullptr);
+    EXPECT_EQ(source.ViewSource()->NombreLignesASimuler(), 10);
+    ASSERT_EQ(messages.Messages->Messages.size(), initialisation ? 0u : 1u);
+    if (initialisation) continue;
+    EXPECT_NE(messages.Messages->Messages[0].find("import.xml"), std::string::npos);
+    ASSERT_EQ(journal.journaux->Evenements.size(), 1u);
+    EXPECT_EQ(journal.journaux->Evenements[0].Categorie, "Import");
+  }
+}
+
 bool Interrompre(const std::filesystem::path& ATemporaire) {
   std::filesystem::remove(ATemporaire);
   return true;
