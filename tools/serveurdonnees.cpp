@@ -16,7 +16,7 @@
 //                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] [--service-essai]
 //                  [--fichier-statistiques <fichier>] [--sans-commit-groupe] [--taille-max-sortie <octets>]
 //                  [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] [--delai-trame-ms <ms>]
-//                  [--debit-minimal-trame <octets/s>]
+//                  [--debit-minimal-trame <octets/s>] [--delai-sql <secondes>]
 //                  [--nom-publie <nom>]
 //   serveurdonnees --demo [--port-tcp <port>]
 //   serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>
@@ -55,7 +55,8 @@
 // each file flush: a slower disk), --echecs-forcage (the flushes of the base file numbered from <premier> after the
 // ready file, <nombre> of them, fail), --delai-trame-ms (a client that sends no byte of its frame in progress for this
 // long, or whose frame has run this long at less than --debit-minimal-trame on average, is dropped with a journal
-// line; 120 s and 4096 bytes a second by default).
+// line; 120 s and 4096 bytes a second by default). --delai-sql bounds the login and each query of an SQL import
+// (seconds, 1 to 3600; 30 by default).
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +72,7 @@
 #include <vector>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
+#include "CommunProduits/ImportExport/ImportSourceSQL.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
@@ -173,6 +175,7 @@ struct TOptions {
   std::optional<size_t> TailleMaxSortie;
   int32_t RetardForcageMs = 0;
   std::optional<int64_t> DelaiTrameMs;
+  std::optional<int32_t> DelaiSQL;
   std::optional<size_t> DebitMinimalTrame;
   int64_t PremierEchecForcage = 0, NombreEchecsForcage = 0;
 };
@@ -192,6 +195,7 @@ int Usage() {
       "[--taille-max-sortie <octets>]\n"
       "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
       "[--delai-trame-ms <ms>] [--debit-minimal-trame <octets/s>]\n"
+      "                       [--delai-sql <secondes>]\n"
       "                       [--nom-publie <nom>]\n"
       "                       [--port-console <port>]\n"
       "        serveurdonnees --demo [--port-tcp <port>] [--port-console <port>]\n"
@@ -603,6 +607,7 @@ int Servir(const TOptions& o) {
   if (o.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *o.TailleMaxSortie;
   if (o.DelaiTrameMs) serveur.CoteTcp().Parametres().DelaiTrame = std::chrono::milliseconds(*o.DelaiTrameMs);
   if (o.DebitMinimalTrame) serveur.CoteTcp().Parametres().DebitMinimalTrame = *o.DebitMinimalTrame;
+  if (o.DelaiSQL) SetDelaiRequetesSQL(*o.DelaiSQL);
   // The demonstration answers presence requests (on its address, loopback; UDP port: the --port-tcp given).
   if (o.Demo) serveur.SetOptionUdp(true);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
@@ -934,6 +939,9 @@ int main(int argc, char** argv) {
     else if (a == "--delai-trame-ms") {
       o.DelaiTrameMs = std::strtoll(v.c_str(), nullptr, 10);
       if (*o.DelaiTrameMs < 1) return Usage();
+    } else if (a == "--delai-sql") {
+      o.DelaiSQL = std::atoi(v.c_str());
+      if (*o.DelaiSQL < 1 || *o.DelaiSQL > 3600) return Usage();
     } else if (a == "--debit-minimal-trame") {
       o.DebitMinimalTrame = static_cast<size_t>(std::strtoull(v.c_str(), nullptr, 10));
     } else if (a == "--echecs-forcage") {

@@ -1,7 +1,11 @@
 // The SQL import against a real PostgreSQL server that the suite starts (one per suite) and stops: the values of
 // each column kind, the row limits of a run and of a simulation, the saved columns, the framed failures, the
 // read-only connection, a server that stops mid-query, the automatic import and the sealed password of a saved format.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -334,6 +338,32 @@ TEST_F(ImportSQL, UneRequeteTropLongueFinitAuDelai) {
   const std::string message = MessageSQL([&] { source.InitialiserListeChamps(); });
   EXPECT_EQ(message.rfind(LireChaine(ImportSourceSQL_RS_ErrRequeteSQL), 0), 0u) << message;
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1 + 3));
+}
+
+TEST_F(ImportSQL, UnServeurQuiNeRepondPasFinitAuDelaiDeConnexion) {
+  // A listener that accepts and never speaks: the login waits no longer than the time-out.
+  const int ecoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(ecoute, 0);
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t taille = sizeof(adresse);
+  ASSERT_EQ(bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), taille), 0);
+  ASSERT_EQ(listen(ecoute, 4), 0);
+  ASSERT_EQ(getsockname(ecoute, reinterpret_cast<sockaddr*>(&adresse), &taille), 0);
+  const std::string chaine =
+      "Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" + std::to_string(ntohs(adresse.sin_port)) +
+      ";Database=x;Uid=x;Pwd=x;";
+  SetDelaiRequetesSQL(2);
+  const auto debut = std::chrono::steady_clock::now();
+  const std::string message = MessageSQL([&] {
+    TSourceImportSQL source(chaine, "SELECT 1", nullptr);
+    source.InitialiserListeChamps();
+  });
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  close(ecoute);
+  EXPECT_EQ(message.rfind(LireChaine(ImportSourceSQL_RS_ErrConnexionDB), 0), 0u) << message;
+  EXPECT_LT(duree, std::chrono::seconds(2 + 3));
 }
 
 class ImportSQLAuto : public ImportSQL {
