@@ -56,10 +56,14 @@ class TNiveauxTransactionXi {
   // Ends the innermost level: answers the tables that joined it, in base order, each now knowing one level less.
   std::vector<TCustomXiAbstrait*> Fermer();
   void Joindre(TCustomXiAbstrait* table);
+  // Counts the changes of the base's articles (creations, modifications, deletions, emptyings, rollbacks).
+  uint64_t VersionDonnees() const { return FVersionDonnees; }
+  void NoterChangement() { ++FVersionDonnees; }
 
  private:
   std::vector<std::vector<TCustomXiAbstrait*>> FNiveaux;
   int32_t FProfondeur = 0;
+  uint64_t FVersionDonnees = 0;
 };
 
 // The part of a table that does not depend on its record type: what bases and transactions hold.
@@ -81,9 +85,15 @@ class TCustomXiAbstrait : public TObjetInterfacable {
   // Set by the cursor of the table after an access.
   void DefinirEtatDerniereOperation(int32_t etat) { FEtat = etat; }
 
-  // Joins the base's open levels not joined yet; a change calls it before anything else.
+  // Joins the base's open levels not joined yet and counts the change; a change calls it before anything else.
   void RejoindreNiveaux() {
-    if (FNiveaux && FNiveaux->Profondeur() > FNiveauConnu) Rejoindre();
+    if (!FNiveaux) return;
+    FNiveaux->NoterChangement();
+    if (FNiveaux->Profondeur() > FNiveauConnu) Rejoindre();
+  }
+  // A rollback puts articles back: counted like a change.
+  void NoterChangementDonnees() {
+    if (FNiveaux) FNiveaux->NoterChangement();
   }
   // Open levels of the base this table has not joined: pending starts it has not counted yet.
   int32_t NiveauxNonRejoints() const { return FNiveaux ? FNiveaux->Profondeur() - FNiveauConnu : 0; }

@@ -109,6 +109,9 @@ class TBaseXi : public TObjet {
 
   // ---- Transactions ----
   TRef<ITransactionBase> CreerTransaction(bool simulation);
+  // Grows at every change of an article of any table, rollbacks included (parameter blocks are not counted): what is
+  // derived from the tables and kept with this figure stays valid while it is unchanged.
+  uint64_t VersionDonnees() const { return FNiveauxTransaction.VersionDonnees(); }
   bool EnSimulation();
   IBaseTrans* BaseTrans() const { return FBaseTrans; }
 

@@ -341,6 +341,7 @@ class TCustomXi : public TCustomXiAbstrait {
       return;
     }
     if (!FTransaction) return;
+    this->NoterChangementDonnees();
     std::unique_ptr<TInfosTransaction<T>> t = std::move(FTransaction);
     Annuler(*t);
     TPtrHooks hooks = FHooks;

@@ -128,6 +128,35 @@ TEST_F(TransactionBaseMemoire, UneTransactionSansEcritureNeLaissePasDeNiveau) {
   EXPECT_EQ(base->Classes->Transaction(), nullptr);
 }
 
+// The base's data version grows at each change of an article, a rollback included, and never on a read or a commit.
+TEST_F(TransactionBaseMemoire, LaVersionDesDonneesSuitChaqueChangement) {
+  uint64_t version = base->VersionDonnees();
+  auto change = [&](const char* etape, bool attendu) {
+    const uint64_t maintenant = base->VersionDonnees();
+    EXPECT_EQ(maintenant != version, attendu) << etape;
+    EXPECT_GE(maintenant, version) << etape;
+    version = maintenant;
+  };
+  TRef<ITransactionBase> t = base->CreerTransaction(false);
+  change("ouverture", false);
+  const uint32_t numero = base->Classes->Creer(Classe("6A"));
+  change("création", true);
+  TClasseCS c = *base->Classes->Contenu(numero);
+  std::ignore = base->Classes->Nombre();
+  change("lecture", false);
+  c.Nom = "6B";
+  base->Classes->Modifier(numero, c);
+  change("modification", true);
+  t->Commit();
+  change("validation", false);
+  TRef<ITransactionBase> t2 = base->CreerTransaction(false);
+  base->Classes->Supprimer(numero);
+  change("suppression", true);
+  t2->Rollback();
+  change("annulation", true);
+  EXPECT_TRUE(base->Classes->ArticleExiste(numero));
+}
+
 // Levels joined by the tables changed in them: a table changed only in an inner level has nothing to undo below it,
 // one changed below and inside has both undone in order; a table never changed counts every open level as pending.
 TEST_F(TransactionBaseMemoire, UneTableRejointLesNiveauxOuElleChange) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
@@ -227,45 +228,87 @@ namespace {
 
 bool SemainesCommunes(const TypeDomaine& a, const TypeDomaine& b) { return !(a * b).EstVide(); }
 
+}  // namespace
+
+// The related resources of a resource (by relation mode) and its course relations, for the checks of one base. Any
+// change of the base's articles, or another year, empties it; the checks only read between two changes.
+struct TCacheChevauchements {
+  const std::vector<uint32_t>& Liees(uint32_t ressource, uint32_t mode) {
+    auto [it, nouveau] = FLiees.try_emplace((uint64_t{ressource} << 32) | mode);
+    if (nouveau) it->second = IntervallesPresenceRessource(ressource, mode);
+    return it->second;
+  }
+  const std::vector<uint32_t>& Relations(TBaseXiZK& base, uint32_t ressource) {
+    auto [it, nouveau] = FRelations.try_emplace(ressource);
+    if (nouveau) it->second = base.XiRelationCours->ChercherParNumeroRessource(ressource);
+    return it->second;
+  }
+  // Empties the cache unless it was filled from this base as it is now.
+  void Valider(TBaseXiZK& base) {
+    const TypeIntervalDateTime annee = base.ParametresTemps->GetIntervalleAnnee();
+    if (&base == FBase && base.VersionDonnees() == FVersion && annee.DateDebut == FAnnee.DateDebut &&
+        annee.DateFin == FAnnee.DateFin)
+      return;
+    FLiees.clear();
+    FRelations.clear();
+    FBase = &base;
+    FVersion = base.VersionDonnees();
+    FAnnee = annee;
+  }
+
+ private:
+  const TBaseXiZK* FBase = nullptr;
+  uint64_t FVersion = 0;
+  TypeIntervalDateTime FAnnee;
+  std::unordered_map<uint64_t, std::vector<uint32_t>> FLiees;
+  std::unordered_map<uint32_t, std::vector<uint32_t>> FRelations;
+};
+
+namespace {
+
+TCacheChevauchements& Cache(std::shared_ptr<TCacheChevauchements>& cache, TBaseXiZK& base) {
+  if (!cache) cache = std::make_shared<TCacheChevauchements>();
+  cache->Valider(base);
+  return *cache;
+}
+
 // Whether some course could be in the way of the placed course c: a course the superposition evaluation takes as a
 // placed cousin (a placed course that is not a parent, related to a resource related to c's resources or to their
 // room groups) at places and on weeks it shares with c. Without one the evaluation finds nothing.
-bool GenantPossible(TBaseXiZK& base, uint32_t cours, const TypeCours& c) {
+bool GenantPossible(TBaseXiZK& base, TCacheChevauchements& cache, uint32_t cours, const TypeCours& c) {
   TRequetesZK& requetes = Requetes(base);
-  std::vector<uint32_t> evaluees;
+  uint32_t evaluees[2];
   for (uint32_t numero : base.XiRelationCours->ChercherParNumeroCours(cours)) {
     const TypeRelationCours* relation = LireRelation(base, numero);
     if (!relation) continue;
-    evaluees.push_back(relation->NumeroRessource);
+    size_t n = 0;
+    evaluees[n++] = relation->NumeroRessource;
     if (base.XiRessource->GetGenre(relation->NumeroRessource) == Salle)
       if (const uint32_t multiple = requetes.Salles->SalleMultipleDeSalle(relation->NumeroRessource); multiple != 0)
-        evaluees.push_back(multiple);
+        evaluees[n++] = multiple;
+    for (size_t i = 0; i < n; ++i)
+      for (uint32_t q : cache.Liees(evaluees[i], RelationsCousinages))
+        for (uint32_t numero2 : cache.Relations(base, q)) {
+          const uint32_t cours2 = LireRelation(base, numero2)->NumeroCours;
+          const TypeCours* c2 = cours2 == cours ? nullptr : LireCours(base, cours2);
+          if (c2 && c2->ParenteCours != CoursPere && EtatPlace(c2->Etat) && PlacesCommunes(c, *c2) &&
+              SemainesCommunes(c.DomaineCours, c2->DomaineCours))
+            return true;
+        }
   }
-  std::vector<uint32_t> voisines;
-  for (uint32_t r : evaluees) {
-    const std::vector<uint32_t> liees = IntervallesPresenceRessource(r, RelationsCousinages);
-    voisines.insert(voisines.end(), liees.begin(), liees.end());
-  }
-  std::sort(voisines.begin(), voisines.end());
-  voisines.erase(std::unique(voisines.begin(), voisines.end()), voisines.end());
-  for (uint32_t q : voisines)
-    for (uint32_t numero : base.XiRelationCours->ChercherParNumeroRessource(q)) {
-      const uint32_t cours2 = LireRelation(base, numero)->NumeroCours;
-      const TypeCours* c2 = cours2 == cours ? nullptr : LireCours(base, cours2);
-      if (c2 && c2->ParenteCours != CoursPere && EtatPlace(c2->Etat) && PlacesCommunes(c, *c2) &&
-          SemainesCommunes(c.DomaineCours, c2->DomaineCours))
-        return true;
-    }
   return false;
 }
 
 // Whether a relation of a resource related to r (mode 3) could give the relation's placed course c an overlap on
 // the weeks W: a relation of another placed course c2 at places shared with c, on weeks of W that are c2's.
-bool ChevauchementPossible(TBaseXiZK& base, uint32_t cours, const TypeCours& c, uint32_t r, const TypeDomaine& W) {
-  for (uint32_t q : IntervallesPresenceRessource(r, 3))
-    for (uint32_t autre : base.XiRelationCours->RelationsDeRessourceSurDomaine(q, W)) {
+bool ChevauchementPossible(TBaseXiZK& base, TCacheChevauchements& cache, uint32_t cours, const TypeCours& c, uint32_t r,
+                           const TypeDomaine& W) {
+  for (uint32_t q : cache.Liees(r, 3))
+    for (uint32_t autre : cache.Relations(base, q)) {
       const TypeRelationCours& relation2 = *LireRelation(base, autre);
-      if (relation2.NumeroCours == cours || !CoursEstPlace(base, relation2.NumeroCours)) continue;
+      if (relation2.NumeroCours == cours || (relation2.DomaineRelation * W).EstVide() ||
+          !CoursEstPlace(base, relation2.NumeroCours))
+        continue;
       const TypeCours& c2 = *LireCours(base, relation2.NumeroCours);
       if (PlacesCommunes(c, c2) && SemainesCommunes(relation2.DomaineRelation * W, c2.DomaineCours)) return true;
     }
@@ -278,7 +321,7 @@ TRef<IErreur> TVerificateurChevauchementMethode1::Tester(uint32_t numero, TOptio
   TBaseXiZK* base = GetBaseXiZK();
   if (!base || !CoursEstPlace(*base, numero)) return nullptr;
   const TypeCours& c = *LireCours(*base, numero);
-  if (FPreFiltre && !GenantPossible(*base, numero, c)) return nullptr;
+  if (FPreFiltre && !GenantPossible(*base, Cache(FCache, *base), numero, c)) return nullptr;
   const TypeNumerosEtDomaines genants =
       GetGenantsDirects(*base, numero, c.DomaineCours, static_cast<uint32_t>(c.Place), DomaineVide, false, false);
   if (genants.empty()) return nullptr;
@@ -324,7 +367,8 @@ TRef<IErreur> TVerificateurChevauchementMethode2::Tester(uint32_t numero, TOptio
   const uint32_t cours = relation->NumeroCours;
   const TypeCours& c = *LireCours(*base, cours);
   const TypeDomaine semaines = c.DomaineCours * relation->DomaineRelation;
-  if (semaines.EstVide() || (FPreFiltre && !ChevauchementPossible(*base, cours, c, r, semaines))) return nullptr;
+  if (semaines.EstVide() || (FPreFiltre && !ChevauchementPossible(*base, Cache(FCache, *base), cours, c, r, semaines)))
+    return nullptr;
   const TIntervalDatetimeDynArray intervallesSemaines =
       TMethodesDomaineZK::DomaineEnIntervallesDeDates(base->ParametresTemps->GetPremiereDate(), semaines);
   const TIntervalDatetimeDynArray occupation = IntersecterIntervallesDateTime(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
@@ -66,6 +67,9 @@ class TVerificationCoursZK : public TVerificationArticleZK {
 // The overlap checks look first at cheap necessary conditions (a candidate course related through the resources, at
 // shared places, on shared weeks) and run the evaluation or the date intervals only for a candidate; the pre-filter
 // off makes them run for every placed course, to compare.
+// What the overlap checks' pre-filters read again for every course of a resource, kept while the base is unchanged.
+struct TCacheChevauchements;
+
 #define KORVO_VERIFICATION_CHEVAUCHEMENT(Nom)                                                             \
   class Nom : public TVerificationCoursZK {                                                               \
     KORVO_CLASSE(Nom, TVerificationCoursZK)                                                               \
@@ -76,6 +80,7 @@ class TVerificationCoursZK : public TVerificationArticleZK {
                                                                                                           \
    private:                                                                                               \
     bool FPreFiltre = true;                                                                               \
+    std::shared_ptr<TCacheChevauchements> FCache;                                                         \
   };
 // Courses, in their order of run.
 KORVO_VERIFICATION_COURS(TVerificateurTypologieCours)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -322,7 +323,9 @@ TEST(VerificationsCoursZK, RelationDuPereSuitSesFils) {
 
 // A generated planning where one placed course in five is moved onto the places of another placed course of one of
 // its resources: both overlap checks answer the same for every course and relation with their pre-filter as
-// without it, and they find overlaps.
+// without it, and they find overlaps. The same checks then run again after relations are given another resource of a
+// course at the same places, and after such changes rolled back: what the pre-filters keep between calls (each
+// resource's relations and related resources) follows the base.
 TEST(VerificationsCoursZK, PreFiltreDesChevauchementsSansEffet) {
   InitialiserVerification();
   InitialiserRequetesPlanning();
@@ -330,20 +333,44 @@ TEST(VerificationsCoursZK, PreFiltreDesChevauchementsSansEffet) {
   GenererPlanning(*base, TProfilPlanning::Echelle(600));
   TBaseEnCours enCours{*base};
   std::mt19937 alea(117);
-  for (uint32_t cours : *base->XiCours) {
-    if (!CoursEstPlace(*base, cours) || alea() % 5 != 0) continue;
-    const std::vector<uint32_t> relations = base->XiRelationCours->ChercherParNumeroCours(cours);
-    if (relations.empty()) continue;
-    const uint32_t r = base->XiRelationCours->Contenu(relations[alea() % relations.size()])->NumeroRessource;
-    for (uint32_t autre : base->XiRelationCours->ChercherParNumeroRessource(r)) {
-      const uint32_t cours2 = base->XiRelationCours->Contenu(autre)->NumeroCours;
-      if (cours2 == cours || !CoursEstPlace(*base, cours2)) continue;
-      TypeCours copie = *base->XiCours->Contenu(cours);
-      copie.Place = base->XiCours->Contenu(cours2)->Place;
-      ASSERT_TRUE(base->XiCours->EcrireArticle(cours, copie));
-      break;
+  auto deplacer = [&](uint32_t unSur) {
+    for (uint32_t cours : *base->XiCours) {
+      if (!CoursEstPlace(*base, cours) || alea() % unSur != 0) continue;
+      const std::vector<uint32_t> relations = base->XiRelationCours->ChercherParNumeroCours(cours);
+      if (relations.empty()) continue;
+      const uint32_t r = base->XiRelationCours->Contenu(relations[alea() % relations.size()])->NumeroRessource;
+      for (uint32_t autre : base->XiRelationCours->ChercherParNumeroRessource(r)) {
+        const uint32_t cours2 = base->XiRelationCours->Contenu(autre)->NumeroCours;
+        if (cours2 == cours || !CoursEstPlace(*base, cours2)) continue;
+        TypeCours copie = *base->XiCours->Contenu(cours);
+        copie.Place = base->XiCours->Contenu(cours2)->Place;
+        ASSERT_TRUE(base->XiCours->EcrireArticle(cours, copie));
+        break;
+      }
     }
-  }
+  };
+  // Relations given the resource of the same genre of another placed course at the same place.
+  auto reaffecter = [&](uint32_t unSur) {
+    std::map<int32_t, std::vector<uint32_t>> parPlace;
+    for (uint32_t relation : *base->XiRelationCours) {
+      const uint32_t cours = base->XiRelationCours->Contenu(relation)->NumeroCours;
+      if (CoursEstPlace(*base, cours)) parPlace[base->XiCours->Contenu(cours)->Place].push_back(relation);
+    }
+    for (const auto& [place, relations] : parPlace)
+      for (uint32_t relation : relations) {
+        if (alea() % unSur != 0) continue;
+        TypeRelationCours copie = *base->XiRelationCours->Contenu(relation);
+        for (uint32_t autre : relations) {
+          const TypeRelationCours& r2 = *base->XiRelationCours->Contenu(autre);
+          if (r2.NumeroCours == copie.NumeroCours || r2.Genre != copie.Genre ||
+              r2.NumeroRessource == copie.NumeroRessource)
+            continue;
+          copie.NumeroRessource = r2.NumeroRessource;
+          ASSERT_TRUE(base->XiRelationCours->EcrireArticle(relation, copie));
+          break;
+        }
+      }
+  };
   TVerificateurChevauchementMethode1 parCours, parCoursComplet;
   TVerificateurChevauchementMethode2 parRelation, parRelationComplet;
   parCours.Init(base.get(), CreerAccesArticles(base->XiCours));
@@ -352,19 +379,36 @@ TEST(VerificationsCoursZK, PreFiltreDesChevauchementsSansEffet) {
   parRelationComplet.Init(base.get(), CreerAccesArticles(base->XiRelationCours));
   parCoursComplet.SetPreFiltre(false);
   parRelationComplet.SetPreFiltre(false);
-  size_t coursTrouves = 0, relationsTrouvees = 0;
-  for (uint32_t cours : *base->XiCours) {
-    const bool trouve = parCoursComplet.Tester(cours, nullptr) != nullptr;
-    EXPECT_EQ(parCours.Tester(cours, nullptr) != nullptr, trouve) << "cours " << cours;
-    coursTrouves += trouve;
-  }
-  for (uint32_t relation : *base->XiRelationCours) {
-    const bool trouve = parRelationComplet.Tester(relation, nullptr) != nullptr;
-    EXPECT_EQ(parRelation.Tester(relation, nullptr) != nullptr, trouve) << "relation " << relation;
-    relationsTrouvees += trouve;
-  }
-  EXPECT_GT(coursTrouves, 20u);
-  EXPECT_GT(relationsTrouvees, 20u);
+  // The overlapping courses and relations found, the same with and without the pre-filters.
+  auto comparer = [&](const char* etape) {
+    std::pair<size_t, size_t> trouves{0, 0};
+    for (uint32_t cours : *base->XiCours) {
+      const bool trouve = parCoursComplet.Tester(cours, nullptr) != nullptr;
+      EXPECT_EQ(parCours.Tester(cours, nullptr) != nullptr, trouve) << etape << ", cours " << cours;
+      trouves.first += trouve;
+    }
+    for (uint32_t relation : *base->XiRelationCours) {
+      const bool trouve = parRelationComplet.Tester(relation, nullptr) != nullptr;
+      EXPECT_EQ(parRelation.Tester(relation, nullptr) != nullptr, trouve) << etape << ", relation " << relation;
+      trouves.second += trouve;
+    }
+    return trouves;
+  };
+  deplacer(5);
+  const auto premiers = comparer("premier passage");
+  EXPECT_GT(premiers.first, 20u);
+  EXPECT_GT(premiers.second, 20u);
+
+  reaffecter(20);
+  const auto seconds = comparer("après des changements de ressource");
+  EXPECT_GT(seconds.first, premiers.first);
+
+  TypeTransactionBaseXi transaction;
+  TSetupBaseXi::CreerTransaction(base.get(), transaction);
+  reaffecter(10);
+  EXPECT_GT(comparer("dans une transaction").first, seconds.first);
+  TSetupBaseXi::Rollback(transaction);
+  EXPECT_EQ(comparer("après l'annulation"), seconds);
 }
 
 }  // namespace
