@@ -259,11 +259,13 @@ void TImportZK::InitialiserImport(TCorrespondanceImport& ACorresp) {
   InitialiserTexteRapport(MessagesRapportImportZK());
 }
 
-bool TImportZK::EstAdministrateur() const {
+bool TImportZK::EstAdministrateur() const { return EstAdministrateurServeurEnCours(); }
+
+bool EstAdministrateurServeurEnCours() {
   TRef<IGestionUtilisateurConnecte> gestion = GetGestionUtilisateurConnecte();
   const uint32_t utilisateur = gestion ? gestion->GetNumeroUtilisateur() : 0;
   if (utilisateur == 0) return true;
-  const TBaseXiZK* base = FXiBase ? FXiBase : GetBaseXiZK();
+  const TBaseXiZK* base = GetBaseXiZK();
   if (!base) return false;
   const TRequetesZK* requetes = RequetesZK(*base);
   return requetes && requetes->AdministreUtilisateur &&

@@ -71,6 +71,10 @@ class TImportZK : public TImportAvecRapport {
   bool FSurImportAutomatique = false;
 };
 
+// Whether the user of the order being run administers the served data server; the server's own work (no user)
+// does.
+bool EstAdministrateurServeurEnCours();
+
 // The Nom of that teacher statute of the planning base in use, empty when none; no cursor moves.
 std::string LibelleStatutProfesseur(uint32_t ANumero);
 // The Nom of the statute table's current article, empty when none.
