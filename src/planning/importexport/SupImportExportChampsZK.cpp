@@ -1,5 +1,6 @@
 #include "planning/importexport/SupImportExportChampsZK.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -7,11 +8,15 @@
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
+#include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/importexport/SupImportExportRecherchesZK.h"
 #include "planning/importexport/SupImportExportTableZK.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesSalles.h"
 #include "planning/requetes/RequetesSites.h"
+#include "planning/requetes/RequetesVisuGroupe.h"
+#include "planning/requetes/RequetesVisuProfesseur.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -19,9 +24,11 @@
 #include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_Module.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Responsables.h"
@@ -160,6 +167,95 @@ void TChampExportSiteZK::SetValeur(uint32_t ACours, const TypeDomaine& ADomaine)
     for (const std::string& nom : noms) texte += (texte.empty() ? "" : ", ") + nom;
     SetVal("<<" + texte + ">>");
   }
+}
+
+void TChampExportRessourcesCoursZK::Initialiser(const TOptionsFormatImportExport& AFormat) {
+  TChampExportListe::Initialiser(AFormat);
+  const auto* options = dynamic_cast<const TOptionsFormatExportZK*>(&AFormat);
+  FDeployerLesRessources = options && options->DeployerLesRessources;
+}
+
+std::vector<uint32_t> TChampExportRessourcesCoursZK::Ressources(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                                TypeGenreRessource AGenre) const {
+  TBaseXiZK* base = GetBaseXiZK();
+  if (!base || !base->XiCours->Contenu(ACours)) return {};
+  const TRequetesCours& cours = *RequetesZK(*base)->Cours;
+  auto masque = [](std::initializer_list<TypeGenreRessource> AGenres) {
+    uint8_t m = 0;
+    for (TypeGenreRessource g : AGenres) m = static_cast<uint8_t>(m | (1u << g));
+    return m;
+  };
+  if (AGenre == Groupe) {
+    std::vector<uint32_t> groupes = cours.RessourcesDeCoursSurDomaine(ACours, ADomaine, masque({Groupe}));
+    if (!groupes.empty()) return groupes;
+    return cours.RessourcesDeCoursSurDomaine(ACours, ADomaine, masque({korvo::Classe, TD, Option}));
+  }
+  if (AGenre != Professeur && AGenre != Salle) return {};
+  return cours.RessourcesDeCoursSurDomaine(ACours, ADomaine, masque({AGenre}));
+}
+
+void TChampExportRessourcesCoursZK::SetValeurs(uint32_t ACours, const TypeDomaine& ADomaine,
+                                               TypeParametresAffichage AParametres, TypeGenreRessource AGenre) {
+  std::vector<std::string> valeurs;
+  TBaseXiZK* base = GetBaseXiZK();
+  for (uint32_t n : Ressources(ACours, ADomaine, AGenre)) {
+    const TypeRessource* r = Ressource(*base, n);
+    if (!r) {
+      valeurs.emplace_back();
+      continue;
+    }
+    if (r->Genre == Groupe) {
+      TypeParametresAffichage p = AParametres.Avec(PAI_SansValeurParDefaut);
+      if (!AParametres.Contient(PAI_Partition)) p = p.Avec(PAI_SansChevrons);
+      valeurs.push_back(RequetesZK(*base)->VisuGroupe->LibelleRessource(n, p, " - "));
+    } else if (FCapValley && (r->Genre == korvo::Classe || r->Genre == TD || r->Genre == Option)) {
+      valeurs.push_back(LibelleRessourceExport(n, true, false, true));
+    } else if ((r->Genre == TD || r->Genre == Option) && AParametres.Contient(PAI_CodeTDOpt)) {
+      valeurs.push_back(LibelleRessourceExport(n, true, false));
+    }
+  }
+  SetVal(std::move(valeurs));
+}
+
+void TChampExportRessourcesCoursZK::SetUIDs(uint32_t ACours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre) {
+  std::vector<std::string> valeurs;
+  TBaseXiZK* base = GetBaseXiZK();
+  for (uint32_t n : Ressources(ACours, ADomaine, AGenre)) {
+    const TypeRessource* r = Ressource(*base, n);
+    valeurs.push_back(r ? r->Identifiant : std::string());
+  }
+  SetVal(std::move(valeurs));
+}
+
+void TChampExportRessourcesCoursZK::SetCASs(uint32_t ACours, const TypeDomaine& ADomaine) {
+  std::vector<std::string> valeurs;
+  TBaseXiZK* base = GetBaseXiZK();
+  for (uint32_t n : Ressources(ACours, ADomaine, Professeur))
+    valeurs.push_back(Ressource(*base, n) ? RequetesZK(*base)->VisuProfesseur->IdentifiantCASProfesseur(n)
+                                          : std::string());
+  SetVal(std::move(valeurs));
+}
+
+void TChampExportRessourcesCoursZK::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {
+  GetAsSelon(AVal, AFormat,
+             FDeployerLesRessources ? TypeFormatExportListe::tfelUneParLigne : TypeFormatExportListe::tfelEnListe);
+}
+
+void TChampExportCursusCoursZK::SetValeurs(uint32_t ACours) {
+  std::vector<std::string> valeurs;
+  TBaseXiZK* base = GetBaseXiZK();
+  if (base && ACours != 0) {
+    std::vector<uint32_t> cursus, modules;
+    base->XiRelationCoursCursus->CursusEtModulesDeCours(ACours, &cursus, &modules);
+    for (size_t i = 0; i < cursus.size(); ++i) {
+      const TypeCursus* c = cursus[i] ? base->XiCursus->Contenu(cursus[i]) : nullptr;
+      const TypeModule* m = i < modules.size() && modules[i] ? base->XiModule->Contenu(modules[i]) : nullptr;
+      const std::string libelle = c ? c->Libelle : std::string();
+      valeurs.push_back(m ? libelle + " : " + m->Libelle : libelle);
+    }
+    std::sort(valeurs.begin(), valeurs.end());
+  }
+  SetVal(std::move(valeurs));
 }
 
 void TChampExportDureeZK::SetEnNombreDePlaces(int32_t AN) {

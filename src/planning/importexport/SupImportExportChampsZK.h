@@ -11,6 +11,7 @@
 #include "CommunProduits/ImportExport/ChampsDatesListesFamilles.h"
 #include "CommunProduits/ImportExport/ChampsDurees.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
+#include "planning/requetes/ParametresAffichage.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "serialisation/HttpChaine.h"
 #include "serialisation/Valeurs/Domaine.h"
@@ -75,6 +76,39 @@ class TChampImportDureeZK : public TChampImportDuree {
 
  private:
   TypeDuree FPas;
+};
+
+// The resources of a course over weeks, by kind: the teachers, the rooms, or the groups (the classes, TDs and options
+// when the course has no group).
+class TChampExportRessourcesCoursZK : public TChampExportListe {
+  KORVO_CLASSE(TChampExportRessourcesCoursZK, TChampExportListe)
+ public:
+  TChampExportRessourcesCoursZK(std::string ANom, std::string ANomColonne, bool ACapValley = false)
+      : TChampExportListe(std::move(ANom), std::move(ANomColonne), false), FCapValley(ACapValley) {}
+  // Keeps the run's choice of one row per resource.
+  void Initialiser(const TOptionsFormatImportExport& AFormat) override;
+  // A group: its display text for the parameters; a class, TD or option: in the "Cap Valley" set, its class's
+  // code; a TD or an option asked by code (PAI_CodeTDOpt): its code. Nothing otherwise.
+  void SetValeurs(uint32_t ACours, const TypeDomaine& ADomaine, TypeParametresAffichage AParametres,
+                  TypeGenreRessource AGenre);
+  void SetUIDs(uint32_t ACours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre);
+  // The teachers' CAS identifiers, in clear.
+  void SetCASs(uint32_t ACours, const TypeDomaine& ADomaine);
+  // One value per row when resources are deployed, else the whole list.
+  void GetAs(std::string& AVal, TypeFormatImportExport AFormat) override;
+
+ private:
+  std::vector<uint32_t> Ressources(uint32_t ACours, const TypeDomaine& ADomaine, TypeGenreRessource AGenre) const;
+  bool FCapValley;
+  bool FDeployerLesRessources = false;
+};
+
+// The curriculum pairs of a course, "curriculum : module", sorted.
+class TChampExportCursusCoursZK : public TChampExportListeSimple {
+  KORVO_CLASSE(TChampExportCursusCoursZK, TChampExportListeSimple)
+ public:
+  using TChampExportListeSimple::TChampExportListeSimple;
+  void SetValeurs(uint32_t ACours);
 };
 
 // A label of a numbered article of a small table; 0 or a missing article give the empty text.

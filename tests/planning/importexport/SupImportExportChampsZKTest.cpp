@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "PlanningImportExportEssai.h"
+#include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/importexport/SupImportExportRecherchesZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/RoutinesServicesRessource.h"
 #include "serialisation/Valeurs/MethodesDomaine.h"
@@ -266,6 +268,73 @@ TEST_F(ChampsZK, DureesEnPlaces) {
   exporte.SetEnNombreDePlaces(3);
   EXPECT_NEAR(static_cast<double>(exporte.Val()), static_cast<double>(import.Pas() * 3), 1e-9);
   EXPECT_FALSE(Texte(exporte).empty());
+}
+
+TEST_F(ChampsZK, RessourcesEtCursusDUnCours) {
+  bool a = false, b = false, c = false;
+  const uint32_t td =
+      Ligne([&] { return TrouverOuCreerPromotionOuPartie(TD, "Bac 1", "B1", "P1", "Groupe A", "GA", a, b, c); });
+  uint32_t cours = 0, autre = 0, prof = 0, groupe = 0;
+  AppelEnTransaction(*Xi, [&] {
+    prof = P->Ressource(korvo::Professeur, "Martin");
+    groupe = P->Ressource(korvo::Groupe, "G1");
+    cours = P->Cours(Pose, 0, 2, DomaineAnneeComplete);
+    autre = P->Cours(Pose, 4, 2, DomaineAnneeComplete);
+    P->Affecter(cours, prof);
+    P->Affecter(cours, td);
+    P->Affecter(autre, groupe);
+    P->Affecter(autre, td);
+  });
+  ASSERT_TRUE(Ligne([&] { return RessourceModifierIdentifiant(prof, "UID-M"); }));
+  ASSERT_TRUE(Ligne([&] { return ProfesseurModifierIdentifiantCAS(prof, TypeLoginChiffre::De("martin.cas")); }));
+  TChampExportRessourcesCoursZK champ("PROFS", "Profs");
+  champ.SetUIDs(cours, DomaineAnneeComplete, korvo::Professeur);
+  EXPECT_EQ(champ.Val(), std::vector<std::string>{"UID-M"});
+  champ.SetCASs(cours, DomaineAnneeComplete);
+  EXPECT_EQ(champ.Val(), std::vector<std::string>{"martin.cas"});
+  // Without group, the course's parts: by code when asked, nothing otherwise.
+  champ.SetValeurs(cours, DomaineAnneeComplete, {PAI_CodeTDOpt}, korvo::Groupe);
+  EXPECT_EQ(champ.Val(), std::vector<std::string>{"GA"});
+  champ.SetValeurs(cours, DomaineAnneeComplete, {PAI_Nom}, korvo::Groupe);
+  EXPECT_TRUE(champ.Val().empty());
+  TChampExportRessourcesCoursZK capValley("DIP", "Dip", true);
+  capValley.SetValeurs(cours, DomaineAnneeComplete, {PAI_Nom}, korvo::Groupe);
+  EXPECT_EQ(capValley.Val(), std::vector<std::string>{"B1"});
+  // With a group, the groups only.
+  champ.SetValeurs(autre, DomaineAnneeComplete, {PAI_Nom}, korvo::Groupe);
+  EXPECT_EQ(champ.Val(), std::vector<std::string>{"G1"});
+  // One row per resource when resources are deployed, else one list.
+  champ.SetVal({"a", "b"});
+  TOptionsFormatExportZK options;
+  options.DeployerLesRessources = true;
+  champ.Initialiser(options);
+  champ.SetCurrentIndex(0);
+  EXPECT_EQ(Texte(champ), "a");
+  EXPECT_EQ(Texte(champ), "b");
+  options.DeployerLesRessources = false;
+  champ.Initialiser(options);
+  EXPECT_NE(Texte(champ).find("a"), std::string::npos);
+  EXPECT_NE(Texte(champ).find("b"), std::string::npos);
+
+  bool cree = false;
+  const uint32_t licence = Ligne([&] { return TrouverOuCreerCursus("Licence", "L", cree); });
+  const uint32_t master = Ligne([&] { return TrouverOuCreerCursus("Master", "M", cree); });
+  const uint32_t module = Ligne([&] { return TrouverOuCreerModule("Algèbre", "ALG", cree); });
+  ASSERT_TRUE(licence && master && module);
+  AppelEnTransaction(*Xi, [&] {
+    for (auto [cursus, mod] : {std::pair{master, 0u}, std::pair{licence, module}}) {
+      TypeRelationCoursCursus r;
+      r.NumeroCours = cours;
+      r.NumeroCursus = cursus;
+      r.NumeroModule = mod;
+      Xi->XiRelationCoursCursus->CreerArticle(r);
+    }
+  });
+  TChampExportCursusCoursZK cursus("CURSUS", "Cursus", false);
+  cursus.SetValeurs(cours);
+  EXPECT_EQ(cursus.Val(), (std::vector<std::string>{"Licence : Algèbre", "Master"}));
+  cursus.SetValeurs(autre);
+  EXPECT_TRUE(cursus.Val().empty());
 }
 
 }  // namespace
