@@ -1,1 +1,1 @@
-korvo_fuzz(champs_import korvo_importexport)
+korvo_fuzz(champs_import korvo_importexport korvo_planning_importexport)

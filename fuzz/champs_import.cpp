@@ -2,7 +2,9 @@
 // above, lengths and bounds, the locale), the rest is the source value, given with and without auto-correction.
 // Only errors of the import/export family may leave SetFrom; with auto-correction a string or a list value never
 // exceeds its maximum and a duration stays within its bounds. The value is also read by the hours-and-minutes
-// formatter, whose text of a duration it reads must read back as the same minutes.
+// formatter, whose text of a duration it reads must read back as the same minutes. The planning kinds (promotion
+// designations and lists, week sets, weightings, owners, durations in grid places, families) are read without a
+// planning base in use, their lookups answering nothing; a weighting corrected stays within its maximum.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,12 +17,14 @@
 #include "CommunProduits/ImportExport/ChampsDurees.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "planning/importexport/SupImportExportChampsZK.h"
 
 namespace {
 
 using namespace korvo;
 
-constexpr int NombreDeSortes = 14;
+constexpr int NombreDeSortes = 21;
+constexpr int SortePonderation = 17;
 
 class TChampFamilleFuzz : public TChampImportFamille {
  public:
@@ -69,6 +73,23 @@ std::unique_ptr<TChampImport> Creer(uint8_t AType, bool AObligatoire, int32_t AM
     }
     case 13:
       return std::make_unique<TChampFamilleFuzz>("F", AObligatoire);
+    case 14:
+      return std::make_unique<TChampImportDiplomeZK>("DIP", AObligatoire, AMax, AMin);
+    case 15:
+      return std::make_unique<TChampImportPromotionsZK>("DIPS", AObligatoire, std::max(AMax, 0));
+    case 16:
+      return std::make_unique<TChampImportDomaineZK>("DOM", AObligatoire);
+    case SortePonderation:
+      return std::make_unique<TChampImportPonderationZK>("POND", AObligatoire, AMax, 0);
+    case 18:
+      return std::make_unique<TChampImportProprietaireZK>("PROP", AObligatoire, AMax, AMin);
+    case 19: {
+      auto champ = std::make_unique<TChampImportDureeZK>("DZK", AObligatoire);
+      if (AMax > 0) champ->SetMaxEnNombreDePlaces(AMax);
+      return champ;
+    }
+    case 20:
+      return std::make_unique<TChampImportFamillesZK>("FZK", GF_Professeurs, AObligatoire);
     case 0:
       return std::make_unique<TChampImportInteger>("N", AObligatoire, AMin - 100, AMax * 10, 0);
     case 1:
@@ -150,14 +171,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
             !duree->ValMax().EstInfinie() && duree->Val() > duree->ValMax() + Minutes(1))
           __builtin_trap();
       }
-      if (sorte == 13) {
+      if (sorte == 14) {
+        auto* diplome = static_cast<TChampImportDiplomeZK*>(cible);
+        diplome->PreparerValeurCode(static_cast<TypeGenreRessource>((min & 7) % 6));
+        const TypeDesignationPromotion& d = diplome->Designation();
+        if (d.Genre == Groupe && (!d.Diplome.empty() || !d.Partie.empty())) __builtin_trap();
+      }
+      if (sorte == 15)
+        for (int32_t i = -1; i <= static_cast<TChampImportListe*>(cible)->NbValeurs(); ++i)
+          static_cast<TChampImportPromotionsZK*>(cible)->PreparerValeurCode(i, static_cast<TypeGenreRessource>(i & 3));
+      if (sorte == 16) (void)static_cast<TChampImportDomaineZK*>(cible)->GetDomaine();
+      if (autoCorrection && sorte == SortePonderation && max > 0) {
+        const double lue = static_cast<TChampImportPonderationZK*>(cible)->Val();
+        if (lue > max || lue < 0) __builtin_trap();
+      }
+      if (sorte == 19) (void)static_cast<TChampImportDureeZK*>(cible)->GetEnNombreDePlaces();
+      if (sorte == 13 || sorte == 20) {
         TCorrespondanceImport corresp;
         corresp.Associer("A", cible);
         corresp.Associer("B", cible);
-        static_cast<TChampFamilleFuzz*>(cible)->InitialiserImport(corresp);
+        auto* famille = static_cast<TChampImportFamille*>(cible);
+        famille->InitialiserImport(corresp);
         corresp.NotifierDonneeImport("A", TypeFormatImportExport::ieFormatString, valeur);
-        static_cast<TChampFamilleFuzz*>(cible)->CreerEtAssocierFamilles(1);
-        static_cast<TChampFamilleFuzz*>(cible)->InitialiserImport(corresp);
+        famille->CreerEtAssocierFamilles(1);
+        famille->InitialiserImport(corresp);
       }
       if (autoCorrection && (type % NombreDeSortes == 1 || type % NombreDeSortes == 6) && max > 0 &&
           LongueurUtf16(static_cast<TChampImportString*>(cible)->Val()) > max)

@@ -106,6 +106,7 @@
 #include "http/console/ImplAuxSWEtatServeur.h"
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/importexport/PlanningImportExport.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
@@ -987,6 +988,7 @@ int main(int argc, char** argv) {
     InitialiserDictionnaireFlux();
     InitialiserArchivagesEtSauvegardes();
     InitialiserVerification();
+    InitialiserPlanningImportExport();
     if (!o.Generer.empty()) {
       code = Generer(o);
       FinaliserFondation();

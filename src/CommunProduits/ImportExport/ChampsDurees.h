@@ -65,6 +65,7 @@ class TChampExportDuree : public TChampExport {
   using TChampExport::TChampExport;
   TypeDuree Val() const { return FVal; }
   void SetVal(TypeDuree AVal) { FVal = AVal; }
+  TypeDuree ValDefaut() const { return FValDefaut; }
   void SetValDefaut(TypeDuree AVal) { FValDefaut = AVal; }
   // Keeps the run's choice of decimal hours.
   void Initialiser(const TOptionsFormatImportExport& AFormat) override;

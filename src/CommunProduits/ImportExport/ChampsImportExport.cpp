@@ -123,6 +123,8 @@ std::string Debut(const std::string& ATexte, int32_t AMax) {
 
 }  // namespace
 
+std::string EcrireReelChamp(double AValeur) { return EcrireReel(AValeur); }
+
 void RegleValeurVide(const TChampImportExport& AChamp, bool AAutoCorrection) {
   if (AChamp.EstStrictementObligatoire())
     throw EExceptionImportExportChaineObligatoireVide(SEI_PasDeSolution, AChamp.Nom(),

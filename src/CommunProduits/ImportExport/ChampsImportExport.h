@@ -162,6 +162,8 @@ std::string TexteValeursAcceptees(const std::vector<std::string>& AValeurs);
 EExceptionImportExportEnumere ErreurEnumere(TypeSolutionErreurImportation ASolution,
                                             const std::vector<std::string>& AValeurs);
 
+// A real in its shortest faithful form, with the field format settings' decimal separator (as bounds are shown).
+std::string EcrireReelChamp(double AValeur);
 // The empty-value rule of the scalar kinds: raises, or answers that the field takes its default.
 void RegleValeurVide(const TChampImportExport& AChamp, bool AAutoCorrection);
 
@@ -239,7 +241,9 @@ class TChampImportDouble : public TChampImport {
       : TChampImport(std::move(ANom), AObligatoire), FVal(ADefaut), FValDefaut(ADefaut), FValMax(AValMax) {}
   double Val() const { return FVal; }
   void SetVal(double AVal) { FVal = AVal; }
+  double ValDefaut() const { return FValDefaut; }
   void SetValDefaut(double AVal) { FValDefaut = AVal; }
+  double ValMax() const { return FValMax; }
   void SetValMax(double AVal) { FValMax = AVal; }
 
   bool ValeurEstRenseignee() const override { return FVal != FValDefaut; }

@@ -41,6 +41,25 @@ void TImportAvecRapport::AjouterCreationAutresEntites(const TypeListeString& AEn
   for (const std::string& entite : AEntites) AjouterCreationEntite(entite, false, 1);
 }
 
+TImportAvecRapport::TypeEtatRapport TImportAvecRapport::EtatRapport() const {
+  return FRapportFinal ? *FRapportFinal : TypeEtatRapport();
+}
+
+void TImportAvecRapport::RestaurerRapport(const TypeEtatRapport& AEtat,
+                                          const std::function<bool(const std::string&)>& AGarder) {
+  if (!FRapportFinal) FRapportFinal = std::make_unique<TypeEtatRapport>();
+  TypeEtatRapport restaure;
+  for (auto& [nom, entite] : *FRapportFinal) {
+    if (AGarder && AGarder(nom)) {
+      restaure.push_back({nom, entite});
+      continue;
+    }
+    for (const auto& [ancien, avant] : AEtat)
+      if (ancien == nom) restaure.push_back({nom, avant});
+  }
+  *FRapportFinal = std::move(restaure);
+}
+
 std::string TImportAvecRapport::Phrase(const std::string& AEntite, int32_t ANombre, bool ACreation) const {
   for (const TypeMessageRapportImport& message : FListeMessageRapportImport) {
     if (message.Entite != AEntite) continue;

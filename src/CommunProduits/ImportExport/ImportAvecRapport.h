@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,6 +61,12 @@ class TImportAvecRapport : public TImport {
   void AjouterCreationAutresEntites(const TypeListeString& AEntites);
   // The report, lines ended by CR LF; it begins with a line break when entities were counted.
   std::string RecupererRapportFinal() const;
+
+  // The counts as they stand, and their return to such a state (a refused line's counts undone): every entity
+  // takes its former counts back, or goes when it was not counted then, except those AGarder keeps as they are.
+  using TypeEtatRapport = std::vector<std::pair<std::string, TEntitePourRapport>>;
+  TypeEtatRapport EtatRapport() const;
+  void RestaurerRapport(const TypeEtatRapport& AEtat, const std::function<bool(const std::string&)>& AGarder);
 
  protected:
   std::vector<TypeMessageRapportImport> FListeMessageRapportImport;

@@ -101,5 +101,22 @@ TEST(ImportAvecRapport, InitialiserImportRemetLesComptesAZero) {
   EXPECT_EQ(import.NbLigneIgnoree(), 0);
 }
 
+// Back to a former state: former counts back, new entities gone, kept ones as they stand.
+TEST(ImportAvecRapport, RestaurerRapport) {
+  TImportRapportEssai import;
+  import.AjouterCreationEntite("Professeur", true, 1);
+  const auto etat = import.EtatRapport();
+  import.AjouterCreationEntite("Professeur", true, 2);
+  import.AjouterModificationEntite("Professeur", true, 1);
+  import.AjouterCreationEntite("Ville", false, 1);
+  import.AjouterCreationEntite("Famille", false, 4);
+  import.RestaurerRapport(etat, [](const std::string& e) { return e == "Famille";
+});
+EXPECT_EQ(import.RecupererRapportFinal(),
+          "\r\n- Un professeur a été créé\r\n\r\nAutre donnée créée ou modifiée\r\n\r\n- 4 familles ont été créées");
+import.RestaurerRapport({}, {});
+EXPECT_EQ(import.RecupererRapportFinal(), "Aucune nouvelle donnée n'a été importée");
 }  // namespace
+
+}  // namespace korvo
 }  // namespace korvo

@@ -1,0 +1,16 @@
+#include "planning/importexport/PlanningImportExport.h"
+
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+
+namespace korvo {
+
+void InitialiserPlanningImportExport() {
+  UneSeuleFois([] {
+    InitialiserSchemaPlanning();
+    InitialiserRequetesPlanning();
+  });
+}
+
+}  // namespace korvo

@@ -1,0 +1,83 @@
+// The bases of the planning base's table exporters and importers on the import/export engine: bound to the
+// planning base in use, automatic or interactive, reporting in the product's sentences; and the names of teacher
+// statutes.
+// Threads: main thread only (the planning base in use, its transactions and the connected user's context).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/ImportExport/ImportAvecRapport.h"
+#include "CommunProduits/ImportExport/ImportExport.h"
+
+namespace korvo {
+
+class TBaseXiZK;
+
+// The product's report sentences, in their lookup order.
+const std::vector<TypeMessageRapportImport>& MessagesRapportImportZK();
+// Whether an entity key counts lines left undone (a refused national number, an ignored guardian, ...): such
+// counts stay when a refused line's changes are undone.
+bool EstEntiteRapportIgnoree(const std::string& AEntite);
+
+class TExportZK : public TExport {
+  KORVO_CLASSE(TExportZK, TExport)
+ public:
+  TBaseXiZK* XiBase() const { return FXiBase; }
+  bool SurExportAutomatique() const { return FSurExportAutomatique; }
+  // Set by the catalogue after the fields were declared, for an automatic run.
+  void SetSurExportAutomatique(bool AValeur) { FSurExportAutomatique = AValeur; }
+
+  // Binds the planning base in use and clears the automatic flag; a table calls it first.
+  void DeclarerChamps() override;
+  // The reference names of the fields shown under a display name.
+  virtual std::vector<std::string> GetNomRefChampsParNomColonneAffichage(const std::string& ANomAffichage) = 0;
+
+ protected:
+  TBaseXiZK* FXiBase = nullptr;  // not owned
+  bool FSurExportAutomatique = false;
+};
+
+class TImportZK : public TImportAvecRapport {
+  KORVO_CLASSE(TImportZK, TImportAvecRapport)
+ public:
+  TBaseXiZK* XiBase() const { return FXiBase; }
+  bool SurImportAutomatique() const { return FSurImportAutomatique; }
+  void SetSurImportAutomatique(bool AValeur) { FSurImportAutomatique = AValeur; }
+
+  // Binds the planning base in use and clears the automatic flag; a table calls it first.
+  void DeclarerChamps() override;
+  // The engine's reset, then the product's sentences.
+  void InitialiserImport(TCorrespondanceImport& ACorresp) override;
+  // Whether the user of the order being run administers the served data server; the server's own work (no user)
+  // does.
+  bool EstAdministrateur() const;
+
+  // The table's ValiderLigne in a transaction nested in the base's current one: committed when the line is
+  // accepted; rolled back, with the line's creation and modification counts, when it is refused or raises (an
+  // Exception refuses the line; anything else passes on after the rollback).
+  bool ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport& ACorresp,
+                    const TypeHandlerImportExport& AHandlerErreur) final;
+
+ protected:
+  // A table's check and transfer of one line; false refuses it.
+  virtual bool ValiderLigne(int32_t /*ANumeroLigne*/, TCorrespondanceImport& /*ACorresp*/,
+                            const TypeHandlerImportExport& /*AHandlerErreur*/) {
+    return true;
+  }
+
+  TBaseXiZK* FXiBase = nullptr;  // not owned
+  bool FSurImportAutomatique = false;
+};
+
+// Whether the user of the order being run administers the served data server; the server's own work (no user)
+// does.
+bool EstAdministrateurServeurEnCours();
+
+// The Nom of that teacher statute of the planning base in use, empty when none; no cursor moves.
+std::string LibelleStatutProfesseur(uint32_t ANumero);
+// The Nom of the statute table's current article, empty when none.
+std::string LibelleStatutProfesseurCourant();
+
+}  // namespace korvo
