@@ -1,7 +1,7 @@
 #include "planning/services/GardeAppelsDistants.h"
 
 #include "Librairies/LibrairiesKorvo/Format.h"
-#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/I_Serveur.h"
 #include "planning/services/ResultatBase.h"
@@ -34,11 +34,10 @@ void TGardeAppelsDistants::VerifierGenreProcess() const {
     }
   }
   if (connu && client.GenreClient == *FGenreProcess && client.Statut != NonAutorise) return;
-  if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
-    journaux->EcrireEvenement(kCategorieSecurite, LireChaine(I_JournalEvenements_RS_PrioriteEchecSecurite),
-                              Format(GardeAppelsDistants_RS_AppelRefuse,
-                                     {connexion, static_cast<int32_t>(connu ? client.GenreClient : GP_Inconnu)}),
-                              client.Host, 0);
+  JournaliserEchec(kCategorieSecurite,
+                   Format(GardeAppelsDistants_RS_AppelRefuse,
+                          {connexion, static_cast<int32_t>(connu ? client.GenreClient : GP_Inconnu)}),
+                   client.Host, TGraviteEchec::Avertissement);
   TRef<IResultat>(CreerRef<TResultatBaseDroitsInsuffisants>())->Declencher();
 }
 
