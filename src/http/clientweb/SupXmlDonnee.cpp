@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <optional>
 
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -39,6 +40,11 @@ bool EstGenreRessource(TypeHttpRessourceInternet genre) {
 }
 
 }  // namespace
+
+std::string TXmlUtilitaireXi::StrLibelle(uint32_t ANumero) {
+  if (!FLibelle || ANumero == 0 || !FTable->Xi().ArticleExiste(ANumero)) return {};
+  return FLibelle(ANumero);
+}
 
 std::string TXmlUtilitaireXi::GetIdent(uint32_t ANumero) {
   const uint32_t ident = ANumero != 0 && FTable->Xi().ArticleExiste(ANumero) ? FTable->IdentDeNumero(ANumero) : 0;
@@ -95,21 +101,83 @@ TJSONPtr TXmlUtilitaireXi::ArticleToJSON(uint32_t ANumero, std::string_view ALib
   return json;
 }
 
+TNoeudXml TXmlUtilitaireXi::CreerNoeud(TNoeudXml APere, std::string_view ANom, bool AvecDoublons, uint32_t ANumero,
+                                       std::string_view ALibelle, bool AvecLibelle, int32_t AGenre) {
+  const std::string n = GetIdent(ANumero);
+  if (!AvecDoublons && APere)
+    for (TNoeudXml enfant : APere.Enfants())
+      if (enfant.EstElement() && enfant.Nom() == ANom && enfant.Attribut("N") == n) return enfant;
+  TNoeudXml noeud = TXmlUtilitaireProduit::CreerNoeud(
+      APere, ANom, AvecLibelle && ALibelle.empty() ? std::string_view(StrLibelle(ANumero)) : ALibelle, AGenre);
+  if (noeud) noeud.SetAttribut("N", n);
+  return noeud;
+}
+
+TypeXmlEtatNoeud TXmlUtilitaireXi::GetEtat(TNoeudXml ANoeud) {
+  const std::optional<std::string> e = ANoeud ? ANoeud.Attribut("E") : std::nullopt;
+  uint32_t etat = 0;
+  if (!e || !LireDecimal(*e, etat) || etat > DernierXmlEtatNoeud) return XmlEtatNoeud_Aucun;
+  return static_cast<TypeXmlEtatNoeud>(etat);
+}
+
+std::vector<uint32_t> TXmlUtilitaireXi::GetListeNumeroNoeud(TNoeudXml ANoeud, std::string_view ANom,
+                                                            TypeXmlEtatsNoeud AEtats) {
+  std::vector<uint32_t> numeros;
+  if (!ANoeud) return numeros;
+  for (TNoeudXml enfant : ANoeud.Enfants()) {
+    if (!enfant.EstElement() || (!ANom.empty() && enfant.Nom() != ANom)) continue;
+    if (AEtats != 0 && !EtatDans(GetEtat(enfant), AEtats)) continue;
+    uint32_t numero = 0;
+    if (GetNumeroNoeud(enfant, {}, numero)) numeros.push_back(numero);
+  }
+  return numeros;
+}
+
+int32_t TXmlUtilitaireXi::RemplacerNumerosVirtuelsDeNumeroDeNoeud(TNoeudXml ANoeud, int32_t ANumeroVirtuel,
+                                                                  uint32_t ANumero) {
+  if (!ANoeud || ANumeroVirtuel >= 0) return 0;
+  const std::string virtuel = std::to_string(ANumeroVirtuel);
+  const std::string reel = GetIdent(ANumero);
+  int32_t remplaces = 0;
+  std::vector<TNoeudXml> pile{ANoeud};
+  while (!pile.empty()) {
+    TNoeudXml n = pile.back();
+    pile.pop_back();
+    if (!n.EstElement()) continue;
+    if (n.Attribut("N") == virtuel) {
+      n.SetAttribut("N", reel);
+      ++remplaces;
+    }
+    for (TNoeudXml enfant : n.Enfants()) pile.push_back(enfant);
+  }
+  return remplaces;
+}
+
 TXmlDonnee::TXmlDonnee(TBaseXiZK* ABase) : FBaseXiZk(ABase) {
-  auto ajouter = [this](TXiClientServeur_* table, std::initializer_list<TypeHttpRessourceInternet> genres) {
+  auto ajouter = [this](TXiClientServeur_* table, std::initializer_list<TypeHttpRessourceInternet> genres,
+                        TXmlUtilitaireXi::TLibelle libelle) {
     if (!table) return;
-    FListeXi.push_back(std::make_unique<TXmlUtilitaireXi>(table));
+    FListeXi.push_back(std::make_unique<TXmlUtilitaireXi>(table, std::move(libelle)));
     for (TypeHttpRessourceInternet g : genres) FDictionnaireRessources[g] = FListeXi.back().get();
   };
-  ajouter(ABase->XiEleve, {RessourceInternetEtudiants});
-  ajouter(ABase->XiMatiere, {RessourceInternetMatiere});
-  ajouter(ABase->XiPartition, {RessourceInternetPartition});
-  ajouter(ABase->XiPeriodeNotation, {RessourceInternetPeriodeNotation});
-  ajouter(ABase->XiPersonnel, {RessourceInternetPersonnel});
-  ajouter(ABase->XiServiceNotation, {RessourceInternetServiceNotation});
-  ajouter(ABase->XiCopieUtilisateur, {RessourceInternetAdministratifs});
-  ajouter(ABase->XiRessource, {RessourceInternetEnseignants, RessourceInternetDiplomes, RessourceInternetSalles,
-                               RessourceInternetTD, RessourceInternetOption, RessourceInternetGroupe});
+  // The label of a record's field.
+  auto champ = [](auto* table, auto membre) -> TXmlUtilitaireXi::TLibelle {
+    return [table, membre](uint32_t n) { return table->Contenu(n)->*membre; };
+  };
+  TBaseXiZK& b = *ABase;
+  ajouter(b.XiEleve, {RessourceInternetEtudiants}, {});
+  ajouter(b.XiMatiere, {RessourceInternetMatiere}, champ(b.XiMatiere, &TypeMatiere::Libelle));
+  ajouter(b.XiPartition, {RessourceInternetPartition}, champ(b.XiPartition, &TypePartition::Nom));
+  ajouter(b.XiPeriodeNotation, {RessourceInternetPeriodeNotation},
+          champ(b.XiPeriodeNotation, &TypePeriodeNotation::Libelle));
+  ajouter(b.XiPersonnel, {RessourceInternetPersonnel}, champ(b.XiPersonnel, &TypePersonnel::Nom));
+  ajouter(b.XiServiceNotation, {RessourceInternetServiceNotation}, {});
+  ajouter(b.XiCopieUtilisateur, {RessourceInternetAdministratifs},
+          champ(b.XiCopieUtilisateur, &TypeCopieUtilisateur::Nom));
+  ajouter(b.XiRessource,
+          {RessourceInternetEnseignants, RessourceInternetDiplomes, RessourceInternetSalles, RessourceInternetTD,
+           RessourceInternetOption, RessourceInternetGroupe},
+          champ(b.XiRessource, &TypeRessource::Nom));
 }
 
 TXmlDonnee::~TXmlDonnee() = default;

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "http/clientweb/Type_EtatsClientWeb.h"
 
 #include "http/clientweb/CryptageXml.h"
 #include "http/clientweb/JSONUtilitaire.h"
@@ -24,7 +27,10 @@ class TXiClientServeur_;
 
 class TXmlUtilitaireXi : public TXmlUtilitaire {
  public:
-  explicit TXmlUtilitaireXi(TXiClientServeur_* ATable) : FTable(ATable) {}
+  // The label of an existing article (none when not given).
+  using TLibelle = std::function<std::string(uint32_t ANumero)>;
+  explicit TXmlUtilitaireXi(TXiClientServeur_* ATable, TLibelle ALibelle = {})
+      : FTable(ATable), FLibelle(std::move(ALibelle)) {}
   virtual ~TXmlUtilitaireXi() = default;
 
   TXiClientServeur_* Table() const { return FTable; }
@@ -35,8 +41,8 @@ class TXmlUtilitaireXi : public TXmlUtilitaire {
   }
   TCryptageXml* Cryptage() const { return FCryptage; }
 
-  // The label of an article (none here).
-  virtual std::string StrLibelle(uint32_t /*ANumero*/) { return {}; }
+  // The label of an article; empty for a missing one or without label.
+  virtual std::string StrLibelle(uint32_t ANumero);
 
   // "N" of an article: its identifier ciphered, or decimal; "0" for a missing article.
   std::string GetIdent(uint32_t ANumero);
@@ -50,8 +56,23 @@ class TXmlUtilitaireXi : public TXmlUtilitaire {
   TJSONPtr ArticleToJSON(uint32_t ANumero, std::string_view ALibelle = {}, bool AvecLibelle = false,
                          int32_t APosition = -1, int32_t AGenre = -1);
 
+  // ---- XML references: an element with "G" (when not negative), "N", "L" (when not empty; the article's label
+  // when AvecLibelle and none given).
+  // Without duplicates, an existing child ANom of the same "N" is answered instead of a new one.
+  TNoeudXml CreerNoeud(TNoeudXml APere, std::string_view ANom, bool AvecDoublons, uint32_t ANumero,
+                       std::string_view ALibelle = {}, bool AvecLibelle = false, int32_t AGenre = -1);
+  // "E": 1 to 4, anything else 0.
+  static TypeXmlEtatNoeud GetEtat(TNoeudXml ANoeud);
+  // The articles of the children (of that name when given, in those states when the set is not empty), in order;
+  // references that do not resolve are dropped.
+  std::vector<uint32_t> GetListeNumeroNoeud(TNoeudXml ANoeud, std::string_view ANom = {}, TypeXmlEtatsNoeud AEtats = 0);
+  // Every element of the subtree whose "N" is the provisional number (negative) gets the created article's "N".
+  // Answers how many were replaced.
+  int32_t RemplacerNumerosVirtuelsDeNumeroDeNoeud(TNoeudXml ANoeud, int32_t ANumeroVirtuel, uint32_t ANumero);
+
  private:
   TXiClientServeur_* FTable;
+  TLibelle FLibelle;
   TCryptageXml* FCryptage = nullptr;
   bool FAvecDecryptage = true;
 };
