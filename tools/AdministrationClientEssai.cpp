@@ -178,7 +178,8 @@ int LireOptionAdministration(int argc, char** argv, int& i, TOptionsAdministrati
   if (a == "--commandes") {
     o.Commandes = v;
   } else if (a == "--genre-process") {
-    const uint32_t genre = Entier(v);
+    // By name for the web front end and a planning client, else by number.
+    const uint32_t genre = v == "http" ? GP_ServeurHttp : v == "client" ? GP_Client : Entier(v);
     if (genre > GP_ServiceWeb) return -1;
     o.GenreProcess = static_cast<uint8_t>(genre);
   } else if (a == "--deconnecter") {
@@ -205,7 +206,7 @@ const char* UsageAdministration() {
   return "        administration : [--ecouter] [--fenetre <titre>]... [--exclusif] [--utilisateurs] "
          "[--deconnecter <connexion>] "
          "[--message-a <connexion>,<texte>] [--diffuser <genre>,<donnée>,<texte>] [--capturer <connexion>] "
-         "[--publier <genre>,<argument>] [--collecter] [--commandes <fichier>] [--genre-process <0-6>] "
+         "[--publier <genre>,<argument>] [--collecter] [--commandes <fichier>] [--genre-process <0-6>|client|http] "
          "[--base-publiee]\n"
          "          commandes, une par ligne : exclusif | liberer <0|1> | appel <0|4|8> | recharger | verrous | "
          "planning <appel> | empreinte-copie\n";

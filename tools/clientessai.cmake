@@ -4,4 +4,4 @@
 add_executable(clientessai ${CMAKE_CURRENT_LIST_DIR}/clientessai.cpp ${CMAKE_CURRENT_LIST_DIR}/AdministrationClientEssai.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppelsPlanningClientEssai.cpp ${CMAKE_CURRENT_LIST_DIR}/AppelGeneriqueClientEssai.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseClientEssai.cpp)
-target_link_libraries(clientessai PRIVATE korvo_serveur korvo_options)
+target_link_libraries(clientessai PRIVATE korvo_clientweb korvo_serveur korvo_options)

@@ -16,6 +16,10 @@
 // holds the download of the copy that many milliseconds once its first bytes came (a slow link).
 // With the administration options the commands the server sends are executed: the messages shown are printed, a
 // capture is answered with the windows given by --fenetre.
+// --genre-process http (an administration option) identifies the program as the web front end (GP_ServeurHttp).
+// --saisie sends the request file's text to the served base's data-entry service (IServiceZadadAva.TraiterSaisiesNet)
+// with the attached files given by --flux, and prints "SAISIE ok <rapport>", "SAISIE refus classe=<classe>
+// texte=\"<texte>\"" (a result raised by the server) or "SAISIE erreur texte=\"<texte>\""; the --appel calls follow.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
 //               [--base-publiee]
 //               [--login <utilisateur> [--mode 0-5] | --invite] [--version <a>.<b>.<c>.<d>]
@@ -23,6 +27,7 @@
 //               [--depart <fichier>]] [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
 //               [--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]
 //               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]... [--pause-telechargement <ms>]
+//               [--saisie <requete.xml> [--flux <id>=<fichier>]...]
 // --base-publiee: identifies itself as asking for the published base, as a planning client does (such clients are
 // locked when a holder gives exclusive mode back with validated changes).
 // --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
@@ -59,8 +64,11 @@
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "bases/Bases.h"
+#include "http/clientweb/ResultatSaisieHttp.h"
+#include "http/clientweb/Service_ZadadAva.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
+#include "serialisation/Resultat.h"
 #include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/OrdresModeExclusif.h"
 #include "serveur/ServiceEssaiServeur.h"
@@ -82,12 +90,38 @@ int Usage() {
                "[--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]\n"
                "               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]... "
                "[--pause-telechargement <ms>]\n"
+               "               [--saisie <requete.xml> [--flux <id>=<fichier>]...]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "%s"
                "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n",
                UsageAdministration());
   return 2;
+}
+
+std::optional<std::vector<uint8_t>> LireFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return std::nullopt;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+// The entry sent to the data-entry service, its line printed; false when it could not be sent or was refused.
+bool EnvoyerSaisie(TListeProxiesServicesInvocables& liste, const std::string& requete, TDictionnaireFlux* flux) {
+  try {
+    TRef<IServiceZadadAva> service = liste.GetService<IServiceZadadAva>();
+    if (!service) throw Exception("service de saisie non publié");
+    TRef<IResultat> rapport = service->TraiterSaisiesNet(requete, flux);
+    std::printf("SAISIE ok %s\n", rapport ? rapport->GetTexte().c_str() : "nil");
+    return true;
+  } catch (const EResultat& e) {
+    TRef<IResultat> r = e.Resultat();
+    TObjet* objet = r ? dynamic_cast<TObjet*>(r.get()) : nullptr;
+    std::printf("SAISIE refus classe=%s texte=\"%s\"\n", objet ? std::string(objet->NomClasse()).c_str() : "nil",
+                r ? r->GetTexte().c_str() : "");
+  } catch (const std::exception& e) {
+    std::printf("SAISIE erreur texte=\"%s\"\n", e.what());
+  }
+  return false;
 }
 
 void AttendreDepart(const std::filesystem::path& fichier) {
@@ -240,6 +274,8 @@ int main(int argc, char** argv) {
   int repetitions = 0;
   std::string fichierDepart;
   int pauseTelechargement = 0;
+  std::optional<std::string> saisie;
+  std::vector<std::pair<std::string, std::string>> fluxSaisie;
   bool maintien = false, invite = false, recherche = false, basePubliee = false;
   TTravailBase travail;
   int attenteMs = 2000;
@@ -287,7 +323,14 @@ int main(int argc, char** argv) {
       if (!AppelPlanningValide(appels.back())) return Usage();
     } else if (a == "--version")
       version = valeur();
-    else if (a == "--supprimer" || a == "--creer") {
+    else if (a == "--saisie")
+      saisie = valeur();
+    else if (a == "--flux") {
+      const std::string v = valeur();
+      const size_t egal = v.find('=');
+      if (egal == std::string::npos || egal == 0) return Usage();
+      fluxSaisie.emplace_back(v.substr(0, egal), v.substr(egal + 1));
+    } else if (a == "--supprimer" || a == "--creer") {
       TypePartieFichiersExternes::TFichier fichier;
       try {
         if (!LireFichierExterne(valeur(), a == "--creer", fichier)) return Usage();
@@ -335,8 +378,28 @@ int main(int argc, char** argv) {
     return code;
   }
   if (empreinte.empty() || (invite && !login.empty()) || (mode && (*mode < 0 || *mode > kDernierModeLogin)) ||
-      (!copieBase.empty() && !base))
+      (!copieBase.empty() && !base) || (!fluxSaisie.empty() && !saisie))
     return Usage();
+  std::string requeteSaisie;
+  TDictionnaireFlux dictionnaireFlux;
+  if (saisie) {
+    const auto texte = LireFichier(*saisie);
+    if (!texte) {
+      std::fprintf(stderr, "fichier illisible : %s\n", saisie->c_str());
+      return 2;
+    }
+    requeteSaisie.assign(texte->begin(), texte->end());
+    for (const auto& [cle, chemin] : fluxSaisie) {
+      const auto octets = LireFichier(chemin);
+      if (!octets) {
+        std::fprintf(stderr, "fichier illisible : %s\n", chemin.c_str());
+        return 2;
+      }
+      auto flux = std::make_unique<TFluxSerialisable>();
+      if (!octets->empty()) flux->WriteBuffer(octets->data(), static_cast<int64_t>(octets->size()));
+      dictionnaireFlux.SetFlux(cle, std::move(flux));
+    }
+  }
   std::string motDePasse;
   if (!login.empty()) {
     if (const char* env = std::getenv("KORVO_MOT_DE_PASSE"))
@@ -349,6 +412,9 @@ int main(int argc, char** argv) {
   DeclarerProxyGenerique<IServiceEssai>();
   DeclarerProxyGenerique<IServiceEssaiServeur>();
   DeclarerAppelsPlanning();
+  DeclarerProxyGenerique<IServiceZadadAva>();
+  InitialiserResultatSaisieHttp();
+  InitialiserDictionnaireFlux();
   // The classes that travel with the calls of a served base's services.
   InitialiserClassesBaseServie();
   InitialiserTransfertFlux();
@@ -434,6 +500,18 @@ int main(int argc, char** argv) {
         TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
         if (administration.AAppel() && clientAdministration->Appeler(serveur.get(), copie.get()) != 0) code = 1;
         if (!travail.Vide() && !travail.Executer(serveur.get())) code = 1;
+      });
+    } else if (saisie) {
+      // The entry, then the calls when asked (under the connection's own user).
+      boucle.Poster([&] {
+        TRef<IInterlocuteur> serveur;
+        TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+        TListeProxiesServicesInvocables liste;
+        TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
+            ->RemplirProxiesDistants(&liste, serveur.get(), 0, kClientPlanning, nullptr);
+        if (!EnvoyerSaisie(liste, requeteSaisie, &dictionnaireFlux)) code = 1;
+        std::fflush(stdout);
+        if (!appels.empty() && FaireAppelsPlanning(serveur.get(), appels, copie.get()) != 0) code = 1;
       });
     } else if (!appels.empty()) {
       boucle.Poster([&] {

@@ -1,5 +1,5 @@
 # serveurdonnees: a data server as a process (a planning base served over TLS with its local user base), and the
 # demonstration that `make run` starts.
 add_executable(serveurdonnees ${CMAKE_CURRENT_LIST_DIR}/serveurdonnees.cpp)
-target_link_libraries(serveurdonnees PRIVATE korvo_console korvo_archivages korvo_importexport korvo_verification korvo_planning_importexport korvo_serveur korvo_genplanning korvo_bases_utilisateurs korvo_bases_moteur
+target_link_libraries(serveurdonnees PRIVATE korvo_clientweb korvo_console korvo_archivages korvo_importexport korvo_verification korvo_planning_importexport korvo_serveur korvo_genplanning korvo_bases_utilisateurs korvo_bases_moteur
                                              korvo_options)

@@ -101,6 +101,7 @@
 #include "bases/moteur/InventaireFichierBase.h"
 #include "http/DeclarationFichiersHttp.h"
 #include "http/ZKGestionnaireTraductionAdminServeur.h"
+#include "http/clientweb/ClientWeb.h"
 #include "http/console/AdministrationHttpServeurZK.h"
 #include "http/console/ImplAdminServeurJournalEvenement.h"
 #include "http/console/ImplAuxSWEtatServeur.h"
@@ -989,6 +990,7 @@ int main(int argc, char** argv) {
     InitialiserArchivagesEtSauvegardes();
     InitialiserVerification();
     InitialiserPlanningImportExport();
+    InitialiserClientWeb();
     if (!o.Generer.empty()) {
       code = Generer(o);
       FinaliserFondation();

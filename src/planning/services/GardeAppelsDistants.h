@@ -2,14 +2,18 @@
 // when it enters as argument bytes (a remote order; a call made in the process does not pass there), runs only
 // for an administrator of the data server, or, for a method naming a user, for that user himself. The user is the
 // one of the order being executed; a connection without a user has no rights. Declared once per method at
-// registration (TProxyServiceGarde). Main thread only.
+// registration (TProxyServiceGarde). A guard of a process kind instead admits only a logged connection of that kind
+// (the web front end, which authenticated its own users), whatever its user. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "Librairies/ReseauKorvo/I_SourceUtilisateurs.h"
+#include "bases/TypesServeur.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
@@ -22,11 +26,22 @@ class TGardeAppelsDistants : public TObjetInterfacable {
  public:
   explicit TGardeAppelsDistants(TRef<ISourceUtilisateurs> ASource, bool AModificationSuffit = false)
       : TObjetInterfacable(true), FSource(std::move(ASource)), FModificationSuffit(AModificationSuffit) {}
+
+  // The record of a connection by its identifier; false when unknown.
+  using TLecteurConnexion = std::function<bool(uint32_t AIdentConnexion, TypeClientIP& AClient)>;
+  // Admits only the connection of the current order when it is logged (status other than NonAutorise) and of the
+  // process kind; a refusal writes one line to the "Sécurité" journal. Without a reader, the data server's
+  // (IServeur::LireClient; no data server: every call refused).
+  static TRef<TGardeAppelsDistants> DeGenreProcess(TypeGenreProcess AGenre, TLecteurConnexion ALecteur = {});
+
   void Verifier(const uint32_t* ANumeroNomme) const;
 
  private:
+  void VerifierGenreProcess() const;
   TRef<ISourceUtilisateurs> FSource;
   bool FModificationSuffit;
+  std::optional<TypeGenreProcess> FGenreProcess;
+  TLecteurConnexion FLecteur;
 };
 
 // The generic proxy of I whose guarded methods are checked on their way in from argument bytes.

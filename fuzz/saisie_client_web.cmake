@@ -1,0 +1,1 @@
+korvo_fuzz(saisie_client_web korvo_clientweb korvo_genplanning korvo_tests_support)
