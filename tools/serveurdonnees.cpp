@@ -72,6 +72,7 @@
 #include <vector>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ImportExport/ImportSourceSQL.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
@@ -710,6 +711,11 @@ int Servir(const TOptions& o) {
   // ports.
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID,
                                                      static_cast<IGestionnaireRepertoire*>(repertoires.get()));
+  // The backup and archive settings model the served base's tasks apply after each reading and the console sets.
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IModeleSauvegardeArchivage::IID,
+      static_cast<IModeleSauvegardeArchivage*>(
+          CreerRef<TModeleSauvegardeArchivage>(parametres.get(), repertoires.get()).get()));
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionParametresServiceWebAdmin::IID,
@@ -866,11 +872,11 @@ int Servir(const TOptions& o) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
        {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
-        IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IAdminJournalEvenement::IID,
-        IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID,
-        IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,
-        IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID,
-        IInformationApplication::IID})
+        IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,
+        IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID,
+        ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
+        IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
+        IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;

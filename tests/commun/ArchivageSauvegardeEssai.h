@@ -47,18 +47,24 @@ class TModeleSauvegardeArchivageEssai : public TObjetInterfacable, public virtua
   KORVO_INTERFACES(TObjetInterfacable, IModeleSauvegardeArchivage)
  public:
   TModeleSauvegardeArchivageEssai() : TObjetInterfacable(false) {}
-  void SetActif(bool AActif) override { Appels.push_back(AActif ? "Actif" : "Inactif"); }
+  void Lire() override {}
+  void SetModeleActif(bool AActif) override { Appels.push_back(AActif ? "Actif" : "Inactif"); }
   // The time as its exact fraction of a day ("%.17g").
-  void SetModeleArchivage(const std::string& ADestination, uint32_t ANbArchives, bool AAvecDocumentsJoints,
-                          bool AAvecLettresTypes, bool AAvecPhotos, TDateTime AHeure) override {
+  void SetParametresArchivage(const std::string& ADestination, int32_t ANbArchives, TDateTime AHeure, bool AAvecPhotos,
+                              bool AAvecLettresTypes, bool AAvecDocumentsJoints) override {
     Appels.push_back("Archivage " + ADestination + " " + std::to_string(ANbArchives) + " " +
                      (AAvecDocumentsJoints ? "D" : "-") + (AAvecLettresTypes ? "L" : "-") + (AAvecPhotos ? "P" : "-") +
                      " " + Nombre(AHeure.Valeur()));
   }
-  void SetModeleSauvegarde(uint32_t AFrequence, const std::string& ADestination, TDateTime APointInitial) override {
+  void SetParametresSauvegarde(int32_t AFrequence, const std::string& ADestination, TDateTime APointInitial) override {
     Appels.push_back("Sauvegarde " + std::to_string(AFrequence) + " " + ADestination + " " +
                      Nombre(APointInitial.Valeur()));
   }
+  void GetParametresArchivage(TypeParametresArchivage&, std::string& ARepertoire) override { ARepertoire.clear(); }
+  void GetParametresSauvegarde(TypeParametresSauvegarde&, TDateTime&, std::string& ARepertoire) override {
+    ARepertoire.clear();
+  }
+  bool EstActif() override { return false; }
   std::vector<std::string> Appels;
 
  private:

@@ -18,8 +18,10 @@ int64_t TCompactageNetBase::TailleCourante() const {
 bool TCompactageNetBase::Compacter() {
   for (int essai = 0; essai < 2; ++essai) {
     try {
-      IgnorerResultat(FBase->Ecrire(), "compactage : les erreurs d'écriture sont signalées par la base");
-      return true;
+      // A write that answers an error failed as much as one that raises.
+      TRef<IResultat> erreurs = FBase->Ecrire();
+      if (!erreurs || !erreurs->EstErreur()) return true;
+      throw Exception(erreurs->GetTexte());
     } catch (const std::exception& e) {
       if (essai == 1) {
         try {

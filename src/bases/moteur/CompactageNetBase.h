@@ -16,7 +16,8 @@ class TCompactageNetBase {
 
   // The size of the base file in bytes; 0 when the base has no file or its size cannot be read.
   int64_t TailleCourante() const;
-  // Writes the whole base; a failure is tried once more and a second failure is journalled and answered false.
+  // Writes the whole base; a failure (raised or answered) is tried once more and a second failure is journalled and
+  // answered false.
   bool Compacter();
 
  private:

@@ -86,22 +86,22 @@ void TSWArchivageSauvegarde::LancerArchivageManuel() { Ouvrier()->LancerArchivag
 
 void TSWArchivageSauvegarde::SetModeleActif(bool AActif) {
   plateforme::VerifierThreadPrincipal();
-  if (TRef<IModeleSauvegardeArchivage> modele = GetModeleSauvegardeArchivage()) modele->SetActif(AActif);
+  if (TRef<IModeleSauvegardeArchivage> modele = GetModeleSauvegardeArchivage()) modele->SetModeleActif(AActif);
 }
 
 void TSWArchivageSauvegarde::SetModeleArchivage(const TModeleArchivage& AModele) {
   plateforme::VerifierThreadPrincipal();
   if (TRef<IModeleSauvegardeArchivage> modele = GetModeleSauvegardeArchivage())
-    modele->SetModeleArchivage(AModele.Destination, AModele.NbArchives, AModele.AvecDocumentsJoints,
-                               AModele.AvecLettresTypes, AModele.AvecPhotos,
-                               TDateTime(AModele.Heure / kMinutesParJour));
+    modele->SetParametresArchivage(AModele.Destination, static_cast<int32_t>(AModele.NbArchives),
+                                   TDateTime(AModele.Heure / kMinutesParJour), AModele.AvecPhotos,
+                                   AModele.AvecLettresTypes, AModele.AvecDocumentsJoints);
 }
 
 void TSWArchivageSauvegarde::SetModeleSauvegarde(const TModeleSauvegarde& AModele) {
   plateforme::VerifierThreadPrincipal();
   if (TRef<IModeleSauvegardeArchivage> modele = GetModeleSauvegardeArchivage())
-    modele->SetModeleSauvegarde(AModele.Frequence, AModele.Destination,
-                                TDateTime(AModele.PointInitial / kMinutesParJour));
+    modele->SetParametresSauvegarde(static_cast<int32_t>(AModele.Frequence), AModele.Destination,
+                                    TDateTime(AModele.PointInitial / kMinutesParJour));
 }
 
 void TSWArchivageSauvegarde::LancerArchivageSpecial() { Ouvrier()->LancerArchivageSpecial(); }

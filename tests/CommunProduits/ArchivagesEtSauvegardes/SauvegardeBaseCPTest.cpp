@@ -18,11 +18,13 @@
 #include "ArchiveEssai.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/SauvegardeBaseCP.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/TachesAutoZK.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/TachesBaseServie.h"
 #include "DossierTemporaire.h"
 #include "ExtensionsEssai.h"
 #include "InjecteursFichiers.h"
 #include "JournauxEssai.h"
+#include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ServeurDouble.h"
 #include "bases/moteur/EcritureParMorceaux.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
@@ -32,6 +34,7 @@
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "planning/stockage/NetBaseZK.h"
+#include "serveur/AbonnementEvenements.h"
 #include "serveur/ControleurEtatApplication.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/EvenementEtatApplication.h"
@@ -369,13 +372,14 @@ TEST_F(SauvegardeBase, LaSauvegardeAutomatiqueControleLaMiseEnService) {
   Parametres(true, 24, "/proc", 0, Jour(9 * Heure));
   TRef<TControleurEtatApplication> controleur(CreerRef<TControleurEtatApplication>(&Serveur));
   {
-    TSauvegardeAutomatiqueBase automatique(*Xi, Net.get(), Xi->ParametresSauvegarde, &Serveur, controleur.get());
+    TProprio<TImplTachesAutoZK> automatique =
+        Creer<TImplTachesAutoZK>(&Serveur, controleur.get(), nullptr, Net.get(), *Xi);
     TContexteActivation activation(0, true, true);
     EXPECT_THROW(InvocateurEvenement<TEvenementQueryActivation>(Serveur.GetGestionnaireEvenements())
                      ->Invoquer(TEvenementQueryActivation{nullptr, activation}),
                  EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule);
-    automatique.Tache().AppliquerParametres();
-    EXPECT_TRUE(automatique.Tache().GetActive());
+    automatique->TacheSauvegarde().AppliquerParametres();
+    EXPECT_TRUE(automatique->TacheSauvegarde().GetActive());
   }
   TContexteActivation activation(0, true, true);
   EXPECT_NO_THROW(InvocateurEvenement<TEvenementQueryActivation>(Serveur.GetGestionnaireEvenements())
@@ -393,13 +397,9 @@ class TachesBaseServie : public SauvegardeBase {
              {IControleurEtatApplication::IID, static_cast<IControleurEtatApplication*>(Controleur.get())}}) {
     TRef<TFabriqueTachesBaseServie> fabrique(CreerRef<TFabriqueTachesBaseServie>(true));
     fabrique->CreerTachesAuto(Net.get(), *Xi, {});
-    Automatique = dynamic_cast<TSauvegardeAutomatiqueBase*>(Xi->GetObjet(TSauvegardeAutomatiqueBase::ClasseStatique()));
-    Archivage = dynamic_cast<TArchivageAutomatiqueBase*>(Xi->GetObjet(TArchivageAutomatiqueBase::ClasseStatique()));
+    Taches = dynamic_cast<TImplTachesAutoZK*>(TachesAutoDeBase(Xi.get()));
   }
-  ~TachesBaseServie() override {
-    Xi->RetirerObjet(TSauvegardeAutomatiqueBase::ClasseStatique());
-    Xi->RetirerObjet(TArchivageAutomatiqueBase::ClasseStatique());
-  }
+  ~TachesBaseServie() override { Xi->RetirerObjet(TTachesAutoZK::ClasseStatique()); }
   fs::path Archives() const { return dossier / "archives"; }
   // The archive settings, through the base's local service.
   void ParametresArchivage(bool AActif, TDateTime AHeure, const std::string& ARepertoire, TDateTime AProchain) {
@@ -408,20 +408,18 @@ class TachesBaseServie : public SauvegardeBase {
   }
   const TypeParametresArchivage& ValeursArchivage() const { return Xi->ParametresArchivage->Valeurs(); }
   void EcheanceArchivage() {
-    Horloge = Archivage->Tache().GetDateProchaine() + 5 * Seconde;
-    Archivage->Tache().SurTimer();
+    Horloge = Taches->TacheArchivage().GetDateProchaine() + 5 * Seconde;
+    Taches->TacheArchivage().SurTimer();
   }
 
   TRef<TControleurEtatApplication> Controleur;
   tests::TEnregistrementsEssai Enregistrements;
-  TSauvegardeAutomatiqueBase* Automatique = nullptr;
-  TArchivageAutomatiqueBase* Archivage = nullptr;
+  TImplTachesAutoZK* Taches = nullptr;
 };
 
 // Both tasks installed, each folder check among the controller's: either read-only folder refuses the service.
 TEST_F(TachesBaseServie, LaBaseServieRecoitSauvegardeEtArchivage) {
-  ASSERT_NE(Automatique, nullptr);
-  ASSERT_NE(Archivage, nullptr);
+  ASSERT_NE(Taches, nullptr);
   struct TCas {
     const char* Sauvegarde;
     const char* Archive;
@@ -452,25 +450,24 @@ TEST_F(TachesBaseServie, LaBaseServieRecoitSauvegardeEtArchivage) {
   std::unique_ptr<TBaseXiZK> autre = TBaseXiZK::Construire("Autre", TRef<IGestionUtilisateurConnecte>());
   TNetBaseZK net(autre.get(), std::nullopt, TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), 1);
   CreerRef<TFabriqueTachesBaseServie>(true)->CreerTachesAuto(&net, *autre, {});
-  EXPECT_EQ(autre->GetObjet(TSauvegardeAutomatiqueBase::ClasseStatique()), nullptr);
-  EXPECT_EQ(autre->GetObjet(TArchivageAutomatiqueBase::ClasseStatique()), nullptr);
+  EXPECT_EQ(TachesAutoDeBase(autre.get()), nullptr);
 }
 
 // With the clock: the reading makes the archive folder and applies the schedule (22:00 today, the server in
 // service); at 22:00 the archive of the day is written and the next date, tomorrow's, recorded through the service.
 TEST_F(TachesBaseServie, LArchiveQuotidienneSEcritASonHeure) {
-  ASSERT_NE(Archivage, nullptr);
+  ASSERT_NE(Taches, nullptr);
   ParametresArchivage(true, TDateTime(22 * Heure), Archives().string(), Jour(22 * Heure));
   fs::remove_all(Archives());
-  Net->Signaler(evt_FinLectureBase);
+  Net->Signaler(evt_FinLectureDonnees);
   EXPECT_TRUE(fs::is_directory(Archives()));
-  TTacheArchivageZK& tache = Archivage->Tache();
+  TTacheArchivageZK& tache = Taches->TacheArchivage();
   ASSERT_TRUE(tache.GetActive());
   EXPECT_NEAR(tache.GetDateDebut().Valeur(), Jour(22 * Heure).Valeur(), 1e-9);
   journal.journaux->Evenements.clear();
   EcheanceArchivage();
   const fs::path zip = Archives() / "2026-3-2" / "Cours.arch.zip";
-  ASSERT_TRUE(fs::exists(zip)) << Archivage->Archivage().GetDerniereTrace();
+  ASSERT_TRUE(fs::exists(zip)) << Taches->Archivage().GetDerniereTrace();
   EXPECT_TRUE(tests::UnzipTestPasse(zip));
   const auto entrees = tests::EntreesArchive(zip);
   ASSERT_FALSE(entrees.empty());
@@ -496,6 +493,115 @@ TEST_F(TachesBaseServie, LArchiveQuotidienneSEcritASonHeure) {
   Net->Signaler(evt_DestructionBase);
   EcheanceArchivage();
   EXPECT_FALSE(fs::exists(Archives() / "2026-3-4"));
+}
+
+// A settings model whose answers are set by the test.
+class TModeleEssai : public TObjetInterfacable, public virtual IModeleSauvegardeArchivage {
+  KORVO_CLASSE(TModeleEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IModeleSauvegardeArchivage)
+ public:
+  TModeleEssai() : TObjetInterfacable(true) {}
+  void Lire() override {}
+  void SetModeleActif(bool AActif) override { Actif = AActif; }
+  void SetParametresArchivage(const std::string&, int32_t, TDateTime, bool, bool, bool) override {}
+  void SetParametresSauvegarde(int32_t, const std::string&, TDateTime) override {}
+  void GetParametresArchivage(TypeParametresArchivage& AParametres, std::string& ARepertoire) override {
+    ARepertoire.clear();
+    if (!Actif) return;
+    AParametres.ArchivageActif = true;
+    AParametres.HeureArchivage = TDateTime(21.0 / 24);
+    AParametres.NombreArchivesMax = 7;
+    ARepertoire = Racine + "/archives";
+  }
+  void GetParametresSauvegarde(TypeParametresSauvegarde& AParametres, TDateTime& APointInitial,
+                               std::string& ARepertoire) override {
+    ARepertoire.clear();
+    if (!Actif) return;
+    AParametres.SauvegardeActive = true;
+    AParametres.FrequenceSauvegarde = 4;
+    APointInitial = TDateTime(2.0 / 24);
+    ARepertoire = Racine + "/sauvegardes";
+  }
+  bool EstActif() override { return Actif; }
+  bool Actif = true;
+  std::string Racine;
+};
+
+// The tasks a served base is given: one per genre and kind, the compaction following the server, found through
+// TachesAutoDeBase.
+TEST_F(TachesBaseServie, LesTachesDeLaBase) {
+  ASSERT_NE(Taches, nullptr);
+  EXPECT_EQ(TachesAutoDeBase(Xi.get()), Taches);
+  for (int genre = 0; genre < 8; ++genre) {
+    const bool attendue = genre <= 2 || genre >= 6;
+    EXPECT_EQ(Taches->GetTacheExportICAL(static_cast<TypeGenreRessourceImp>(genre)) != nullptr, attendue) << genre;
+  }
+  EXPECT_EQ(Taches->GetTacheExportICAL(ParentImp), nullptr);
+  for (size_t type = 0; type < NombreImportsAsciiAutomatiques; ++type)
+    EXPECT_NE(Taches->TacheImportSQL(static_cast<TypeImportAsciiAutomatique>(type)), nullptr) << type;
+  EXPECT_EQ(Taches->GetTacheSauvegarde(), static_cast<ITachePlanifieeSauvegarde*>(&Taches->TacheSauvegarde()));
+  EXPECT_EQ(Taches->GetSauvegardeBase(), static_cast<ISauvegardable*>(&Taches->Sauvegarde()));
+  // The compaction runs while the server is in service.
+  EXPECT_FALSE(Taches->GetTacheCompactage()->GetActive());
+  InvocateurEvenement<TEvenementChangementActivationTcp>(Serveur.GetGestionnaireEvenements())
+      ->Invoquer(TEvenementChangementActivationTcp{nullptr, true});
+  EXPECT_TRUE(Taches->GetTacheCompactage()->GetActive());
+  EXPECT_GT(Taches->Compactage().GetTailleReference(), 0);
+  // The lock reaches the backup and the archive.
+  Taches->Verrouiller(true);
+  EXPECT_TRUE(Taches->TacheSauvegarde().EstVerrouillee());
+  EXPECT_TRUE(Taches->TacheArchivage().EstVerrouillee());
+  Taches->Verrouiller(false);
+  Taches->Desactiver();
+  EXPECT_FALSE(Taches->TacheSauvegarde().GetActive());
+  InvocateurEvenement<TEvenementChangementActivationTcp>(Serveur.GetGestionnaireEvenements())
+      ->Invoquer(TEvenementChangementActivationTcp{nullptr, false});
+  EXPECT_FALSE(Taches->GetTacheCompactage()->GetActive());
+}
+
+// An active model overrides the base's settings at the reading from the file, its folders made; a reading from a
+// transfer stream applies nothing and leaves the schedules as they were.
+TEST_F(TachesBaseServie, LeModeleActifSAppliqueALaLecture) {
+  Xi->RetirerObjet(TTachesAutoZK::ClasseStatique());
+  TRef<TModeleEssai> modele = CreerRef<TModeleEssai>();
+  modele->Racine = dossier.Chemin().string();
+  tests::TEnregistrementsEssai enregistrement(IModeleSauvegardeArchivage::IID,
+                                              static_cast<IModeleSauvegardeArchivage*>(modele.get()));
+  Parametres(false, 24, Dossier().string(), 5, Jour(9 * Heure));
+  CreerRef<TFabriqueTachesBaseServie>(true)->CreerTachesAuto(Net.get(), *Xi, {});
+  Taches = dynamic_cast<TImplTachesAutoZK*>(TachesAutoDeBase(Xi.get()));
+  ASSERT_NE(Taches, nullptr);
+
+  // From a stream: nothing.
+  Net->EntrerEtat(ENB_LectureDepuisFlux);
+  Net->Signaler(evt_FinLectureDonnees);
+  Net->SortirEtat(ENB_LectureDepuisFlux);
+  EXPECT_FALSE(Valeurs().SauvegardeActive);
+  EXPECT_EQ(Valeurs().RepertoireSauvegarde, Dossier().string());
+
+  Net->Signaler(evt_FinLectureDonnees);
+  const fs::path sauvegardes = dossier.Chemin() / "sauvegardes" / "Sauvegardes_Cours";
+  const fs::path archives = dossier.Chemin() / "archives" / "Archives_Cours";
+  EXPECT_TRUE(Valeurs().SauvegardeActive);
+  EXPECT_EQ(Valeurs().FrequenceSauvegarde, 4);
+  EXPECT_EQ(Valeurs().RepertoireSauvegarde, sauvegardes.string());
+  EXPECT_EQ(Valeurs().CompteurDerniereSauvegarde, 5);
+  EXPECT_TRUE(ValeursArchivage().ArchivageActif);
+  EXPECT_EQ(ValeursArchivage().NombreArchivesMax, 7);
+  EXPECT_EQ(ValeursArchivage().RepertoireArchivage, archives.string());
+  EXPECT_NEAR(Taches->TacheSauvegarde().GetDecalageDebutJournee().Valeur(), 2.0 / 24, 1e-12);
+  EXPECT_TRUE(fs::is_directory(sauvegardes));
+  EXPECT_TRUE(fs::is_directory(archives));
+  // In service: both tasks scheduled.
+  EXPECT_TRUE(Taches->TacheSauvegarde().GetActive());
+  EXPECT_TRUE(Taches->TacheArchivage().GetActive());
+
+  // An inactive model: the base keeps its own settings.
+  modele->Actif = false;
+  Parametres(false, 24, Dossier().string(), 5, Jour(9 * Heure));
+  Net->Signaler(evt_FinLectureDonnees);
+  EXPECT_FALSE(Valeurs().SauvegardeActive);
+  EXPECT_EQ(Valeurs().RepertoireSauvegarde, Dossier().string());
 }
 
 // A system seam that kills the process at its call number `Appel`.
