@@ -262,10 +262,16 @@ class TChampImportDiplomeZK : public TChampImportString {
   TypeDesignationPromotion FDesignation;
 };
 
+// Each value at most 255 characters unless another maximum is given.
 class TChampImportPromotionsZK : public TChampImportListe {
   KORVO_CLASSE(TChampImportPromotionsZK, TChampImportListe)
  public:
-  using TChampImportListe::TChampImportListe;
+  static constexpr int32_t TailleMaxValeur = 255;
+  TChampImportPromotionsZK() { SetTailleMax(TailleMaxValeur); }
+  TChampImportPromotionsZK(std::string ANom, bool AObligatoire)
+      : TChampImportListe(std::move(ANom), AObligatoire, TailleMaxValeur) {}
+  TChampImportPromotionsZK(std::string ANom, bool AObligatoire, int32_t ALgMax)
+      : TChampImportListe(std::move(ANom), AObligatoire, ALgMax) {}
   // The value at that position parsed (out of the list: all empty, genre Classe).
   void PreparerValeurs(int32_t APosition);
   void PreparerValeurCode(int32_t APosition, TypeGenreRessource AGenreConnu);

@@ -57,6 +57,19 @@ std::string Lire(C& AChamp, const std::string& ATexte, bool AAutoCorrection = fa
   return {};
 }
 
+// A promotion list keeps values of up to 255 characters; a longer one is reported, or cut with auto-correction.
+TEST(SupImportExportChampsZK, PromotionsDe255CaracteresAuPlus) {
+  TChampImportPromotionsZK champ("DIPS", false);
+  const std::string longue = "<B1>" + std::string(251, 'x');
+  EXPECT_EQ(Lire(champ, longue + ParametresFormatChamps().SeparateurListe + "<B2>O1"), "");
+  EXPECT_EQ(champ.NbValeurs(), 2);
+  champ.PreparerValeurs(0);
+  EXPECT_EQ(champ.Designation().Partie, std::string(251, 'x'));
+  EXPECT_NE(Lire(champ, longue + "y"), "");
+  EXPECT_EQ(Lire(champ, longue + "y", true), "");
+  EXPECT_EQ(champ.GetValeur(0), longue);
+}
+
 TEST(SupImportExportChampsZK, Ponderations) {
   TChampImportPonderationZK champ("PONDERATION", false, 10, 1);
   struct Cas {
