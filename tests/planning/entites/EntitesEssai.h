@@ -1,7 +1,5 @@
-// The entity services as a data server holds them: a stored planning base in a temporary folder, its local-service
-// registry (every service, the annex-data manager) attached to it, and a user base whose users the test connects
-// (DroitsProfil). Calls in the process go to the service objects; calls from the network go through the argument
-// bytes (ClientOctets) as the connected user.
+// The entity services as a data server holds them (PlanningServiEssai): calls in the process go to the service
+// objects; calls from the network go through the argument bytes (ClientOctets) as the connected user.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +16,7 @@
 #include "ClientOctetsEssai.h"
 #include "DroitsProfilEssai.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "PlanningServiEssai.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
@@ -27,27 +26,11 @@
 
 namespace korvo::tests {
 
-class EntitesServies : public DroitsProfil {
+class EntitesServies : public PlanningServiEssai {
  protected:
   EntitesServies() {
-    InitialiserRequetesPlanning();
-    Xi = TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>());
-    Net = std::make_unique<TNetBaseZK>(Xi.get());
-    EXPECT_FALSE(Net->Creer((dossier / "Lycee.zek").string()));
-    // Served: its committed changes are written to its file; its calls are the list's.
-    Net->SetEstClientServeur(true);
-    Liste = std::make_unique<TProxiesServicesLocauxZK>(
-        Xi.get(), Net.get(), TRef<ISourceUtilisateurs>(CreerRef<TSourceUtilisateursBaseUTI>(base.Xi.get())));
-    TSetupBaseXi::SetListeProxies(Xi.get(), Liste.get());
-    Net->SetListeProxies(Liste.get());
-    AppelEnTransaction(*Xi, [&] { P = std::make_unique<TConstructeurPlanning>(*Xi); });
     Modification = UtilisateurTousDroits(GA_Modif);
     Consultation = UtilisateurTousDroits(GA_Consult);
-  }
-  ~EntitesServies() override {
-    Net->SetListeProxies(nullptr);
-    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
-    Liste->Vider();
   }
 
   // The client of I from the network, with the annex data.
@@ -85,10 +68,6 @@ class EntitesServies : public DroitsProfil {
     return articles;
   }
 
-  std::unique_ptr<TBaseXiZK> Xi;
-  std::unique_ptr<TNetBaseZK> Net;
-  std::unique_ptr<TProxiesServicesLocauxZK> Liste;
-  std::unique_ptr<TConstructeurPlanning> P;
   uint32_t Modification = 0, Consultation = 0;  // users of a group of that kind with every right
 };
 

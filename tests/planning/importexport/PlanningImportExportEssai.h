@@ -1,6 +1,4 @@
-// A served planning base for the import/export tests: a stored base in a temporary folder, its entity services
-// composed (the local-service registry attached to it), made the base in use, and a user base whose users the
-// test connects.
+// A served planning base (PlanningServiEssai) for the import/export tests, made the base in use.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,44 +11,31 @@
 #include "BaseEnCoursEssai.h"
 #include "BaseServicesEssai.h"
 #include "DroitsProfilEssai.h"
-#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
-#include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "PlanningServiEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
-#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
-#include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
 
-class PlanningServi : public DroitsProfil {
+class PlanningServi : public PlanningServiEssai {
  protected:
   PlanningServi() {
     InitialiserPlanningImportExport();
-    Xi = TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>());
-    Net = std::make_unique<TNetBaseZK>(Xi.get());
-    EXPECT_FALSE(Net->Creer((dossier / "Lycee.zek").string()));
-    Net->SetEstClientServeur(true);
-    Liste = std::make_unique<TProxiesServicesLocauxZK>(
-        Xi.get(), Net.get(), TRef<ISourceUtilisateurs>(CreerRef<TSourceUtilisateursBaseUTI>(base.Xi.get())));
-    TSetupBaseXi::SetListeProxies(Xi.get(), Liste.get());
-    Net->SetListeProxies(Liste.get());
     EnCours = std::make_unique<TBaseEnCours>(*Xi);
-    AppelEnTransaction(*Xi, [&] { P = std::make_unique<TConstructeurPlanning>(*Xi); });
   }
-  ~PlanningServi() override {
-    EnCours.reset();
-    Net->SetListeProxies(nullptr);
-    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
-    Liste->Vider();
+  ~PlanningServi() override { EnCours.reset(); }
+
+  // The work in one transaction of the base, as an imported line runs.
+  template <class F>
+  auto Ligne(F&& AAppel) {
+    decltype(AAppel()) resultat{};
+    AppelEnTransaction(*Xi, [&] { resultat = AAppel(); });
+    return resultat;
   }
 
-  std::unique_ptr<TBaseXiZK> Xi;
-  std::unique_ptr<TNetBaseZK> Net;
-  std::unique_ptr<TProxiesServicesLocauxZK> Liste;
   std::unique_ptr<TBaseEnCours> EnCours;
-  std::unique_ptr<TConstructeurPlanning> P;
 };
 
 }  // namespace korvo::tests

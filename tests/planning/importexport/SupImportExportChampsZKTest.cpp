@@ -121,12 +121,6 @@ TEST(SupImportExportChampsZK, Portables) {
 
 class ChampsZK : public PlanningServi {
  protected:
-  template <class F>
-  auto Ligne(F&& AAppel) {
-    decltype(AAppel()) resultat{};
-    AppelEnTransaction(*Xi, [&] { resultat = AAppel(); });
-    return resultat;
-  }
   template <class C>
   static std::string Texte(C& AChamp) {
     std::string texte;

@@ -27,13 +27,6 @@ namespace {
 
 class Recherches : public PlanningServi {
  protected:
-  // The work in one transaction of the base, as an imported line runs.
-  template <class F>
-  auto Ligne(F&& AAppel) {
-    decltype(AAppel()) resultat{};
-    AppelEnTransaction(*Xi, [&] { resultat = AAppel(); });
-    return resultat;
-  }
   const TypeRessource& R(uint32_t ANumero) { return *Xi->XiRessource->Contenu(ANumero); }
   uint32_t Professeur(const std::string& ANom, const std::string& APrenom, const std::string& ACode) {
     return Ligne([&] { return ProfesseurCreer(ACode, ANom, APrenom, 0); });
