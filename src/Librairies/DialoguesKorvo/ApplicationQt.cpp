@@ -13,6 +13,8 @@
 #include <chrono>
 #include <map>
 
+#include "Librairies/DialoguesKorvo/CurseursKorvo.h"
+#include "Librairies/DialoguesKorvo/RessourcesGraphiques.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/JournalSysteme.h"
@@ -288,7 +290,11 @@ class TApplicationQtKorvo final : public QApplication {
 
 std::unique_ptr<QApplication> CreerApplicationQt(int& argc, char** argv) {
   QCoreApplication::setEventDispatcher(new TDispatcheurKorvo);
-  return std::make_unique<TApplicationQtKorvo>(argc, argv);
+  auto application = std::make_unique<TApplicationQtKorvo>(argc, argv);
+  // The application's initialisation: the pictures, then the cursor table.
+  InitialiserRessourcesGraphiques();
+  EnregistrerCurseursKorvo();
+  return application;
 }
 
 bool DispatcheurKorvoInstalle() {

@@ -15,7 +15,8 @@ class QApplication;
 
 namespace korvo {
 
-// Once per process, on the main thread; `argc` must outlive the application (Qt keeps a reference).
+// Once per process, on the main thread; `argc` must outlive the application (Qt keeps a reference). Registers the
+// pictures and loads the cursor table.
 std::unique_ptr<QApplication> CreerApplicationQt(int& argc, char** argv);
 
 // True when the running Qt application's main thread uses our dispatcher.

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "ApplicationQtEssai.h"
+#include "BancReseau.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/ApplicationQt.h"
 #include "Librairies/ReseauKorvo/AttenteSynchrone.h"
@@ -97,6 +98,33 @@ TEST_F(BoucleQt, NotifieurDeSocketDansUnDialogue) {
   ::close(paire[0]);
   ::close(paire[1]);
   EXPECT_EQ(recu, "bonjour");
+}
+
+TEST_F(BoucleQt, EchangeEnBoucleLocaleSousDialogueModal) {
+  tests::TServeurBanc serveur;
+  QDialog dialogue;
+  std::unique_ptr<tests::TClientBanc> client;
+  const std::vector<uint8_t> corps = {'Z', 'e', 'k', 'o', 'r', 'a'};
+  bool envoye = false, echo = false;
+  QTimer::singleShot(0, [&] { client = std::make_unique<tests::TClientBanc>(serveur.Port(), serveur.Empreinte()); });
+  QTimer sondage;
+  QObject::connect(&sondage, &QTimer::timeout, [&] {
+    if (!client) return;
+    if (client->Pret && !envoye) {
+      client->Client->Envoyer({OT_Ordre, GEN_Requete, 1, 0}, corps);
+      envoye = true;
+    }
+    if (!client->Recus.empty()) {
+      echo = client->Recus.back() == corps;
+      dialogue.accept();
+    }
+  });
+  sondage.start(5);
+  const auto garde = Boucle().ProgrammerMinuterie(
+      std::chrono::seconds(20), [&] { dialogue.reject(); }, false);
+  EXPECT_EQ(dialogue.exec(), QDialog::Accepted);
+  Boucle().AnnulerMinuterie(garde);
+  EXPECT_TRUE(echo);
 }
 
 TEST_F(BoucleQt, InactiviteSeulementFilesVides) {

@@ -87,6 +87,8 @@ TEST_F(RessourcesGraphiques, BitmapTransparentEtTexteEcrit) {
 }
 
 TEST_F(RessourcesGraphiques, TrenteSeptCurseurs) {
+  // Loaded when the application was made; a second registration loads them again.
+  EXPECT_EQ(CurseurKorvo(1).shape(), Qt::BitmapCursor);
   EnregistrerCurseursKorvo();
   for (int n = 1; n <= kNombreCurseursKorvo; ++n) {
     EXPECT_FALSE(NomCurseurKorvo(n).empty()) << n;

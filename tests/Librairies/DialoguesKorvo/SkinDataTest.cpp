@@ -12,6 +12,7 @@
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/KvConstantes.h"
+#include "Librairies/DialoguesKorvo/KvCouleurActive.h"
 #include "Librairies/DialoguesKorvo/KvWidgetSkinnable.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
 #include "Librairies/DialoguesKorvo/RessourcesGraphiques.h"
@@ -240,6 +241,18 @@ TEST_F(AttachementSkin, ResetDesDeuxSortes) {
   bouton->ResetSkinData(false);
   EXPECT_FALSE(bouton->IsInitialized());
   EXPECT_EQ(appels, 3);
+}
+
+TEST_F(AttachementSkin, CouleurActive) {
+  TKvCouleurActive sansParent;
+  EXPECT_EQ(sansParent.GetCouleur(true), 0);
+  EXPECT_EQ(sansParent.GetCouleur(false), 0x00B3B3B3);
+  sansParent.SetCouleur(false, 0x00123456);
+  EXPECT_EQ(sansParent.CouleurInactive(), 0x00123456);
+  QWidget parent;
+  TKvCouleurActive avecParent(&parent);
+  avecParent.SetCouleurActive(0x00FF0000);
+  EXPECT_EQ(avecParent.GetCouleur(true), 0x00FF0000);
 }
 
 class CapturesSkin : public essai::TEssaiQt {};
