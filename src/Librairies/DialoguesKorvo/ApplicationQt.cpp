@@ -89,12 +89,17 @@ class TDispatcheurKorvo final : public QAbstractEventDispatcher {
 
   void registerSocketNotifier(QSocketNotifier* notifier) override {
     const int fd = static_cast<int>(notifier->socket());
-    auto& descripteur = FDescripteurs[fd];
-    if (!descripteur) {
-      descripteur = std::make_shared<TDescripteur>(FBoucle.Contexte(), fd);
+    auto it = FDescripteurs.find(fd);
+    if (it == FDescripteurs.end()) {
+      // A descriptor the loop's reactor cannot watch (already watched by another owner, or not pollable): the
+      // notifier stays silent and the journal says why; nothing is raised into Qt.
+      std::shared_ptr<TDescripteur> nouveau;
+      SansException([&] { nouveau = std::make_shared<TDescripteur>(FBoucle.Contexte(), fd); });
+      if (!nouveau) return;
+      it = FDescripteurs.emplace(fd, std::move(nouveau)).first;
     }
-    descripteur->Notifieurs[Index(notifier->type())] = notifier;
-    Armer(descripteur, notifier->type());
+    it->second->Notifieurs[Index(notifier->type())] = notifier;
+    Armer(it->second, notifier->type());
   }
 
   void unregisterSocketNotifier(QSocketNotifier* notifier) override {

@@ -11,6 +11,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <atomic>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -98,6 +99,19 @@ TEST_F(BoucleQt, NotifieurDeSocketDansUnDialogue) {
   ::close(paire[0]);
   ::close(paire[1]);
   EXPECT_EQ(recu, "bonjour");
+}
+
+TEST_F(BoucleQt, DescripteurDejaSurveilleJournaliseSansLever) {
+  int paire[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, paire), 0);
+  boost::asio::posix::stream_descriptor deja(Boucle().Contexte(), paire[0]);
+  testing::internal::CaptureStderr();
+  { QSocketNotifier notifieur(paire[0], QSocketNotifier::Read); }
+  const std::string journal = testing::internal::GetCapturedStderr();
+  EXPECT_NE(journal.find("Exception"), std::string::npos) << journal;
+  deja.release();
+  ::close(paire[0]);
+  ::close(paire[1]);
 }
 
 TEST_F(BoucleQt, EchangeEnBoucleLocaleSousDialogueModal) {
