@@ -1,7 +1,8 @@
 // Recolouring a picture's 32-bit pixels from one colour set to another (seven correspondences, the olive set to the
 // strawberry set) against a plain reference that sends every pixel through HSV and the curves, without the memo of
-// converted colours. Pictures of side 256 to 2048: one of 200 colours in runs of four pixels (a drawn picture), one
-// of 100,000 colours where neighbours differ (a photo). Both sides copy the picture back before each pass.
+// converted colours. Drawn pictures of 200 colours in runs of four pixels, side 256 to 2048; photos of 100,000
+// colours where neighbours differ, side 512 to 2048. Both sides copy the picture back before each pass, and the
+// reference first checks that it gives the subject's picture.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
