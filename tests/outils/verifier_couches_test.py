@@ -14,7 +14,7 @@ COUCHES = ('basse|src/basse|\nhaute|src/haute|basse,Boost::headers\nsommet|src/s
 
 class VerifierCouches(unittest.TestCase):
 
-    def arbre(self, fichiers):
+    def arbre(self, fichiers, couches=COUCHES):
         racine = tempfile.mkdtemp()
         self.addCleanup(lambda: subprocess.run(['rm', '-rf', racine]))
         base = {
@@ -36,7 +36,7 @@ class VerifierCouches(unittest.TestCase):
             with open(complet, 'w') as f:
                 f.write(texte)
         with open(os.path.join(racine, 'couches.txt'), 'w') as f:
-            f.write(COUCHES)
+            f.write(couches)
         return racine
 
     def lancer(self, racine, *options):
@@ -112,6 +112,31 @@ class VerifierCouches(unittest.TestCase):
         for nom, regle, attendu in cas:
             with self.subTest(nom):
                 code, sortie = self.lancer(self.arbre({}), '--sans-lien', regle)
+                self.assertEqual(code, 1)
+                self.assertEqual(sortie.splitlines(), [attendu])
+
+    def test_qt_seulement(self):
+        # Only the Qt library (sommet here) and what reaches it may link or include Qt: below it, and in a program
+        # that does not reach it, either is refused with its place; a standard header in q is not taken for Qt.
+        couches = COUCHES.replace('sommet|src/sommet|haute', 'sommet|src/sommet|haute,Qt6::Widgets')
+        ecran = {
+            'src/sommet/Vue.cpp': '#include "haute/Service.h"\n#include <QtWidgets/QWidget>\n#include <QLabel>\n',
+            'src/haute/File.cpp': '#include <queue>\n',
+        }
+        self.assertEqual(self.lancer(self.arbre(ecran, couches), '--qt-seulement', 'sommet'), (0, ''))
+        cas = [
+            ('en-tete Qt sous la bibliotheque', {'src/haute/Service.cpp': '#include <QtCore/QString>\n'}, couches,
+             'sommet', 'src/haute/Service.cpp:1: Qt header included below sommet: #include <QtCore/QString>'),
+            ('programme qui ne l\'atteint pas',
+             {'src/Programmes/outil/main.cpp': '#include "haute/Service.h"\n#include <QApplication>\n'}, couches,
+             'sommet', 'src/Programmes/outil/main.cpp:2: Qt header included below sommet: #include <QApplication>'),
+            ('lien Qt sous la bibliotheque', {}, couches.replace('basse|src/basse|', 'basse|src/basse|Qt6::Core'),
+             'sommet', 'src/basse/CMakeLists.txt: basse links Qt6::Core without reaching sommet (no Qt below it)'),
+            ('bibliotheque inconnue', {}, couches, 'dialogues', '--qt-seulement dialogues: unknown target'),
+        ]
+        for nom, plante, lignes, bibliotheque, attendu in cas:
+            with self.subTest(nom):
+                code, sortie = self.lancer(self.arbre({**ecran, **plante}, lignes), '--qt-seulement', bibliotheque)
                 self.assertEqual(code, 1)
                 self.assertEqual(sortie.splitlines(), [attendu])
 

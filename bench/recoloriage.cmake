@@ -1,0 +1,1 @@
+korvo_bench(recoloriage korvo_dialogues)
