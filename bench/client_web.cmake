@@ -1,1 +1,1 @@
-korvo_bench(client_web korvo_clientweb)
+korvo_bench(client_web korvo_clientweb korvo_genplanning)

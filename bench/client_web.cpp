@@ -2,16 +2,33 @@
 // (the per-table keys derived once) through TCryptageXml (Sujet); against the same MD5 and RC4 calls written inline
 // with EVP on the same identifiers (Reference): per identifier, the MD5 of the check text and the RC4 of its four
 // bytes, each fetching its algorithm as the library's helpers do. Counter: identifiers per second.
+// The timetable as the web client's JSON. EmploiDuTempsJSON: the first 500, 1,000 and 2,000 courses of the generated
+// evaluation planning, each as {"Cours": its reference, "Matiere": the subject's labelled reference, "Ressources":
+// the labelled references of its resources, "Place", "Duree", "Semaines": a typed value}, read from the base
+// (relations, labels, identifiers) through TXmlDonnee and TJSONUtilitaire, then dumped (Sujet; .Chiffre: the same
+// with the per-table ciphering on); against the same values gathered beforehand into plain structs, put into
+// nlohmann::json and dumped (Reference). Counter: courses per second.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "http/clientweb/CryptageXml.h"
+#include "http/clientweb/JSONUtilitaire.h"
+#include "http/clientweb/SupXmlDonnee.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_Ressource.h"
 
 namespace {
 
@@ -101,6 +118,159 @@ void Reference_ChiffrementIdents(benchmark::State& etat) {
       benchmark::Counter(static_cast<double>(etat.iterations()) * kIdents, benchmark::Counter::kIsRate);
 }
 BENCHMARK(Reference_ChiffrementIdents)->Name("Reference/ChiffrementIdents")->Unit(benchmark::kMillisecond);
+
+// ---- The timetable as JSON.
+
+struct TPlanningWeb {
+  TPlanningWeb() {
+    InitialiserRequetesPlanning();
+    InitialiserCryptageXml();
+    Base = TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>());
+    GenererPlanning(*Base, TProfilPlanning::Evaluation());
+    for (uint32_t n : *Base->XiCours) Cours.push_back(n);
+    Donnee = std::make_unique<TXmlDonnee>(Base.get());
+    for (TypeHttpRessourceInternet g :
+         {RessourceInternetEnseignants, RessourceInternetDiplomes, RessourceInternetSalles, RessourceInternetTD,
+          RessourceInternetOption, RessourceInternetGroupe})
+      GenreWeb[THttpRessourceInternet::GenreRessourceInternetToGenreRessource(g)] = g;
+  }
+  std::unique_ptr<TBaseXiZK> Base;
+  std::vector<uint32_t> Cours;
+  std::unique_ptr<TXmlDonnee> Donnee;
+  std::array<TypeHttpRessourceInternet, 6> GenreWeb{};
+};
+
+TPlanningWeb& PlanningWeb() {
+  static TPlanningWeb p;
+  return p;
+}
+
+// The courses of the timetable through the converter set.
+std::string EmploiDuTemps(TPlanningWeb& P, size_t ANombre) {
+  TBaseXiZK& b = *P.Base;
+  TXmlDonnee& d = *P.Donnee;
+  TXmlUtilitaireXi* cours = d.ConvertisseurDeTable(b.XiCours);
+  TJSON racine = TJSON::object();
+  TJSON* liste = TJSONUtilitaire::CreerTableau(&racine, "Cours");
+  for (size_t i = 0; i < ANombre; ++i) {
+    const uint32_t n = P.Cours[i];
+    const TypeCours* c = b.XiCours->Contenu(n);
+    TJSON* objet = TJSONUtilitaire::AddElement(liste, std::make_unique<TJSON>(TJSON::object()));
+    TJSONUtilitaire::AjouterObjet(objet, "Cours", cours->ArticleToJSON(n));
+    d.AjouterArticleJSON(objet, "Matiere", c->NumeroMatiere, RessourceInternetMatiere, true);
+    TJSON* ressources = TJSONUtilitaire::CreerTableau(objet, "Ressources");
+    for (uint32_t r : b.XiRelationCours->ChercherParNumeroCours(n)) {
+      const TypeRelationCours* rel = b.XiRelationCours->Contenu(r);
+      TJSONUtilitaire::AddElement(ressources, d.ArticleToJSON(rel->NumeroRessource, P.GenreWeb[rel->Genre], true));
+    }
+    TJSONUtilitaire::SetInteger(objet, "Place", c->Place);
+    TJSONUtilitaire::SetInteger(objet, "Duree", c->Duree);
+    TJSONUtilitaire::SetDomaine(objet, "Semaines", c->DomaineCours);
+  }
+  return racine.dump();
+}
+
+void SujetEmploiDuTemps(benchmark::State& etat, bool AChiffre) {
+  TPlanningWeb& P = PlanningWeb();
+  const size_t nombre = std::min(static_cast<size_t>(etat.range(0)), P.Cours.size());
+  TCryptageXml cryptage(1, true, true);
+  P.Donnee->SetCryptage(AChiffre ? &cryptage : nullptr);
+  size_t longueur = 0;
+  for (auto _ : etat) longueur += EmploiDuTemps(P, nombre).size();
+  P.Donnee->SetCryptage(nullptr);
+  benchmark::DoNotOptimize(longueur);
+  etat.counters["cours/s"] =
+      benchmark::Counter(static_cast<double>(etat.iterations() * nombre), benchmark::Counter::kIsRate);
+}
+
+void Sujet_EmploiDuTempsJSON(benchmark::State& etat) { SujetEmploiDuTemps(etat, false); }
+void Sujet_EmploiDuTempsJSON_Chiffre(benchmark::State& etat) { SujetEmploiDuTemps(etat, true); }
+
+// The same values, gathered beforehand.
+struct TReferenceSimple {
+  std::string L, N;
+  int32_t G = 0;
+};
+struct TCoursSimple {
+  std::string N;
+  TReferenceSimple Matiere;
+  std::vector<TReferenceSimple> Ressources;
+  int32_t Place = 0, Duree = 0;
+  std::string Semaines;
+};
+
+void Reference_EmploiDuTempsJSON(benchmark::State& etat) {
+  TPlanningWeb& P = PlanningWeb();
+  TBaseXiZK& b = *P.Base;
+  const size_t nombre = std::min(static_cast<size_t>(etat.range(0)), P.Cours.size());
+  std::vector<TCoursSimple> cours;
+  for (size_t i = 0; i < nombre; ++i) {
+    const uint32_t n = P.Cours[i];
+    const TypeCours* c = b.XiCours->Contenu(n);
+    TCoursSimple s;
+    s.N = std::to_string(b.XiCours->IdentDeNumero(n));
+    if (const TypeMatiere* m = b.XiMatiere->Contenu(c->NumeroMatiere))
+      s.Matiere = {m->Libelle, std::to_string(b.XiMatiere->IdentDeNumero(c->NumeroMatiere)), RessourceInternetMatiere};
+    else
+      s.Matiere = {{}, "0", RessourceInternetMatiere};
+    for (uint32_t r : b.XiRelationCours->ChercherParNumeroCours(n)) {
+      const TypeRelationCours* rel = b.XiRelationCours->Contenu(r);
+      s.Ressources.push_back({b.XiRessource->Contenu(rel->NumeroRessource)->Nom,
+                              std::to_string(b.XiRessource->IdentDeNumero(rel->NumeroRessource)),
+                              P.GenreWeb[rel->Genre]});
+    }
+    s.Place = c->Place;
+    s.Duree = c->Duree;
+    s.Semaines = THttpChaine::TypeDomaineToStringCourte(c->DomaineCours);
+    cours.push_back(std::move(s));
+  }
+  const auto reference = [](const TReferenceSimple& r) {
+    nlohmann::json j = nlohmann::json::object();
+    if (!r.L.empty()) j["L"] = r.L;
+    j["N"] = r.N;
+    j["G"] = r.G;
+    return j;
+  };
+  size_t longueur = 0;
+  for (auto _ : etat) {
+    nlohmann::json racine = nlohmann::json::object();
+    nlohmann::json& liste = racine["Cours"] = nlohmann::json::array();
+    for (const TCoursSimple& s : cours) {
+      nlohmann::json o = nlohmann::json::object();
+      o["Cours"] = {{"N", s.N}};
+      o["Matiere"] = reference(s.Matiere);
+      nlohmann::json& ressources = o["Ressources"] = nlohmann::json::array();
+      for (const TReferenceSimple& r : s.Ressources) ressources.push_back(reference(r));
+      o["Place"] = s.Place;
+      o["Duree"] = s.Duree;
+      o["Semaines"] = {{"_T", static_cast<int32_t>(TypeHttpDomaine)}, {"V", s.Semaines}};
+      liste.push_back(std::move(o));
+    }
+    longueur += racine.dump().size();
+  }
+  benchmark::DoNotOptimize(longueur);
+  etat.counters["cours/s"] =
+      benchmark::Counter(static_cast<double>(etat.iterations() * nombre), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(Sujet_EmploiDuTempsJSON)
+    ->Name("Sujet/EmploiDuTempsJSON")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_EmploiDuTempsJSON_Chiffre)
+    ->Name("Sujet/EmploiDuTempsJSON.Chiffre")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_EmploiDuTempsJSON)
+    ->Name("Reference/EmploiDuTempsJSON")
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

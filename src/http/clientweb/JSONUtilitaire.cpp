@@ -106,8 +106,17 @@ bool LireVariable(const TJSON* AJSON, std::string_view ANom, TypeHttpVariable AT
   return LireTexte(m, kValeur, ATailleMax, ADefaut, ATexte);
 }
 
-void Poser(TJSON* AJSON, std::string_view ANom, TJSON&& AValeur) {
-  TJSONUtilitaire::AddPair(AJSON, ANom, std::make_unique<TJSON>(std::move(AValeur)));
+// The member ANom set to the value, after the others (an existing one removed first); nil when AJSON is no object.
+TJSON* Poser(TJSON* AJSON, std::string_view ANom, TJSON&& AValeur) {
+  if (!AJSON || !AJSON->is_object()) return nullptr;
+  auto& membres = AJSON->get_ref<TJSON::object_t&>();
+  for (auto it = membres.begin(); it != membres.end(); ++it)
+    if (it->first == ANom) {
+      membres.erase(it);
+      break;
+    }
+  membres.emplace_back(std::string(ANom), std::move(AValeur));
+  return &membres.back().second;
 }
 
 void PoserVariable(TJSON* AJSON, std::string_view ANom, TypeHttpVariable AType, std::string_view ATexte) {
@@ -279,12 +288,8 @@ bool TJSONUtilitaire::GetEnumere(const TJSON* AJSON, std::string_view ANom, int3
 // ---- Writing
 
 TJSON* TJSONUtilitaire::AddPair(TJSON* AJSON, std::string_view Str, TJSONPtr AVal) {
-  if (!AJSON || !AVal || !AJSON->is_object()) return nullptr;
-  const std::string nom(Str);
-  AJSON->erase(nom);
-  auto& membres = AJSON->get_ref<TJSON::object_t&>();
-  membres.emplace_back(nom, std::move(*AVal));
-  return &membres.back().second;
+  if (!AVal) return nullptr;
+  return Poser(AJSON, Str, std::move(*AVal));
 }
 
 TJSONPtr TJSONUtilitaire::CreerObjet(int32_t AGenre, std::string_view ALibelle) {

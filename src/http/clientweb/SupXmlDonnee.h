@@ -1,7 +1,8 @@
 // The web client's article references: TXmlUtilitaireXi (the references of one table: "N" the article's identifier,
-// ciphered for the session with the table's class name as key, or decimal without ciphering) and TXmlDonnee, the
-// converter set of a planning base (one converter per table, the genre dictionary of the web-client references, the
-// session ciphering given to every converter). Readers never raise, except a ciphered "N" that fails its check
+// ciphered for the session with the table's class name as key, or decimal without ciphering; "P" its position in the
+// table's sort order when it has one) and TXmlDonnee, the converter set of a planning base (one converter per table
+// with the label of its articles, the genre dictionary of the web-client references, the session ciphering given to
+// every converter). Readers never raise, except a ciphered "N" that fails its check
 // (EExceptionCryptageDechiffrement). Main thread only: the tables are read directly.
 #pragma once
 
@@ -24,16 +25,26 @@ namespace korvo {
 
 class TBaseXiZK;
 class TXiClientServeur_;
+class TXmlUtilitaireXiDemandeur;
+class TXmlUtilitaireXiPublicationSurInternet;
+class TXmlUtilitaireXiRessourceInternet;
 
 class TXmlUtilitaireXi : public TXmlUtilitaire {
  public:
   // The label of an existing article (none when not given).
   using TLibelle = std::function<std::string(uint32_t ANumero)>;
-  explicit TXmlUtilitaireXi(TXiClientServeur_* ATable, TLibelle ALibelle = {})
-      : FTable(ATable), FLibelle(std::move(ALibelle)) {}
+  // The rank of an existing article in the table's sort order, from 1 (0 when it is not in it).
+  using TRang = std::function<int32_t(uint32_t ANumero)>;
+  // Asks the sort order's position of the article (JSON "P").
+  static constexpr int32_t C_PositionTri = -2;
+  explicit TXmlUtilitaireXi(TXiClientServeur_* ATable, TLibelle ALibelle = {}, TRang ATri = {})
+      : FTable(ATable), FLibelle(std::move(ALibelle)), FTri(std::move(ATri)) {}
   virtual ~TXmlUtilitaireXi() = default;
 
   TXiClientServeur_* Table() const { return FTable; }
+  bool AvecTri() const { return static_cast<bool>(FTri); }
+  // The article's position in the sort order, from 0; -1 without sort order or for a missing article.
+  int32_t GetPositionTri(uint32_t ANumero);
   // The session ciphering (not owned; nil: decimal identifiers), and whether references read are deciphered.
   void SetCryptage(TCryptageXml* ACryptage, bool AAvecDecryptage = true) {
     FCryptage = ACryptage;
@@ -52,15 +63,25 @@ class TXmlUtilitaireXi : public TXmlUtilitaire {
   bool GetNumeroJSON(const TJSON* AJSON, uint32_t& ANumero);
   // The article of the "N" attribute of the child ANom (ANoeud itself when ANom is empty).
   bool GetNumeroNoeud(TNoeudXml ANoeud, std::string_view ANom, uint32_t& ANumero);
-  // {"L": label (when AvecLibelle and not empty), "N", "G" (when not negative), "P" (when not negative)}.
+  // {"L": label (when AvecLibelle and not empty), "N", "G" (when not negative), "P" (when not negative; with
+  // C_PositionTri, the sort order's position, left out without sort order)}.
   TJSONPtr ArticleToJSON(uint32_t ANumero, std::string_view ALibelle = {}, bool AvecLibelle = false,
                          int32_t APosition = -1, int32_t AGenre = -1);
 
   // ---- XML references: an element with "G" (when not negative), "N", "L" (when not empty; the article's label
-  // when AvecLibelle and none given).
+  // when AvecLibelle and none given), "P" (with AvecPosition, the sort order's position when there is one).
   // Without duplicates, an existing child ANom of the same "N" is answered instead of a new one.
   TNoeudXml CreerNoeud(TNoeudXml APere, std::string_view ANom, bool AvecDoublons, uint32_t ANumero,
-                       std::string_view ALibelle = {}, bool AvecLibelle = false, int32_t AGenre = -1);
+                       std::string_view ALibelle = {}, bool AvecLibelle = false, int32_t AGenre = -1,
+                       bool AvecPosition = false);
+  // "P" (a position) and "I" (a position number) of the child ANom (ANoeud itself when empty); false when absent or
+  // not an integer.
+  static bool GetPosition(TNoeudXml ANoeud, std::string_view ANom, int32_t& APosition);
+  static void SetPosition(TNoeudXml ANoeud, int32_t APosition);
+  static bool GetIndice(TNoeudXml ANoeud, std::string_view ANom, int32_t& AIndice);
+  static void SetIndice(TNoeudXml ANoeud, int32_t AIndice);
+  // "A": off when it is "1", on when absent (or any other text).
+  static bool GetActif(TNoeudXml ANoeud, std::string_view ANom);
   // "E": 1 to 4, anything else 0.
   static TypeXmlEtatNoeud GetEtat(TNoeudXml ANoeud);
   // The articles of the children (of that name when given, in those states when the set is not empty), in order;
@@ -73,6 +94,7 @@ class TXmlUtilitaireXi : public TXmlUtilitaire {
  private:
   TXiClientServeur_* FTable;
   TLibelle FLibelle;
+  TRang FTri;
   TCryptageXml* FCryptage = nullptr;
   bool FAvecDecryptage = true;
 };
@@ -91,6 +113,16 @@ class TXmlDonnee {
 
   // The converter of a web-client genre; nil when the genre has none.
   TXmlUtilitaireXi* Convertisseur(TypeHttpRessourceInternet AGenre) const;
+  // The converter of a table of the base (every converted table has one); nil for another table.
+  TXmlUtilitaireXi* ConvertisseurDeTable(const TXiClientServeur_* ATable) const;
+  const std::vector<std::unique_ptr<TXmlUtilitaireXi>>& Convertisseurs() const { return FListeXi; }
+  // The references of any web-client genre, and the requesters of room requests (resources or user copies).
+  TXmlUtilitaireXiRessourceInternet& RessourceInternet() const { return *FRessourceInternet; }
+  TXmlUtilitaireXiDemandeur& Demandeur() const { return *FDemandeur; }
+  TXmlUtilitaireXiPublicationSurInternet& PublicationSurInternet() const { return *FPublicationSurInternet; }
+  // Typed XML and JSON values over the base's grade-display queries.
+  TXmlUtilitaireZk& GetUtilitaire() { return FUtilitaire; }
+  TJSONUtilitaire& UtilitaireJSON() { return FUtilitaireJSON; }
   // "G" (within the genres) selects the converter, "N" the article; for the resource genres the article's resource
   // kind must be the genre's. Without genre or converter, or unresolved: number 0, genre 9, false.
   bool GetNumeroEtGenreJSON(const TJSON* AJSON, uint32_t& ANumero, TypeHttpRessourceInternet& AGenre);
@@ -109,6 +141,12 @@ class TXmlDonnee {
   TCryptageXml* FCryptage = nullptr;
   std::vector<std::unique_ptr<TXmlUtilitaireXi>> FListeXi;
   std::map<TypeHttpRessourceInternet, TXmlUtilitaireXi*> FDictionnaireRessources;
+  std::map<const TXiClientServeur_*, TXmlUtilitaireXi*> FParTable;
+  TXmlUtilitaireXiPublicationSurInternet* FPublicationSurInternet = nullptr;  // in FListeXi
+  std::unique_ptr<TXmlUtilitaireXiRessourceInternet> FRessourceInternet;
+  std::unique_ptr<TXmlUtilitaireXiDemandeur> FDemandeur;
+  TXmlUtilitaireZk FUtilitaire;
+  TJSONUtilitaire FUtilitaireJSON;
 };
 
 }  // namespace korvo

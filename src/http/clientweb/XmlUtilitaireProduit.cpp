@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -25,6 +26,17 @@ bool LireType(TNoeudXml ANoeud, std::string_view ANom, TypeHttpVariable AType, T
     AValeur = T{};
     return false;
   }
+}
+
+// A decimal with a comma or a point ("12,5", ",50"); false for anything else.
+bool LireDecimalNote(std::string texte, double& AValeur) {
+  for (char& c : texte)
+    if (c == ',') c = '.';
+  double v = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+  if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size() || !std::isfinite(v)) return false;
+  AValeur = v;
+  return true;
 }
 
 }  // namespace
@@ -111,6 +123,75 @@ TNoeudXml TXmlUtilitaireProduit::CreerHtml(TNoeudXml APere, std::string_view ANo
 }
 TNoeudXml TXmlUtilitaireProduit::CreerArrondi(TNoeudXml APere, std::string_view ANom, TypeArrondi AValeur) {
   return CreerVariable(APere, ANom, true, THttpChaine::TypeArrondiToString(AValeur), TypeHttpArrondi);
+}
+
+TNoeudXml TXmlUtilitaireProduit::CreerEnsemble(TNoeudXml APere, std::string_view ANom,
+                                               const TypeEnsemble1a80& AValeur) {
+  return CreerVariable(APere, ANom, true, THttpChaine::TypeEnsembleToString(AValeur), TypeHttpEnsemble);
+}
+TNoeudXml TXmlUtilitaireProduit::CreerSetOf(TNoeudXml APere, std::string_view ANom, uint32_t AValeur) {
+  return CreerVariable(APere, ANom, true, std::to_string(AValeur), TypeHttpSetOf);
+}
+TNoeudXml TXmlUtilitaireProduit::CreerNote(TNoeudXml APere, std::string_view ANom, TypeNote AValeur) const {
+  return CreerVariable(APere, ANom, true, THttpChaineNote::TypeNoteToString(FRequetesVisuCalculMoyenne, AValeur),
+                       TypeHttpNote);
+}
+TNoeudXml TXmlUtilitaireProduit::CreerLongNote(TNoeudXml APere, std::string_view ANom, TypeLongNote AValeur) const {
+  return CreerVariable(APere, ANom, true, THttpChaineNote::TypeLongNoteToString(FRequetesVisuCalculMoyenne, AValeur),
+                       TypeHttpLongNote);
+}
+TNoeudXml TXmlUtilitaireProduit::CreerDoubleNote(TNoeudXml APere, std::string_view ANom, double AValeur) {
+  return CreerVariable(APere, ANom, true, THttpChaine::TypeDoubleNoteToString(AValeur), TypeHttpDoubleNote);
+}
+
+bool TXmlUtilitaireProduit::GetEnsemble(TNoeudXml ANoeud, std::string_view ANom, TypeEnsemble1a80& AValeur) {
+  return LireType(ANoeud, ANom, TypeHttpEnsemble, AValeur,
+                  [](const std::string& t) { return THttpChaine::StringToTypeEnsemble(t); });
+}
+bool TXmlUtilitaireProduit::GetSetOf(TNoeudXml ANoeud, std::string_view ANom, uint32_t& AValeur) {
+  return LireType(ANoeud, ANom, TypeHttpSetOf, AValeur, [](const std::string& t) {
+    uint32_t v = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (erreur != std::errc() || fin != t.data() + t.size()) throw std::invalid_argument("ensemble");
+    return v;
+  });
+}
+bool TXmlUtilitaireProduit::GetNote(TNoeudXml ANoeud, std::string_view ANom, TypeNote& AValeur) const {
+  AValeur = CodeNote(NoteMoyenneVide);
+  std::string texte;
+  if (!GetValeur(ANoeud, ANom, TypeHttpNote, texte)) return false;
+  try {
+    AValeur = THttpChaineNote::StringToTypeNote(FRequetesVisuCalculMoyenne, texte);
+    return true;
+  } catch (const std::exception&) {
+    AValeur = CodeNote(NoteMoyenneVide);
+    return false;
+  }
+}
+bool TXmlUtilitaireProduit::GetLongNote(TNoeudXml ANoeud, std::string_view ANom, TypeLongNote& AValeur) const {
+  AValeur = NoteMoyenneVide;
+  std::string texte;
+  if (!GetValeur(ANoeud, ANom, TypeHttpLongNote, texte)) return false;
+  if (LireDecimalNote(texte, AValeur)) return true;
+  try {
+    // A special code's text (the empty text: no grade).
+    const TypeNote code = THttpChaineNote::StringToTypeNote(FRequetesVisuCalculMoyenne, texte);
+    if (EstValeurDeNote(code)) return false;
+    AValeur = static_cast<int16_t>(code);
+    return true;
+  } catch (const std::exception&) {
+    AValeur = NoteMoyenneVide;
+    return false;
+  }
+}
+bool TXmlUtilitaireProduit::GetDoubleNote(TNoeudXml ANoeud, std::string_view ANom, double& AValeur) {
+  AValeur = 0;
+  std::string texte;
+  if (!GetValeur(ANoeud, ANom, TypeHttpDoubleNote, texte)) return false;
+  if (texte.empty()) return true;
+  if (LireDecimalNote(texte, AValeur)) return true;
+  AValeur = 0;
+  return false;
 }
 
 bool TXmlUtilitaireProduit::GetInteger(TNoeudXml ANoeud, std::string_view ANom, int32_t& AValeur) {

@@ -1,6 +1,7 @@
 // TXmlUtilitaireProduit: typed XML values of the web client, an element with "T" (its TypeHttpVariable) and the value
 // as text. Readers never raise: a missing or unconvertible value is false with an empty or zero value; a child whose
-// "T" is of another type counts as present with an empty value, a child without "T" as absent.
+// "T" is of another type counts as present with an empty value, a child without "T" as absent. The grades are written
+// and read as the grade-display queries given (none: the queries' static texts).
 // Threads: touches only the nodes it is given.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "http/clientweb/HttpChaineNote.h"
 #include "http/clientweb/JSONUtilitaire.h"
 #include "serialisation/HttpChaine.h"
 #include "serialisation/XmlUtilitaire.h"
@@ -17,6 +19,10 @@ namespace korvo {
 
 class TXmlUtilitaireProduit : public TXmlUtilitaire {
  public:
+  explicit TXmlUtilitaireProduit(TRequetesVisuCalculMoyenne* ARequetesVisuCalculMoyenne = nullptr)
+      : FRequetesVisuCalculMoyenne(ARequetesVisuCalculMoyenne) {}
+  TRequetesVisuCalculMoyenne* RequetesVisuCalculMoyenne() const { return FRequetesVisuCalculMoyenne; }
+
   // Readers' default limits (characters).
   static constexpr int32_t C_TailleMaxString = 1000;
   static constexpr int32_t C_TailleMaxHtml = 512000;
@@ -55,6 +61,14 @@ class TXmlUtilitaireProduit : public TXmlUtilitaire {
   static TNoeudXml CreerEnsembleCardinal(TNoeudXml APere, std::string_view ANom, const TypeEnsembleCardinal& AValeur);
   static TNoeudXml CreerHtml(TNoeudXml APere, std::string_view ANom, std::string_view AValeur);
   static TNoeudXml CreerArrondi(TNoeudXml APere, std::string_view ANom, TypeArrondi AValeur);
+  // The numbers 1 to 80 as their intervals ("[1..3,7]").
+  static TNoeudXml CreerEnsemble(TNoeudXml APere, std::string_view ANom, const TypeEnsemble1a80& AValeur);
+  // A set type of at most 32 elements as the decimal value of its bits.
+  static TNoeudXml CreerSetOf(TNoeudXml APere, std::string_view ANom, uint32_t AValeur);
+  // A grade, a long grade (special codes -1 to -7 as their texts) and a real grade with two decimals ("12,50").
+  TNoeudXml CreerNote(TNoeudXml APere, std::string_view ANom, TypeNote AValeur) const;
+  TNoeudXml CreerLongNote(TNoeudXml APere, std::string_view ANom, TypeLongNote AValeur) const;
+  static TNoeudXml CreerDoubleNote(TNoeudXml APere, std::string_view ANom, double AValeur);
 
   // ---- Readers.
   // "T" of the child; false when the child or its "T" is missing or not a type.
@@ -75,13 +89,23 @@ class TXmlUtilitaireProduit : public TXmlUtilitaire {
   static bool GetEnsembleCardinal(TNoeudXml ANoeud, std::string_view ANom, TypeEnsembleCardinal& AValeur);
   static bool GetHtml(TNoeudXml ANoeud, std::string_view ANom, std::string& AValeur, int32_t ATailleMax = -1);
   static bool GetArrondi(TNoeudXml ANoeud, std::string_view ANom, TypeArrondi& AValeur);
+  static bool GetEnsemble(TNoeudXml ANoeud, std::string_view ANom, TypeEnsemble1a80& AValeur);
+  static bool GetSetOf(TNoeudXml ANoeud, std::string_view ANom, uint32_t& AValeur);
+  // A text that is no grade: false. A long grade's special text gives its code (-1 to -7).
+  bool GetNote(TNoeudXml ANoeud, std::string_view ANom, TypeNote& AValeur) const;
+  bool GetLongNote(TNoeudXml ANoeud, std::string_view ANom, TypeLongNote& AValeur) const;
+  static bool GetDoubleNote(TNoeudXml ANoeud, std::string_view ANom, double& AValeur);
   // The text parsed into a JSON object (depth bound of TJSONUtilitaire::Parse); nil on any error.
   static TJSONPtr GetJSON(TNoeudXml ANoeud, std::string_view ANom);
+
+ private:
+  TRequetesVisuCalculMoyenne* FRequetesVisuCalculMoyenne;  // not owned
 };
 
 // The product's typed values.
 class TXmlUtilitaireZk : public TXmlUtilitaireProduit {
  public:
+  using TXmlUtilitaireProduit::TXmlUtilitaireProduit;
   // "G" of the child as a space of the web client; false (space 0) when absent or out of range.
   static bool GetGenreEspace(TNoeudXml ANoeud, std::string_view ANom, TypeHttpEspace& AEspace);
 };

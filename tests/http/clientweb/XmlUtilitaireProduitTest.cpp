@@ -85,6 +85,73 @@ TEST(XmlUtilitaireProduit, ChaqueValeurTypeeEcritePuisRelue) {
   EXPECT_EQ(json->dump(), R"({"a":1})");
 }
 
+// Grades (real values and special codes), long and real grades, set types and sets of 1 to 80, over the queries'
+// texts (no queries given).
+TEST(XmlUtilitaireProduit, NotesEtEnsemblesEcritsPuisRelus) {
+  TDocEssai d;
+  const TXmlUtilitaireProduit u;
+  const TypeNote notes[] = {FabriquerNote(12, 50), FabriquerNote(0, 5), CodeNote(NoteAbsent), CodeNote(NoteDispense)};
+  const TypeLongNote longues[] = {150.25, 0.0, NoteAbsent, NoteNonRendu};
+  const double reelles[] = {13.75, 0.5, -2.25};
+  const uint32_t setOf[] = {0u, 5u, 0x80000001u};
+  TypeEnsemble1a80 ensemble;
+  for (int32_t i : {1, 2, 3, 40, 80}) ensemble.Ajouter(i);
+  for (size_t i = 0; i < std::size(notes); ++i) u.CreerNote(d.Racine, "Note" + std::to_string(i), notes[i]);
+  for (size_t i = 0; i < std::size(longues); ++i) u.CreerLongNote(d.Racine, "Longue" + std::to_string(i), longues[i]);
+  for (size_t i = 0; i < std::size(reelles); ++i)
+    P::CreerDoubleNote(d.Racine, "Reelle" + std::to_string(i), reelles[i]);
+  for (size_t i = 0; i < std::size(setOf); ++i) P::CreerSetOf(d.Racine, "SetOf" + std::to_string(i), setOf[i]);
+  P::CreerEnsemble(d.Racine, "Ensemble", ensemble);
+  P::CreerEnsemble(d.Racine, "EnsembleVide", TypeEnsemble1a80{});
+  const TNoeudXml r = d.Relue();
+  for (size_t i = 0; i < std::size(notes); ++i) {
+    SCOPED_TRACE("note " + std::to_string(i));
+    TypeNote lue = 0;
+    EXPECT_TRUE(u.GetNote(r, "Note" + std::to_string(i), lue));
+    EXPECT_EQ(lue, notes[i]);
+  }
+  for (size_t i = 0; i < std::size(longues); ++i) {
+    SCOPED_TRACE("longue " + std::to_string(i));
+    TypeLongNote lue = 0;
+    EXPECT_TRUE(u.GetLongNote(r, "Longue" + std::to_string(i), lue));
+    EXPECT_DOUBLE_EQ(lue, longues[i]);
+  }
+  for (size_t i = 0; i < std::size(reelles); ++i) {
+    SCOPED_TRACE("réelle " + std::to_string(i));
+    double lue = 0;
+    EXPECT_TRUE(P::GetDoubleNote(r, "Reelle" + std::to_string(i), lue));
+    EXPECT_DOUBLE_EQ(lue, reelles[i]);
+  }
+  for (size_t i = 0; i < std::size(setOf); ++i) {
+    uint32_t lu = 7;
+    EXPECT_TRUE(P::GetSetOf(r, "SetOf" + std::to_string(i), lu));
+    EXPECT_EQ(lu, setOf[i]);
+  }
+  TypeEnsemble1a80 lu;
+  EXPECT_TRUE(P::GetEnsemble(r, "Ensemble", lu));
+  EXPECT_TRUE(lu == ensemble);
+  EXPECT_TRUE(P::GetEnsemble(r, "EnsembleVide", lu));
+  EXPECT_TRUE(lu == TypeEnsemble1a80{});
+  // The texts as written, and what is no grade.
+  std::string texte;
+  EXPECT_TRUE(P::GetValeur(r, "Note0", TypeHttpNote, texte));
+  EXPECT_EQ(texte, "12,50");
+  EXPECT_TRUE(P::GetValeur(r, "Reelle1", TypeHttpDoubleNote, texte));
+  EXPECT_EQ(texte, ",50");
+  TDocEssai faux;
+  P::CreerVariable(faux.Racine, "Note", true, "douze", TypeHttpNote);
+  P::CreerVariable(faux.Racine, "Longue", true, "douze", TypeHttpLongNote);
+  P::CreerVariable(faux.Racine, "SetOf", true, "-1", TypeHttpSetOf);
+  TypeNote note = 0;
+  TypeLongNote longue = 0;
+  uint32_t ensembleFaux = 3;
+  EXPECT_FALSE(u.GetNote(faux.Racine, "Note", note));
+  EXPECT_FALSE(u.GetLongNote(faux.Racine, "Longue", longue));
+  EXPECT_FALSE(P::GetSetOf(faux.Racine, "SetOf", ensembleFaux));
+  EXPECT_EQ(ensembleFaux, 0u);
+  EXPECT_FALSE(u.GetNote(faux.Racine, "Absent", note));
+}
+
 TEST(XmlUtilitaireProduit, ReglesDeLecture) {
   TDocEssai d;
   P::CreerString(d.Racine, "Texte", "abc");
