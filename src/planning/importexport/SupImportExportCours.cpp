@@ -799,10 +799,12 @@ bool TImportCours::ValiderLigne(int32_t ANumeroLigne, TCorrespondanceImport& ACo
   }
   const bool fixe = nombreSemaines == seances;
   const bool variable = !fixe && nombreSemaines < seances;
+  // A line whose resources were all left out (counts that disagree) still gives its course.
+  const TypeOptionsOrdreCours option = ressources.empty() ? OptionOrdreCours(OOC_AutoriserCoursSansRessource) : 0;
   uint32_t cours = 0;
   AppelServiceImport<IServiceCours>(*FXiBase, "IServiceCours.Creer", [&](IServiceCours& s) {
     s.Creer(matiere, FDuree->GetEnNombreDePlaces(), ressources, domaines, variable, fixe ? semaines : TypeDomaine(),
-            semaines, fixe ? nombreSemaines : seances, !fixe, variable, 0, cours);
+            semaines, fixe ? nombreSemaines : seances, !fixe, variable, option, cours);
   });
   if (cours == 0 || !FXiBase->XiCours->Contenu(cours)) return false;
   AjouterCreationEntite("Cours", true, 1);

@@ -1,6 +1,6 @@
 // The journal of course operations of a served base writes the course's weighting text in its PONDERATION column
-// when the import/export library is registered, and leaves it empty without it: a client changes a course's weighting
-// to 3/2, then to 1/1, through the course service of the published base.
+// when the import/export library is registered, and leaves it empty without it: a course's weighting changed to 3/2,
+// then to 1/1, through the course service of a base loaded by the served bases' instanciator.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "../../serveur/ServeurEssai.h"
-#include "BancOrdres.h"
-#include "Librairies/ReseauKorvo/InvocationService.h"
-#include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "BaseEnCoursEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/schema/BaseXiZK.h"
@@ -23,7 +21,6 @@
 #include "planning/schema/TableZK_Ponderation.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/ImplJournalisationOperationCoursZK.h"
-#include "serveur/ImplServiceBasePubliee.h"
 
 namespace korvo::tests {
 namespace {
@@ -72,43 +69,32 @@ std::vector<std::string> DeuxDernieresPonderations(bool avecBibliotheque) {
   else
     TSingletonDictionnaireExtensions::SupprimerExtension(ITextePonderationCours::IID);
   std::vector<std::string> ponderations;
-  TBancOrdres b("SPR", "secret");
-  TSingletonDictionnaireExtensions::AjouterExtension(ISourceUtilisateurs::IID,
-                                                     static_cast<ISourceUtilisateurs*>(b.Banc.Source.get()));
-  {
-    TServeurEssai s(false, b.Banc.Serveur.get());
-    TListeProxiesServicesInvocables amorce(kIdentifiantListeAmorce);
-    std::ignore = InscrireServiceBasePubliee(amorce, static_cast<IListeNetBases*>(s.Liste.get()));
-    TTableListesProxies::Inscrire(&amorce);
-    const std::string chemin = FichierAvecJournal(s);
-    EXPECT_FALSE(ChargerBaseServie(*s.Liste, chemin));
-    TBaseXiZK& servie = *s.Xi(0);
-    const uint32_t cours = servie.XiCours->Numeros().Items().front();
-    const uint32_t troisDemis = servie.XiPonderation->ChercherParFraction(3, 2);
-    const uint32_t un = servie.XiPonderation->ChercherParFraction(1, 1);
-
-    TRef<TFabriqueProxiesDistants> fabrique(CreerRef<TFabriqueProxiesDistants>());
-    TGestionnaireInvocateursMultiplesCS notifications;
-    TListeProxiesServicesInvocables liste;
-    fabrique->RemplirProxiesDistants(&liste, b.VersServeur.get(), 0, kClientPlanning, &notifications);
-    TRef<IServiceCours> service = liste.GetService<IServiceCours>();
-    EXPECT_TRUE(service);
-    if (service) {
-      for (uint32_t ponderation : {troisDemis, un}) {
-        TypeTableauCours changes;
-        TRef<IResultat> r = service->ModifierPonderationTableau({cours}, ponderation, DomaineAnneeComplete, changes,
-                                                                OOT_AnnulerSiErreur);
-        EXPECT_FALSE(r && r->EstErreur()) << TexteComplet(r.get());
-      }
-      EXPECT_EQ(servie.XiCours->Contenu(cours)->NumeroPonderation, un);
+  TServeurEssai s;
+  EXPECT_FALSE(ChargerBaseServie(*s.Liste, FichierAvecJournal(s)));
+  TBaseXiZK& servie = *s.Xi(0);
+  const uint32_t cours = servie.XiCours->Numeros().Items().front();
+  const uint32_t troisDemis = servie.XiPonderation->ChercherParFraction(3, 2);
+  const uint32_t un = servie.XiPonderation->ChercherParFraction(1, 1);
+  // The services work on the base in use, as the published base is on the server; each call in its own
+  // transaction, as an order's.
+  TBaseEnCours enCours(servie);
+  TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(servie);
+  EXPECT_TRUE(service);
+  if (service) {
+    for (uint32_t ponderation : {troisDemis, un}) {
+      TRef<ITransactionBase> t = servie.CreerTransaction(false);
+      TypeTableauCours changes;
+      TRef<IResultat> r =
+          service->ModifierPonderationTableau({cours}, ponderation, DomaineAnneeComplete, changes, OOT_AnnulerSiErreur);
+      EXPECT_FALSE(r && r->EstErreur()) << TexteComplet(r.get());
+      t->Commit();
     }
-    const std::vector<std::string> lignes = Lignes(s.Dossier / "Lycee" / "Journaux");
-    for (const std::string& ligne : lignes) EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '\t'), 11) << ligne;
-    for (size_t i = lignes.size() >= 2 ? lignes.size() - 2 : 0; i < lignes.size(); ++i)
-      ponderations.push_back(lignes[i].substr(lignes[i].rfind('\t') + 1));
-    TTableListesProxies::Retirer(&amorce);
+    EXPECT_EQ(servie.XiCours->Contenu(cours)->NumeroPonderation, un);
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(ISourceUtilisateurs::IID);
+  const std::vector<std::string> lignes = Lignes(s.Dossier / "Lycee" / "Journaux");
+  for (const std::string& ligne : lignes) EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '\t'), 11) << ligne;
+  for (size_t i = lignes.size() >= 2 ? lignes.size() - 2 : 0; i < lignes.size(); ++i)
+    ponderations.push_back(lignes[i].substr(lignes[i].rfind('\t') + 1));
   return ponderations;
 }
 
