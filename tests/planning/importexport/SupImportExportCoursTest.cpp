@@ -17,6 +17,7 @@
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "PlanningImportExportEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/importexport/SupExportUtilitaires.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -479,7 +480,7 @@ const std::pair<const char*, const char*> kColonnesAllerRetour[] = {
     {"EFFSAISI", "EFFSAISI"},     {"SITE", "SITE"},             {"AVECAPPEL", "AVECAPPEL"}};
 
 // A course without its article numbers and place: subject, duration, weeks and count, teachers, promotions and
-// rooms by name, weighting as a value, typology, memo, entered head count, site.
+// rooms by name (groups have no column of their own in the export), weighting as a value, typology, memo, entered head count, site.
 std::multiset<std::string> EmpreintesCours(TBaseXiZK& ABase, bool AAvecSite) {
   std::multiset<std::string> empreintes;
   const TypeDomaine annee = TypeDomaine::Intervalle(1, 52);
@@ -493,7 +494,8 @@ std::multiset<std::string> EmpreintesCours(TBaseXiZK& ABase, bool AAvecSite) {
          std::to_string(c.NombreSemaines);
     std::vector<std::string> ressources;
     for (uint32_t r : ABase.XiRelationCours->ChercherParNumeroCours(n))
-      if (const TypeRessource* res = ABase.XiRessource->Contenu(ABase.XiRelationCours->Contenu(r)->NumeroRessource))
+      if (const TypeRessource* res = ABase.XiRessource->Contenu(ABase.XiRelationCours->Contenu(r)->NumeroRessource);
+          res && res->Genre != Groupe)
         ressources.push_back(std::to_string(res->Genre) + ":" + res->Nom);
     std::sort(ressources.begin(), ressources.end());
     for (const std::string& r : ressources) e += "|" + r;
@@ -525,15 +527,22 @@ TEST_F(AllerRetourCours, MemesCoursDansUnPlanningVide) {
     TBaseEnCours source(*genere);
     TExportCours exporte;
     avecSite = exporte.GetChampParNomRef("SITE") != nullptr;
+    // The resource fields by their sub-columns.
     TCorrespondanceExport correspExport;
-    for (int32_t i = 0; i < exporte.GetNbChamps(); ++i) correspExport.AjouterChampAExporter(exporte.GetChamp(i));
+    for (int32_t i = 0; i < exporte.GetNbChamps(); ++i) {
+      TChampExport* champ = exporte.GetChamp(i);
+      if (champ->GetListeSousChamps().empty() || !dynamic_cast<TChampExportRessources*>(champ))
+        correspExport.AjouterChampAExporter(champ);
+      else
+        for (TChampImportExport* sous : champ->GetListeSousChamps())
+          correspExport.AjouterChampAExporter(dynamic_cast<TChampExport*>(sous));
+    }
     exporte.LancerExport(cible, correspExport, {}, nullptr);
   }
   EnCours = std::make_unique<TBaseEnCours>(*Xi);
   const std::multiset<std::string> attendues = EmpreintesCours(*genere, avecSite);
   ASSERT_EQ(cible.Tuples.size(), attendues.size());
   ASSERT_GT(attendues.size(), 5u);
-
   // Imported into the served planning, which has no course, given the same grid.
   Ligne([&] {
     Xi->ParametresTemps->SetPlacesParJour(genere->ParametresTemps->GetPlacesParJour());
@@ -565,10 +574,13 @@ TEST_F(AllerRetourCours, MemesCoursDansUnPlanningVide) {
   std::vector<std::string> erreurs;
   const int32_t acceptees =
       import.LancerImport(source, corresp,
-                          [&](TypeCodeValidationImportExport ACode, TObjet*, EExceptionImportExport* AErreur,
-                              int32_t ANumero, const std::vector<std::string>&) {
+                          [&](TypeCodeValidationImportExport ACode, TObjet* AObjet, EExceptionImportExport* AErreur,
+                              int32_t ANumero, const std::vector<std::string>& AChamps) {
+                            std::string champs;
+                            if (auto* champ = dynamic_cast<TChampImportExport*>(AObjet)) champs = champ->Nom();
+                            for (const std::string& c : AChamps) champs += " " + c;
                             erreurs.push_back(std::to_string(ANumero) + ":" + std::to_string(ACode) + " " +
-                                              (AErreur ? AErreur->what() : ""));
+                                              (AErreur ? AErreur->what() : "") + champs);
                           });
   EXPECT_EQ(acceptees, static_cast<int32_t>(attendues.size())) << (erreurs.empty() ? "" : erreurs[0]);
   const std::multiset<std::string> obtenues = EmpreintesCours(*Xi, avecSite);
