@@ -33,15 +33,13 @@ using namespace korvo;
 
 struct TPlanningFuzz {
   TPlanningFuzz() {
+    GenererPlanning(*Xi, TProfilPlanning::Echelle(20));
     TRef<ISourceUtilisateurs> source(tests::TSourceUtilisateursEssai::Standard());
+    // No user connected: the server's own work, as an automatic import runs.
     Utilisateur = fuzz::InscrireUtilisateurConnecte(source);
-    fuzz::Connecter(*Utilisateur, 101);  // the supervisor
     Liste = std::make_unique<TProxiesServicesLocauxZK>(Xi.get(), &Net, source);
     TSetupBaseXi::SetListeProxies(Xi.get(), Liste.get());
     Net.SetListeProxies(Liste.get());
-    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
-    GenererPlanning(*Xi, TProfilPlanning::Echelle(20));
-    t->Commit();
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};

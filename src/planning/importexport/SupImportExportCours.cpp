@@ -15,20 +15,20 @@
 #include "planning/importexport/SupImportExportRecherchesZK.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesRessources.h"
-#include "planning/schema/TableZK_Cursus.h"
-#include "planning/schema/TableZK_Matiere.h"
-#include "planning/schema/TableZK_RelationCoursCursus.h"
-#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/BaseXiZK.h"
-#include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"
+#include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "serialisation/Valeurs/MethodesDomaine.h"
@@ -90,8 +90,7 @@ std::string Horaire(const TBaseXiZK& ABase, TypePositionPlage APosition, int32_t
 }  // namespace
 
 TypeDomaine SemainesCoursExport(const TypeCours& ACours) {
-  if (ACours.ParenteCours != CoursPere && ACours.Etat != EnEchec && ACours.Etat != APoser &&
-      ACours.Etat != NonPlacable)
+  if (ACours.ParenteCours != CoursPere && ACours.Etat != EnEchec && ACours.Etat != APoser && ACours.Etat != NonPlacable)
     return ACours.DomaineCours;
   return ACours.DomainePotentiel;
 }
@@ -113,9 +112,8 @@ void TExportCours::DeclarerChamps() {
   FTypologie = Declarer<TChampExportString>(*this, "TYPOLOGIE", "TYPE", false);
   FTypoCouleur = Declarer<TChampExportInteger>(*this, "TYPOCouleur", "TYPE_COLOR", false);
   FMatiere = Declarer<TChampExportMatieres>(*this, "Matiere");
-  FProfs = Declarer<TChampExportEnseignants>(*this, "Profs",
-                                             TypeChampsRessource(tresNom | tresPrenom | tresNomParamListe | tresUID |
-                                                                 tresCAS | tresCode));
+  FProfs = Declarer<TChampExportEnseignants>(
+      *this, "Profs", TypeChampsRessource(tresNom | tresPrenom | tresNomParamListe | tresUID | tresCAS | tresCode));
   FEleves = b.ParametresConfiguration->GetGestionParEleves()
                 ? Declarer<TChampExportEtudiants>(*this, "Eleves", TypeChampsRessource(tresNomParamListe | tresUID))
                 : nullptr;
@@ -133,7 +131,7 @@ void TExportCours::DeclarerChamps() {
   FAvecAppel = Declarer<TChampExportBoolean>(*this, "AVECAPPEL", "PRES_OBLIG", false);
   FCursus = Declarer<TChampExportCursusCoursZK>(*this, "CURSUS", "CURSUS", false);
   FPondT2 = b.ParametresConfiguration->GetCFAActive() ? Declarer<TChampExportString>(*this, "PONDT2", "PONDT2", false)
-                                                       : nullptr;
+                                                      : nullptr;
   FSite = b.ParametresSite && b.ParametresSite->GetGenreActivation() != Aucune
               ? Declarer<TChampExportSiteZK>(*this, "SITE", "SITE", false)
               : nullptr;
@@ -245,9 +243,8 @@ void TExportCours::LireCours(const TOptionsFormatExportZK* AOptions) {
     const double debut = std::floor(AOptions->JourDebut.Valeur());
     const double fin = std::floor(AOptions->JourFin.Valeur());
     for (int32_t semaine : FDomaineExportCours.ToDynArray()) {
-      const double date =
-          std::floor(TJourZK::DateDuJourZKEtDeLaSemaineNumero(b.ParametresTemps->GetPremiereDate(), jour, semaine)
-                         .Valeur());
+      const double date = std::floor(
+          TJourZK::DateDuJourZKEtDeLaSemaineNumero(b.ParametresTemps->GetPremiereDate(), jour, semaine).Valeur());
       if (date < debut || (fin > 0 && date > fin)) FDomaineExportCours.EnleverSemaine(semaine);
     }
   }
@@ -256,9 +253,9 @@ void TExportCours::LireCours(const TOptionsFormatExportZK* AOptions) {
 
 int32_t TExportCours::NombreSousLignes(const TCorrespondanceExport& ACorresp) const {
   int32_t nombre = 0;
-  for (const TChampExportRessources* champ : {static_cast<const TChampExportRessources*>(FProfs),
-                                               static_cast<const TChampExportRessources*>(FPromos),
-                                               static_cast<const TChampExportRessources*>(FSalles)})
+  for (const TChampExportRessources* champ :
+       {static_cast<const TChampExportRessources*>(FProfs), static_cast<const TChampExportRessources*>(FPromos),
+        static_cast<const TChampExportRessources*>(FSalles)})
     if (ACorresp.ConcerneChamp(champ)) nombre = std::max(nombre, champ->Val());
   for (const TChampExportRessourcesCoursZK* champ : {FCvDipCode, FCvTdOptCode})
     if (ACorresp.ConcerneChamp(champ)) nombre = std::max(nombre, champ->NombreDeValeurs());
@@ -356,8 +353,8 @@ void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALi
     FHeureFin->SetVal({});
   }
   RemplirRessources(AOptions);
-  FCalDomaine->SetVal(TMethodesDomaine::ToStrDomaine(ALigneSeance ? FDomaineTraitementExport : FDomaineCoursExporte,
-                                                     false, premiere));
+  FCalDomaine->SetVal(
+      TMethodesDomaine::ToStrDomaine(ALigneSeance ? FDomaineTraitementExport : FDomaineCoursExporte, false, premiere));
   FCalPeriode->SetVal(PeriodeCalendrier(FDomaineCoursExporte));
   if (FSite) FSite->SetValeur(FCours, FDomaineTraitementExport);
 }
@@ -480,9 +477,7 @@ void TImportCours::DeclarerChamps() {
                 "MATIDOUNOM", true,
                 Liste(Champ(FMatiereID, "MAT_ID", false, 80), Champ(FMatiereNom, "MAT_NOM", false, 30))),
             Champ(FMatiereCode, "MAT_CODE", false, 16))));
-  auto liste = [](TChampImportListe*& APointeur, const char* ANom) {
-    return Champ(APointeur, ANom, false, 255);
-  };
+  auto liste = [](TChampImportListe*& APointeur, const char* ANom) { return Champ(APointeur, ANom, false, 255); };
   auto enseignant = TChampImportExport::CreateComposite(
       "Enseignant", false,
       Liste(TChampImportExport::CreateComposite(
@@ -492,8 +487,7 @@ void TImportCours::DeclarerChamps() {
   auto diplome = TChampImportExport::CreateComposite(
       "Diplome", false,
       Liste(TChampImportExport::CreateComposite(
-                "DIP_IDOUNOM", true,
-                Liste(liste(FDiplomeID, "DIP_ID"), Champ(FDiplomeNom, "DIP_NOM", false))),
+                "DIP_IDOUNOM", true, Liste(liste(FDiplomeID, "DIP_ID"), Champ(FDiplomeNom, "DIP_NOM", false))),
             Champ(FDiplomeCode, "DIP_CODE", false)));
   auto salle = TChampImportExport::CreateComposite(
       "Salle", false,
@@ -581,10 +575,9 @@ void TImportCours::AjouterProfesseurs(const TypeDomaine& ASemaines) {
     const TChampImportListe& cles = parCAS ? *FProfCAS : *FProfId;
     for (int32_t i = 0; i < cles.NbValeurs(); ++i) {
       bool homonyme = false, cree = false;
-      const uint32_t prof = TrouverOuCreerProfesseurParCAS(parCAS ? cles.GetValeur(i) : std::string(),
-                                                           ValeurA(*FProfId, i), ValeurA(*FProfNom, i), true,
-                                                           homonyme, cree, identifiants, 0, ValeurA(*FProfPrenom, i),
-                                                           ValeurA(*FProfCode, i));
+      const uint32_t prof = TrouverOuCreerProfesseurParCAS(
+          parCAS ? cles.GetValeur(i) : std::string(), ValeurA(*FProfId, i), ValeurA(*FProfNom, i), true, homonyme, cree,
+          identifiants, 0, ValeurA(*FProfPrenom, i), ValeurA(*FProfCode, i));
       compter(cree, homonyme);
       AjouterRessource(prof, ASemaines);
     }
@@ -644,9 +637,9 @@ void TImportCours::AjouterPublics(const TypeDomaine& ASemaines) {
       continue;
     }
     bool classeCree = false, partitionCree = false, partieCree = false;
-    const uint32_t publicTrouve = TrouverOuCreerPromotionOuPartie(nom.Genre, nom.Diplome, code.Diplome, nom.Partition,
-                                                                  nom.Partie, code.Partie, classeCree, partitionCree,
-                                                                  partieCree);
+    const uint32_t publicTrouve =
+        TrouverOuCreerPromotionOuPartie(nom.Genre, nom.Diplome, code.Diplome, nom.Partition, nom.Partie, code.Partie,
+                                        classeCree, partitionCree, partieCree);
     if (classeCree) AjouterCreationEntite("Diplome", false, 1);
     if (partitionCree) AjouterCreationEntite("Partition", false, 1);
     if (partieCree) AjouterCreationEntite(nom.Genre == TD ? "TD" : "Option", false, 1);
@@ -681,7 +674,8 @@ void TImportCours::AjouterSalles(const TypeDomaine& ASemaines) {
   }
 }
 
-void TImportCours::CompleterCours(uint32_t ACours, const TypeDomaine& ASemaines, const TCorrespondanceImport& ACorresp) {
+void TImportCours::CompleterCours(uint32_t ACours, const TypeDomaine& ASemaines,
+                                  const TCorrespondanceImport& ACorresp) {
   TBaseXiZK& b = *FXiBase;
   auto renseigne = [&](const TChampImportExport* AChamp) {
     return AChamp && ACorresp.ConcerneChamp(AChamp) && AChamp->ValeurEstRenseignee();
@@ -778,15 +772,14 @@ bool TImportCours::ValiderLigne(int32_t ANumeroLigne, TCorrespondanceImport& ACo
     return true;
   }
   bool matiereCreee = false;
-  const uint32_t matiere = TrouverOuCreerMatiere(FMatiereNom->Val(), FMatiereCode->Val(), FMatiereID->Val(),
-                                                 matiereCreee);
+  const uint32_t matiere =
+      TrouverOuCreerMatiere(FMatiereNom->Val(), FMatiereCode->Val(), FMatiereID->Val(), matiereCreee);
   if (matiere == 0) return false;
   if (matiereCreee) AjouterCreationEntite("Matiere", true, 1);
   const TypeDomaine semaines = SemainesDuTuple(ACorresp);
   const int32_t nombreSemaines = semaines.NombreSemaines();
-  const int32_t seances = ACorresp.EstAssocie(FNbSeances) && FNbSeances->ValeurEstRenseignee()
-                              ? FNbSeances->Val()
-                              : nombreSemaines;
+  const int32_t seances =
+      ACorresp.EstAssocie(FNbSeances) && FNbSeances->ValeurEstRenseignee() ? FNbSeances->Val() : nombreSemaines;
   FListeRessourcesDomaine.clear();
   AjouterProfesseurs(semaines);
   AjouterPublics(semaines);

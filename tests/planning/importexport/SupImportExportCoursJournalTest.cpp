@@ -41,7 +41,8 @@ std::string FichierAvecJournal(TServeurEssai& s) {
   if (!xi->XiPonderation->ChercherParFraction(3, 2)) xi->XiPonderation->CreerArticle(TypePonderation{0, 3, 2});
   if (!xi->XiPonderation->ChercherParFraction(1, 1)) xi->XiPonderation->CreerArticle(TypePonderation{0, 1, 1});
   t->Commit();
-  if (TRef<IResultat> erreurs = net.Ecrire(); erreurs && erreurs->EstErreur()) ADD_FAILURE() << TexteComplet(erreurs.get());
+  if (TRef<IResultat> erreurs = net.Ecrire(); erreurs && erreurs->EstErreur())
+    ADD_FAILURE() << TexteComplet(erreurs.get());
   net.FermerBase(false);
   return chemin;
 }

@@ -20,15 +20,15 @@
 #include "planning/importexport/SupExportUtilitaires.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/schema/ParametresZK_Site.h"
-#include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Matiere.h"
-#include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "serialisation/Valeurs/MethodesDomaine.h"
 #include "serialisation/Valeurs/SupJour.h"
 
@@ -134,9 +134,8 @@ TEST_F(ExportCours, FamillesSeancesEtRessourcesDeployees) {
   std::vector<std::string> numeros;
   for (const auto& t : tuples)
     if (t.at("NUMERO").rfind("12.", 0) == 0) numeros.push_back(t.at("NUMERO"));
-  const std::vector<std::string> attendus = {"12.001.01.1", "12.001.01.2", "12.001.01.3", "12.001.02.1",
-                                             "12.001.02.2", "12.001.02.3", "12.001.03.1", "12.001.03.2",
-                                             "12.001.03.3"};
+  const std::vector<std::string> attendus = {"12.001.01.1", "12.001.01.2", "12.001.01.3", "12.001.02.1", "12.001.02.2",
+                                             "12.001.02.3", "12.001.03.1", "12.001.03.2", "12.001.03.3"};
   EXPECT_EQ(numeros, attendus);
   EXPECT_EQ(tuples.size(), 11u + 9u);
 }
@@ -144,8 +143,8 @@ TEST_F(ExportCours, FamillesSeancesEtRessourcesDeployees) {
 TEST_F(ExportCours, CoursLaissesDeCoteEtCoursNonPlace) {
   const uint32_t pere = Cours(Pose, 0, TypeDomaine::Intervalle(1, 4), CoursPere);
   const uint32_t horsAnnee = Cours(Pose, 0, TypeDomaine::Intervalle(53, 54));
-  const int32_t nonPlace = static_cast<int32_t>(Cours(APoser, Xi->ParametresTemps->GetPlacesParSemaine(),
-                                                      TypeDomaine::Intervalle(4, 6)));
+  const int32_t nonPlace =
+      static_cast<int32_t>(Cours(APoser, Xi->ParametresTemps->GetPlacesParSemaine(), TypeDomaine::Intervalle(4, 6)));
   TExportCours exporte;
   TCibleEssai cible;
   exporte.InitialiserExport(cible);
@@ -274,8 +273,11 @@ TEST(ExportCoursVue, QuaranteNeufLignesReecritesSousLesRacines) {
   EXPECT_EQ(liste.back().NomRef, "CURSUS");
   EXPECT_GT(liste.size(), 49u);
   // Each root keeps its row (width 0) and gets its field kind's rows right after it.
-  const std::pair<const char*, const char*> racines[] = {
-      {"Matiere", "MAT_CODE"}, {"Profs", "PROF_CODE"}, {"Eleves", "ELEV_ID"}, {"Promos", "DIP_CODE"}, {"Salles", "SAL_CODE"}};
+  const std::pair<const char*, const char*> racines[] = {{"Matiere", "MAT_CODE"},
+                                                         {"Profs", "PROF_CODE"},
+                                                         {"Eleves", "ELEV_ID"},
+                                                         {"Promos", "DIP_CODE"},
+                                                         {"Salles", "SAL_CODE"}};
   for (const auto& [racine, suivante] : racines) {
     const std::string nom = racine;
     auto i = std::find_if(liste.begin(), liste.end(), [&](const auto& l) { return l.NomRef == nom; });
@@ -301,8 +303,8 @@ struct TResultatImport {
 
 class ImportCours : public PlanningServi {
  protected:
-  TResultatImport Importer(const std::vector<std::string>& AChamps, const std::vector<std::vector<std::string>>& ALignes,
-                           bool ASimulation = false) {
+  TResultatImport Importer(const std::vector<std::string>& AChamps,
+                           const std::vector<std::vector<std::string>>& ALignes, bool ASimulation = false) {
     std::string texte;
     for (const auto& ligne : ALignes) {
       for (size_t i = 0; i < ligne.size(); ++i) texte += (i ? "\t" : "") + ligne[i];
@@ -470,17 +472,31 @@ namespace korvo::tests {
 namespace {
 
 // The export's sub-columns read back by the import's fields.
-const std::pair<const char*, const char*> kColonnesAllerRetour[] = {
-    {"NOM_MAT", "MAT_NOM"},       {"Code_MAT", "MAT_CODE"},     {"UID_MAT", "MAT_ID"},
-    {"NOM_ENS", "PROF_NOM"},      {"PRENOM_ENS", "PROF_PRENOM"}, {"UID_ENS", "PROF_ID"},
-    {"CAS_ENS", "PROF_CAS"},      {"Code_ENS", "PROF_CODE"},    {"NOMO_DIP", "DIP_NOM"},
-    {"Code_DIP", "DIP_CODE"},     {"NOMO_SAL", "SAL_NOM"},      {"Code_SAL", "SAL_CODE"},
-    {"DUREE", "DUREE"},           {"CAL_DOMAINE", "CAL_DOMAINE"}, {"NBSEANCES", "NBSEANCES"},
-    {"TYPOLOGIE", "TYPOLOGIE"},   {"POND", "POND"},             {"MEMO", "MEMO"},
-    {"EFFSAISI", "EFFSAISI"},     {"SITE", "SITE"},             {"AVECAPPEL", "AVECAPPEL"}};
+const std::pair<const char*, const char*> kColonnesAllerRetour[] = {{"NOM_MAT", "MAT_NOM"},
+                                                                    {"Code_MAT", "MAT_CODE"},
+                                                                    {"UID_MAT", "MAT_ID"},
+                                                                    {"NOM_ENS", "PROF_NOM"},
+                                                                    {"PRENOM_ENS", "PROF_PRENOM"},
+                                                                    {"UID_ENS", "PROF_ID"},
+                                                                    {"CAS_ENS", "PROF_CAS"},
+                                                                    {"Code_ENS", "PROF_CODE"},
+                                                                    {"NOMO_DIP", "DIP_NOM"},
+                                                                    {"Code_DIP", "DIP_CODE"},
+                                                                    {"NOMO_SAL", "SAL_NOM"},
+                                                                    {"Code_SAL", "SAL_CODE"},
+                                                                    {"DUREE", "DUREE"},
+                                                                    {"CAL_DOMAINE", "CAL_DOMAINE"},
+                                                                    {"NBSEANCES", "NBSEANCES"},
+                                                                    {"TYPOLOGIE", "TYPOLOGIE"},
+                                                                    {"POND", "POND"},
+                                                                    {"MEMO", "MEMO"},
+                                                                    {"EFFSAISI", "EFFSAISI"},
+                                                                    {"SITE", "SITE"},
+                                                                    {"AVECAPPEL", "AVECAPPEL"}};
 
 // A course without its article numbers and place: subject, duration, weeks and count, teachers, promotions and
-// rooms by name (groups have no column of their own in the export), weighting as a value, typology, memo, entered head count, site.
+// rooms by name (groups have no column of their own in the export), weighting as a value, typology, memo, entered head
+// count, site.
 std::multiset<std::string> EmpreintesCours(TBaseXiZK& ABase, bool AAvecSite) {
   std::multiset<std::string> empreintes;
   const TypeDomaine annee = TypeDomaine::Intervalle(1, 52);
@@ -587,8 +603,7 @@ TEST_F(AllerRetourCours, MemesCoursDansUnPlanningVide) {
   std::vector<std::string> manquantes, enTrop;
   std::set_difference(attendues.begin(), attendues.end(), obtenues.begin(), obtenues.end(),
                       std::back_inserter(manquantes));
-  std::set_difference(obtenues.begin(), obtenues.end(), attendues.begin(), attendues.end(),
-                      std::back_inserter(enTrop));
+  std::set_difference(obtenues.begin(), obtenues.end(), attendues.begin(), attendues.end(), std::back_inserter(enTrop));
   EXPECT_TRUE(manquantes.empty() && enTrop.empty())
       << manquantes.size() << " missing, " << enTrop.size() << " unexpected\n"
       << (manquantes.empty() ? "" : manquantes[0]) << "\n"
