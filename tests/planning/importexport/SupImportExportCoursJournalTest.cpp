@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../../serveur/ServeurEssai.h"
 #include "BaseEnCoursEssai.h"
+#include "ServeurEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/schema/BaseXiZK.h"
