@@ -463,6 +463,14 @@ TEST_F(ImportCours, CreationsAuRapport) {
         "Un groupe de salles a été ajouté", "Une typologie de cours a été ajoutée", "Une pondération a été ajoutée",
         "Un site a été ajouté"})
     EXPECT_NE(r.Rapport.find(attendu), std::string::npos) << attendu << "\n" << r.Rapport;
+  // A teacher of the same name with another first name is a namesake, counted apart.
+  const TResultatImport homonyme =
+      Importer({"MAT_NOM", "DUREE", "PROF_NOM", "PROF_PRENOM"},
+               {{"Chimie", "1.00", "DUPONT", "Jean"}, {"Chimie", "1.00", "DUPONT", "Paul"}});
+  ASSERT_EQ(homonyme.Acceptees, 2);
+  for (const char* attendu :
+       {"Un enseignant a été ajouté", "Un enseignant homonyme a été créé", "2 cours ont été ajoutés"})
+    EXPECT_NE(homonyme.Rapport.find(attendu), std::string::npos) << attendu << "\n" << homonyme.Rapport;
 }
 
 }  // namespace
