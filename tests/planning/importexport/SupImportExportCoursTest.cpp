@@ -414,6 +414,16 @@ TEST_F(ImportCours, PeriodeDuCalendrier) {
   }
 }
 
+// The families and sub-families the run created are reported, as by the other importers with a family field.
+TEST_F(ImportCours, FamillesCreeesAuRapport) {
+  const TResultatImport r =
+      Importer({"MAT_NOM", "DUREE", "PROF_NOM", "Famille"},
+               {{"Maths", "1.00", "DURAND", "<Niveau>Seconde"}, {"Maths", "1.00", "DURAND", "<Niveau>Premiere"}});
+  ASSERT_EQ(r.Acceptees, 2) << (r.Erreurs.empty() ? "" : r.Erreurs[0]);
+  for (const char* attendu : {"Une famille a été ajoutée", "2 rubriques ont été ajoutées"})
+    EXPECT_NE(r.Rapport.find(attendu), std::string::npos) << attendu << "\n" << r.Rapport;
+}
+
 TEST_F(ImportCours, SimulationVerifieLaMatiere) {
   Ligne([&] {
     const uint32_t m = P->Matiere("Physique");
