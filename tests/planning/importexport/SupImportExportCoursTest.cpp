@@ -424,6 +424,46 @@ TEST_F(ImportCours, FamillesCreeesAuRapport) {
     EXPECT_NE(r.Rapport.find(attendu), std::string::npos) << attendu << "\n" << r.Rapport;
 }
 
+// Promotions and groups by designation or UID: a group brings its components, a TD is found by its class and
+// partition, a UID whose resource has another name is dropped, a new class is created.
+TEST_F(ImportCours, PromotionsEtGroupes) {
+  uint32_t classe = 0, td = 0, groupe = 0;
+  Ligne([&] {
+    classe = P->Ressource(korvo::Classe, "6A");
+    TypeRessource r = *Xi->XiRessource->Contenu(classe);
+    r.Identifiant = "C-6A";
+    Xi->XiRessource->ModifierArticle(classe, r);
+    td = P->Ressource(TD, "6A1");
+    P->Partie(P->Partition(classe, "Demi"), td);
+    groupe = P->Ressource(korvo::Groupe, "LV2");
+    P->Lien(groupe, classe);
+    return 0;
+  });
+  struct Cas {
+    const char* Uid;
+    const char* Nom;
+    std::vector<uint32_t> Attendus;
+  };
+  const Cas cas[] = {{"", "[LV2]", {classe, groupe}},
+                     {"", "<6A><Demi>6A1", {td}},
+                     {"C-6A", "6B", {}},
+                     {"C-6A", "6A", {classe}},
+                     {"C-6A", "", {classe}}};
+  for (const Cas& c : cas) {
+    const TResultatImport r = Importer({"MAT_NOM", "DUREE", "DIP_ID", "DIP_NOM"}, {{"Maths", "1.00", c.Uid, c.Nom}});
+    ASSERT_EQ(r.Acceptees, 1) << c.Nom << (r.Erreurs.empty() ? "" : r.Erreurs[0]);
+    std::vector<uint32_t> attendus = c.Attendus;
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(Relations(Cours().back()), attendus) << c.Uid << " " << c.Nom << ": " << Noms(Relations(Cours().back()));
+  }
+  const TResultatImport nouvelle = Importer({"MAT_NOM", "DUREE", "DIP_NOM"}, {{"Maths", "1.00", "7A"}});
+  ASSERT_EQ(nouvelle.Acceptees, 1);
+  const std::vector<uint32_t> publics = Relations(Cours().back());
+  ASSERT_EQ(publics.size(), 1u);
+  EXPECT_EQ(Xi->XiRessource->Contenu(publics[0])->Nom, "7A");
+  EXPECT_EQ(Xi->XiRessource->Contenu(publics[0])->Genre, korvo::Classe);
+}
+
 TEST_F(ImportCours, SimulationVerifieLaMatiere) {
   Ligne([&] {
     const uint32_t m = P->Matiere("Physique");
