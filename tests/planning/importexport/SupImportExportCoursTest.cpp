@@ -391,6 +391,33 @@ TEST_F(ImportCours, ComptesDEnseignantsDifferentsEtSalleMultiple) {
   EXPECT_EQ(Relations(Cours().back()), std::vector<uint32_t>{s1});
 }
 
+// Teachers by CAS identifier, and the count checks between the lists.
+TEST_F(ImportCours, EnseignantsParCASEtComptes) {
+  TResultatImport r = Importer({"MAT_NOM", "DUREE", "PROF_CAS", "PROF_ID", "PROF_NOM", "PROF_PRENOM"},
+                               {{"Maths", "1.00", "jdurand;pmartin", "U-1;U-2", "DURAND;MARTIN", "Jean;Paul"}});
+  ASSERT_EQ(r.Acceptees, 1) << (r.Erreurs.empty() ? "" : r.Erreurs[0]);
+  const std::vector<uint32_t> profs = Relations(Cours().back());
+  ASSERT_EQ(profs.size(), 2u);
+  // The same CAS identifiers find the teachers created, whatever the names.
+  r = Importer({"MAT_NOM", "DUREE", "PROF_CAS", "PROF_NOM"}, {{"Maths", "1.00", "pmartin;jdurand", "MARTIN;DURAND"}});
+  ASSERT_EQ(r.Acceptees, 1);
+  EXPECT_EQ(Relations(Cours().back()), profs);
+  EXPECT_EQ(r.Rapport.find("enseignant"), std::string::npos) << r.Rapport;
+  struct Cas {
+    std::vector<std::string> Champs, Valeurs;
+  };
+  const Cas refus[] = {{{"PROF_CAS", "PROF_NOM"}, {"a;b", "DURAND"}},
+                       {{"PROF_NOM", "PROF_CODE"}, {"DURAND;MARTIN", "D1"}}};
+  for (const Cas& c : refus) {
+    std::vector<std::string> champs = {"MAT_NOM", "DUREE"}, valeurs = {"Maths", "1.00"};
+    champs.insert(champs.end(), c.Champs.begin(), c.Champs.end());
+    valeurs.insert(valeurs.end(), c.Valeurs.begin(), c.Valeurs.end());
+    r = Importer(champs, {valeurs});
+    ASSERT_EQ(r.Acceptees, 1) << c.Champs[0];
+    EXPECT_TRUE(Relations(Cours().back()).empty()) << c.Champs[0] << ": " << Noms(Relations(Cours().back()));
+  }
+}
+
 TEST_F(ImportCours, PeriodeDuCalendrier) {
   Ligne([&] {
     const uint32_t annuel = Xi->XiCalendrier->CreerArticle(TypeCalendrier{0, "Annuel", false, 0});
