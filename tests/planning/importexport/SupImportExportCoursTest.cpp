@@ -418,6 +418,17 @@ TEST_F(ImportCours, EnseignantsParCASEtComptes) {
   }
 }
 
+// An empty weighting cell keeps the line and the default weighting; a filled one sets it.
+TEST_F(ImportCours, PonderationVideOuRenseignee) {
+  const TResultatImport r = Importer({"MAT_NOM", "DUREE", "PROF_NOM", "POND"},
+                                     {{"Maths", "1.00", "DURAND", ""}, {"Maths", "1.00", "DURAND", "5"}});
+  ASSERT_EQ(r.Acceptees, 2) << (r.Erreurs.empty() ? "" : r.Erreurs[0]);
+  const std::vector<uint32_t> cours = Cours();
+  EXPECT_EQ(StrPonderation(*Xi, Xi->XiCours->Contenu(cours[cours.size() - 2])->NumeroPonderation),
+            StrPonderation(*Xi, Xi->XiPonderation->NumeroPonderationParDefaut));
+  EXPECT_EQ(StrPonderation(*Xi, Xi->XiCours->Contenu(cours.back())->NumeroPonderation), "5");
+}
+
 TEST_F(ImportCours, PeriodeDuCalendrier) {
   Ligne([&] {
     const uint32_t annuel = Xi->XiCalendrier->CreerArticle(TypeCalendrier{0, "Annuel", false, 0});
