@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "bases/NetBase.h"
 #include "planning/services/JournalisationOperationCours.h"
 #include "serveur/EvenementsModeExclusif.h"
@@ -69,11 +70,13 @@ class ITextePonderationCours : public virtual IInterface {
  protected:
   ~ITextePonderationCours() = default;
 };
+// Registered by the planning base's import/export library; nil without it (the column stays empty).
+KORVO_ACCESSEUR_EXTENSION(GetTextePonderationCours, ITextePonderationCours)
 
 // The columns the course display texts give: the subject (code - name), the duration, the teachers over all weeks,
 // the groups (else the classes, TDs and options) and the rooms over the course's weeks, each as its display text in
 // display order, the dates of the lessons and the number of lessons; the pondération from `ponderation` (empty
-// without one, until the course export fields give it).
+// without one).
 class TColonnesJournalCoursZK : public TObjetInterfacable, public virtual IColonnesJournalCours {
   KORVO_CLASSE(TColonnesJournalCoursZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IColonnesJournalCours)

@@ -139,10 +139,11 @@ void TInstanciateurBaseServeur::CreerObjetsBase(int32_t rang, std::unique_ptr<TB
   // The external-file provider.
   TFournisseurFichiersExternes::Enregistrer(
       std::make_unique<TFournisseurFichiersExternes>(GetInterfaceServeur().get(), *xi, fichiers));
-  // The course-operation journal.
+  // The course-operation journal, its PONDERATION column from the import/export library when registered.
   TRef<IConsultationEtatModeExclusif> modeExclusif = GetExtensionInterface<IConsultationEtatModeExclusif>();
-  TJournalisationOperationCoursZK::Installer(
-      std::make_unique<TJournalisationOperationCoursZK>(*xi, modeExclusif, FEvenementsApplication, net.get()));
+  TJournalisationOperationCoursZK::Installer(std::make_unique<TJournalisationOperationCoursZK>(
+      *xi, modeExclusif, FEvenementsApplication, net.get(),
+      TRef<IColonnesJournalCours>(CreerRef<TColonnesJournalCoursZK>(GetTextePonderationCours()))));
   // The last course operation.
   TInvocateurEvenementNetBase* evenementsBase = net->InvocateurEvenementNetBase();
   TGestionDerniereOperationCours::Creer(evenementsBase, *xi);

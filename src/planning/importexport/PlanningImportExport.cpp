@@ -1,6 +1,7 @@
 #include "planning/importexport/PlanningImportExport.h"
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "planning/importexport/SupImportExportCours.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 
@@ -11,6 +12,7 @@ void InitialiserPlanningImportExport() {
     InitialiserSchemaPlanning();
     InitialiserRequetesPlanning();
   });
+  EnregistrerTextePonderationCours();
 }
 
 }  // namespace korvo

@@ -576,6 +576,11 @@ void TChampImportDomaineZK::SetFrom(const std::string& AVal, TypeFormatImportExp
 }
 
 void TChampImportPonderationZK::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
+  // An empty cell gives no weighting (the real reading would refuse the line), unless the field is mandatory.
+  if (AFormat == TypeFormatImportExport::ieFormatString && Rogner(AVal).empty() && !EstObligatoire()) {
+    SetVal(ValDefaut());
+    return;
+  }
   const size_t barre = AVal.find('/');
   if (AFormat != TypeFormatImportExport::ieFormatString || barre == std::string::npos) {
     TChampImportDouble::SetFrom(AVal, AFormat, AAutoCorrection);

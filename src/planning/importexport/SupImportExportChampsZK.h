@@ -298,7 +298,8 @@ class TChampImportPonderationZK : public TChampImportDouble {
   KORVO_CLASSE(TChampImportPonderationZK, TChampImportDouble)
  public:
   using TChampImportDouble::TChampImportDouble;
-  // "numerator/denominator" in whole numbers, or the engine's real reading.
+  // "numerator/denominator" in whole numbers, or the engine's real reading; an empty cell of a field that is not
+  // mandatory is its default.
   void SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) override;
 };
 

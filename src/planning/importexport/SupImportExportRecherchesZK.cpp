@@ -80,18 +80,9 @@ uint32_t SurBase(std::string_view ARoutine, F&& ATravail) {
   }
 }
 
-// One call of the service I of the base: false (journalled) when it is missing or raises.
 template <class I, class F>
 bool Appel(TBaseXiZK& ABase, std::string_view ARoutine, F&& AAppel) {
-  try {
-    TRef<I> service = ServiceDeBase<I>(ABase);
-    if (!service) return false;
-    AAppel(*service);
-    return true;
-  } catch (...) {
-    JournaliserExceptionCourante("Import", ARoutine);
-    return false;
-  }
+  return AppelServiceImport<I>(ABase, ARoutine, std::forward<F>(AAppel));
 }
 
 // A creation through the service, answering the number it gave (0 when it failed).

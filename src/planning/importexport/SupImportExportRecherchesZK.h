@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include <string_view>
+
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "serialisation/HttpChaine.h"
 #include "serialisation/Valeurs/Domaine.h"
@@ -20,6 +24,21 @@ inline constexpr TColor kCouleurCreationImport = 0x808080;
 inline constexpr TColor kCouleurSiteCreeImport = static_cast<TColor>(0xFF00000F);
 // The family name of sub-families given without one.
 inline constexpr const char* kFamilleARenommer = "A renommer";
+
+// One call of the service I of the base: false (journalled under "Import" with the routine's name) when the service
+// is missing or raises.
+template <class I, class F>
+bool AppelServiceImport(TBaseXi& ABase, std::string_view ARoutine, F&& AAppel) {
+  try {
+    TRef<I> service = ServiceDeBase<I>(ABase);
+    if (!service) return false;
+    AAppel(*service);
+    return true;
+  } catch (...) {
+    JournaliserExceptionCourante("Import", ARoutine);
+    return false;
+  }
+}
 
 // ---- One key
 uint32_t TrouverOuCreerCivilite(const std::string& ANom, bool& ACree);

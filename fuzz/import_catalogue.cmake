@@ -1,0 +1,1 @@
+korvo_fuzz(import_catalogue korvo_planning_importexport korvo_verification korvo_genplanning korvo_tests_support)

@@ -1,0 +1,100 @@
+// Fuzz target of the catalogue's table imports: the first byte picks a table (the courses), the rest is a delimited
+// text file (TAB-separated, every column mapped in the table's field order) imported for real into a small generated
+// planning served with its local services, then rolled back. Only the engine's import errors may leave the run, and
+// every course the run created passes the course checks.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseEnCoursEssai.h"
+#include "CommunProduits/ImportExport/ImportExportTxt.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "ServicesFuzz.h"
+#include "SourceUtilisateursEssai.h"
+#include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/importexport/PlanningImportExport.h"
+#include "planning/importexport/SupImportExportCours.h"
+#include "planning/importexport/SupImportExportOptionsZK.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "planning/verification/SupTests.h"
+#include "platform/ThreadPrincipal.h"
+
+namespace {
+
+using namespace korvo;
+
+struct TPlanningFuzz {
+  TPlanningFuzz() {
+    GenererPlanning(*Xi, TProfilPlanning::Echelle(20));
+    TRef<ISourceUtilisateurs> source(tests::TSourceUtilisateursEssai::Standard());
+    // No user connected: the server's own work, as an automatic import runs.
+    Utilisateur = fuzz::InscrireUtilisateurConnecte(source);
+    Liste = std::make_unique<TProxiesServicesLocauxZK>(Xi.get(), &Net, source);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Liste.get());
+    Net.SetListeProxies(Liste.get());
+  }
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
+  TNetBaseZK Net{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  TRef<TGestionUtilisateurConnecte> Utilisateur;
+  std::unique_ptr<TProxiesServicesLocauxZK> Liste;
+};
+
+// The catalogue's tables built so far.
+using TFabriqueImport = std::function<std::unique_ptr<TImportZK>()>;
+const std::vector<TFabriqueImport>& Tables() {
+  static const std::vector<TFabriqueImport> tables = {[] { return std::make_unique<TImportCours>(); }};
+  return tables;
+}
+
+// The fields that take a source column, in the table's order.
+void Feuilles(TChampImportExport* AChamp, std::vector<TChampImportExport*>& AFeuilles) {
+  if (AChamp->GetListeSousChamps().empty()) {
+    AFeuilles.push_back(AChamp);
+    return;
+  }
+  for (TChampImportExport* sous : AChamp->GetListeSousChamps()) Feuilles(sous, AFeuilles);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  static TPlanningFuzz* planning = [] {
+    plateforme::EnregistrerThreadPrincipal();
+    InitialiserPlanningImportExport();
+    return new TPlanningFuzz();
+  }();
+  if (taille < 1) return 0;
+  std::unique_ptr<TImportZK> import = Tables()[donnees[0] % Tables().size()]();
+  const bool simulation = (donnees[0] / Tables().size()) % 2 == 1;
+  import->SetEnSimulation(simulation);
+  TCorrespondanceImport corresp;
+  std::vector<TChampImportExport*> feuilles;
+  for (int32_t i = 0; i < import->GetNbChamps(); ++i) Feuilles(import->GetChamp(i), feuilles);
+  for (size_t i = 0; i < feuilles.size(); ++i) corresp.Associer(std::to_string(i + 1), feuilles[i]);
+  TMemoryStream flux;
+  if (taille > 1) flux.WriteBuffer(donnees + 1, static_cast<int64_t>(taille - 1));
+  flux.SetPosition(0);
+  TOptionsFormatImportZK options;
+  TSourceImportTxt source(flux, u'\t', 0, &options, &TEncodage::UTF8());
+  TBaseXiZK& b = *planning->Xi;
+  const std::vector<uint32_t> avant = b.XiCours->Numeros().Items();
+  TRef<ITransactionBase> t = b.CreerTransaction(false);
+  try {
+    import->LancerImport(source, corresp, {});
+  } catch (const EExceptionImportExport&) {
+  }
+  for (uint32_t n : b.XiCours->Numeros().Items())
+    if (std::find(avant.begin(), avant.end(), n) == avant.end() && !CoursEstCoherent(b, n)) __builtin_trap();
+  t->Rollback();
+  if (b.XiCours->Numeros().Items().size() != avant.size()) __builtin_trap();
+  return 0;
+}
