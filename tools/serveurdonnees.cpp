@@ -71,6 +71,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ImportExport/ImportSourceSQL.h"
@@ -716,6 +717,11 @@ int Servir(const TOptions& o) {
       IModeleSauvegardeArchivage::IID,
       static_cast<IModeleSauvegardeArchivage*>(
           CreerRef<TModeleSauvegardeArchivage>(parametres.get(), repertoires.get()).get()));
+  // The console's worker on the served base's backup and archive settings, manual runs and special archive.
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdminGestionArchivageSauvegarde::IID,
+      static_cast<IAdminGestionArchivageSauvegarde*>(
+          CreerRef<TAdminServeurGestionArchivageSauvegarde>(static_cast<IListeNetBases*>(liste.get())).get()));
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionParametresServiceWebAdmin::IID,
@@ -873,10 +879,10 @@ int Servir(const TOptions& o) {
   for (const TGUID& guid :
        {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
         IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,
-        IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID,
-        ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
-        IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
-        IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
+        IAdminGestionArchivageSauvegarde::IID, IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID,
+        IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
+        IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID,
+        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;
