@@ -10,6 +10,8 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
+#include "planning/schema/ParametresCP_Archivage.h"
+#include "planning/schema/ParametresCP_Sauvegarde.h"
 
 namespace {
 
