@@ -79,6 +79,7 @@
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
@@ -118,6 +119,7 @@
 #include "planning/verification/Verification.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
+#include "platform/JournalSysteme.h"
 #include "platform/RemplacementFichier.h"
 #include "platform/SystemeFichiersInstrumente.h"
 #include "platform/ThreadPrincipal.h"
@@ -992,6 +994,10 @@ int main(int argc, char** argv) {
   try {
     InitialiserFondation();
     plateforme::EnregistrerThreadPrincipal();
+    // The debug switches an administrator put in the machine's options file (the backups counted per hour, ...).
+    for (const std::string& changement : TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperDebug>())
+      plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
+                                       "Option de débogage : " + changement);
     InitialiserBases();
     InitialiserRequetesPlanning();
     InitialiserInvocationService();
