@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
@@ -37,6 +39,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   korvo::InitialiserFondation();
   char modele[] = "/tmp/fuzz_modele_sauvegardeXXXXXX";
   if (char* d = mkdtemp(modele)) Dossier() = d;
+  // The scratch folder goes with the process.
+  std::atexit([] {
+    std::error_code ec;
+    if (!Dossier().empty()) std::filesystem::remove_all(Dossier(), ec);
+  });
   return 0;
 }
 
