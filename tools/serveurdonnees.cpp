@@ -71,6 +71,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ImportExport/ImportSourceSQL.h"
@@ -78,6 +79,7 @@
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
@@ -117,6 +119,7 @@
 #include "planning/verification/Verification.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
+#include "platform/JournalSysteme.h"
 #include "platform/RemplacementFichier.h"
 #include "platform/SystemeFichiersInstrumente.h"
 #include "platform/ThreadPrincipal.h"
@@ -716,6 +719,11 @@ int Servir(const TOptions& o) {
       IModeleSauvegardeArchivage::IID,
       static_cast<IModeleSauvegardeArchivage*>(
           CreerRef<TModeleSauvegardeArchivage>(parametres.get(), repertoires.get()).get()));
+  // The console's worker on the served base's backup and archive settings, manual runs and special archive.
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdminGestionArchivageSauvegarde::IID,
+      static_cast<IAdminGestionArchivageSauvegarde*>(
+          CreerRef<TAdminServeurGestionArchivageSauvegarde>(static_cast<IListeNetBases*>(liste.get())).get()));
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionParametresServiceWebAdmin::IID,
@@ -873,10 +881,10 @@ int Servir(const TOptions& o) {
   for (const TGUID& guid :
        {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
         IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,
-        IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID,
-        ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
-        IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
-        IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
+        IAdminGestionArchivageSauvegarde::IID, IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID,
+        IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
+        IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID,
+        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;
@@ -986,6 +994,10 @@ int main(int argc, char** argv) {
   try {
     InitialiserFondation();
     plateforme::EnregistrerThreadPrincipal();
+    // The debug switches an administrator put in the machine's options file (the backups counted per hour, ...).
+    for (const std::string& changement : TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperDebug>())
+      plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
+                                       "Option de débogage : " + changement);
     InitialiserBases();
     InitialiserRequetesPlanning();
     InitialiserInvocationService();

@@ -1,8 +1,10 @@
-// IAdminGestionArchivageSauvegarde: the backup and archive plans of the loaded base as the administration services
-// see them (read, write, reset), the verdicts on their folders, and the manual runs. The backup and archive component
-// registers it; until it does, the ports that need it answer a fault. Main thread only.
+// IAdminGestionArchivageSauvegarde: the backup and archive plans of the base in service as the administration
+// services see them (read, write, reset), the folders they go to and whether those can be written, and the manual
+// runs. The backup and archive component registers it; until it does, the ports that need it answer a fault. Main
+// thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -17,13 +19,18 @@ class IAdminGestionArchivageSauvegarde : public virtual IInterface {
  public:
   virtual TypeParametresArchivage GetParametresArchivage() = 0;
   virtual TypeParametresSauvegarde GetParametresSauvegarde() = 0;
-  // The verdict texts on the archive and backup folders.
+  // The backup task's period in whole hours; -1 without base.
+  virtual int32_t GetPeriodeSauvegardeEnHeures() = 0;
+  // The archive and backup folders to use (the base's default one when the stored one cannot be written).
   virtual std::string VerifierRepertoireArchivage() = 0;
   virtual std::string VerifierRepertoireSauvegarde() = 0;
   virtual bool RepertoireArchivageOK() = 0;
   virtual bool RepertoireSauvegardeOK() = 0;
   // Both plans of the loaded base back to their defaults; ARAJDate goes to the archive plan's reset.
   virtual void Reinitialiser(bool ARAJDate) = 0;
+  // The archive plan back to its defaults; with ARAJDate a next date already past moves one day ahead.
+  virtual void ReinitialiserArchivage(bool ARAJDate) = 0;
+  virtual void ReinitialiserSauvegarde() = 0;
   virtual void SetParametresArchivage(const TypeParametresArchivage& AParametres) = 0;
   virtual void SetParametresSauvegarde(const TypeParametresSauvegarde& AParametres) = 0;
   virtual void LancerSauvegardeManuelle() = 0;

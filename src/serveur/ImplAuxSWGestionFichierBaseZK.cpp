@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Librairies/LibrairiesKorvo/Fichiers/KvFactoryGUID.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
@@ -12,13 +11,12 @@
 #include "planning/schema/ParametresZK_Proprietes.h"
 #include "planning/stockage/CarteIdentiteZK.h"
 #include "planning/stockage/NetBaseZK.h"
-#include "platform/FichiersTemporaires.h"
 #include "serialisation/ExceptionsNet.h"
 #include "serialisation/Resultat.h"
-#include "serveur/ArchiveZipConfinee.h"
 #include "serveur/CheminsConsole.h"
 #include "serveur/ExtracteurArchiveBase.h"
 #include "serveur/SupInstanciateurBaseAuxiliaire.h"
+#include "serveur/UtilitaireParametresBase.h"
 
 namespace korvo {
 
@@ -93,35 +91,29 @@ std::string TAuxSWGestionFichierBaseZK::CarteIdentiteBase(const std::string& fic
       if (auto* net = dynamic_cast<TNetBaseZK*>(publiee))
         return TCarteIdentiteBaseZK::Xml(net->GetBaseXiZK(), fs::path(fichier).filename().string());
   }
+  TCarteIdentiteZK lue;
   if (EgalesSansCasseAscii(fs::path(fichier).extension().string(), ".zip") ||
-      EgalesSansCasseAscii(fs::path(fichier).extension().string(), ".hzek")) {
-    const fs::path extrait = plateforme::DossierTemporairePrive() / (TKvFactoryGUID::CreateGUIDHexa() + ".zek");
-    std::string carte;
-    try {
-      const bool trouve = ExtrairePremiereEntree(
-          TSourceArchive{fichier}, [](const std::string& nom) { return FinitParSansCasseAscii(nom, ".zek"); },
-          extrait.string());
-      if (trouve) carte = CarteDuFichier(extrait.string());
-    } catch (const std::exception&) {
-      JournaliserExceptionCourante("Base", "Carte d'identité de " + fichier, TGraviteEchec::Avertissement);
-      carte.clear();
-    }
-    std::error_code ec;
-    fs::remove(extrait, ec);
-    return carte;
-  }
+      EgalesSansCasseAscii(fs::path(fichier).extension().string(), ".hzek"))
+    return LireCarteIdentiteArchiveZip(fichier, ".zek", lue, InstanciateurAuxiliaire().get());
   std::error_code ec;
-  return fs::is_regular_file(fichier, ec) ? CarteDuFichier(fichier) : std::string();
+  if (!fs::is_regular_file(fichier, ec)) return {};
+  // The card its parameters keep; a file written without one is read whole and counted.
+  std::string carte = LireCarteIdentiteFichierBase(fichier, lue, InstanciateurAuxiliaire().get());
+  return carte.empty() ? CarteDuFichier(fichier) : carte;
+}
+
+TRef<IInstanciateurBase> TAuxSWGestionFichierBaseZK::InstanciateurAuxiliaire() {
+  TRef<IFournisseurInstanciateurBaseAuxiliaire> fournisseur =
+      Supports<IFournisseurInstanciateurBaseAuxiliaire>(TRef<IInterface>(Liste()));
+  TRef<IInstanciateurBase> instanciateur =
+      fournisseur ? fournisseur->CreerInstanciateurBaseAuxiliaire() : TRef<IInstanciateurBase>();
+  if (!instanciateur) instanciateur = TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseAuxiliaire>());
+  return instanciateur;
 }
 
 std::string TAuxSWGestionFichierBaseZK::CarteDuFichier(const std::string& fichier) {
   try {
-    TRef<IFournisseurInstanciateurBaseAuxiliaire> fournisseur =
-        Supports<IFournisseurInstanciateurBaseAuxiliaire>(TRef<IInterface>(Liste()));
-    TRef<IInstanciateurBase> instanciateur =
-        fournisseur ? fournisseur->CreerInstanciateurBaseAuxiliaire() : TRef<IInstanciateurBase>();
-    if (!instanciateur) instanciateur = TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseAuxiliaire>());
-    std::unique_ptr<TBaseAuxiliaire> base = LireBaseAuxiliaire(*instanciateur, fichier);
+    std::unique_ptr<TBaseAuxiliaire> base = LireBaseAuxiliaire(*InstanciateurAuxiliaire(), fichier);
     return CarteDe(base->BaseXi.get(), fs::path(fichier).filename().string());
   } catch (const std::exception&) {
     JournaliserExceptionCourante("Base", "Carte d'identité de " + fichier, TGraviteEchec::Avertissement);

@@ -1,7 +1,8 @@
 // TAuxSWGestionFichierBaseZK: the planning product's hooks of the console's base-file worker: the displayed base of
 // rank 0 closed with confirmation and read through the list's default instanciator, hosted and archived bases
 // extracted through the registered archive extractor, identity cards (of the published base, or of a file read
-// through an auxiliary instanciator, a zip's first ".zek" entry extracted to the private temporary folder).
+// from its parameter blocks through an auxiliary instanciator, or read whole when they keep none; a zip's first
+// ".zek" entry extracted to the private temporary folder).
 // Main thread only.
 #pragma once
 
@@ -29,8 +30,10 @@ class TAuxSWGestionFichierBaseZK : public TAuxSWGestionFichierBase {
   bool EnregistrerBase() override;
 
  private:
-  // The card of a base file read through an auxiliary instanciator; empty on any failure.
+  // The card of a base file read whole through an auxiliary instanciator; empty on any failure.
   std::string CarteDuFichier(const std::string& fichier);
+  // The list's auxiliary-base instanciator, else a plain one.
+  TRef<IInstanciateurBase> InstanciateurAuxiliaire();
 };
 
 }  // namespace korvo

@@ -83,11 +83,16 @@ TBaseAuxiliaire::~TBaseAuxiliaire() {
   BaseXi.reset();
 }
 
-std::unique_ptr<TBaseAuxiliaire> LireBaseAuxiliaire(IInstanciateurBase& instanciateur, const std::string& chemin,
-                                                    TRef<IResultat>* erreurs) {
+std::unique_ptr<TBaseAuxiliaire> CreerBaseAuxiliaire(IInstanciateurBase& instanciateur) {
   auto base = std::make_unique<TBaseAuxiliaire>();
   instanciateur.CreerObjetsBase(kRangBaseAuxiliaire, base->BaseXi, base->NetBase);
   if (!base->NetBase) throw Exception("Base auxiliaire non créée");
+  return base;
+}
+
+std::unique_ptr<TBaseAuxiliaire> LireBaseAuxiliaire(IInstanciateurBase& instanciateur, const std::string& chemin,
+                                                    TRef<IResultat>* erreurs) {
+  std::unique_ptr<TBaseAuxiliaire> base = CreerBaseAuxiliaire(instanciateur);
   TRef<IResultat> lues = base->NetBase->LireFichier(chemin, GOF_LectureSeule);
   if (erreurs) *erreurs = lues;
   return base;

@@ -53,6 +53,8 @@ struct TBaseAuxiliaire {
   TProprio<TNetBase> NetBase;
 };
 
+// The bases of the instanciator at a rank outside the list of loaded bases, nothing read.
+std::unique_ptr<TBaseAuxiliaire> CreerBaseAuxiliaire(IInstanciateurBase& instanciateur);
 // Reads the file read-only through the instanciator (a rank outside the list of loaded bases); the reading's errors go
 // to `erreurs` when given. A failure that stops the reading raises the storage exception.
 std::unique_ptr<TBaseAuxiliaire> LireBaseAuxiliaire(IInstanciateurBase& instanciateur, const std::string& chemin,

@@ -18,11 +18,16 @@ class TAdminArchivageSauvegardeEssai : public TObjetInterfacable, public virtual
   TAdminArchivageSauvegardeEssai() : TObjetInterfacable(false) {}
   TypeParametresArchivage GetParametresArchivage() override { return Archivage; }
   TypeParametresSauvegarde GetParametresSauvegarde() override { return Sauvegarde; }
+  int32_t GetPeriodeSauvegardeEnHeures() override { return PeriodeEnHeures; }
   std::string VerifierRepertoireArchivage() override { return VerdictArchivage; }
   std::string VerifierRepertoireSauvegarde() override { return VerdictSauvegarde; }
   bool RepertoireArchivageOK() override { return VerdictArchivage.empty(); }
   bool RepertoireSauvegardeOK() override { return VerdictSauvegarde.empty(); }
   void Reinitialiser(bool ARAJDate) override { Appels.push_back(ARAJDate ? "Reinitialiser date" : "Reinitialiser"); }
+  void ReinitialiserArchivage(bool ARAJDate) override {
+    Appels.push_back(ARAJDate ? "ReinitialiserArchivage date" : "ReinitialiserArchivage");
+  }
+  void ReinitialiserSauvegarde() override { Appels.push_back("ReinitialiserSauvegarde"); }
   void SetParametresArchivage(const TypeParametresArchivage& p) override {
     Appels.push_back("SetParametresArchivage");
     Archivage = p;
@@ -39,6 +44,7 @@ class TAdminArchivageSauvegardeEssai : public TObjetInterfacable, public virtual
   TypeParametresSauvegarde Sauvegarde;
   std::string VerdictArchivage;
   std::string VerdictSauvegarde;
+  int32_t PeriodeEnHeures = -1;
   std::vector<std::string> Appels;
 };
 

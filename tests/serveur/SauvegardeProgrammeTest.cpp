@@ -1,10 +1,13 @@
 // The data-server program backs up the base it serves as the base's backup settings say: rotating ".sauv" files
-// while in service, the last backup recorded in the base; the default folder under the data folder; a backup
-// folder that cannot be written refuses the service.
+// while in service, the last backup recorded in the base; backups per hour by the machine's debug options; the
+// default folder under the data folder; a backup folder that cannot be written refuses the service.
 #include <gtest/gtest.h>
+
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -54,6 +57,28 @@ TEST(SauvegardeProgramme, LaBaseServieEstSauvegardeeSelonSesParametres) {
   const TypeParametresSauvegarde apres = ParametresSauvegarde(p.Base());
   EXPECT_GE(apres.CompteurDerniereSauvegarde, 2);
   EXPECT_GT(apres.DateDerniereSauvegarde.Valeur(), 0);
+}
+
+// The debug switch "sauvegardeserveur.enminutes" from the machine's options file: 24 backups a day become one a
+// minute, the first within the minute of the start.
+TEST(SauvegardeProgramme, SauvegardesEnMinutesParLeFichierDOptions) {
+  TProgrammeServeur p;
+  const fs::path configuration = p.Dossier / "configuration";
+  fs::create_directories(configuration);
+  std::ofstream(configuration / "Options ZK Debug_POD.xml")
+      << "<Options><Boolean nom=\"sauvegardeserveur.enminutes\" val=\"-1\"/></Options>";
+  TypeParametresSauvegarde reglages;
+  reglages.SauvegardeActive = true;
+  reglages.FrequenceSauvegarde = 24;
+  reglages.RepertoireSauvegarde = (p.Dossier / "sauv").string();
+  ParametresSauvegarde(p.Base(), &reglages);
+  setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", configuration.c_str(), 1);
+  const bool lance = p.Lancer(p.Base());
+  unsetenv("KORVO_DOSSIER_CONFIGURATION_MACHINE");
+  ASSERT_TRUE(lance) << p.Journal();
+  EXPECT_TRUE(AttendreFichier(p.Dossier / "sauv" / "Lycée01.sauv", std::chrono::seconds(75))) << p.Journal();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_NE(p.Journal().find("Option de débogage : sauvegardeserveur.enminutes"), std::string::npos) << p.Journal();
 }
 
 TEST(SauvegardeProgramme, DossierParDefautEtDossierEnLectureSeule) {

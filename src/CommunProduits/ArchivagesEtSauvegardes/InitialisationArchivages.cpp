@@ -1,6 +1,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/OrdreRechercherInfosArchive.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/Taches/AgentPurgeRepertoireSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/TachesBaseServie.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -18,6 +19,8 @@ void InitialiserArchivagesEtSauvegardes() {
         IFabriqueTachesBaseServie::IID,
         static_cast<IFabriqueTachesBaseServie*>(CreerRef<TFabriqueTachesBaseServie>(true).get()));
   EnregistrerFabriqueExtracteurArchiveBase();
+  // Clients ask for the inventory of backups and archives.
+  InitialiserOrdreRechercherInfosArchive();
 }
 
 }  // namespace korvo

@@ -1,4 +1,5 @@
-// The registration function of the backup subsystem (the purge agents' factory, the served bases' automatic backup).
+// The registration function of the backup subsystem (the purge agents' factory, the served bases' automatic tasks,
+// the archive extractor, the inventory order).
 // Main thread, at start-up.
 #pragma once
 

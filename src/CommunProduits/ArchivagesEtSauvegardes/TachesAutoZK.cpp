@@ -20,9 +20,14 @@ TRef<I> ServiceLocal(TBaseXi& ABaseXi) {
   return liste->GetService<I>();
 }
 
-// Through the base's archive settings service (its transaction, its notifications); the block's own setters when
-// the base has no such service.
-void EnregistrerArchivage(TBaseXi& ABaseXi, TParametresCPArchivage& ABloc, const TypeParametresArchivage& p) {
+void CreerDossier(const std::string& ADossier) {
+  std::error_code ec;
+  if (!ADossier.empty()) std::filesystem::create_directories(ADossier, ec);
+}
+
+}  // namespace
+
+void EnregistrerParametresArchivage(TBaseXi& ABaseXi, TParametresCPArchivage& ABloc, const TypeParametresArchivage& p) {
   if (TRef<IServiceArchivage> service = ServiceLocal<IServiceArchivage>(ABaseXi)) {
     service->ModifierParametres(false, p.ArchivageActif, p.OptionsArchivage, p.HeureArchivage, p.NombreArchivesMax,
                                 p.RepertoireArchivage, p.DateProchainArchivage, p.AvecPhoto, p.AvecDocJoint,
@@ -40,7 +45,8 @@ void EnregistrerArchivage(TBaseXi& ABaseXi, TParametresCPArchivage& ABloc, const
   ABloc.SetAvecLettreType(p.AvecLettreType);
 }
 
-void EnregistrerSauvegarde(TBaseXi& ABaseXi, TParametresCPSauvegarde& ABloc, const TypeParametresSauvegarde& p) {
+void EnregistrerParametresSauvegarde(TBaseXi& ABaseXi, TParametresCPSauvegarde& ABloc,
+                                     const TypeParametresSauvegarde& p) {
   if (TRef<IServiceSauvegarde> service = ServiceLocal<IServiceSauvegarde>(ABaseXi)) {
     service->ModifierParametres(false, p.SauvegardeActive, p.FrequenceSauvegarde, p.RepertoireSauvegarde,
                                 p.CompteurDerniereSauvegarde, p.DateDerniereSauvegarde);
@@ -52,13 +58,6 @@ void EnregistrerSauvegarde(TBaseXi& ABaseXi, TParametresCPSauvegarde& ABloc, con
   ABloc.SetCompteurDerniereSauvegarde(p.CompteurDerniereSauvegarde);
   ABloc.SetDateDerniereSauvegarde(p.DateDerniereSauvegarde);
 }
-
-void CreerDossier(const std::string& ADossier) {
-  std::error_code ec;
-  if (!ADossier.empty()) std::filesystem::create_directories(ADossier, ec);
-}
-
-}  // namespace
 
 TTachesAutoZK* TachesAutoDeBase(TBaseXi* ABaseXi) {
   return ABaseXi ? dynamic_cast<TTachesAutoZK*>(ABaseXi->GetObjet(TTachesAutoZK::ClasseStatique())) : nullptr;
@@ -77,7 +76,7 @@ TImplTachesAutoZK::TImplTachesAutoZK(IServeur* AServeur, IControleurEtatApplicat
       Creer<TTacheArchivageZK>(nullptr, AServeur, ABase, ABaseXi.ParametresArchivage, &ABaseXi.Publisher());
   TBaseXiZK* xi = &ABaseXi;
   FTacheArchivage->EnregistrerParametres = [xi](const TypeParametresArchivage& p) {
-    if (xi->ParametresArchivage) EnregistrerArchivage(*xi, *xi->ParametresArchivage, p);
+    if (xi->ParametresArchivage) EnregistrerParametresArchivage(*xi, *xi->ParametresArchivage, p);
   };
   FArchivage = CreerRef<TArchivageBaseZK>(FTacheArchivage.get());
   FCompactage = Creer<TTacheCompactage>(ABase, AServeur);
@@ -138,7 +137,7 @@ void TImplTachesAutoZK::AppliquerModele() {
     std::string dossier;
     FModele->GetParametresArchivage(p, dossier);
     p.RepertoireArchivage = DossierParametresDansRacine(archivage, dossier, "Archives_");
-    EnregistrerArchivage(FBaseXi, *archivage, p);
+    EnregistrerParametresArchivage(FBaseXi, *archivage, p);
   }
   if (sauvegarde) {
     TypeParametresSauvegarde p = sauvegarde->Valeurs();
@@ -146,7 +145,7 @@ void TImplTachesAutoZK::AppliquerModele() {
     std::string dossier;
     FModele->GetParametresSauvegarde(p, pointInitial, dossier);
     p.RepertoireSauvegarde = DossierParametresDansRacine(sauvegarde, dossier, "Sauvegardes_");
-    EnregistrerSauvegarde(FBaseXi, *sauvegarde, p);
+    EnregistrerParametresSauvegarde(FBaseXi, *sauvegarde, p);
     FTacheSauvegarde->SetDecalageDebutJournee(pointInitial);
   }
 }

@@ -45,6 +45,12 @@ class TTachesAutoZK : public TObjetInterfacable {
 // The base's automatic tasks; nil when it has none.
 TTachesAutoZK* TachesAutoDeBase(TBaseXi* ABaseXi);
 
+// Every field stored through the base's settings service (its folder check, transaction and notifications); through
+// the block's own setters when the base has no such service.
+void EnregistrerParametresArchivage(TBaseXi& ABaseXi, TParametresCPArchivage& ABloc, const TypeParametresArchivage& p);
+void EnregistrerParametresSauvegarde(TBaseXi& ABaseXi, TParametresCPSauvegarde& ABloc,
+                                     const TypeParametresSauvegarde& p);
+
 class TImplTachesAutoZK : public TTachesAutoZK {
   KORVO_CLASSE(TImplTachesAutoZK, TTachesAutoZK)
  public:

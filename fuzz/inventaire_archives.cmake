@@ -1,0 +1,1 @@
+korvo_fuzz(inventaire_archives korvo_archivages)

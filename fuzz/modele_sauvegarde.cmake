@@ -1,0 +1,1 @@
+korvo_fuzz(modele_sauvegarde korvo_archivages)
