@@ -234,6 +234,23 @@ TEST_F(VerificationsNotationZK, UnSeulCalendrierParRessource) {
   EXPECT_TRUE(Contient(Verifier(Xi->XiRelationRessourcePeriodeNotation, false), message));
 }
 
+// A resource's own dates that overlap another period of the calendar go back to the period's.
+TEST_F(VerificationsNotationZK, DatesPersonnalisees) {
+  const TDateTime j = kAujourdhui;
+  const uint32_t calendrier = Calendrier();
+  const uint32_t p1 = Periode(calendrier, j, j + 20);
+  const uint32_t p2 = Periode(calendrier, j + 21, j + 40);
+  const uint32_t classe = Classe("4B");
+  const uint32_t r = RelationPeriode(classe, p1, j + 30);
+  std::ignore = RelationPeriode(classe, p2);
+  const std::string message = "Dates personnalisées incompatibles avec les dates des autres périodes du calendrier";
+  EXPECT_TRUE(Contient(Verifier(Xi->XiRelationRessourcePeriodeNotation, false), message));
+  std::ignore = Verifier(Xi->XiRelationRessourcePeriodeNotation, true);
+  EXPECT_EQ(Xi->XiRelationRessourcePeriodeNotation->Contenu(r)->DateDebut, j);
+  EXPECT_EQ(Xi->XiRelationRessourcePeriodeNotation->Contenu(r)->DateFin, j + 20);
+  EXPECT_FALSE(Contient(Verifier(Xi->XiRelationRessourcePeriodeNotation, false), message));
+}
+
 // A class's service without a module of the class gets the module named after its subject, created through the
 // module service, and its relation with it.
 TEST_F(VerificationsNotationZK, ModuleDeRessource) {
@@ -271,6 +288,34 @@ TEST_F(VerificationsNotationZK, OrdreDesServices) {
   std::vector<uint32_t> ordres;
   for (uint32_t r : relations) ordres.push_back(Xi->XiRelationServiceNotationModuleNotation->Contenu(r)->Ordre);
   EXPECT_EQ(ordres, (std::vector<uint32_t>{0, 1, 2}));
+  EXPECT_EQ(Verifier(Xi->XiRelationServiceNotationModuleNotation, false), "");
+}
+
+// A service of a resource in no module of it: a module named after its subject is created for it (top level); a
+// child service joins its parent's module under its parent.
+TEST_F(VerificationsNotationZK, ServiceSansModule) {
+  const uint32_t classe = Classe("4B");
+  const uint32_t seul = Service("Histoire");
+  std::ignore = ServiceDeRessource(classe, seul);
+  const uint32_t module = Module(classe, "Sciences");
+  const uint32_t pere = Service("Sciences"), fils = Service("Chimie");
+  Pere(fils, pere);
+  std::ignore = Attacher(pere, module, 0, 0);
+  std::ignore = ServiceDeRessource(classe, fils);
+  const std::string constat = Verifier(Xi->XiRelationServiceNotationModuleNotation, false);
+  for (uint32_t s : {seul, fils})
+    EXPECT_TRUE(Contient(constat, " - Service de notation " + std::to_string(s) + " pour la ressource " +
+                                      std::to_string(classe) + "\r\n"))
+        << constat;
+  std::ignore = Verifier(Xi->XiRelationServiceNotationModuleNotation, true);
+  const uint32_t histoire = Xi->XiModuleNotation->TrouverParLibelle(classe, "Histoire");
+  ASSERT_NE(histoire, 0u);
+  const uint32_t r1 = Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(seul, histoire);
+  ASSERT_NE(r1, 0u);
+  EXPECT_EQ(Xi->XiRelationServiceNotationModuleNotation->Contenu(r1)->NumeroServicePere, 0u);
+  const uint32_t r2 = Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(fils, module);
+  ASSERT_NE(r2, 0u);
+  EXPECT_EQ(Xi->XiRelationServiceNotationModuleNotation->Contenu(r2)->NumeroServicePere, pere);
   EXPECT_EQ(Verifier(Xi->XiRelationServiceNotationModuleNotation, false), "");
 }
 

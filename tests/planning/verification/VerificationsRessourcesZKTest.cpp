@@ -9,7 +9,11 @@
 
 #include "RessourcesEssai.h"
 #include "planning/evaluation/CacheLiens.h"
+#include "planning/entites/ImplServiceZK_Salle.h"
 #include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
@@ -60,6 +64,31 @@ struct TRessourcesVerifiees : TRessourcesVoisinsEssai {
   uint32_t LienPartie(uint32_t a, uint32_t b) {
     uint32_t n = 0;
     AppelEnTransaction(*Xi, [&] { n = Xi->XiLiensPartie->CreerArticle(TypeLiensPartie{0, a, b}); });
+    return n;
+  }
+  uint32_t Site(const std::string& nom) {
+    TypeSite s;
+    s.Nom = nom;
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] { n = Xi->XiSite->CreerArticle(s); });
+    return n;
+  }
+  uint32_t Eleve(const std::string& nom, const std::vector<uint32_t>& ressources) {
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] {
+      TypeEleve el;
+      Xi->XiEleve->InitialiserArticle(el);
+      el.Nom = nom;
+      n = Xi->XiEleve->CreerArticle(el);
+      for (uint32_t r : ressources) {
+        TypeRelationRessourceEleve rel;
+        Xi->XiRelationRessourceEleve->InitialiserArticle(rel);
+        rel.NumeroRessource = r;
+        rel.GenreRessource = Lire(r).Genre;
+        rel.NumeroEleve = n;
+        Xi->XiRelationRessourceEleve->CreerArticle(rel);
+      }
+    });
     return n;
   }
   TColor Couleur(uint32_t partition) { return Xi->XiPartition->Contenu(partition)->CouleurParties; }
@@ -305,6 +334,62 @@ TEST(VerificationsRessourcesZK, LiensEtCacheDesLiens) {
   EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, true), absent));
   EXPECT_TRUE(cache->IlExisteUnLienManuelEntreLesRessources(td1, td2));
   EXPECT_EQ(e.Verifier(e.Xi->XiLiensPartie, false), "");
+}
+
+// A room whose site is not its group's takes the group's site through the room service.
+TEST(VerificationsRessourcesZK, SiteDeSalle) {
+  TRessourcesVerifiees e;
+  TRef<TServiceSalle> salles{TServiceInvocable::CreerService<TServiceSalle>(&e.Liste, nullptr, e.Xi.get())};
+  const uint32_t nord = e.Site("Nord"), sud = e.Site("Sud");
+  const uint32_t groupe = e.SalleMultiple("AMPHIS", 2);
+  const uint32_t salle = e.Ressource(Salle, "A1");
+  e.Contenir(groupe, salle);
+  e.Ecrire(groupe, [&](TypeRessource& r) { r.NumeroSite = nord; });
+  e.Ecrire(salle, [&](TypeRessource& r) { r.NumeroSite = sud; });
+  const std::string message = "La salleA1n'a pas le même site que son groupe de salles";
+  EXPECT_TRUE(Contient(e.Ressources(false), message));
+  std::ignore = e.Ressources(true);
+  EXPECT_EQ(e.Lire(salle).NumeroSite, nord);
+  EXPECT_FALSE(Contient(e.Ressources(false), message));
+}
+
+// A link between parts of two classes needs a student in common; with management by students, an automatic link
+// the cache lacks is reported and the cache refreshed.
+TEST(VerificationsRessourcesZK, LiensSelonLesEleves) {
+  TRessourcesVerifiees e;
+  TCacheLiens* cache = TCacheLiens::Creer(nullptr, *e.Xi, nullptr);
+  const uint32_t c1 = e.Ressource(Classe, "4B", "4B"), c2 = e.Ressource(Classe, "4C", "4C");
+  const uint32_t td1 = e.Ressource(TD, "4B1", "4B1"), td2 = e.Ressource(TD, "4BA", "4BA");
+  const uint32_t td3 = e.Ressource(TD, "4C1", "4C1");
+  e.MettreDansPartition(td1, e.Partition(c1, "Groupes"));
+  e.MettreDansPartition(td2, e.Partition(c1, "Langues"));
+  e.MettreDansPartition(td3, e.Partition(c2, "Groupes"));
+  for (uint32_t td : {td1, td2}) std::ignore = e.Relation(Classe, c1, TD, td);
+  std::ignore = e.Relation(Classe, c2, TD, td3);
+  const uint32_t lien = e.LienPartie(td1, td3);
+  const std::string sansEleve =
+      "Il ne doit pas y avoir de liens concernant 2 éléments de classes différentes sans étudiants en commun !";
+  EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, false), sansEleve));
+  std::ignore = e.Eleve("MARTIN", {td1, td3});
+  EXPECT_FALSE(Contient(e.Verifier(e.Xi->XiLiensPartie, false), sansEleve));
+  EXPECT_TRUE(e.Xi->XiLiensPartie->ArticleExiste(lien));
+  // Automatic links between the parts of a class whose links follow the students.
+  e.Ecrire(c1, [](TypeRessource& r) { r.LiensSelonEleves = true; });
+  std::ignore = e.Eleve("DURAND", {td1, td2});
+  AppelEnTransaction(*e.Xi, [&] { e.Xi->ParametresConfiguration->SetGestionParEleves(true); });
+  cache->ActualiserTout();
+  ASSERT_TRUE(cache->IlExisteUnLienAutoEntreLesRessources(td1, td2));
+  EXPECT_EQ(e.Verifier(e.Xi->XiRelationRessourceEleve, false), "");
+  // The computed link lost while both parts stay marked computed.
+  cache->Liens().Supprimer(cache->Liens().NumeroLien(td1, td2, true));
+  ASSERT_FALSE(cache->IlExisteUnLienAutoEntreLesRessources(td1, td2));
+  const std::string absent = "Le lien auto entre les ressources n° " + std::to_string(td1) + " et " +
+                             std::to_string(td2) + "n'a pas été calculé dans le cache";
+  const std::string constat = e.Verifier(e.Xi->XiRelationRessourceEleve, false);
+  EXPECT_TRUE(Contient(constat, absent)) << constat;
+  std::ignore = e.Verifier(e.Xi->XiRelationRessourceEleve, true);
+  EXPECT_TRUE(cache->IlExisteUnLienAutoEntreLesRessources(td1, td2));
+  EXPECT_EQ(e.Verifier(e.Xi->XiRelationRessourceEleve, false), "");
 }
 
 }  // namespace
