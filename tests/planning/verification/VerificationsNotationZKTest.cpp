@@ -134,6 +134,12 @@ class VerificationsNotationZK : public PlanningServiEssai {
     r.NumeroPere = pere;
     std::ignore = Ecrire(Xi->XiRelationServicesNotation, r);
   }
+  template <class X>
+  static auto Articles(X* table) {
+    std::vector<std::remove_cvref_t<decltype(*table->Contenu(0))>> articles;
+    for (uint32_t n : table->Numeros()) articles.push_back(*table->Contenu(n));
+    return articles;
+  }
   int FCompteur = 0;
 };
 
@@ -230,8 +236,15 @@ TEST_F(VerificationsNotationZK, UnSeulCalendrierParRessource) {
   std::ignore = RelationPeriode(classe, Periode(0, kAujourdhui, kAujourdhui + 10));
   std::ignore = RelationPeriode(classe, Periode(c1, kAujourdhui + 20, kAujourdhui + 30));
   EXPECT_FALSE(Contient(Verifier(Xi->XiRelationRessourcePeriodeNotation, false), message));
-  std::ignore = RelationPeriode(classe, Periode(c2, kAujourdhui + 40, kAujourdhui + 50));
+  const uint32_t autre = RelationPeriode(classe, Periode(c2, kAujourdhui + 40, kAujourdhui + 50));
   EXPECT_TRUE(Contient(Verifier(Xi->XiRelationRessourcePeriodeNotation, false), message));
+  // The repair hands the relation to the period service, which refuses a second calendar: the refusal is reported
+  // and the records are kept as they are.
+  const auto avant = Articles(Xi->XiRelationRessourcePeriodeNotation);
+  const std::string reparation = Verifier(Xi->XiRelationRessourcePeriodeNotation, true);
+  EXPECT_TRUE(Contient(reparation, "EXCEPTION SUR CORRECTION VÉRIFICATEUR : ")) << reparation;
+  EXPECT_EQ(Articles(Xi->XiRelationRessourcePeriodeNotation), avant);
+  EXPECT_TRUE(Xi->XiRelationRessourcePeriodeNotation->ArticleExiste(autre));
 }
 
 // A resource's own dates that overlap another period of the calendar go back to the period's.

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "RessourcesEssai.h"
-#include "planning/evaluation/CacheLiens.h"
 #include "planning/entites/ImplServiceZK_Salle.h"
+#include "planning/evaluation/CacheLiens.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Eleve.h"
-#include "planning/schema/TableZK_RelationRessourceEleve.h"
-#include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_Site.h"
 #include "planning/services/ImplServiceZK_Donnee.h"
 #include "planning/verification/VerificateurBaseZK.h"
 #include "planning/verification/Verification.h"
