@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "planning/services/ServiceZK.h"
 #include "serialisation/Valeurs/I_Disponibilites.h"
 
