@@ -334,6 +334,18 @@ TEST(VerificationsRessourcesZK, LiensEtCacheDesLiens) {
   EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, true), absent));
   EXPECT_TRUE(cache->IlExisteUnLienManuelEntreLesRessources(td1, td2));
   EXPECT_EQ(e.Verifier(e.Xi->XiLiensPartie, false), "");
+  // The cached link on other dates than the year's.
+  const uint32_t calcule = cache->Liens().NumeroLien(td1, td2, false);
+  TypeLienCalcule l;
+  ASSERT_TRUE(cache->TryGetLienCalcule(calcule, l));
+  ASSERT_EQ(l.IntervallesDates.size(), 1u);
+  l.IntervallesDates[0].DateFin = l.IntervallesDates[0].DateDebut + 7;
+  cache->Liens().Modifier(calcule, l);
+  const std::string dates =
+      "Le lien partie " + std::to_string(lien) + " n'a pas les bonnes dates dans le cache des liens";
+  EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, false), dates));
+  std::ignore = e.Verifier(e.Xi->XiLiensPartie, true);
+  EXPECT_EQ(e.Verifier(e.Xi->XiLiensPartie, false), "");
 }
 
 // A room whose site is not its group's takes the group's site through the room service.
