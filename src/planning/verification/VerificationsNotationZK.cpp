@@ -361,15 +361,18 @@ TRef<IErreur> TVerificateurOrdreServiceNotation::Corriger(TOptionsVerificationAr
   std::string echecs;
   for (size_t i = 0; i < FListeModules.size(); ++i) {
     const uint32_t module = FListeModules[i], pere = FListeServicesPeres[i];
-    uint32_t rang = 0;
+    uint32_t rang = 0, renumerotees = 0;
     for (uint32_t n : EnOrdreDeTable([&] { return relations.ChercherParNumeroModuleNotation(module); })) {
       const auto* rel = relations.Contenu(n);
       if (!rel || rel->NumeroServicePere != pere) continue;
       std::shared_ptr<void> copie = FAcces->Copie(n);
-      static_cast<TypeRelationServiceNotationModuleNotation*>(copie.get())->Ordre = rang++;
+      static_cast<TypeRelationServiceNotationModuleNotation*>(copie.get())->Ordre = rang;
       std::ignore = ModificationArticle(n, copie.get());
+      // A write the table refuses (an order still held by another relation) leaves the relation as it was.
+      if (const auto* lu = relations.Contenu(n); lu && lu->Ordre == rang) ++renumerotees;
+      ++rang;
     }
-    if (NombreRelationsSousPere(base, module, pere) != rang)
+    if (NombreRelationsSousPere(base, module, pere) != renumerotees)
       echecs += Format(VerificationsNotationZK_RS_LigneOrdre, {module, pere});
   }
   if (echecs.empty()) return nullptr;

@@ -297,7 +297,11 @@ TEST_F(VerificationsNotationZK, OrdreDesServices) {
   const std::string constat = Verifier(Xi->XiRelationServiceNotationModuleNotation, false);
   EXPECT_EQ(constat, "Classement des services de notation erroné, éléments manquants :\r\n - Module notation " +
                          std::to_string(module) + " Service notation père 0\r\n\r\n");
-  std::ignore = Verifier(Xi->XiRelationServiceNotationModuleNotation, true);
+  // The first relation cannot take 0 while another holds it: reported, then put right by the next repair.
+  const std::string reparation = Verifier(Xi->XiRelationServiceNotationModuleNotation, true);
+  EXPECT_TRUE(Contient(reparation, "Correction échouée pour les éléments :\r\n - Module notation " +
+                                       std::to_string(module) + " Service notation père 0\r\n"))
+      << reparation;
   std::vector<uint32_t> ordres;
   for (uint32_t r : relations) ordres.push_back(Xi->XiRelationServiceNotationModuleNotation->Contenu(r)->Ordre);
   EXPECT_EQ(ordres, (std::vector<uint32_t>{0, 1, 2}));
