@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -84,6 +85,8 @@ bool DossierDeCopie(const std::string& relatif, const std::string& machine, fs::
   }
   const std::string& racine = RacineComparaisonBases();
   std::error_code ec;
+  // The root itself is made at the first comparison (its parent must be there).
+  if (!racine.empty() && !fs::is_directory(racine, ec)) ::mkdir(racine.c_str(), 0700);
   if (!racine.empty() && fs::is_directory(racine, ec)) {
     std::string chemin;
     if (!EssayerCheminConfine(racine, normalise, chemin)) {
@@ -123,7 +126,9 @@ void SetRacineComparaisonBases(const std::string& racine) { Racine() = racine; }
 const std::string& RacineComparaisonBases() { return Racine(); }
 void SetNomMachineComparaison(const std::string& nom) { NomMachineRemplace() = nom; }
 std::string NomMachineComparaison() {
-  return PartieDeNom(NomMachineRemplace().empty() ? GetNomDnsMachine() : NomMachineRemplace());
+  if (!NomMachineRemplace().empty()) return PartieDeNom(NomMachineRemplace());
+  if (const char* essai = std::getenv(kVariableMachineEssai); essai && *essai) return PartieDeNom(essai);
+  return PartieDeNom(GetNomDnsMachine());
 }
 
 // ---- TCommandeEnregistrerBaseClientEtServeur ----
@@ -150,7 +155,9 @@ void TCommandeEnregistrerBaseClientEtServeur::Executer() {
       SetResultat(erreur);
       return;
     }
-    std::string nomBase = PartieDeNom(fs::path(base->GetChemin()).stem().string());
+    // A base without a file of its own (a client's copy) goes by the name the list gives it.
+    const std::string chemin = base->GetChemin().empty() ? liste->NomFichierBaseDuRang(FRang) : base->GetChemin();
+    const std::string nomBase = PartieDeNom(fs::path(chemin).stem().string());
     if (dossier.empty()) {
       SetResultat(CreerErreur(Format(CommandeVerificationBases_RS_AucunRepertoire, {nomBase})));
       return;

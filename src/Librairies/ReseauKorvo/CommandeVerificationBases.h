@@ -29,11 +29,13 @@ KORVO_RS(CommandeVerificationBases, EcritureImpossible, "Écriture de %s impossi
 inline constexpr const char* kCopieMemoire = "MEMOIRE";
 inline constexpr const char* kCopieFichier = "FICHIER";
 
-// The folder below which the comparison folders of this process are placed (an absolute path; empty: none, every
-// copy then goes to the private temporary folder).
+// The folder below which the comparison folders of this process are placed (an absolute path, made with mode 0700 at
+// the first comparison when missing; empty: none, every copy then goes to the private temporary folder).
 void SetRacineComparaisonBases(const std::string& racine);
 const std::string& RacineComparaisonBases();
-// The machine name the file names carry: GetNomDnsMachine(), unless replaced (tests; empty: back to the real name).
+// The machine name the file names carry: GetNomDnsMachine(), unless replaced by SetNomMachineComparaison or, for the
+// tests that start programs, by the environment variable below (empty: not replaced). Separators become "_".
+inline constexpr const char* kVariableMachineEssai = "KORVO_MACHINE_ESSAI";
 void SetNomMachineComparaison(const std::string& nom);
 std::string NomMachineComparaison();
 

@@ -91,8 +91,11 @@ struct TComparaisonEssai {
 
 TEST(CommandeVerificationBases, CopiesMemoireEtFichierDuServeur) {
   TComparaisonEssai t;
+  // The root is made at the first comparison.
+  fs::remove(t.Racine);
   std::string memoire, fichier;
   EXPECT_TRUE(SansErreur(t.Demander("lycee/2026-12-19", true, &memoire, &fichier)));
+  EXPECT_EQ(Mode(t.Racine), 0700u);
   const fs::path dossier = t.Racine / "lycee" / "2026-12-19";
   EXPECT_EQ(memoire, (dossier / "Ecole_poste-a_MEMOIRE.SAV").string());
   EXPECT_EQ(fichier, (dossier / "Ecole_poste-a_FICHIER.SAV").string());
