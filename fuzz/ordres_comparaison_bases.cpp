@@ -18,6 +18,7 @@
 #include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "bases/Bases.h"
 #include "bases/ListeNetBases.h"
+#include "platform/FichiersTemporaires.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/BinaryFormatter.h"
 
@@ -54,11 +55,15 @@ struct TBanc {
     base->Ajouter(base->Deux, 4);
     korvo::TSingletonDictionnaireExtensions::AjouterExtension(korvo::IListeNetBases::IID, Liste.get());
   }
-  // Only the base's file and the root beside each other; the root emptied for the next input.
+  // Only the base's file and the root beside each other; the root emptied for the next input, and the copies that
+  // went to the private temporary folder removed.
   void Verifier() {
     for (const auto& e : fs::directory_iterator(Dossier))
       if (e.path() != Racine && e.path().filename() != "Ecole.zek") __builtin_trap();
     for (const auto& e : fs::directory_iterator(Racine)) fs::remove_all(e.path());
+    std::error_code ec;
+    for (const char* genre : {korvo::kCopieMemoire, korvo::kCopieFichier})
+      fs::remove(korvo::plateforme::DossierTemporairePrive() / (std::string("Ecole_fuzz_") + genre + ".SAV"), ec);
   }
 };
 

@@ -58,8 +58,9 @@ auto SousLeNom(const char* machine, F lancer) {
 TEST(ComparaisonBasesProgramme, LeServeurEtSesClientsEcriventLeursCopies) {
   TProgrammeServeur p;
   const fs::path racine = p.Dossier / "comparaisons";
-  ASSERT_TRUE(SousLeNom("serveur-essai", [&] { return p.Lancer(p.Base(), {"--racine-comparaison", racine.string()}); }))
-      << p.Journal();
+  ASSERT_TRUE(SousLeNom("serveur-essai", [&] {
+    return p.Lancer(p.Base(), {"--racine-comparaison", racine.string()});
+  })) << p.Journal();
   const auto client = [&](const char* machine, const std::string& nom, const std::string& login,
                           std::vector<std::string> options) {
     options.insert(options.begin(), {"--base", "Lycée", "--copie-base", (p.Dossier / (nom + ".zek")).string(),
@@ -74,7 +75,8 @@ TEST(ComparaisonBasesProgramme, LeServeurEtSesClientsEcriventLeursCopies) {
     const char* Login;
     std::string Dossier;
   };
-  for (const TRefus& r : {TRefus{"modif", "lycee"}, TRefus{"SPR", "../dehors"}, TRefus{"SPR", (p.Dossier / "abs").string()}}) {
+  for (const TRefus& r :
+       {TRefus{"modif", "lycee"}, TRefus{"SPR", "../dehors"}, TRefus{"SPR", (p.Dossier / "abs").string()}}) {
     TClientEssai refuse(p, "refuse", r.Login, {"--comparaison", r.Dossier});
     EXPECT_EQ(refuse.Attendre(), 1) << refuse.Sortie();
     EXPECT_NE(refuse.Sortie().find("COMPARAISON refus"), std::string::npos) << refuse.Sortie() << refuse.Erreurs();
@@ -87,9 +89,9 @@ TEST(ComparaisonBasesProgramme, LeServeurEtSesClientsEcriventLeursCopies) {
   auto a = client("poste-a", "client-a", "SPR", {"--comparaison", "lycee", "--attente", "3000"});
   const std::string dossier = "lycee/" + Aujourdhui();
   ASSERT_TRUE(a->AttendreTexte("COMPARAISON ok repertoire=" + dossier)) << a->Sortie() << a->Erreurs() << p.Journal();
-  const std::vector<std::string> attendus{dossier + "/Lycée_poste-a_MEMOIRE.SAV", dossier + "/Lycée_poste-b_MEMOIRE.SAV",
-                                          dossier + "/Lycée_serveur-essai_FICHIER.SAV",
-                                          dossier + "/Lycée_serveur-essai_MEMOIRE.SAV"};
+  const std::vector<std::string> attendus{
+      dossier + "/Lycée_poste-a_MEMOIRE.SAV", dossier + "/Lycée_poste-b_MEMOIRE.SAV",
+      dossier + "/Lycée_serveur-essai_FICHIER.SAV", dossier + "/Lycée_serveur-essai_MEMOIRE.SAV"};
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (FichiersSous(racine) != attendus && std::chrono::steady_clock::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
