@@ -141,6 +141,23 @@ TEST(CommandeVerificationBases, FichierIllisibleRangLibereQuandMeme) {
   EXPECT_EQ(RangBaseCourante(), 0);
 }
 
+TEST(CommandeVerificationBases, EcritureEnEchecLesAutresCopiesEcrites) {
+  TComparaisonEssai t;
+  // The memory copy's name is taken by a folder: its write fails (reported, nothing half written), the file image is
+  // still written.
+  fs::create_directories(t.Racine / "x" / "Ecole_poste-a_MEMOIRE.SAV");
+  std::string memoire, fichier;
+  TRef<IResultat> resultat = t.Demander("x", true, &memoire, &fichier);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_NE(resultat->GetTexte().find("Ecole_poste-a_MEMOIRE.SAV"), std::string::npos) << resultat->GetTexte();
+  EXPECT_TRUE(memoire.empty());
+  EXPECT_EQ(fichier, (t.Racine / "x" / "Ecole_poste-a_FICHIER.SAV").string());
+  EXPECT_EQ(Fichiers(t.Racine), std::vector<std::string>{"x/Ecole_poste-a_FICHIER.SAV"});
+  EXPECT_TRUE(fs::is_empty(t.Racine / "x" / "Ecole_poste-a_MEMOIRE.SAV"));
+  EXPECT_EQ(t.Liste->PremierRangLibre(), 1);
+}
+
 TEST(CommandeVerificationBases, RepertoiresRefuses) {
   TComparaisonEssai t;
   fs::create_directories(t.Dossier / "dehors");
