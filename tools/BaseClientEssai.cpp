@@ -32,6 +32,8 @@ struct TCopieBaseClientEssai::TEtat {
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   TRef<TSuiviDiffusions> Suivi;
   std::string Salles, Diffusions;
+  // The served base's file name, as the download gave it.
+  std::string Nom;
   bool Chargee = false, Recharger = false;
 };
 
@@ -83,6 +85,7 @@ bool TCopieBaseClientEssai::Charger(IInterlocuteur* serveur, TKvClientServeur& c
       throw EResultat(erreurs);
     if (FServices) FEtat->Services = Creer<TProxiesServicesLocauxZK>(FEtat->Xi.get(), FEtat->Net.get());
     FEtat->Chargee = true;
+    FEtat->Nom = nom;
     std::printf("BASE chargée \"%s\" image=%zu flux=%lld diffusion=%s\n", nom.c_str(), image.size(),
                 static_cast<long long>(transferes), derniere ? std::to_string(*derniere).c_str() : "inconnue");
     // The broadcasts kept are replayed, then each as it comes.
@@ -124,6 +127,10 @@ void TCopieBaseClientEssai::Suivre() {
 }
 
 TBaseXiZK* TCopieBaseClientEssai::Base() const { return FEtat->Chargee ? FEtat->Xi.get() : nullptr; }
+
+TNetBase* TCopieBaseClientEssai::NetBase() const { return FEtat->Chargee ? FEtat->Net.get() : nullptr; }
+
+const std::string& TCopieBaseClientEssai::NomBase() const { return FEtat->Nom; }
 
 uint64_t TCopieBaseClientEssai::Empreinte() const {
   if (!FEtat->Chargee) throw Exception("copie non chargée");

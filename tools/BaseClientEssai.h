@@ -16,6 +16,7 @@ class IContexteSerialisation;
 class IInterlocuteur;
 class TBaseXiZK;
 class TKvClientServeur;
+class TNetBase;
 
 class TCopieBaseClientEssai {
  public:
@@ -42,6 +43,10 @@ class TCopieBaseClientEssai {
   // The copy once loaded (nil before), and the context that converts its article numbers to the server's
   // identifiers on the wire (for the calls of the client's services).
   TBaseXiZK* Base() const;
+  // The copy's stored base once loaded (nil before).
+  TNetBase* NetBase() const;
+  // The served base's file name as the download gave it (empty before).
+  const std::string& NomBase() const;
   // The copy's digest as the served base's test service computes its own (EmpreinteBaseServie).
   uint64_t Empreinte() const;
   IContexteSerialisation* Contexte() const;

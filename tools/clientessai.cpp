@@ -17,6 +17,10 @@
 // With the administration options the commands the server sends are executed: the messages shown are printed, a
 // capture is answered with the windows given by --fenetre.
 // --genre-process http (an administration option) identifies the program as the web front end (GP_ServeurHttp).
+// --comparaison <dossier> (logged as an administrator) has the server and its clients write their copies of the
+// served base for comparison into that folder below their comparison roots, the date's sub-folder added; prints
+// "COMPARAISON ok repertoire=<dossier>/<yyyy-mm-dd>" or "COMPARAISON refus texte=\"<texte>\"". With
+// --racine-comparaison (and --copie-base) the copy is written below that root when the server asks for it.
 // --saisie sends the request file's text to the served base's data-entry service (IServiceZadadAva.TraiterSaisiesNet)
 // with the attached files given by --flux, and prints "SAISIE ok <rapport>", "SAISIE refus classe=<classe>
 // texte=\"<texte>\"" (a result raised by the server) or "SAISIE erreur texte=\"<texte>\""; the --appel calls follow.
@@ -27,7 +31,8 @@
 //               [--depart <fichier>]] [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
 //               [--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]
 //               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]... [--pause-telechargement <ms>]
-//               [--saisie <requete.xml> [--flux <id>=<fichier>]...]
+//               [--saisie <requete.xml> [--flux <id>=<fichier>]...] [--comparaison <dossier>]
+//               [--racine-comparaison <dossier>]
 // --base-publiee: identifies itself as asking for the published base, as a planning client does (such clients are
 // locked when a holder gives exclusive mode back with validated changes).
 // --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
@@ -56,6 +61,7 @@
 #include "BaseClientEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
@@ -64,10 +70,12 @@
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "bases/Bases.h"
+#include "bases/ListeNetBases.h"
 #include "http/clientweb/ResultatSaisieHttp.h"
 #include "http/clientweb/Service_ZadadAva.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
+#include "serialisation/Erreur.h"
 #include "serialisation/Resultat.h"
 #include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/OrdresModeExclusif.h"
@@ -90,7 +98,8 @@ int Usage() {
                "[--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]\n"
                "               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]... "
                "[--pause-telechargement <ms>]\n"
-               "               [--saisie <requete.xml> [--flux <id>=<fichier>]...]\n"
+               "               [--saisie <requete.xml> [--flux <id>=<fichier>]...] [--comparaison <dossier>] "
+               "[--racine-comparaison <dossier>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "%s"
@@ -261,6 +270,35 @@ void Ecouter(TKvClientServeur& client, F fonction) {
       ->Ajouter(TMethode<TGestionnaireEvenement<E>>(&client, fonction));
 }
 
+// The loaded bases of this client as the comparison command sees them: the copy at rank 0, once loaded.
+class TListeCopieClient : public TObjetInterfacable, public virtual IListeNetBases {
+  KORVO_CLASSE(TListeCopieClient, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IListeNetBases)
+ public:
+  explicit TListeCopieClient(const TCopieBaseClientEssai& copie) : TObjetInterfacable(true), FCopie(copie) {}
+  TNetBase* NetBaseEnService() override { return nullptr; }
+  int32_t PremierRangLibre() override { return 1; }
+  int32_t NombreRangs() override { return 1; }
+  TNetBase* CreerNetBaseAuRang(int32_t, IInstanciateurBase*) override { return nullptr; }
+  void AjouterNetBaseAuRang(int32_t, TProprio<TNetBase>, std::unique_ptr<TBaseXi>) override {}
+  TNetBase* NetBaseDuRang(int32_t rang) override { return rang == 0 ? FCopie.NetBase() : nullptr; }
+  TBaseXi* BaseXiDuRang(int32_t) override { return nullptr; }
+  bool BaseDuRangUtilisable(int32_t rang) override { return NetBaseDuRang(rang) != nullptr; }
+  bool BaseDuRangModifiee(int32_t) override { return false; }
+  // The copy has no file of its own: its name is the served base's.
+  std::string NomFichierBaseDuRang(int32_t rang) override { return rang == 0 ? FCopie.NomBase() : std::string(); }
+  std::string RepertoireBaseDuRang(int32_t) override { return {}; }
+  void LibererNetBaseDuRang(int32_t) override {}
+  void DechargerToutesLesBases() override {}
+  TRef<IInstanciateurBase> GetInstanciateurParDefaut() override { return {}; }
+  void SetInstanciateurParDefaut(IInstanciateurBase*) override {}
+  void Abonner(TAbonneurEvenementListeNetBase*) override {}
+  void Desabonner(TAbonneurEvenementListeNetBase*) override {}
+
+ private:
+  const TCopieBaseClientEssai& FCopie;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,6 +308,8 @@ int main(int argc, char** argv) {
   std::optional<std::pair<int32_t, int32_t>> service;
   std::optional<std::string> salle, base, version;
   std::string copieBase;
+  std::optional<std::string> comparaison;
+  std::string racineComparaison;
   std::vector<std::string> appels;
   int repetitions = 0;
   std::string fichierDepart;
@@ -316,6 +356,10 @@ int main(int argc, char** argv) {
       travail.Liberer = valeur() == "1";
     else if (a == "--base")
       base = valeur();
+    else if (a == "--comparaison")
+      comparaison = valeur();
+    else if (a == "--racine-comparaison")
+      racineComparaison = valeur();
     else if (a == "--copie-base")
       copieBase = valeur();
     else if (a == "--appel") {
@@ -378,7 +422,8 @@ int main(int argc, char** argv) {
     return code;
   }
   if (empreinte.empty() || (invite && !login.empty()) || (mode && (*mode < 0 || *mode > kDernierModeLogin)) ||
-      (!copieBase.empty() && !base) || (!fluxSaisie.empty() && !saisie))
+      (!copieBase.empty() && !base) || (!fluxSaisie.empty() && !saisie) ||
+      (!racineComparaison.empty() && copieBase.empty()))
     return Usage();
   std::string requeteSaisie;
   TDictionnaireFlux dictionnaireFlux;
@@ -418,6 +463,7 @@ int main(int argc, char** argv) {
   // The classes that travel with the calls of a served base's services.
   InitialiserClassesBaseServie();
   InitialiserTransfertFlux();
+  InitialiserCommandeVerificationBases();
   if (travail.Liberer) InitialiserOrdresModeExclusif();
   if (!copieBase.empty()) {
     // The copy: a stored planning base of this process's main thread.
@@ -448,6 +494,12 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<TCopieBaseClientEssai> copie;
   if (!copieBase.empty()) copie = std::make_unique<TCopieBaseClientEssai>(copieBase, pauseTelechargement, true);
+  TRef<TListeCopieClient> listeComparaison;
+  if (!racineComparaison.empty()) {
+    SetRacineComparaisonBases(std::filesystem::absolute(racineComparaison).string());
+    listeComparaison = CreerRef<TListeCopieClient>(*copie);
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, listeComparaison.get());
+  }
   try {
     p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
   } catch (const Exception& e) {
@@ -474,6 +526,26 @@ int main(int argc, char** argv) {
     } else if (!trame.empty()) {
       client->EnvoyerOctets(trame);
       std::printf("trame brute envoyée (%zu octets)\n", trame.size());
+    } else if (comparaison) {
+      boucle.Poster([&] {
+        TRef<IInterlocuteur> serveur;
+        TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+        auto demande = CreerProprio<TOrdreDemanderEnregistrementBaseClientEtServeur>(*comparaison, serveur.get(), true);
+        TRef<IResultat> resultat;
+        try {
+          demande->Envoyer(nullptr, 0, resultat);
+          resultat = demande->GetResultat();
+        } catch (const std::exception& e) {
+          resultat = CreerErreur(e.what());
+        }
+        if (resultat && resultat->EstErreur()) {
+          std::printf("COMPARAISON refus texte=\"%s\"\n", resultat->GetTexte().c_str());
+          code = 1;
+        } else {
+          std::printf("COMPARAISON ok repertoire=%s\n", demande->FRepertoire.c_str());
+        }
+        std::fflush(stdout);
+      });
     } else if (ordre) {
       // Sent from the loop, not from inside the handling of the link's record that got here.
       boucle.Poster([&] {
@@ -607,7 +679,8 @@ int main(int argc, char** argv) {
     }
   });
   // The records are printed raw, unless an order is sent or a service called: then they go to the order channel.
-  if (!ordre && !service && !salle && appels.empty() && !copie && !administration.Actif() && travail.Vide())
+  if (!ordre && !service && !salle && appels.empty() && !copie && !administration.Actif() && travail.Vide() &&
+      !comparaison)
     client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
       std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
                   en.IdRequete, en.Options, corps.size());
@@ -653,6 +726,7 @@ int main(int argc, char** argv) {
   }
   boucle.AnnulerMinuterie(tic);
   clientAdministration.reset();
+  if (listeComparaison) TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
   copie.reset();
   client.reset();
   FinaliserFondation();

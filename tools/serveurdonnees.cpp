@@ -81,6 +81,7 @@
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
+#include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
@@ -173,6 +174,8 @@ struct TOptions {
   std::string Guid, EmpreinteControleur, AdresseControleur, PortTcpControleur, PortUdpControleur;
   std::string NomPublie;
   bool ServiceEssai = false;
+  // The root of the comparison saves' folders; "comparaisons" in the data folder by default.
+  fs::path RacineComparaison;
   // The web console's port (0: any free one); the demonstration's default.
   std::optional<std::string> PortConsole;
   // Commits and their test settings.
@@ -203,7 +206,7 @@ int Usage() {
       "[--delai-trame-ms <ms>] [--debit-minimal-trame <octets/s>]\n"
       "                       [--delai-sql <secondes>]\n"
       "                       [--nom-publie <nom>]\n"
-      "                       [--port-console <port>]\n"
+      "                       [--port-console <port>] [--racine-comparaison <dossier>]\n"
       "        serveurdonnees --demo [--port-tcp <port>] [--port-console <port>]\n"
       "        serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>\n"
       "                       --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]\n"
@@ -600,6 +603,8 @@ int Servir(const TOptions& o) {
   // The base of rank 0 is the planning base in use, on which the course routines work.
   liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>().release());
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
+  SetRacineComparaisonBases(
+      fs::absolute(o.RacineComparaison.empty() ? o.Dossier / "comparaisons" : o.RacineComparaison).string());
   // The displayed base's operations (the save at the stop among them) through the server's workers, without windows.
   TRef<TInstanciateurGestionNetBaseAfficheeServeurZK> gestionBaseAffichee =
       CreerRef<TInstanciateurGestionNetBaseAfficheeServeurZK>(
@@ -927,6 +932,8 @@ int main(int argc, char** argv) {
       o.PortConsole = v;
     else if (a == "--fichier-pret")
       o.FichierPret = v;
+    else if (a == "--racine-comparaison")
+      o.RacineComparaison = v;
     else if (a == "--generer")
       o.Generer = v;
     else if (a == "--ecrire-lien-controleur")
@@ -1007,6 +1014,7 @@ int main(int argc, char** argv) {
     InitialiserDictionnaireFlux();
     InitialiserArchivagesEtSauvegardes();
     InitialiserVerification();
+    InitialiserCommandeVerificationBases();
     InitialiserPlanningImportExport();
     InitialiserClientWeb();
     if (!o.Generer.empty()) {

@@ -242,25 +242,31 @@ void TServiceDonnee::SupprimerRelationCoursEtLiens(uint32_t ARelation) {
   base.XiRelationCours->Supprimer(ARelation);
 }
 
-void ColorerPartitionsDeClasse(TBaseXiZK& ABase, uint32_t AClasse) {
+std::vector<std::pair<uint32_t, TColor>> CouleursPartitionsDeClasse(TBaseXiZK& ABase, uint32_t AClasse) {
   constexpr TColor kJaune = 0xFFFF, kSarcelle = 0x808000, kPourpre = 0x800080;
   std::vector<uint32_t> partitions = ABase.XiPartition->ChercherParNumeroClasse(AClasse);
   std::sort(partitions.begin(), partitions.end());
   // The named partitions first, then the unnamed ones, each in table order.
   std::stable_partition(partitions.begin(), partitions.end(),
                         [&](uint32_t n) { return !ABase.XiPartition->Contenu(n)->Nom.empty(); });
+  std::vector<std::pair<uint32_t, TColor>> couleurs;
   TColor courante = kJaune;
   for (uint32_t n : partitions) {
-    TypePartition p = *ABase.XiPartition->Contenu(n);
-    if (p.Nom.empty()) {
-      p.CouleurParties = kJaune;
+    if (ABase.XiPartition->Contenu(n)->Nom.empty()) {
+      couleurs.emplace_back(n, kJaune);
       courante = kSarcelle;
     } else if (!ABase.XiRelationRessourcePartition->ListeRessourcesDePartition(n).empty()) {
       courante = courante == kSarcelle ? kPourpre : kSarcelle;
-      p.CouleurParties = courante;
-    } else {
-      continue;
+      couleurs.emplace_back(n, courante);
     }
+  }
+  return couleurs;
+}
+
+void ColorerPartitionsDeClasse(TBaseXiZK& ABase, uint32_t AClasse) {
+  for (const auto& [n, couleur] : CouleursPartitionsDeClasse(ABase, AClasse)) {
+    TypePartition p = *ABase.XiPartition->Contenu(n);
+    p.CouleurParties = couleur;
     // A colour is derived, never sent: one that cannot be written is journaled and the others still set.
     try {
       ABase.XiPartition->ModifierArticle(n, p);

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "planning/services/ServiceZK.h"
 #include "serialisation/Valeurs/I_Disponibilites.h"
 
@@ -16,6 +19,9 @@ namespace korvo {
 // hold a part, in table order; yellow for the unnamed one (whose following named partition starts again at teal);
 // a named partition without part keeps its colour.
 void ColorerPartitionsDeClasse(TBaseXiZK& ABase, uint32_t AClasse);
+// The colour each partition of the class must have by that rule, in the order they are walked (the named ones,
+// then the unnamed ones, each in table order); a named partition without part is not listed.
+std::vector<std::pair<uint32_t, TColor>> CouleursPartitionsDeClasse(TBaseXiZK& ABase, uint32_t AClasse);
 
 class TServiceDonnee : public TServiceZK {
   KORVO_CLASSE(TServiceDonnee, TServiceZK)

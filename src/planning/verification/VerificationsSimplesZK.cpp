@@ -42,7 +42,10 @@
 #include "planning/schema/Type_OptionsMaquette.h"
 #include "planning/services/ServiceZK_Professeur.h"
 #include "planning/verification/VerificateurTable.h"
+#include "planning/verification/VerificationsCopiesZK.h"
 #include "planning/verification/VerificationsCoursZK.h"
+#include "planning/verification/VerificationsNotationZK.h"
+#include "planning/verification/VerificationsRessourcesZK.h"
 #include "serialisation/Valeurs/I_Disponibilites.h"
 
 namespace korvo {
@@ -544,6 +547,11 @@ const std::vector<TVerificationsDeTable>& VerificationsDesTables() {
   static const std::vector<TVerificationsDeTable> table{
       {"Appel", {&Fabriquer<TVerificateurNumeroCours>}},
       {"Civilite", {&Fabriquer<TVerificateurCiviliteVide>}},
+      {"CopieGroupeUtilisateur",
+       {&Fabriquer<TVerificateurCopieGroupeUtilisateurNoOriginal>, &Fabriquer<TVerificateurCopieGroupeUtilisateurNom>}},
+      {"CopieUtilisateur",
+       {&Fabriquer<TVerificateurCopieUtilisateurNoOriginal>, &Fabriquer<TVerificateurCopieUtilisateurNom>,
+        &Fabriquer<TVerificateurCopieUtilisateurNoCopieGroupe>}},
       {"Cours",
        {&Fabriquer<TVerificateurTypologieCours>, &Fabriquer<TVerificateurEtatCours>,
         &Fabriquer<TVerificateurDomainesCours>, &Fabriquer<TVerificateurRespecterPausesCours>,
@@ -555,11 +563,15 @@ const std::vector<TVerificationsDeTable>& VerificationsDesTables() {
       {"DisponibiliteRessource", {&Fabriquer<disponibiliteressource::TVerificateurPlacesEtDomaine>}},
       {"FormatImpression", {&Fabriquer<TVerificateurFormatImpressionPerso>}},
       {"GenreEtablissement", {&Fabriquer<TVerificateurGenreEtablissementVide>}},
+      {"LiensPartie", {&Fabriquer<TVerificateurLienLegitime>, &Fabriquer<TVerificateurLienManuelExisteDansCache>}},
       {"MaquetteBulletin", {&Fabriquer<maquettebulletin::TVerificateurOptionVieScolairePourReleveEtBulletin>}},
       {"MaquetteReleve", {&Fabriquer<maquettereleve::TVerificateurOptionVieScolairePourReleveEtBulletin>}},
       {"Matiere", {&Fabriquer<TVerificateurMatiereBoolean>, &Fabriquer<TVerificateurMatiereVide>}},
       {"MemoCours", {&Fabriquer<TVerificateurCoursDeMemoCours>}},
+      {"PeriodeNotation",
+       {&Fabriquer<TVerificateurDateDebutAvantDateFin>, &Fabriquer<periodenotation::TVerificateurCoherencesDate>}},
       {"ProtectionCours", {&Fabriquer<TVerificateurParenteCoursDeProtectionCours>}},
+      {"PublicationSurInternet", {&Fabriquer<TVerificateurPublicationOnglet>}},
       {"QuotitesProfesseur", {&Fabriquer<TVerificateurQuotitesGenre>}},
       {"RelationAnnulationCoursRessource", {&Fabriquer<TVerificateurRelationAnnulationCoursRessourceDomaine>}},
       {"RelationCours",
@@ -568,6 +580,21 @@ const std::vector<TVerificationsDeTable>& VerificationsDesTables() {
         &Fabriquer<TVerificateurRelationCoursPere>}},
       {"RelationEleveResponsable", {&Fabriquer<TVerificateurNiveauDeRelationEleveResponsable>}},
       {"RelationFamille", {&Fabriquer<TVerificateurCoursPere>, &Fabriquer<TVerificateurCoherenceGenreFamille>}},
+      {"RelationRessourceEleve", {&Fabriquer<TVerificateurLienAutoExisteDansCache>}},
+      {"RelationRessourcePeriodeNotation",
+       {&Fabriquer<relationressourceperiodenotation::TVerificateurCoherencesDate>, &Fabriquer<TVerificateurEstCloture>,
+        &Fabriquer<TVerificateurEstClotureAuto>, &Fabriquer<TVerificateurAffectationCalendrier>}},
+      {"RelationRessourceServiceNotation", {&Fabriquer<TVerificateurModuleDeRessource>}},
+      {"RelationRessources",
+       {&Fabriquer<TVerificateurGeneral>, &Fabriquer<TVerificateurPasClasseEtSesPartiesDansMemeGroupe>}},
+      {"RelationServiceNotationModuleNotation", {&Fabriquer<TVerificateurOrdreServiceNotation>}},
+      {"Ressource",
+       {&Fabriquer<TVerificateurSiteDeSalle>, &Fabriquer<TVerificateurUniciteRessource>,
+        &Fabriquer<TVerificateurCouleurPartitionPromotion>, &Fabriquer<TVerificateurRessourceVide>,
+        &Fabriquer<TVerificateurCapaciteSalle>, &Fabriquer<TVerificateurCapaciteGroupeSalle>,
+        &Fabriquer<TVerificateurPresenceRelationRessources>,
+        &Fabriquer<TVerificateurPresenceRelationRessourcesClasseFille>,
+        &Fabriquer<ressource::TVerificateurMaquetteBulletin>, &Fabriquer<ressource::TVerificateurMaquetteReleve>}},
   };
   return table;
 }

@@ -1,0 +1,1 @@
+korvo_fuzz(ordres_comparaison_bases korvo_reseau korvo_bases korvo_bases_moteur korvo_tests_support)
