@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <vector>
 
@@ -17,25 +18,67 @@ TColor TBitmapChangeColor::TransparentColor() const { return U::SetRGB(FColorTra
 
 void TBitmapChangeColor::SetTransparentColor(TColor AValeur) { FColorTransparent = U::GetRGB(AValeur); }
 
+TBitmapChangeColor::TMemoCouleurs::TCase* TBitmapChangeColor::TMemoCouleurs::Trouver(uint32_t ACle) {
+  if (FNombre == 0 || ACle == 0) return nullptr;
+  const size_t masque = FCases.size() - 1;
+  for (size_t i = Position(ACle);; i = (i + 1) & masque) {
+    if (FCases[i].Cle == ACle) return &FCases[i];
+    if (FCases[i].Cle == 0) return nullptr;
+  }
+}
+
+TBitmapChangeColor::TMemoCouleurs::TCase& TBitmapChangeColor::TMemoCouleurs::Case(uint32_t ACle) {
+  if (TCase* trouvee = Trouver(ACle)) return *trouvee;
+  if ((FNombre + 1) * 2 > FCases.size()) Agrandir();
+  const size_t masque = FCases.size() - 1;
+  size_t i = Position(ACle);
+  while (FCases[i].Cle != 0) i = (i + 1) & masque;
+  FCases[i].Cle = ACle;
+  ++FNombre;
+  return FCases[i];
+}
+
+void TBitmapChangeColor::TMemoCouleurs::Vider() {
+  std::fill(FCases.begin(), FCases.end(), TCase{});
+  FNombre = 0;
+}
+
+void TBitmapChangeColor::TMemoCouleurs::Agrandir() {
+  std::vector<TCase> anciennes = std::move(FCases);
+  const size_t taille = anciennes.empty() ? 64 : anciennes.size() * 2;
+  FCases.assign(taille, TCase{});
+  FDecalage = 32 - static_cast<uint32_t>(std::countr_zero(taille));
+  const size_t masque = taille - 1;
+  for (const TCase& c : anciennes)
+    if (c.Cle != 0) {
+      size_t i = Position(c.Cle);
+      while (FCases[i].Cle != 0) i = (i + 1) & masque;
+      FCases[i] = c;
+    }
+}
+
 void TBitmapChangeColor::AjouterCouleursEnCorrespondance(TColor AColorSrc, TColor AColorDest) {
   const auto source = static_cast<uint32_t>(AColorSrc);
-  if (AColorDest == 0)
-    FAssociationCouleurs.erase(source);
-  else
-    FAssociationCouleurs[source] = static_cast<uint32_t>(AColorDest);
+  const auto destination = static_cast<uint32_t>(AColorDest);
+  // Removing keeps the slot: its colour is then absent (or stays unchanged when the curves left it so).
+  if (destination == 0) {
+    FCorrespondances.erase(source);
+    if (TMemoCouleurs::TCase* c = FMemo.Trouver(source)) c->RetirerValeur();
+  } else {
+    FCorrespondances[source] = destination;
+    if (source != 0) FMemo.Case(source).SetValeur(destination);
+  }
 }
 
 void TBitmapChangeColor::Clear() {
-  FAssociationCouleurs.clear();
-  FSansCouleur.clear();
+  FCorrespondances.clear();
+  FMemo.Vider();
   FCourbeValeur.Clear();
   FCourbeSaturation.Clear();
 }
 
 void TBitmapChangeColor::ConstruireCourbes() {
-  std::vector<std::pair<uint32_t, uint32_t>> paires(FAssociationCouleurs.begin(), FAssociationCouleurs.end());
-  std::sort(paires.begin(), paires.end());
-  for (const auto& [source, destination] : paires) {
+  for (const auto& [source, destination] : FCorrespondances) {
     double hs, ss, vs, hd, sd, vd;
     U::RGBtoHSV(static_cast<TColor>(source), hs, ss, vs);
     U::RGBtoHSV(static_cast<TColor>(destination), hd, sd, vd);
@@ -54,27 +97,30 @@ uint32_t TBitmapChangeColor::NouveauPixel(uint32_t APixel) {
   if (FTransparent && U::CouleursIdentique(p, FColorTransparent)) return APixel;
   if (FIgnoreGris && U::EstUnNiveauDeGris(p)) return APixel;
   const auto c = static_cast<uint32_t>(U::SetRGB(p));
-  auto trouvee = FAssociationCouleurs.find(c);
-  if (FChangeSeulementCouleursDuJeuDeCouleur && trouvee == FAssociationCouleurs.end()) return APixel;
+  // Black (key 0) never reaches the memo: it is left alone below whether it is a source or not.
+  TMemoCouleurs::TCase* trouvee = FMemo.Trouver(c);
+  const bool connue = trouvee && trouvee->AValeur();
+  if (FChangeSeulementCouleursDuJeuDeCouleur && !connue) return APixel;
   if (c == 0x00FFFFFFu || c == 0) return APixel;
   uint32_t nouvelle;
-  if (trouvee != FAssociationCouleurs.end()) {
-    nouvelle = trouvee->second;
+  if (connue) {
+    nouvelle = trouvee->Valeur();
   } else {
-    if (FSansCouleur.count(c)) return APixel;
+    if (trouvee && trouvee->SansCouleur()) return APixel;
     ++FConversions;
     double h, s, v, s2, v2;
     U::RGBtoHSV(static_cast<TColor>(c), h, s, v);
     if (!FCourbeValeur.CalculeYFromX(v, v2) || !FCourbeSaturation.CalculeYFromX(s, s2)) {
-      FSansCouleur.emplace(c, true);
+      FMemo.Case(c).MarquerSansCouleur();
       return APixel;
     }
     nouvelle = static_cast<uint32_t>(U::HSVtoRGB(FTeinte, s2, v2));
-    // Black is not remembered in the association (0 means absent there): kept apart instead.
+    // A black result is not remembered as a value but marked: its later pixels are left as they are.
+    TMemoCouleurs::TCase& memo = FMemo.Case(c);
     if (nouvelle != 0)
-      FAssociationCouleurs.emplace(c, nouvelle);
+      memo.SetValeur(nouvelle);
     else
-      FSansCouleur.emplace(c, true);
+      memo.MarquerSansCouleur();
     if (nouvelle == 0) {
       TypeCouleurRGB noir{};
       noir.Reserved = p.Reserved;

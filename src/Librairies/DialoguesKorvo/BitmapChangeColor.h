@@ -6,7 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <map>
+#include <vector>
 
 #include "Librairies/DialoguesKorvo/DroitesParMorceaux.h"
 #include "Librairies/DialoguesKorvo/KvGraphicType.h"
@@ -59,10 +60,46 @@ class TBitmapChangeColor {
   double FTeinte = 0;
   TDroitesParMorceaux FCourbeValeur;
   TDroitesParMorceaux FCourbeSaturation;
-  // Correspondences and colours already converted; 0 means absent.
-  std::unordered_map<uint32_t, uint32_t> FAssociationCouleurs;
-  // Colours the curves leave unchanged (an evaluation failed, or the result is black), not converted again.
-  std::unordered_map<uint32_t, bool> FSansCouleur;
+  // Colours already met, in one flat table (open addressing, linear probing, at most half full, doubled when
+  // needed; key 0 marks an empty slot, black never needs a slot): a lookup reads one cache line, no allocation per
+  // colour. A slot holds the correspondence's destination or the converted colour (its low three bytes, all a pixel
+  // takes from it), or nothing, and may mark a colour the curves leave unchanged (an evaluation failed, or the
+  // result is black), not converted again.
+  class TMemoCouleurs {
+   public:
+    struct TCase {
+      uint32_t Cle = 0;
+      uint32_t Etat = 0;
+
+      bool AValeur() const { return (Etat & kAvecValeur) != 0; }
+      uint32_t Valeur() const { return Etat & 0x00FFFFFFu; }
+      void SetValeur(uint32_t AValeur) { Etat = (Etat & kSansCouleur) | kAvecValeur | (AValeur & 0x00FFFFFFu); }
+      void RetirerValeur() { Etat &= kSansCouleur; }
+      bool SansCouleur() const { return (Etat & kSansCouleur) != 0; }
+      void MarquerSansCouleur() { Etat |= kSansCouleur; }
+
+     private:
+      static constexpr uint32_t kAvecValeur = 1u << 24;
+      static constexpr uint32_t kSansCouleur = 1u << 25;
+    };
+    // The colour's slot, or nullptr.
+    TCase* Trouver(uint32_t ACle);
+    // The colour's slot, added empty when missing (ACle not 0).
+    TCase& Case(uint32_t ACle);
+    void Vider();
+
+   private:
+    size_t Position(uint32_t ACle) const { return static_cast<uint32_t>(ACle * 2654435769u) >> FDecalage; }
+    void Agrandir();
+
+    std::vector<TCase> FCases;
+    size_t FNombre = 0;
+    uint32_t FDecalage = 32;
+  };
+
+  // The correspondences in source order (the curves are fitted from them); also in the memo, source 0 apart.
+  std::map<uint32_t, uint32_t> FCorrespondances;
+  TMemoCouleurs FMemo;
   size_t FConversions = 0;
 };
 

@@ -100,5 +100,33 @@ TEST(BitmapChangeColor, UneConversionParCouleurEtCasLimites) {
   EXPECT_EQ(Couleur(g), 0x000000FF);
 }
 
+// Thousands of distinct colours: the memo grows several times and keeps every answer.
+TEST(BitmapChangeColor, MemoDeMilliersDeCouleurs) {
+  const auto preparer = [](TBitmapChangeColor& r) {
+    for (int n = 0; n < 3; ++n)
+      r.AjouterCouleursEnCorrespondance(JeuCouleurs(3).GetCouleur(static_cast<TypeEnumFlagCouleurs>(n)),
+                                        JeuCouleurs(17).GetCouleur(static_cast<TypeEnumFlagCouleurs>(n)));
+  };
+  TBitmapChangeColor recoloriage;
+  preparer(recoloriage);
+  std::vector<uint32_t> origine;
+  for (uint32_t i = 0; i < 5000; ++i) origine.push_back(Pixel(static_cast<TColor>((i * 2654435761u) & 0xFFFFFF)));
+  std::vector<uint32_t> pixels = origine;
+  ASSERT_TRUE(recoloriage.ChangePixels(pixels.data(), 100, 50));
+  const size_t conversions = recoloriage.NombreConversions();
+  EXPECT_GT(conversions, 4500u);
+  std::vector<uint32_t> encore = origine;
+  ASSERT_TRUE(recoloriage.ChangePixels(encore.data(), 50, 100));
+  EXPECT_EQ(encore, pixels);
+  EXPECT_EQ(recoloriage.NombreConversions(), conversions);
+  for (size_t i = 0; i < origine.size(); i += 97) {
+    TBitmapChangeColor seul;
+    preparer(seul);
+    uint32_t p = origine[i];
+    ASSERT_TRUE(seul.ChangePixels(&p, 1, 1));
+    EXPECT_EQ(p, pixels[i]) << i;
+  }
+}
+
 }  // namespace
 }  // namespace korvo
