@@ -115,17 +115,9 @@ uint32_t TBitmapChangeColor::NouveauPixel(uint32_t APixel) {
       return APixel;
     }
     nouvelle = static_cast<uint32_t>(U::HSVtoRGB(FTeinte, s2, v2));
-    // A black result is not remembered as a value but marked: its later pixels are left as they are.
-    TMemoCouleurs::TCase& memo = FMemo.Case(c);
-    if (nouvelle != 0)
-      memo.SetValeur(nouvelle);
-    else
-      memo.MarquerSansCouleur();
-    if (nouvelle == 0) {
-      TypeCouleurRGB noir{};
-      noir.Reserved = p.Reserved;
-      return U::RGBEnPixel(noir);
-    }
+    // A black result is remembered too (the slot's value bit tells it from an absent one), so that every pixel of
+    // the colour becomes black, not only its first.
+    FMemo.Case(c).SetValeur(nouvelle);
   }
   TypeCouleurRGB n = U::GetRGB(static_cast<TColor>(nouvelle));
   n.Reserved = p.Reserved;

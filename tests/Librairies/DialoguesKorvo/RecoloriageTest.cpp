@@ -100,6 +100,20 @@ TEST(BitmapChangeColor, UneConversionParCouleurEtCasLimites) {
   EXPECT_EQ(Couleur(g), 0x000000FF);
 }
 
+// A colour whose curves give black: every one of its pixels becomes black (fourth byte kept), converted once.
+TEST(BitmapChangeColor, ResultatNoirPourChaquePixel) {
+  TBitmapChangeColor recoloriage;
+  // The destination's value rounds to 0 %: the value curve takes the source's value to 0.
+  recoloriage.AjouterCouleursEnCorrespondance(0x00604020, 0x00000001);
+  std::vector<uint32_t> pixels(4, Pixel(0x00204060));
+  ASSERT_TRUE(recoloriage.ChangePixels(pixels.data(), 2, 2));
+  for (uint32_t p : pixels) {
+    EXPECT_EQ(Couleur(p), 0) << std::hex << p;
+    EXPECT_EQ(U::PixelEnRGB(p).Reserved, 0xFF);
+  }
+  EXPECT_EQ(recoloriage.NombreConversions(), 1u);
+}
+
 // Thousands of distinct colours: the memo grows several times and keeps every answer.
 TEST(BitmapChangeColor, MemoDeMilliersDeCouleurs) {
   const auto preparer = [](TBitmapChangeColor& r) {
