@@ -268,12 +268,18 @@ function(korvo_programme cible)
   korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
 endfunction()
 
-# The ctest tests of a GoogleTest executable: one per suite, its cases run in one process (a start of a sanitizer
-# build loads some sixty shared libraries, about two seconds here: with one process per case, most of the suites'
-# time went to it); with KORVO_TESTS_PAR_CAS, one per case. DELAI: the timeout of a suite.
+# The ctest tests of a GoogleTest executable: its suites in turn, up to KORVO_SUITES_PAR_PROCESSUS of them in one
+# process (a start of a sanitizer build loads some sixty shared libraries, about two CPU seconds: with one process per
+# case, then per suite, most of the suites' time went to it); with KORVO_TESTS_PAR_CAS, one per case. DELAI: the
+# timeout of a suite; PAR_PROCESSUS: the suites per process of this executable (1 where its suites run for minutes,
+# so that ctest runs them side by side).
 option(KORVO_TESTS_PAR_CAS "One ctest test per test case instead of one per suite" OFF)
+set(KORVO_SUITES_PAR_PROCESSUS 8 CACHE STRING "GoogleTest suites run in one process, as one ctest test")
 function(korvo_suites_gtest cible)
-  cmake_parse_arguments(ARG "" "DELAI" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DELAI;PAR_PROCESSUS" "" ${ARGN})
+  if(NOT ARG_PAR_PROCESSUS)
+    set(ARG_PAR_PROCESSUS ${KORVO_SUITES_PAR_PROCESSUS})
+  endif()
   if(KORVO_TESTS_PAR_CAS)
     gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     return()
@@ -282,7 +288,7 @@ function(korvo_suites_gtest cible)
   add_custom_command(TARGET ${cible} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${cible}> -D CIBLE=${cible} -D SORTIE=${suites}
                              -D DOSSIER=${CMAKE_CURRENT_BINARY_DIR} -D DELAI=${ARG_DELAI}
-                             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTest.cmake
+                             -D LOT=${ARG_PAR_PROCESSUS} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTest.cmake
                      BYPRODUCTS ${suites} VERBATIM)
   # ctest reads the list once the executable has written it; before, a test that says so.
   set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${cible}_suites_inclusion.cmake")
@@ -292,15 +298,17 @@ function(korvo_suites_gtest cible)
 endfunction()
 
 # korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [ESSAIS <headers...>]
-#             [SAUF <subfolders...>] [GROUPES <n> [SEULS <srcs...>]]): one GoogleTest executable per subsystem.
+#             [SAUF <subfolders...>] [GROUPES <n> [SEULS <srcs...>]] [SUITES_PAR_PROCESSUS <n>]): one GoogleTest
+#             executable per subsystem.
 # Besides src/ and the shared test support, a suite's own folder is on its include path, for the helpers private to
 # that suite. PRECOMPILE (paths from src/) and ESSAIS (paths from tests/) name the heavy headers most of its units
 # include, compiled once into its precompiled header. SAUF leaves out subfolders that are suites of their own.
 # GROUPES <n>: as for a library, the sources compiled <n> at a time as one unit (for suites whose units mostly
 # instantiate the same service and GoogleTest templates); their file-local names must then differ, except in the
-# sources SEULS lists (paths from <dir>), compiled alone.
+# sources SEULS lists (paths from <dir>), compiled alone. SUITES_PAR_PROCESSUS <n>: its suites run n at a time in
+# one process by ctest (KORVO_SUITES_PAR_PROCESSUS by default).
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;ESSAIS;SAUF;SEULS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES;SUITES_PAR_PROCESSUS" "DEPEND;PRECOMPILE;ESSAIS;SAUF;SEULS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
@@ -320,7 +328,7 @@ function(korvo_tests cible)
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
-  korvo_suites_gtest(${cible} DELAI 1800)
+  korvo_suites_gtest(${cible} DELAI 1800 PAR_PROCESSUS ${ARG_SUITES_PAR_PROCESSUS})
 endfunction()
 
 # Writes <build>/couches.txt for scripts/verifier-couches once every library and program is declared.
