@@ -115,34 +115,100 @@ if(KORVO_ENTETES_SEULES)
   add_custom_target(korvo_entetes_seules)
 endif()
 
-# korvo_entetes_seules(<target> <dir> <libs...> [SAUF <subfolders...>]): the headers below <dir> of <target> (less
-# those of the subfolders SAUF names), each alone, with the flags of the libraries <libs> (the library itself, or a
-# program's libraries). Nothing without KORVO_ENTETES_SEULES.
+# korvo_entetes_seules(<target> <dir> <libs...> [SAUF <subfolders...>] [SUR <headers...>]): the headers below <dir>
+# of <target> (less those of the subfolders SAUF names), each alone, with the flags of the libraries <libs> (the
+# library itself, or a program's libraries). Nothing without KORVO_ENTETES_SEULES. SUR (paths from src/): heavy
+# headers that most of them include; each header that includes all of them, directly or through other headers of
+# src/, is compiled on a precompiled header of them (with KORVO_PCH): it would include them whole anyway, and each is
+# checked alone in its own library. The others, and those headers themselves, are compiled without it.
 function(korvo_entetes_seules cible dossier)
   if(NOT KORVO_ENTETES_SEULES)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SAUF" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SAUF;SUR" ${ARGN})
   file(GLOB_RECURSE entetes CONFIGURE_DEPENDS ${dossier}/*.h)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER entetes EXCLUDE REGEX "^${dossier}/${sauf}/")
   endforeach()
   set(sources)
+  set(sans_precompile)
   foreach(entete IN LISTS entetes)
     file(RELATIVE_PATH relatif ${PROJECT_SOURCE_DIR}/src ${entete})
     set(source ${CMAKE_BINARY_DIR}/entetes_seules/${relatif}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${relatif}\"\n")
     list(APPEND sources ${source})
+    if(ARG_SUR AND KORVO_PCH)
+      set(sur ON)
+      foreach(lourd IN LISTS ARG_SUR)
+        korvo_inclut(${relatif} ${lourd} atteint)
+        if(NOT atteint OR relatif IN_LIST ARG_SUR)
+          set(sur OFF)
+        endif()
+      endforeach()
+      if(NOT sur)
+        list(APPEND sans_precompile ${source})
+      endif()
+    endif()
   endforeach()
   if(NOT sources)
     return()
   endif()
   add_library(${cible}_entetes OBJECT ${sources})
   target_link_libraries(${cible}_entetes PRIVATE ${ARG_UNPARSED_ARGUMENTS} korvo_options)
-  # No object code: the launcher compiles with -fsyntax-only and leaves an empty object file for Ninja.
-  target_compile_options(${cible}_entetes PRIVATE -fsyntax-only)
+  # No object code: the launcher compiles with -fsyntax-only and leaves an empty object file for Ninja (the
+  # precompiled header, when there is one, is compiled in full).
+  set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -fsyntax-only)
   set_target_properties(${cible}_entetes PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntaxe-seule)
+  if(ARG_SUR AND KORVO_PCH)
+    list(TRANSFORM ARG_SUR PREPEND ${PROJECT_SOURCE_DIR}/src/)
+    target_precompile_headers(${cible}_entetes PRIVATE ${ARG_SUR})
+    set_source_files_properties(${sans_precompile} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   add_dependencies(korvo_entetes_seules ${cible}_entetes)
+endfunction()
+
+# korvo_inclut(<header> <other> <result>): whether the header of src/ <header> includes <other> (paths from src/),
+# directly or through the headers of src/ it includes; their #include "…" lines are read once, conditional ones
+# counted. A cycle answers no (a header then checked without the precompiled header: the stricter way).
+function(korvo_inclut entete autre resultat)
+  if(entete STREQUAL autre)
+    set(${resultat} ON PARENT_SCOPE)
+    return()
+  endif()
+  set(cle "KORVO_INCLUT|${autre}|${entete}")
+  get_property(connu GLOBAL PROPERTY ${cle} SET)
+  if(connu)
+    get_property(valeur GLOBAL PROPERTY ${cle})
+    set(${resultat} ${valeur} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ${cle} OFF)
+  get_property(lu GLOBAL PROPERTY "KORVO_INCLUSIONS|${entete}" SET)
+  if(lu)
+    get_property(inclusions GLOBAL PROPERTY "KORVO_INCLUSIONS|${entete}")
+  else()
+    set(inclusions)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/src/${entete})
+      file(STRINGS ${PROJECT_SOURCE_DIR}/src/${entete} lignes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(ligne IN LISTS lignes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inclus "${ligne}")
+        if(EXISTS ${PROJECT_SOURCE_DIR}/src/${inclus})
+          list(APPEND inclusions ${inclus})
+        endif()
+      endforeach()
+    endif()
+    set_property(GLOBAL PROPERTY "KORVO_INCLUSIONS|${entete}" ${inclusions})
+  endif()
+  set(valeur OFF)
+  foreach(inclus IN LISTS inclusions)
+    korvo_inclut(${inclus} ${autre} atteint)
+    if(atteint)
+      set(valeur ON)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY ${cle} ${valeur})
+  set(${resultat} ${valeur} PARENT_SCOPE)
 endfunction()
 
 # korvo_couche(<target> <dir> <libs...>): for the layering check, the library or program, its folder and the
@@ -154,15 +220,16 @@ function(korvo_couche cible dossier)
 endfunction()
 
 # korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]]
-#                    [SAUF <subfolders...>])
+#                    [SAUF <subfolders...>] [ENTETES_SUR <headers...>])
 # A static library (shared with KORVO_PARTAGEES) made of every .cpp below <dir>; one library per folder. Its headers
 # are included by their path from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the
 # include path. SAUF leaves out subfolders that are libraries of their own (declared in their own CMakeLists.txt).
 # GROUPES <n>: the sources are compiled <n> at a time, as one unit (for libraries of many small sources that all
 # instantiate the same templates); their file-local names must then differ, except in the sources SEULS lists
-# (paths from <dir>), compiled alone.
+# (paths from <dir>), compiled alone. ENTETES_SUR: the header check's precompiled header (SUR of
+# korvo_entetes_seules).
 function(korvo_bibliotheque cible)
-  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;SEULS;SAUF" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;SEULS;SAUF;ENTETES_SUR" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
@@ -187,7 +254,7 @@ function(korvo_bibliotheque cible)
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
-  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible} SAUF ${ARG_SAUF})
+  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible} SAUF ${ARG_SAUF} SUR ${ARG_ENTETES_SUR})
 endfunction()
 
 # korvo_programme(<target> DOSSIER <dir> DEPEND <libs...>): a program of src/Programmes made of every .cpp below <dir>.
@@ -201,12 +268,18 @@ function(korvo_programme cible)
   korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
 endfunction()
 
-# The ctest tests of a GoogleTest executable: one per suite, its cases run in one process (a start of a sanitizer
-# build loads some sixty shared libraries, about two seconds here: with one process per case, most of the suites'
-# time went to it); with KORVO_TESTS_PAR_CAS, one per case. DELAI: the timeout of a suite.
+# The ctest tests of a GoogleTest executable: its suites in turn, up to KORVO_SUITES_PAR_PROCESSUS of them in one
+# process (a start of a sanitizer build loads some sixty shared libraries, about two CPU seconds: with one process per
+# case, then per suite, most of the suites' time went to it); with KORVO_TESTS_PAR_CAS, one per case. DELAI: the
+# timeout of a suite; PAR_PROCESSUS: the suites per process of this executable (1 where its suites run for minutes,
+# so that ctest runs them side by side).
 option(KORVO_TESTS_PAR_CAS "One ctest test per test case instead of one per suite" OFF)
+set(KORVO_SUITES_PAR_PROCESSUS 8 CACHE STRING "GoogleTest suites run in one process, as one ctest test")
 function(korvo_suites_gtest cible)
-  cmake_parse_arguments(ARG "" "DELAI" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DELAI;PAR_PROCESSUS" "" ${ARGN})
+  if(NOT ARG_PAR_PROCESSUS)
+    set(ARG_PAR_PROCESSUS ${KORVO_SUITES_PAR_PROCESSUS})
+  endif()
   if(KORVO_TESTS_PAR_CAS)
     gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     return()
@@ -215,7 +288,7 @@ function(korvo_suites_gtest cible)
   add_custom_command(TARGET ${cible} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${cible}> -D CIBLE=${cible} -D SORTIE=${suites}
                              -D DOSSIER=${CMAKE_CURRENT_BINARY_DIR} -D DELAI=${ARG_DELAI}
-                             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTest.cmake
+                             -D LOT=${ARG_PAR_PROCESSUS} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTest.cmake
                      BYPRODUCTS ${suites} VERBATIM)
   # ctest reads the list once the executable has written it; before, a test that says so.
   set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${cible}_suites_inclusion.cmake")
@@ -225,15 +298,17 @@ function(korvo_suites_gtest cible)
 endfunction()
 
 # korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [ESSAIS <headers...>]
-#             [SAUF <subfolders...>] [GROUPES <n> [SEULS <srcs...>]]): one GoogleTest executable per subsystem.
+#             [SAUF <subfolders...>] [GROUPES <n> [SEULS <srcs...>]] [SUITES_PAR_PROCESSUS <n>]): one GoogleTest
+#             executable per subsystem.
 # Besides src/ and the shared test support, a suite's own folder is on its include path, for the helpers private to
 # that suite. PRECOMPILE (paths from src/) and ESSAIS (paths from tests/) name the heavy headers most of its units
 # include, compiled once into its precompiled header. SAUF leaves out subfolders that are suites of their own.
 # GROUPES <n>: as for a library, the sources compiled <n> at a time as one unit (for suites whose units mostly
 # instantiate the same service and GoogleTest templates); their file-local names must then differ, except in the
-# sources SEULS lists (paths from <dir>), compiled alone.
+# sources SEULS lists (paths from <dir>), compiled alone. SUITES_PAR_PROCESSUS <n>: its suites run n at a time in
+# one process by ctest (KORVO_SUITES_PAR_PROCESSUS by default).
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;ESSAIS;SAUF;SEULS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES;SUITES_PAR_PROCESSUS" "DEPEND;PRECOMPILE;ESSAIS;SAUF;SEULS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
@@ -253,7 +328,7 @@ function(korvo_tests cible)
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
-  korvo_suites_gtest(${cible} DELAI 1800)
+  korvo_suites_gtest(${cible} DELAI 1800 PAR_PROCESSUS ${ARG_SUITES_PAR_PROCESSUS})
 endfunction()
 
 # Writes <build>/couches.txt for scripts/verifier-couches once every library and program is declared.

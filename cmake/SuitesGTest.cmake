@@ -1,7 +1,9 @@
 # Run as a script after a GoogleTest executable is linked (see korvo_suites_gtest in Korvo.cmake): lists its test
-# cases and writes SORTIE, the ctest file that runs each suite of them in one process, as "<executable>.<suite>" (a
-# suite whose cases are all skipped passes: a skip pattern could hide a failure beside the skips).
+# cases and writes SORTIE, the ctest file that runs its suites in turn, LOT of them at a time in one process, as
+# "<executable>.<suite>+<suite>+…" (so that `ctest -R <suite>` still finds a suite; a suite whose cases are all skipped
+# passes: a skip pattern could hide a failure beside the skips). The timeout is DELAI per suite of the process.
 #   -D EXE=<executable> -D CIBLE=<target> -D SORTIE=<file> -D DOSSIER=<working folder> -D DELAI=<timeout per suite>
+#   -D LOT=<suites per process, 1 by default>
 execute_process(COMMAND "${EXE}" --gtest_list_tests WORKING_DIRECTORY "${DOSSIER}" OUTPUT_VARIABLE liste
                 ERROR_VARIABLE erreurs RESULT_VARIABLE code TIMEOUT 60)
 if(NOT code EQUAL 0)
@@ -16,11 +18,23 @@ foreach(ligne IN LISTS lignes)
     list(APPEND suites "${CMAKE_MATCH_1}")
   endif()
 endforeach()
+if(NOT LOT OR LOT LESS 1)
+  set(LOT 1)
+endif()
 set(contenu "")
-foreach(suite IN LISTS suites)
-  set(nom "${CIBLE}.${suite}")
+list(LENGTH suites nombre)
+set(debut 0)
+while(debut LESS nombre)
+  list(SUBLIST suites ${debut} ${LOT} lot)
+  list(LENGTH lot taille)
+  math(EXPR debut "${debut} + ${taille}")
+  math(EXPR delai "${DELAI} * ${taille}")
+  list(JOIN lot "+" noms)
+  list(TRANSFORM lot APPEND ".*")
+  list(JOIN lot ":" filtre)
+  set(nom "${CIBLE}.${noms}")
   string(APPEND contenu
-         "add_test([=[${nom}]=] \"${EXE}\" [==[--gtest_filter=${suite}.*]==])\n"
-         "set_tests_properties([=[${nom}]=] PROPERTIES WORKING_DIRECTORY \"${DOSSIER}\" TIMEOUT ${DELAI})\n")
-endforeach()
+         "add_test([=[${nom}]=] \"${EXE}\" [==[--gtest_filter=${filtre}]==])\n"
+         "set_tests_properties([=[${nom}]=] PROPERTIES WORKING_DIRECTORY \"${DOSSIER}\" TIMEOUT ${delai})\n")
+endwhile()
 file(WRITE "${SORTIE}" "${contenu}")
