@@ -72,6 +72,7 @@
 #include <vector>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/I_ExportICALAutomatique.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ImportExport/ImportSourceSQL.h"
@@ -695,6 +696,9 @@ int Servir(const TOptions& o) {
   // activation that needs it.
   if (repertoires->GetRepertoire(CleRepertoireSauvegarde).empty())
     repertoires->DefinirRepertoire(CleRepertoireSauvegarde, "", true, (o.Dossier / "Sauvegardes").string());
+  // The automatic iCalendar exports' folder, in place of the settings' default "C:\ICAL"; made by the export.
+  if (repertoires->GetRepertoire(CleRepertoireExportICAL).empty())
+    repertoires->DefinirRepertoire(CleRepertoireExportICAL, "", true, (o.Dossier / "ICAL").string());
   // The console's administration journal (<dossier>/JournauxAdmin), written by its workers.
   TRef<TAdminServeurJournalEvenement> journalAdmin;
   if (o.PortConsole) {

@@ -4,6 +4,8 @@
 // Main thread only.
 #pragma once
 
+#include <string>
+
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "planning/schema/Type_ImportExportAutomatique.h"
@@ -23,5 +25,13 @@ class IExportICALAutomatique : public virtual IInterface {
 };
 
 KORVO_ACCESSEUR_EXTENSION(GetExportICALAutomatique, IExportICALAutomatique)
+
+// The managed folder of the automatic iCalendar exports: "ICAL" in the data server's folder, defined at start.
+inline constexpr const char* CleRepertoireExportICAL = "ICAL";
+
+// The folder an automatic iCalendar export writes into: the base's stored folder, or the managed folder
+// CleRepertoireExportICAL in place of the settings' default "C:\ICAL" and of an empty folder (then empty when that
+// folder is not defined: nothing is written). Main thread only.
+std::string RepertoireExportICAL(const std::string& ARepertoireStocke);
 
 }  // namespace korvo

@@ -20,10 +20,12 @@
 #include "ExtensionsEssai.h"
 #include "InjecteursFichiers.h"
 #include "JournauxEssai.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "PeriodeNotationEssai.h"
 #include "ServeurDouble.h"
+#include "bases/GestionnaireRepertoire.h"
 #include "bases/moteur/CompactageNetBase.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -363,6 +365,23 @@ TEST_F(ImportsExportsAuto, CalendriersDesExportsICAL) {
   ICAL(ClasseImp, true, FE_IntervalleRegulier, 18 * Heure, 0);
   EXPECT_NEAR(tache->GetPeriode().FValeur, Heure, 1e-12);
   tache->SetActive(false);
+}
+
+// The settings' default folder and an empty one stand for the data server's managed "ICAL" folder; another stays.
+TEST(RepertoireExportICAL, DefautDansLeDossierDuServeur) {
+  tests::DossierTemporaire dossier;
+  const auto parametres = CreerRef<TPersistanceParametresApplicatif>(
+      dossier.Chemin().string(), nullptr, TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), "Serveur.xcfg");
+  const auto repertoires = CreerRef<TGestionnaireRepertoire>(parametres.get());
+  tests::TEnregistrementsEssai enregistrement{IGestionnaireRepertoire::IID,
+                                              static_cast<IGestionnaireRepertoire*>(repertoires.get())};
+  const std::string defaut = TParametresExportICAL::ValeursParDefaut().Genres[SalleImp].Repertoire;
+  EXPECT_EQ(RepertoireExportICAL(defaut), "");
+  const std::string ical = (dossier.Chemin() / "ICAL").string();
+  repertoires->DefinirRepertoire(CleRepertoireExportICAL, "", true, ical);
+  EXPECT_EQ(RepertoireExportICAL(defaut), ical);
+  EXPECT_EQ(RepertoireExportICAL(""), ical);
+  EXPECT_EQ(RepertoireExportICAL("/srv/ical"), "/srv/ical");
 }
 
 TEST_F(ImportsExportsAuto, ExecutionEtExceptionsJournalisees) {
