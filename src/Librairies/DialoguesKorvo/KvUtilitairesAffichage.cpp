@@ -4,7 +4,9 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 
@@ -57,6 +59,50 @@ void TKvRetaillageObjet::RetaillerBoutonPourTexte(QPushButton& ABouton, const QS
   }
   const int largeur = LargeurTexteSelonPolice(ABouton.font(), ATexte);
   ABouton.setFixedWidth(ASelonCharte ? LargeurBoutonSelonCharte(largeur) : largeur);
+}
+
+void TKvDessinerObjet::DoTrans(QPainter& ACanvas, const QWidget& AControl, bool APaint) {
+  QWidget* parent = AControl.parentWidget();
+  if (parent == nullptr) return;
+  ACanvas.save();
+  const QRect zone = AControl.geometry() & parent->rect();
+  ACanvas.setClipRect(QRect(zone.topLeft() - AControl.pos(), zone.size()));
+  if (APaint) {
+    parent->render(&ACanvas, zone.topLeft() - AControl.pos(), QRegion(zone), QWidget::DrawWindowBackground);
+  } else {
+    ACanvas.setBrushOrigin(-AControl.pos());
+    ACanvas.fillRect(QRect(zone.topLeft() - AControl.pos(), zone.size()),
+                     parent->palette().brush(parent->backgroundRole()));
+  }
+  ACanvas.restore();
+}
+
+void TKvDessinerObjet::DrawGradient(QPainter& ACanvas, const QRect& ARect, int ANbCouleurs,
+                                    const std::vector<TColor>& AColors, bool AHorizontal) {
+  if (ANbCouleurs < 1 || AColors.size() < static_cast<size_t>(ANbCouleurs) + 1) ErreurEtendue();
+  for (int i = 0; i <= ANbCouleurs; ++i)
+    if (AColors[i] < 0) ErreurEtendue();
+  const int taille = AHorizontal ? ARect.width() : ARect.height();
+  const int travers = AHorizontal ? ARect.height() : ARect.width();
+  auto limite = [&](int i) { return static_cast<int>(std::lround(static_cast<double>(i) * taille / ANbCouleurs)); };
+  auto canal = [](TColor c, int decalage) { return (c >> decalage) & 0xFF; };
+  for (int i = 0; i < ANbCouleurs; ++i) {
+    const int debut = limite(i);
+    const int fin = limite(i + 1);
+    const TColor a = AColors[i];
+    const TColor b = AColors[i + 1];
+    for (int p = debut; p < fin; ++p) {
+      const double t = static_cast<double>(p - debut) / (fin - debut);
+      auto melange = [&](int decalage) {
+        return static_cast<int>(canal(a, decalage) + (canal(b, decalage) - canal(a, decalage)) * t);
+      };
+      const QColor couleur(melange(0), melange(8), melange(16));
+      if (AHorizontal)
+        ACanvas.fillRect(QRect(p, 0, 1, travers), couleur);
+      else
+        ACanvas.fillRect(QRect(0, p, travers, 1), couleur);
+    }
+  }
 }
 
 void TKvDessinerObjet::DessinerHachures(QImage& ABitmap, const QRect& ARect, int AEspacement, int AEpaisseur,

@@ -10,11 +10,15 @@
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 
 class QComboBox;
 class QImage;
 class QPainter;
 class QPushButton;
+class QWidget;
 
 namespace korvo {
 
@@ -54,6 +58,14 @@ class TKvRetaillageObjet {
 
 class TKvDessinerObjet {
  public:
+  // Paints the parent's area under AControl into ACanvas (whose origin is the control's top-left): the parent's
+  // background and, when APaint, its own drawing (not its children). Nothing without a parent.
+  static void DoTrans(QPainter& ACanvas, const QWidget& AControl, bool APaint);
+  // ANbCouleurs bands over ARect's width (AHorizontal) or height, band i going from AColors[i] to AColors[i + 1];
+  // band limits at round(i × size / ANbCouleurs). Coordinates start at 0 (ARect's position is not used). A system
+  // colour (negative), too few colours or ANbCouleurs < 1 raise ERangeError.
+  static void DrawGradient(QPainter& ACanvas, const QRect& ARect, int ANbCouleurs, const std::vector<TColor>& AColors,
+                           bool AHorizontal);
   // Diagonal hatching in the picture, pixel by pixel: row y fills its first (y - top + 1) mod (AEspacement + 1)
   // pixels, then alternates AEpaisseur pixels left alone and AEspacement filled, up to right - 1 (ARect's right and
   // bottom are excluded: x from ARect.left() to ARect.left() + ARect.width() - 1). Negative coordinates raise

@@ -227,5 +227,68 @@ TEST_F(AffichageDessins, Hachures) {
   essai::EnregistrerCapture(image.scaled(240, 120), "hachures");
 }
 
+TEST_F(AffichageDessins, Degrades) {
+  QImage image(20, 12, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  // Red ($000000FF) to blue ($00FF0000) over 10 columns; the rectangle's position is not used.
+  TKvDessinerObjet::DrawGradient(p, QRect(5, 5, 10, 4), 1, {0x0000FF, 0xFF0000}, true);
+  p.end();
+  EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(0, 3), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(5, 2), qRgb(127, 0, 127));
+  EXPECT_EQ(image.pixel(9, 1), qRgb(25, 0, 229));
+  EXPECT_EQ(image.pixel(10, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(0, 4), qRgb(255, 255, 255));
+  QImage vertical(12, 9, QImage::Format_RGB32);
+  vertical.fill(Qt::white);
+  QPainter pv(&vertical);
+  TKvDessinerObjet::DrawGradient(pv, vertical.rect(), 3, {0x000000, 0xFFFFFF, 0x000000, 0x00FF00}, false);
+  for (const auto& [y, gris] : {std::pair{0, 0}, {1, 85}, {3, 255}, {6, 0}, {7, 0}})
+    EXPECT_EQ(qGreen(vertical.pixel(4, y)), y == 7 ? 85 : gris) << y;
+  EXPECT_EQ(qRed(vertical.pixel(4, 7)), 0);
+  EXPECT_THROW(TKvDessinerObjet::DrawGradient(pv, vertical.rect(), 1, {0x000000, -16}, false), ERangeError);
+  EXPECT_THROW(TKvDessinerObjet::DrawGradient(pv, vertical.rect(), 2, {0x000000, 0xFFFFFF}, false), ERangeError);
+  EXPECT_THROW(TKvDessinerObjet::DrawGradient(pv, vertical.rect(), 0, {0x000000}, false), ERangeError);
+  pv.end();
+  essai::EnregistrerCapture(image.scaled(160, 96), "degrade_horizontal");
+}
+
+// Left half red, right half blue.
+class TParentDeuxCouleurs : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(0, 0, width() / 2, height(), Qt::red);
+    p.fillRect(width() / 2, 0, width() - width() / 2, height(), Qt::blue);
+  }
+};
+
+TEST_F(AffichageDessins, TransparenceParLeParent) {
+  TParentDeuxCouleurs parent;
+  parent.resize(40, 20);
+  QPalette palette = parent.palette();
+  palette.setColor(QPalette::Window, Qt::green);
+  parent.setPalette(palette);
+  QWidget enfant(&parent);
+  enfant.setGeometry(10, 5, 20, 10);
+  auto rendu = [&](const QWidget& controle, bool peindre) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    TKvDessinerObjet::DoTrans(p, controle, peindre);
+    p.end();
+    return image;
+  };
+  const QImage peint = rendu(enfant, true);
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 10; ++y) ASSERT_EQ(peint.pixel(x, y), x < 10 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) << x;
+  const QImage fond = rendu(enfant, false);
+  EXPECT_EQ(fond.pixel(0, 0), qRgb(0, 255, 0));
+  EXPECT_EQ(fond.pixel(19, 9), qRgb(0, 255, 0));
+  EXPECT_EQ(rendu(parent, true).pixel(3, 3), qRgb(255, 255, 255));
+  essai::EnregistrerCapture(peint.scaled(80, 40), "transparence");
+}
+
 }  // namespace
 }  // namespace korvo
