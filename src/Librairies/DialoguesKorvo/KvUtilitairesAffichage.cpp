@@ -207,6 +207,16 @@ QString TKvEcrireTexte::TruncatePath(const QString& APath, const TMesureurTexte*
   return resultat;
 }
 
+void DessinerTexteTransparent(QPainter& ACanvas, const QRect& ARect, const QString& ATexte, int AFormat) {
+  TKvEcrireTexte::AfficherChaineDansCanvas(ACanvas, ARect, ATexte, AFormat);
+}
+
+void DessinerTexteTransparent(QPainter& ACanvas, const QRect& ARect, int AMargeHorizontale, int AMargeHaut,
+                              const QString& ATexte, int AFormat) {
+  TKvEcrireTexte::AfficherChaineDansCanvas(
+      ACanvas, ARect.adjusted(AMargeHorizontale, AMargeHaut, -AMargeHorizontale, 0), ATexte, AFormat);
+}
+
 void DessinerContourPointille(QPainter& ACanvas, const QRect& ARect, const QColor& ACouleur, bool APremierPoint) {
   if (ARect.width() <= 0 || ARect.height() <= 0) return;
   const int gauche = ARect.left();

@@ -93,6 +93,12 @@ class TKvEcrireTexte {
   static QString TruncatePath(const QString& APath, const TMesureurTexte* AMesureur, int ATaille);
 };
 
+// The transparent text of the grids: AfficherChaineDansCanvas under that name; the margins form first insets the
+// rectangle by AMargeHorizontale on the left and the right and AMargeHaut at the top.
+void DessinerTexteTransparent(QPainter& ACanvas, const QRect& ARect, const QString& ATexte, int AFormat);
+void DessinerTexteTransparent(QPainter& ACanvas, const QRect& ARect, int AMargeHorizontale, int AMargeHaut,
+                              const QString& ATexte, int AFormat);
+
 // Every second pixel of the outline from (left, top) along the top edge to x = left + width, down to
 // y = top + height, back along the bottom and up the left edge; the first pixel drawn when APremierPoint. Nothing for
 // an empty rectangle.

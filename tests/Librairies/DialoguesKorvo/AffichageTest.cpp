@@ -197,6 +197,17 @@ TEST_F(AffichageDessins, TexteEcrit) {
   EXPECT_LE(ColonnesEncrees(serre).first, 4);
   const QImage serreQt = ecrire(avance + 2, texte, Qt::AlignHCenter | Qt::AlignVCenter, false);
   EXPECT_LT(ColonnesEncrees(serreQt).first, 3);
+  // The margins form: the text starts AMargeHorizontale in and AMargeHaut down.
+  QImage marges(80, 30, QImage::Format_RGB32);
+  marges.fill(Qt::white);
+  QPainter pm(&marges);
+  pm.setFont(police);
+  pm.setPen(Qt::black);
+  DessinerTexteTransparent(pm, marges.rect(), 12, 9, "Haut", Qt::AlignLeft | Qt::AlignTop);
+  pm.end();
+  EXPECT_NEAR(ColonnesEncrees(marges).first, 12, 1);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 80; ++x) ASSERT_GE(qGray(marges.pixel(x, y)), 128) << x << ", " << y;
   essai::EnregistrerCapture(eperluette.scaled(240, 64), "texte_eperluette");
   essai::EnregistrerCapture(serre.scaled(serre.width() * 4, 64), "texte_serre");
 }
