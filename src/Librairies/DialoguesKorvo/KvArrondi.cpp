@@ -1,0 +1,166 @@
+#include "Librairies/DialoguesKorvo/KvArrondi.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QRegion>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+
+#include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+
+namespace korvo {
+
+int TKvCustomArrondi::RayonEffectif(int ALargeur, int AHauteur, int ARayonCourbure) {
+  if (ALargeur < 2 * ARayonCourbure || AHauteur < 2 * ARayonCourbure) return std::min(ALargeur, AHauteur);
+  return ARayonCourbure;
+}
+
+TRegionKorvo TKvCustomArrondi::CalculerRegion(int ALeft, int ATop, int ARight, int ABottom,
+                                              TCoinsArrondis ACoinsArrondis, int ARayonCourbure) {
+  const int r = RayonEffectif(ARight - ALeft, ABottom - ATop, ARayonCourbure);
+  TRegionKorvo region = TRegionKorvo::RectangleArrondi(ALeft, ATop, ARight + 1, ABottom + 1, 2 * r + 1, 2 * r + 1);
+  auto carre = [&](int l, int t, int rr, int b) {
+    for (int y = t; y < b; ++y) region.AjouterSpan(y, l, rr);
+  };
+  using K = TCoinsArrondisKind;
+  if (!ACoinsArrondis.Contient(K::akHautGauche)) carre(ALeft, ATop, ALeft + r, ATop + r);
+  if (!ACoinsArrondis.Contient(K::akHautDroit)) carre(ARight - r, ATop, ARight, ATop + r);
+  if (!ACoinsArrondis.Contient(K::akBasGauche)) carre(ALeft, ABottom - r, ALeft + r, ABottom);
+  if (!ACoinsArrondis.Contient(K::akBasDroit)) carre(ARight - r, ABottom - r, ARight, ABottom);
+  return region;
+}
+
+TKvCustomArrondi::TKvCustomArrondi(QWidget* AParent) : FCouleurBordure(AParent), FParent(AParent) {
+  FCouleurBordure.SetCouleurActive(0xB3B3B3);
+  FCouleurBordure.SetCouleurInactive(0xB3B3B3);
+}
+
+IArrondissable* TKvCustomArrondi::AncetreArrondi(QWidget* AControl) {
+  for (QWidget* w = AControl != nullptr ? AControl->parentWidget() : nullptr; w != nullptr; w = w->parentWidget())
+    if (auto* a = dynamic_cast<IArrondissable*>(w)) return a;
+  return nullptr;
+}
+
+void TKvCustomArrondi::Recalculer() {
+  FMAJregion = true;
+  if (FParent != nullptr) FParent->update();
+}
+
+void TKvCustomArrondi::TransmettreRayon(QWidget* AControl) {
+  for (QObject* o : AControl->children()) {
+    auto* enfant = qobject_cast<QWidget*>(o);
+    if (enfant == nullptr) continue;
+    if (auto* a = dynamic_cast<IArrondissable*>(enfant)) {
+      if (a->GetParentRayonCourbure()) a->SetRayonCourbure(FRayonCourbure);
+    } else {
+      TransmettreRayon(enfant);
+    }
+  }
+}
+
+void TKvCustomArrondi::TransmettreCoins(QWidget* AControl) {
+  for (QObject* o : AControl->children()) {
+    auto* enfant = qobject_cast<QWidget*>(o);
+    if (enfant == nullptr) continue;
+    if (auto* a = dynamic_cast<IArrondissable*>(enfant)) {
+      if (a->GetParentCoinsArrondis()) a->SetCoinsArrondis(FCoinsArrondis);
+    } else {
+      TransmettreCoins(enfant);
+    }
+  }
+}
+
+void TKvCustomArrondi::SetRayonCourbure(int ARayonCourbure) {
+  if (ARayonCourbure == FRayonCourbure) return;
+  if (FParentRayonCourbure) {
+    IArrondissable* ancetre = AncetreArrondi(FParent);
+    if (ancetre != nullptr && ancetre->GetRayonCourbure() != ARayonCourbure) FParentRayonCourbure = false;
+  }
+  FRayonCourbure = ARayonCourbure;
+  if (FParent != nullptr) TransmettreRayon(FParent);
+  Recalculer();
+}
+
+void TKvCustomArrondi::SetCoinsArrondis(TCoinsArrondis ACoinsArrondis) {
+  if (ACoinsArrondis == FCoinsArrondis) return;
+  if (FParentCoinsArrondis) {
+    IArrondissable* ancetre = AncetreArrondi(FParent);
+    if (ancetre != nullptr && ancetre->GetCoinsArrondis() != ACoinsArrondis) FParentCoinsArrondis = false;
+  }
+  FCoinsArrondis = ACoinsArrondis;
+  if (FParent != nullptr) TransmettreCoins(FParent);
+  Recalculer();
+}
+
+void TKvCustomArrondi::SetParentRayonCourbure(bool AParentRayonCourbure) {
+  FParentRayonCourbure = AParentRayonCourbure;
+  if (!AParentRayonCourbure) return;
+  if (IArrondissable* ancetre = AncetreArrondi(FParent)) {
+    FRayonCourbure = ancetre->GetRayonCourbure();
+    Recalculer();
+  }
+}
+
+void TKvCustomArrondi::SetParentCoinsArrondis(bool AParentCoinsArrondis) {
+  FParentCoinsArrondis = AParentCoinsArrondis;
+  if (!AParentCoinsArrondis) return;
+  if (IArrondissable* ancetre = AncetreArrondi(FParent)) {
+    FCoinsArrondis = ancetre->GetCoinsArrondis();
+    Recalculer();
+  }
+}
+
+void TKvCustomArrondi::SetBordure(bool ABordure) {
+  if (ABordure == FBordure) return;
+  FBordure = ABordure;
+  Recalculer();
+}
+
+void TKvCustomArrondi::SetLargeurBordure(uint32_t ALargeurBordure) {
+  if (ALargeurBordure == FLargeurBordure) return;
+  FLargeurBordure = ALargeurBordure;
+  Recalculer();
+}
+
+void TKvCustomArrondi::SetCouleurBordure() {
+  if (FParent != nullptr) FParent->update();
+}
+
+void TKvCustomArrondi::InvalidateNC() {
+  if (FParent != nullptr) FParent->update();
+}
+
+TRegionKorvo TKvCustomArrondi::Contour(const TRegionKorvo& ARegion, int ALargeur) {
+  TRegionKorvo contour;
+  for (const auto& [y, spans] : ARegion.Rangees())
+    for (const auto& [debut, fin] : spans)
+      for (int x = debut; x < fin; ++x) {
+        bool bord = false;
+        for (int dy = -ALargeur; dy <= ALargeur && !bord; ++dy)
+          for (int dx = -ALargeur; dx <= ALargeur && !bord; ++dx) bord = !ARegion.Contient(x + dx, y + dy);
+        if (bord) contour.AjouterSpan(y, x, x + 1);
+      }
+  return contour;
+}
+
+void TKvCustomArrondi::AppliquerArrondis(bool APourContour, QPainter* ACanvas, TRegionKorvo& ARegion,
+                                         const QRect& ARect, bool APaint) {
+  if (FWindowRgn || FParent == nullptr) return;
+  if (FMAJregion) {
+    ARegion = CalculerRegion(ARect.left(), ARect.top(), ARect.left() + ARect.width(), ARect.top() + ARect.height(),
+                             FCoinsArrondis, FRayonCourbure);
+    FMAJregion = false;
+    if (APourContour) {
+      FWindowRgn = true;
+      FParent->setMask(ARegion.VersQRegion());
+      FWindowRgn = false;
+      FParent->update();
+    }
+  }
+  if (!FBordure || FLargeurBordure == 0 || ACanvas == nullptr || !APaint) return;
+  const QColor couleur = TKvbsSkinData::VersQColor(FCouleurBordure.GetCouleur(FParent->isEnabled()));
+  const TRegionKorvo contour = Contour(ARegion, static_cast<int>(FLargeurBordure));
+  for (const auto& [y, spans] : contour.Rangees())
+    for (const auto& [debut, fin] : spans) ACanvas->fillRect(QRect(debut, y, fin - debut, 1), couleur);
+}
+
+}  // namespace korvo
