@@ -17,7 +17,9 @@ int TKvCustomArrondi::RayonEffectif(int ALargeur, int AHauteur, int ARayonCourbu
 TRegionKorvo TKvCustomArrondi::CalculerRegion(int ALeft, int ATop, int ARight, int ABottom,
                                               TCoinsArrondis ACoinsArrondis, int ARayonCourbure) {
   const int r = RayonEffectif(ARight - ALeft, ABottom - ATop, ARayonCourbure);
-  TRegionKorvo region = TRegionKorvo::RectangleArrondi(ALeft, ATop, ARight + 1, ABottom + 1, 2 * r + 1, 2 * r + 1);
+  // Right and bottom excluded, like the squared corners below: a region one pixel wider and taller than the control
+  // would put the right and bottom edges of its border outside it.
+  TRegionKorvo region = TRegionKorvo::RectangleArrondi(ALeft, ATop, ARight, ABottom, 2 * r + 1, 2 * r + 1);
   auto carre = [&](int l, int t, int rr, int b) {
     for (int y = t; y < b; ++y) region.AjouterSpan(y, l, rr);
   };

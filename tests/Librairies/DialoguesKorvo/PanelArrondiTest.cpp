@@ -78,6 +78,12 @@ TEST_F(PanelArrondi, MasqueEtBordure) {
   EXPECT_EQ(image.pixel(60, 2), qRgb(250, 240, 200));
   EXPECT_EQ(image.pixel(50, 20), qRgb(0xB3, 0xB3, 0xB3));
   EXPECT_NE(image.pixel(50, 21), qRgb(0xB3, 0xB3, 0xB3));
+  // Every side of both borders lies inside its control.
+  EXPECT_EQ(image.pixel(119, 40), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(118, 40), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(60, 79), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(79, 40), qRgb(0xB3, 0xB3, 0xB3));
+  EXPECT_EQ(image.pixel(50, 59), qRgb(0xB3, 0xB3, 0xB3));
   exterieur.show();  // a hidden widget's resize event waits for its showing
   exterieur.SetMAJRegion(false);
   exterieur.resize(100, 60);

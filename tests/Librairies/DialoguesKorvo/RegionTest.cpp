@@ -71,6 +71,8 @@ TEST(RegionKorvo, ArrondisSelonCoins) {
     for (int x = 5; x < 45; ++x) ASSERT_TRUE(carre.Contient(x, y)) << x << ", " << y;
   EXPECT_FALSE(carre.Contient(4, 2));
   EXPECT_FALSE(carre.Contient(5, 1));
+  EXPECT_FALSE(carre.Contient(45, 10));
+  EXPECT_FALSE(carre.Contient(20, 22));
   // Left edge 5: the bottom-left square (5, 14)–(13, 22) when that corner is square, the corner cut otherwise.
   const TRegionKorvo basGaucheCarre =
       TKvCustomArrondi::CalculerRegion(5, 2, 45, 22, TCoinsArrondis{K::akHautGauche, K::akHautDroit}, 8);
