@@ -1,7 +1,8 @@
-// Fuzz target of the catalogue's table imports: the first byte picks a table (courses, subjects), the rest is a
-// delimited text file (TAB-separated, every column mapped in the table's field order) imported for real into a small
-// generated planning served with its local services, then rolled back. Only the engine's import errors may leave the
-// run, every course the run created passes the course checks, and the course and subject counts come back.
+// Fuzz target of the catalogue's table imports: the first byte picks a table (courses, subjects, personalised
+// subjects), the rest is a delimited text file (TAB-separated, every column mapped in the table's field order) imported
+// for real into a small generated planning served with its local services, then rolled back. Only the engine's import
+// errors may leave the run, every course the run created passes the course checks, and the course and subject counts
+// come back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/importexport/SupImportExportCours.h"
 #include "planning/importexport/SupImportExportMatiere.h"
+#include "planning/importexport/SupImportExportMatierePerso.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -54,7 +56,8 @@ struct TPlanningFuzz {
 using TFabriqueImport = std::function<std::unique_ptr<TImportZK>()>;
 const std::vector<TFabriqueImport>& Tables() {
   static const std::vector<TFabriqueImport> tables = {[] { return std::make_unique<TImportCours>(); },
-                                                      [] { return std::make_unique<TImportMatiere>(); }};
+                                                      [] { return std::make_unique<TImportMatiere>(); },
+                                                      [] { return std::make_unique<TImportMatierePerso>(); }};
   return tables;
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PlanningImportExportEssai.h"
+#include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -47,6 +51,72 @@ TEST_F(MatiereARessource, MatierePersoDesRessources) {
   ASSERT_TRUE(Ligne([&] { return AjouterMatiereARessource(Classe, Maths, korvo::Classe); }));
   EXPECT_TRUE(Ligne([&] { return ModifierMatierePersoRessources({Classe}, Maths, Perso, false); }));
   EXPECT_EQ(Xi->XiRelationRessourceMatiere->Contenu(Relation(Classe))->NumeroMatierePerso, Perso);
+}
+
+class ImportMatierePerso : public MatiereARessource {
+ protected:
+  TResultatImport Importer(const std::vector<std::string>& AChamps,
+                           const std::vector<std::vector<std::string>>& ALignes) {
+    TImportMatierePerso import;
+    return ImporterTexte(import, AChamps, ALignes);
+  }
+  uint32_t PersoDe(uint32_t ARessource) const {
+    const uint32_t relation = Relation(ARessource);
+    return relation ? Xi->XiRelationRessourceMatiere->Contenu(relation)->NumeroMatierePerso : 0;
+  }
+};
+
+// The relation is created with the personalised subject; the same line again counts nothing; another label
+// modifies it once the class has a course of the subject (the service changes nothing otherwise, and nothing is
+// counted).
+TEST_F(ImportMatierePerso, CreeePuisInchangeePuisModifiee) {
+  const std::vector<std::string> champs = {"CLANOM", "MATLIBELLE", "LIBELLE"};
+  TResultatImport r = Importer(champs, {{"6A", "Maths", "Maths renforcées"}});
+  ASSERT_EQ(r.Acceptees, 1) << r.Rapport;
+  EXPECT_EQ(PersoDe(Classe), Perso);
+  EXPECT_NE(r.Rapport.find("Une personnalisation de matière a été ajoutée"), std::string::npos) << r.Rapport;
+
+  r = Importer(champs, {{"6A", "Maths", "Maths renforcées"}});
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_EQ(r.Rapport.find("personnalisation"), std::string::npos) << r.Rapport;
+
+  r = Importer(champs, {{"6A", "Maths", "Maths expertes"}});
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_EQ(r.Rapport.find("personnalisation de matière a été modifiée"), std::string::npos) << r.Rapport;
+  EXPECT_EQ(PersoDe(Classe), Perso);
+
+  Ligne([&] {
+    P->Affecter(P->Cours(Pose, 0, 2, TypeDomaine::Semaine(1), CoursSimple, Maths), Classe);
+    return 0;
+  });
+  r = Importer(champs, {{"6A", "Maths", "Maths expertes"}});
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_NE(r.Rapport.find("Une personnalisation de matière a été modifiée"), std::string::npos) << r.Rapport;
+  EXPECT_NE(PersoDe(Classe), Perso);
+  EXPECT_EQ(Xi->XiMatiere->GetLibelle(PersoDe(Classe)), "Maths expertes");
+}
+
+// An identifier that names no class, TD or option, without a name to fall back on, refuses the line with 190; an
+// identifier whose class has another name and code too.
+TEST_F(ImportMatierePerso, ClasseIntrouvable) {
+  Ligne([&] {
+    TypeRessource r = *Xi->XiRessource->Contenu(Classe);
+    r.Identifiant = "UID-6A";
+    Xi->XiRessource->ModifierArticle(Classe, r);
+    return 0;
+  });
+  const std::vector<std::string> champs = {"CLAID_EXT", "CLANOM", "CLACODE", "MATLIBELLE", "LIBELLE"};
+  for (const auto& ligne : std::vector<std::vector<std::string>>{{"UID-INCONNU", "", "", "Maths", "Maths renforcées"},
+                                                                 {"UID-6A", "5C", "5C", "Maths", "Maths renforcées"}}) {
+    const TResultatImport r = Importer(champs, {ligne});
+    EXPECT_EQ(r.Acceptees, 0) << ligne[0];
+    ASSERT_FALSE(r.Codes.empty());
+    EXPECT_EQ(r.Codes.front(), CVIE_PromotionIntrouvable);
+  }
+  EXPECT_EQ(Relation(Classe), 0u);
+  // The identifier with the class's own name is found.
+  EXPECT_EQ(Importer(champs, {{"UID-6A", "6A", "", "Maths", "Maths renforcées"}}).Acceptees, 1);
+  EXPECT_EQ(PersoDe(Classe), Perso);
 }
 
 }  // namespace
