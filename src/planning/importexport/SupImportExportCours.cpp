@@ -36,6 +36,10 @@
 
 namespace korvo {
 
+using champs::Champ;
+using champs::Declarer;
+using champs::Liste;
+
 // ---- Weighting text ----
 
 std::string StrPonderation(const TypePonderation& APonderation) {
@@ -67,14 +71,6 @@ std::string TTextePonderationCoursZK::TextePonderation(TBaseXiZK& base, uint32_t
 // ---- Course export ----
 
 namespace {
-
-template <class T, class... A>
-T* Declarer(TExportCours& AExport, A&&... AArguments) {
-  auto champ = std::make_unique<T>(std::forward<A>(AArguments)...);
-  T* resultat = champ.get();
-  AExport.AjouterChamp(std::move(champ));
-  return resultat;
-}
 
 bool EstPlaceSurLaGrille(const TypeCours& ACours) {
   return ACours.Etat == Impose || ACours.Etat == TjsPose || ACours.Etat == Pose;
@@ -416,28 +412,6 @@ bool TExportCours::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExpo
 // ---- Course import ----
 
 namespace {
-
-template <class T, class... A>
-T* Sous(std::vector<std::unique_ptr<TChampImportExport>>& ASous, A&&... AArguments) {
-  auto champ = std::make_unique<T>(std::forward<A>(AArguments)...);
-  T* resultat = champ.get();
-  ASous.push_back(std::move(champ));
-  return resultat;
-}
-
-template <class... T>
-std::vector<std::unique_ptr<TChampImportExport>> Liste(std::unique_ptr<T>... AChamps) {
-  std::vector<std::unique_ptr<TChampImportExport>> liste;
-  (liste.push_back(std::move(AChamps)), ...);
-  return liste;
-}
-
-template <class T, class... A>
-std::unique_ptr<T> Champ(T*& APointeur, A&&... AArguments) {
-  auto champ = std::make_unique<T>(std::forward<A>(AArguments)...);
-  APointeur = champ.get();
-  return champ;
-}
 
 // Both lists filled with different counts.
 bool NombresDifferents(const TChampImportListe& A, const TChampImportListe& B) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommunProduits/ImportExport/ImportAvecRapport.h"
@@ -79,5 +81,35 @@ bool EstAdministrateurServeurEnCours();
 std::string LibelleStatutProfesseur(uint32_t ANumero);
 // The Nom of the statute table's current article, empty when none.
 std::string LibelleStatutProfesseurCourant();
+
+// Declaration helpers of the table classes.
+namespace champs {
+
+// A field of that kind built from the arguments and added to the exporter; the exporter owns it.
+template <class T, class... A>
+T* Declarer(TExport& AExport, A&&... AArguments) {
+  auto champ = std::make_unique<T>(std::forward<A>(AArguments)...);
+  T* resultat = champ.get();
+  AExport.AjouterChamp(std::move(champ));
+  return resultat;
+}
+
+// The sub-fields of a composite, in order.
+template <class... T>
+std::vector<std::unique_ptr<TChampImportExport>> Liste(std::unique_ptr<T>... AChamps) {
+  std::vector<std::unique_ptr<TChampImportExport>> liste;
+  (liste.push_back(std::move(AChamps)), ...);
+  return liste;
+}
+
+// A field of that kind built from the arguments, its address kept in `APointeur`.
+template <class T, class... A>
+std::unique_ptr<T> Champ(T*& APointeur, A&&... AArguments) {
+  auto champ = std::make_unique<T>(std::forward<A>(AArguments)...);
+  APointeur = champ.get();
+  return champ;
+}
+
+}  // namespace champs
 
 }  // namespace korvo

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,11 +12,16 @@
 
 #include "BaseEnCoursEssai.h"
 #include "BaseServicesEssai.h"
+#include "CommunProduits/ImportExport/ImportAvecRapport.h"
+#include "CommunProduits/ImportExport/ImportExport.h"
+#include "CommunProduits/ImportExport/ImportExportTxt.h"
 #include "DroitsProfilEssai.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 #include "PlanningServiEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
+#include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/schema/BaseXiZK.h"
 
 namespace korvo::tests {
@@ -37,5 +44,76 @@ class PlanningServi : public PlanningServiEssai {
 
   std::unique_ptr<TBaseEnCours> EnCours;
 };
+
+// Each exported tuple as the fields' texts, by field name (resource sub-columns by their own names).
+class TCibleEssai : public TCibleExport {
+ public:
+  void InitialiserCible(TCorrespondanceExport& ACorresp) override { ACorresp.InitialiserArbre(Options); }
+  void ExporterTuple(TCorrespondanceExport& ACorresp) override {
+    std::map<std::string, std::string> tuple;
+    ACorresp.InitialiserParcoursArbre();
+    TChampExport* champ = nullptr;
+    std::string valeur;
+    while (ACorresp.GetNextDonneeExport(Options.TypeFormat, champ, valeur)) tuple[champ->Nom()] = valeur;
+    ACorresp.FinaliserParcoursArbre();
+    Tuples.push_back(std::move(tuple));
+  }
+  TOptionsFormatImportExport& GetOptionsFormat() override { return Options; }
+
+  TOptionsFormatExportZK Options;
+  std::vector<std::map<std::string, std::string>> Tuples;
+};
+
+// The outcome of a text file imported into the served planning.
+struct TResultatImport {
+  int32_t Acceptees = 0;
+  std::vector<std::string> Erreurs;
+  // The codes the error handler received, in order.
+  std::vector<TypeCodeValidationImportExport> Codes;
+  std::string Rapport;
+};
+
+// A TAB-separated text imported by that importer: the columns are the fields named, one value per column.
+inline TResultatImport ImporterTexte(TImportAvecRapport& AImport, const std::vector<std::string>& AChamps,
+                                     const std::vector<std::vector<std::string>>& ALignes, bool ASimulation = false) {
+  std::string texte;
+  for (const auto& ligne : ALignes) {
+    for (size_t i = 0; i < ligne.size(); ++i) texte += (i ? "\t" : "") + ligne[i];
+    texte += "\r\n";
+  }
+  TMemoryStream flux;
+  flux.WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+  flux.SetPosition(0);
+  TOptionsFormatImportZK options;
+  TSourceImportTxt source(flux, u'\t', 0, &options, &TEncodage::UTF8());
+  AImport.SetEnSimulation(ASimulation);
+  TCorrespondanceImport corresp;
+  for (size_t i = 0; i < AChamps.size(); ++i) {
+    TChampImportExport* champ = AImport.ChercherChampParNomRef(AChamps[i]);
+    EXPECT_NE(champ, nullptr) << AChamps[i];
+    corresp.Associer(std::to_string(i + 1), champ);
+  }
+  TResultatImport r;
+  r.Acceptees = AImport.LancerImport(source, corresp,
+                                     [&](TypeCodeValidationImportExport ACode, TObjet*, EExceptionImportExport* AErreur,
+                                         int32_t, const std::vector<std::string>&) {
+                                       r.Codes.push_back(ACode);
+                                       if (AErreur) r.Erreurs.push_back(AErreur->what());
+                                     });
+  r.Rapport = AImport.RecupererRapportFinal();
+  return r;
+}
+
+// Every field and sub-field of the exporter exported to that target; its tuples.
+inline std::vector<std::map<std::string, std::string>> ExporterTout(TExport& AExport, TCibleEssai& ACible) {
+  TCorrespondanceExport corresp;
+  std::function<void(TChampImportExport*)> ajouter = [&](TChampImportExport* AChamp) {
+    if (auto* champ = dynamic_cast<TChampExport*>(AChamp)) corresp.AjouterChampAExporter(champ);
+    for (TChampImportExport* sous : AChamp->GetListeSousChamps()) ajouter(sous);
+  };
+  for (int32_t i = 0; i < AExport.GetNbChamps(); ++i) ajouter(AExport.GetChamp(i));
+  AExport.LancerExport(ACible, corresp, {}, nullptr);
+  return ACible.Tuples;
+}
 
 }  // namespace korvo::tests

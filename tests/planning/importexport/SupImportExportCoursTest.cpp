@@ -35,25 +35,6 @@
 namespace korvo::tests {
 namespace {
 
-// Each tuple as the fields' texts, by field name (resource sub-columns by their own names).
-class TCibleEssai : public TCibleExport {
- public:
-  void InitialiserCible(TCorrespondanceExport& ACorresp) override { ACorresp.InitialiserArbre(Options); }
-  void ExporterTuple(TCorrespondanceExport& ACorresp) override {
-    std::map<std::string, std::string> tuple;
-    ACorresp.InitialiserParcoursArbre();
-    TChampExport* champ = nullptr;
-    std::string valeur;
-    while (ACorresp.GetNextDonneeExport(Options.TypeFormat, champ, valeur)) tuple[champ->Nom()] = valeur;
-    ACorresp.FinaliserParcoursArbre();
-    Tuples.push_back(std::move(tuple));
-  }
-  TOptionsFormatImportExport& GetOptionsFormat() override { return Options; }
-
-  TOptionsFormatExportZK Options;
-  std::vector<std::map<std::string, std::string>> Tuples;
-};
-
 class ExportCours : public PlanningServi {
  protected:
   ExportCours() {
@@ -294,43 +275,12 @@ TEST(ExportCoursVue, QuaranteNeufLignesReecritesSousLesRacines) {
 namespace korvo::tests {
 namespace {
 
-// A text file imported into the served planning: the columns are the fields named, one value per column.
-struct TResultatImport {
-  int32_t Acceptees = 0;
-  std::vector<std::string> Erreurs;
-  std::string Rapport;
-};
-
 class ImportCours : public PlanningServi {
  protected:
   TResultatImport Importer(const std::vector<std::string>& AChamps,
                            const std::vector<std::vector<std::string>>& ALignes, bool ASimulation = false) {
-    std::string texte;
-    for (const auto& ligne : ALignes) {
-      for (size_t i = 0; i < ligne.size(); ++i) texte += (i ? "\t" : "") + ligne[i];
-      texte += "\r\n";
-    }
-    TMemoryStream flux;
-    flux.WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
-    flux.SetPosition(0);
-    TOptionsFormatImportZK options;
-    TSourceImportTxt source(flux, u'\t', 0, &options, &TEncodage::UTF8());
     TImportCours import;
-    import.SetEnSimulation(ASimulation);
-    TCorrespondanceImport corresp;
-    for (size_t i = 0; i < AChamps.size(); ++i) {
-      TChampImportExport* champ = import.ChercherChampParNomRef(AChamps[i]);
-      EXPECT_NE(champ, nullptr) << AChamps[i];
-      corresp.Associer(std::to_string(i + 1), champ);
-    }
-    TResultatImport r;
-    r.Acceptees = import.LancerImport(source, corresp,
-                                      [&](TypeCodeValidationImportExport, TObjet*, EExceptionImportExport* AErreur,
-                                          int32_t, const std::vector<std::string>&) {
-                                        if (AErreur) r.Erreurs.push_back(AErreur->what());
-                                      });
-    r.Rapport = import.RecupererRapportFinal();
-    return r;
+    return ImporterTexte(import, AChamps, ALignes, ASimulation);
   }
   std::vector<uint32_t> Cours() const {
     std::vector<uint32_t> n = Xi->XiCours->Numeros().Items();
