@@ -11,6 +11,7 @@
 
 #include "BaseEnCoursEssai.h"
 #include "CoursEssai.h"
+#include "VerificationTableEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/TableZK_Partition.h"
@@ -43,15 +44,8 @@ struct TCoursVerifies : TCoursEssai {
 
   // The table's checks run once (detection, or repair with the course reports): the report text.
   std::string Verifier(TXiClientServeur_* table, bool reparer) {
-    TRef<TVerificateurBaseZK> verificateur(Creer<TVerificateurBaseZK>(Xi.get(), uint8_t{4}, false).release());
     Rapports = CreerRapportsVerificationCours(*Xi);
-    TRef<IOptionsVerificationRapports> options =
-        CreerOptionsVerification(OV_Complete | (reparer ? OV_Reparer : 0), Rapports);
-    TRef<IErreur> erreur = verificateur->GetVerificateurTable(table)->VerifierSpecifiques(options.get(), {});
-    if (!erreur) return {};
-    std::string texte = erreur->GetTexte();
-    for (const auto& fille : erreur->GetResultats()) texte += "\n" + fille->GetTexte();
-    return texte;
+    return tests::TexteVerificationTable(*Xi, table, reparer, Rapports);
   }
   std::vector<uint32_t> Deplaces() {
     auto* rapport = dynamic_cast<TRapportVerificationListeNumeros*>(Rapports.at(0).get());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PlanningServiEssai.h"
+#include "VerificationTableEssai.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
@@ -42,16 +43,7 @@ class VerificationsNotationZK : public PlanningServiEssai {
 
   // The table's checks run once (detection, or repair): the report text.
   std::string Verifier(TXiClientServeur_* table, bool reparer) {
-    TRef<TVerificateurBaseZK> verificateur(Creer<TVerificateurBaseZK>(Xi.get(), uint8_t{4}, false).release());
-    TRef<IOptionsVerificationRapports> options = CreerOptionsVerification(OV_Complete | (reparer ? OV_Reparer : 0), {});
-    std::string texte;
-    AppelEnTransaction(*Xi, [&] {
-      TRef<IErreur> erreur = verificateur->GetVerificateurTable(table)->VerifierSpecifiques(options.get(), {});
-      if (!erreur) return;
-      texte = erreur->GetTexte();
-      for (const auto& fille : erreur->GetResultats()) texte += "\n" + fille->GetTexte();
-    });
-    return texte;
+    return tests::TexteVerificationTableEnTransaction(*Xi, table, reparer);
   }
   template <class T, class X>
   uint32_t Ecrire(X* table, const T& article) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RessourcesEssai.h"
+#include "VerificationTableEssai.h"
 #include "planning/entites/ImplServiceZK_Salle.h"
 #include "planning/evaluation/CacheLiens.h"
 #include "planning/schema/ParametresZK_Configuration.h"
@@ -29,16 +30,7 @@ struct TRessourcesVerifiees : TRessourcesVoisinsEssai {
 
   // The table's checks run once (detection, or repair): the report text.
   std::string Verifier(TXiClientServeur_* table, bool reparer) {
-    TRef<TVerificateurBaseZK> verificateur(Creer<TVerificateurBaseZK>(Xi.get(), uint8_t{4}, false).release());
-    TRef<IOptionsVerificationRapports> options = CreerOptionsVerification(OV_Complete | (reparer ? OV_Reparer : 0), {});
-    std::string texte;
-    AppelEnTransaction(*Xi, [&] {
-      TRef<IErreur> erreur = verificateur->GetVerificateurTable(table)->VerifierSpecifiques(options.get(), {});
-      if (!erreur) return;
-      texte = erreur->GetTexte();
-      for (const auto& fille : erreur->GetResultats()) texte += "\n" + fille->GetTexte();
-    });
-    return texte;
+    return tests::TexteVerificationTableEnTransaction(*Xi, table, reparer);
   }
   std::string Ressources(bool reparer) { return Verifier(Xi->XiRessource, reparer); }
   void Ecrire(uint32_t n, const std::function<void(TypeRessource&)>& changer) {
