@@ -1,8 +1,13 @@
-// The console's HTTPS server under load: 50 keep-alive TLS clients fetch, one after the other, the real start page
-// within a session and the console's "js" bundle (both deflated) through the whole console, whose phases run on the
-// main loop (Sujet/PageConsole), against a minimal Beast TLS server on one context thread with the same certificate
-// answering the very same bytes for each (Reference/PageConsole). Requests per second are the items rate; p99_ms is
-// the 99th percentile of the request latency.
+// The console's HTTPS server under load: 50 keep-alive TLS clients, on one thread, each sending its requests one
+// after the other, against
+// - PageRouteur: a 20 KiB page (deflated) through the router, the handler base and the connection server;
+// - PageConsole: the real start page within a session and the console's "js" bundle (both deflated) through the
+//   whole console;
+// whose phases run on the main loop (Sujet/...), and against a minimal Beast TLS server on one context thread
+// answering the very same bytes for each request (Reference/...). Both servers use the same TLS context (certificate,
+// TLS 1.3 only, the same modes), the clients the same settings, keep-alive and Nagle off on both sides. Requests per
+// second are the items rate; p99_ms is the 99th percentile of the request latency; corps_octets the bodies' bytes
+// received per run (equal for a subject and its reference).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -27,6 +32,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
@@ -34,6 +40,11 @@
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "SourceUtilisateursEssai.h"
+#include "http/AiguilleurHttp.h"
+#include "http/CompresseurHttp.h"
+#include "http/GestionnaireCompresseursHttp.h"
+#include "http/ServeurConnexionHttp.h"
+#include "http/TraitementRequeteHttp.h"
 #include "http/ZKGestionnaireTraductionAdminServeur.h"
 #include "http/console/AdministrationHttpServeurZK.h"
 #include "platform/BoucleEvenements.h"
@@ -67,6 +78,49 @@ class TParametresWebAdminBanc : public TObjetInterfacable, public virtual IGesti
   void SetPortTcp(const std::string&) override {}
   bool GetAdministrable() override { return true; }
   void SetAdministrable(bool) override {}
+};
+
+const std::string& Page() {
+  static const std::string page = [] {
+    std::string p = "<!DOCTYPE html><html><head><title>Console</title></head><body>\n";
+    for (int i = 0; p.size() < 20 * 1024 - 32; ++i)
+      p += "<div class=\"ligne\" id=\"l" + std::to_string(i) + "\">Élément " + std::to_string(i * 7919 % 10007) +
+           " de la console</div>\n";
+    return p + "</body></html>\n";
+  }();
+  return page;
+}
+
+class TTraitementPage : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(IConnexionHttp* connexion) override {
+    auto flux = std::make_unique<TMemoryStream>();
+    flux->Write(Page().data(), static_cast<int64_t>(Page().size()));
+    connexion->SetFluxContenu(std::move(flux));
+  }
+};
+
+// The server alone on the main loop: the router, the handler base and the connection server with deflate.
+struct TSujetRouteur {
+  TAiguilleurHttp Aiguilleur;
+  TGestionnaireCompresseursHttp Compresseurs;
+  TProprio<TServeurConnexionHttp> Serveur;
+  std::vector<std::string> Requetes{"GET /zk/index.html HTTP/1.1\r\nHost: banc\r\nAccept-Encoding: deflate\r\n\r\n"};
+  TSujetRouteur() {
+    Aiguilleur.AjouterLien(GRH_Get, "/index.html", std::make_unique<TTraitementPage>());
+    Compresseurs.AjouterCompresseur(CreerRef<TZCompresseurHttp>());
+    Compresseurs.SetActif(true);
+    auto& boucle = plateforme::TBoucleEvenements::Principale();
+    boucle.SetGestionnaireInactivite([](bool& fini) {
+      fini = TServicesApplication::Invoquer(TServicesApplication::TypeGenreService::S_OnIdle) && fini;
+    });
+    Serveur =
+        CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", "Banc/1.0", true,
+                                            TContexteTls::Serveur(Dossier()), &Aiguilleur, &Compresseurs, nullptr);
+    Serveur->RacineServeur = "/zk";
+    while (Serveur->PortEcoute() == 0) boucle.GererMessage();
+  }
+  uint16_t Port() const { return Serveur->PortEcoute(); }
 };
 
 // The system under test on the main loop: the console with a session of the supervisor; the two requests a client
@@ -136,16 +190,15 @@ struct TReference {
       });
     }
   };
+  // A context made as the subjects': the same certificate and TLS settings.
+  std::shared_ptr<TContexteTls> ContexteTls = TContexteTls::Serveur(Dossier());
+  asio::ssl::context& Ssl = ContexteTls->Natif();
   asio::io_context Contexte{1};
-  asio::ssl::context Ssl{asio::ssl::context::tls_server};
   tcp::acceptor Accepteur{Contexte, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
   // Target -> the raw reply.
   std::map<std::string, std::string> Reponses;
   std::thread Thread;
   explicit TReference(std::map<std::string, std::string> reponses) : Reponses(std::move(reponses)) {
-    Ssl.use_certificate_chain_file((Dossier() / kNomFichierCertificatServeur).string());
-    Ssl.use_private_key_file((Dossier() / kNomFichierCleServeur).string(), asio::ssl::context::pem);
-    SSL_CTX_set_min_proto_version(Ssl.native_handle(), TLS1_3_VERSION);
     Accepter();
     Thread = std::thread([this] { Contexte.run(); });
   }
@@ -239,16 +292,21 @@ void Rapporter(benchmark::State& state, const std::vector<double>& toutes, size_
   state.counters["corps_octets"] = static_cast<double>(octets);
 }
 
+std::unique_ptr<TSujetRouteur> GSujetRouteur;
 std::unique_ptr<TSujet> GSujet;
+
+TSujetRouteur& SujetRouteur() {
+  if (!GSujetRouteur) GSujetRouteur = std::make_unique<TSujetRouteur>();
+  return *GSujetRouteur;
+}
 
 TSujet& Sujet() {
   if (!GSujet) GSujet = std::make_unique<TSujet>();
   return *GSujet;
 }
 
-// The raw bytes of the subject's reply to a request (the reference sends them back as they are).
-std::string ReponseBrute(const std::string& requete) {
-  TSujet& sujet = Sujet();
+// The raw bytes of a subject's reply to a request (the reference sends them back as they are).
+std::string ReponseBrute(uint16_t port, const std::string& requete) {
   std::string brut;
   std::atomic<bool> fini{false};
   std::thread t([&] {
@@ -256,7 +314,7 @@ std::string ReponseBrute(const std::string& requete) {
     asio::ssl::context ssl{asio::ssl::context::tls_client};
     ssl.set_verify_mode(asio::ssl::verify_none);
     asio::ssl::stream<tcp::socket> flux(contexte, ssl);
-    flux.lowest_layer().connect({asio::ip::make_address("127.0.0.1"), sujet.Port()});
+    flux.lowest_layer().connect({asio::ip::make_address("127.0.0.1"), port});
     flux.handshake(asio::ssl::stream_base::client);
     asio::write(flux, asio::buffer(requete));
     boost::beast::flat_buffer tampon;
@@ -282,7 +340,7 @@ void AjouterRequeteRegroupement(TSujet& sujet) {
   // The page read plain.
   std::string requete = sujet.Requetes[0];
   requete.erase(requete.find("Accept-Encoding: deflate\r\n"), 26);
-  const std::string page = ReponseBrute(requete);
+  const std::string page = ReponseBrute(sujet.Port(), requete);
   const std::string motif = "/administrationserveur/script/administration.js";
   const size_t fin = page.find(motif + "\"");
   const size_t debut = page.rfind('"', fin) + 1;
@@ -291,11 +349,9 @@ void AjouterRequeteRegroupement(TSujet& sujet) {
                            " HTTP/1.1\r\nHost: banc\r\nAccept-Encoding: deflate\r\n\r\n");
 }
 
-void BM_PageConsoleSujet(benchmark::State& state) {
-  TSujet& sujet = Sujet();
-  AjouterRequeteRegroupement(sujet);
-  if (sujet.Requetes.size() != 2) state.SkipWithError("regroupement \"js\" introuvable");
-  TClients clients(sujet.Port(), sujet.Requetes);
+// The clients' runs against a server on the main loop, which the calling (main) thread runs meanwhile.
+void MesurerSujet(benchmark::State& state, uint16_t port, const std::vector<std::string>& requetes) {
+  TClients clients(port, requetes);
   std::vector<double> toutes;
   for (auto _ : state) {
     std::atomic<bool> fini{false};
@@ -312,14 +368,13 @@ void BM_PageConsoleSujet(benchmark::State& state) {
   Rapporter(state, toutes, clients.OctetsCorps);
 }
 
-void BM_PageConsoleReference(benchmark::State& state) {
-  TSujet& sujet = Sujet();
-  AjouterRequeteRegroupement(sujet);
+// The same runs against the reference answering each request with the subject's bytes for it.
+void MesurerReference(benchmark::State& state, uint16_t portSujet, const std::vector<std::string>& requetes) {
   std::map<std::string, std::string> reponses;
-  for (const std::string& requete : sujet.Requetes)
-    reponses[requete.substr(4, requete.find(' ', 4) - 4)] = ReponseBrute(requete);
-  static TReference reference(reponses);
-  TClients clients(reference.Port(), sujet.Requetes);
+  for (const std::string& requete : requetes)
+    reponses[requete.substr(4, requete.find(' ', 4) - 4)] = ReponseBrute(portSujet, requete);
+  TReference reference(reponses);
+  TClients clients(reference.Port(), requetes);
   std::vector<double> toutes;
   for (auto _ : state) {
     clients.Lancer();
@@ -329,6 +384,31 @@ void BM_PageConsoleReference(benchmark::State& state) {
   Rapporter(state, toutes, clients.OctetsCorps);
 }
 
+void BM_PageRouteurSujet(benchmark::State& state) {
+  TSujetRouteur& sujet = SujetRouteur();
+  MesurerSujet(state, sujet.Port(), sujet.Requetes);
+}
+
+void BM_PageRouteurReference(benchmark::State& state) {
+  TSujetRouteur& sujet = SujetRouteur();
+  MesurerReference(state, sujet.Port(), sujet.Requetes);
+}
+
+void BM_PageConsoleSujet(benchmark::State& state) {
+  TSujet& sujet = Sujet();
+  AjouterRequeteRegroupement(sujet);
+  if (sujet.Requetes.size() != 2) state.SkipWithError("regroupement \"js\" introuvable");
+  MesurerSujet(state, sujet.Port(), sujet.Requetes);
+}
+
+void BM_PageConsoleReference(benchmark::State& state) {
+  TSujet& sujet = Sujet();
+  AjouterRequeteRegroupement(sujet);
+  MesurerReference(state, sujet.Port(), sujet.Requetes);
+}
+
+BENCHMARK(BM_PageRouteurSujet)->Name("Sujet/PageRouteur")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageRouteurReference)->Name("Reference/PageRouteur")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageConsoleSujet)->Name("Sujet/PageConsole")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageConsoleReference)->Name("Reference/PageConsole")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -340,6 +420,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   GSujet.reset();
+  GSujetRouteur.reset();
   std::filesystem::remove_all(Dossier());
   return 0;
 }
