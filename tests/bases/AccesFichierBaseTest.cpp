@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TexteComplet(const TRef<IResultat>& r) {
+std::string TexteAcces(const TRef<IResultat>& r) {
   if (!r) return {};
   std::string t = r->GetTexte();
   for (const auto& e : r->GetTousLesResultats()) t += "\n" + e->GetTexte();
@@ -34,12 +34,12 @@ std::string TexteLecture(const std::string& chemin, TNetBase& base, TypeModeOuve
   try {
     std::ignore = base.LireFichier(chemin, mode);
   } catch (const EResultat& e) {
-    return TexteComplet(e.Resultat()) + "\n" + e.Message();
+    return TexteAcces(e.Resultat()) + "\n" + e.Message();
   }
   return "(pas d'exception)";
 }
 
-void Ecrire(const fs::path& chemin, const std::string& contenu) { std::ofstream(chemin) << contenu; }
+void EcrireTexte(const fs::path& chemin, const std::string& contenu) { std::ofstream(chemin) << contenu; }
 
 // Runs `f` as an unprivileged user when the tests run as root (root reads whatever the rights say) and answers
 // its verdict; 2 when the change of user is refused.
@@ -66,7 +66,7 @@ class AccesFichierBase : public ::testing::Test {
 };
 
 TEST_F(AccesFichierBase, ChaqueCauseSaReponseEtSonTexte) {
-  Ecrire(dossier / "lisible.zek", "x");
+  EcrireTexte(dossier / "lisible.zek", "x");
   fs::create_directory(dossier / "dossier.zek");
   ASSERT_EQ(mkfifo(Chemin("tube.zek").c_str(), 0644), 0);
   struct Cas {
@@ -111,7 +111,7 @@ TEST_F(AccesFichierBase, DroitRefuseNEstPasUnFichierAbsent) {
     ASSERT_TRUE(SansErreur(base.Creer(Chemin("ferme.zek"))));
   }
   fs::create_directory(dossier / "clos");
-  Ecrire(dossier / "clos" / "dedans.zek", "x");
+  EcrireTexte(dossier / "clos" / "dedans.zek", "x");
   fs::permissions(Chemin("ferme.zek"), fs::perms::none);
   fs::permissions(dossier / "clos", fs::perms::none);
   const int verdict = SansPrivileges([&] {

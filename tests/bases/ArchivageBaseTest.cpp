@@ -9,6 +9,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "ResultatsEssai.h"
 #include "TablesEssai.h"
 #include "bases/CompresseurZip.h"
@@ -92,11 +93,6 @@ std::vector<std::string> Noms(const std::map<std::string, std::vector<uint8_t>>&
   return noms;
 }
 
-std::vector<uint8_t> Octets(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 void Ecrire(const fs::path& chemin, const std::string& texte) { std::ofstream(chemin, std::ios::binary) << texte; }
 
 std::vector<std::string> ExtensionsIgnorees() {
@@ -135,7 +131,7 @@ TEST_F(ArchivageBase, FichiersDeLaBaseSansCompagnonsNiLiensSortants) {
   }
   const auto entrees = Entrees(zip);
   EXPECT_EQ(Noms(entrees), (std::vector<std::string>{"a.txt", "a.zek", "a/UTILISATEURS/00_00000001_04.util"}));
-  EXPECT_EQ(entrees.at("a.zek"), Octets(zek));
+  EXPECT_EQ(entrees.at("a.zek"), OctetsFichier(zek));
   // Without the users' files.
   const std::string seul = (dossier / "seul.zip").string();
   {
@@ -156,7 +152,7 @@ TEST_F(ArchivageBase, BaseChargeeDonneSonFichierOuvert) {
   }
   const auto entrees = Entrees(zip);
   EXPECT_EQ(Noms(entrees), (std::vector<std::string>{"a.txt", "a.zek", "a/UTILISATEURS/00_00000001_04.util"}));
-  EXPECT_EQ(entrees.at("a.zek"), Octets(zek));
+  EXPECT_EQ(entrees.at("a.zek"), OctetsFichier(zek));
 }
 
 TEST_F(ArchivageBase, NomForceEnZipEtDossierAbsent) {

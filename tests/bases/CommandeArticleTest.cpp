@@ -13,7 +13,7 @@
 namespace korvo::tests {
 namespace {
 
-std::vector<std::string> Noms(TXiClassesEcole* t) {
+std::vector<std::string> NomsClassesEcole(TXiClassesEcole* t) {
   std::vector<std::string> noms;
   for (uint32_t n : *t) noms.push_back(t->Contenu(n)->Nom);
   return noms;
@@ -58,8 +58,8 @@ TEST_F(CommandeArticle, CreationModificationSuppressionRejoueesSurUneCopie) {
   u->Commit();
   ASSERT_EQ(reseau->Envois.size(), 2u);
   for (const auto& envoi : reseau->Envois) Recevoir(copie, envoi);
-  EXPECT_EQ(Noms(copie.BaseXi->Classes), Noms(classes));
-  EXPECT_EQ(Noms(copie.BaseXi->Classes), (std::vector<std::string>{"6A bis", "6B"}));
+  EXPECT_EQ(NomsClassesEcole(copie.BaseXi->Classes), NomsClassesEcole(classes));
+  EXPECT_EQ(NomsClassesEcole(copie.BaseXi->Classes), (std::vector<std::string>{"6A bis", "6B"}));
   ASSERT_EQ(copie.BaseXi->Eleves->Nombre(), 1u);
   const TEleveEcole* anne = copie.BaseXi->Eleves->Contenu(*copie.BaseXi->Eleves->begin());
   EXPECT_EQ(copie.BaseXi->Classes->Contenu(anne->Classe)->Nom, "6B");
@@ -69,7 +69,7 @@ TEST_F(CommandeArticle, CreationModificationSuppressionRejoueesSurUneCopie) {
   // The base file holds the same commands.
   TBaseEcoleTrans relue;
   EXPECT_TRUE(SansErreur(relue.LireFichier((dossier / "Ecole.zek").string(), GOF_LectureSeule)));
-  EXPECT_EQ(Noms(relue.BaseXi->Classes), Noms(classes));
+  EXPECT_EQ(NomsClassesEcole(relue.BaseXi->Classes), NomsClassesEcole(classes));
   // What the reading replayed is on disk: the base read may be served as it is (after a crash too); a change made
   // afterwards is not.
   EXPECT_TRUE(serveur.EstModifiee());

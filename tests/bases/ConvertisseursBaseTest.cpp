@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDossierFixtures = std::string(KORVO_DOSSIER_TESTS) + "/fixtures";
+const std::string kDossierConvertisseurs = std::string(KORVO_DOSSIER_TESTS) + "/fixtures";
 
 class ConvertisseursBase : public ::testing::Test {
  protected:
@@ -30,7 +30,7 @@ class ConvertisseursBase : public ::testing::Test {
                                                           fs::perms::others_exec);
     TConvertisseursBase::DefinirDossier(greffons.string());
     // The older image: a current file behind the plug-in's mark.
-    std::ifstream source(kDossierFixtures + "/ecole.zek", std::ios::binary);
+    std::ifstream source(kDossierConvertisseurs + "/ecole.zek", std::ios::binary);
     std::string image{std::istreambuf_iterator<char>(source), {}};
     std::ofstream(ancien, std::ios::binary) << std::string("ANCIEN1", 8) << image;
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
@@ -60,7 +60,7 @@ TEST_F(ConvertisseursBase, ImageAncienneConvertieAvantLecture) {
   EXPECT_EQ(LignesRefus(), 0u);
   // A current file is read as it is: the plug-in does not take it.
   TBaseEcole courante;
-  EXPECT_FALSE(courante.LireFichier(kDossierFixtures + "/ecole.zek", GOF_LectureSeule));
+  EXPECT_FALSE(courante.LireFichier(kDossierConvertisseurs + "/ecole.zek", GOF_LectureSeule));
   EXPECT_EQ(courante.Classes->Nombre(), 2u);
 }
 

@@ -8,6 +8,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "ResultatsEssai.h"
 #include "bases/moteur/InventaireFichierBase.h"
 #include "bases/moteur/NetDatabaseFormatter.h"
@@ -15,14 +16,6 @@
 namespace korvo::tests {
 namespace {
 
-std::vector<uint8_t> LireFichier(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-void EcrireFichier(const std::filesystem::path& chemin, const std::vector<uint8_t>& octets) {
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
 std::string TexteComplet(const TRef<IResultat>& r) {
   if (!r) return {};
   std::string t = r->GetTexte();
@@ -56,7 +49,7 @@ TEST_F(FichierBase, EcritRelitEtReecritALIdentique) {
     base.SetFlags(0x55);
     EXPECT_FALSE(base.Creer(Chemin()));
   }
-  std::vector<uint8_t> premier = LireFichier(Chemin());
+  std::vector<uint8_t> premier = OctetsFichier(Chemin());
   ASSERT_GE(premier.size(), kTailleEnteteNetFichier + kTailleEnteteNetBase);
   EXPECT_EQ(std::vector<uint8_t>(premier.begin(), premier.begin() + 4), (std::vector<uint8_t>{0x48, 0x08, 0x01, 0x03}));
   TBaseCompteurs relue;
@@ -68,14 +61,14 @@ TEST_F(FichierBase, EcritRelitEtReecritALIdentique) {
   EXPECT_EQ(relue.GenreFormatFichier(), 4);
   EXPECT_EQ(relue.GetVersionLue(), TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"));
   EXPECT_FALSE(relue.Ecrire());
-  EXPECT_EQ(LireFichier(Chemin()), premier);
+  EXPECT_EQ(OctetsFichier(Chemin()), premier);
 }
 
 TEST_F(FichierBase, EnTetesAuxPositionsDuFormat) {
   TBaseCompteurs base;
   base.SetIdentifiantBase(std::string(50, 'x'));
   EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
-  std::vector<uint8_t> o = LireFichier(Chemin());
+  std::vector<uint8_t> o = OctetsFichier(Chemin());
   TypeEnteteNetFichier fichier = TypeEnteteNetFichier::Decoder(o.data());
   EXPECT_EQ(fichier.VersionBase.NomApplication.Texte(), "ZEKORA");
   EXPECT_EQ(fichier.VersionBase.NoVersion, 11u);
@@ -97,7 +90,7 @@ TEST_F(FichierBase, AnciennesSousVersionsLues) {
   base.SetIdentifiantBase("{ID}");
   base.SetFlags(3);
   EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
-  std::vector<uint8_t> actuel = LireFichier(Chemin());
+  std::vector<uint8_t> actuel = OctetsFichier(Chemin());
   struct Cas {
     uint8_t sousVersion;
     size_t taille;
@@ -112,14 +105,14 @@ TEST_F(FichierBase, AnciennesSousVersionsLues) {
       ancien.push_back(0);
     }
     ancien.insert(ancien.end(), actuel.begin() + 324, actuel.end());
-    EcrireFichier(Chemin("Ancien.zek"), ancien);
+    EcrireOctetsFichier(Chemin("Ancien.zek"), ancien);
     TBaseCompteurs relue;
     EXPECT_FALSE(relue.LireFichier(Chemin("Ancien.zek"), GOF_LectureEcriture));
     EXPECT_EQ(relue.Un->Valeurs, std::vector<int32_t>{9});
     EXPECT_EQ(relue.GetIdentifiantBase(), cas.identifiant);
     EXPECT_EQ(relue.GetFlags(), 0);
     EXPECT_TRUE(SansErreur(relue.Ecrire()));  // written back in the current sub-version, with the 48-byte header
-    std::vector<uint8_t> reecrit = LireFichier(Chemin("Ancien.zek"));
+    std::vector<uint8_t> reecrit = OctetsFichier(Chemin("Ancien.zek"));
     EXPECT_EQ(reecrit[3], kSousVersionFichierCourante);
     EXPECT_EQ(reecrit.size(), actuel.size());
   }
@@ -128,11 +121,11 @@ TEST_F(FichierBase, AnciennesSousVersionsLues) {
 TEST_F(FichierBase, SectionDataManquanteOuEnTrop) {
   TBaseCompteurs base;
   EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
-  std::vector<uint8_t> o = LireFichier(Chemin());
+  std::vector<uint8_t> o = OctetsFichier(Chemin());
   for (int32_t annonce : {3, 1}) {
     std::vector<uint8_t> faux = o;
     std::memcpy(faux.data() + 276, &annonce, 4);
-    EcrireFichier(Chemin("Faux.zek"), faux);
+    EcrireOctetsFichier(Chemin("Faux.zek"), faux);
     TBaseCompteurs relue;
     EXPECT_NE(TexteException([&] {
                 std::ignore = relue.LireFichier(Chemin("Faux.zek"), GOF_LectureSeule);
@@ -222,9 +215,9 @@ TEST_F(FichierBase, CommandeTronqueeIgnoreeEntiere) {
     sansDerniere = std::filesystem::file_size(Chemin());
     base.Ajouter(base.Un, 2);
   }
-  std::vector<uint8_t> complet = LireFichier(Chemin());
+  std::vector<uint8_t> complet = OctetsFichier(Chemin());
   for (size_t coupe = sansDerniere + 1; coupe < complet.size(); ++coupe) {
-    EcrireFichier(Chemin("Coupe.zek"), std::vector<uint8_t>(complet.begin(), complet.begin() + coupe));
+    EcrireOctetsFichier(Chemin("Coupe.zek"), std::vector<uint8_t>(complet.begin(), complet.begin() + coupe));
     TBaseCompteurs relue;
     EXPECT_FALSE(relue.LireFichier(Chemin("Coupe.zek"), GOF_LectureEcriture)) << coupe;
     EXPECT_EQ(relue.Un->Valeurs, std::vector<int32_t>{1}) << coupe;
@@ -249,7 +242,7 @@ TEST_F(FichierBase, AjoutDeCommandesCoupeIgnoreEntier) {
     TCommandeAjout a(base.Un, 2), b(base.Deux, 3);
     base.EcrireCommandes({serialiseur.SerialiserCommande(&a), serialiseur.SerialiserCommande(&b)});
   }
-  const std::vector<uint8_t> complet = LireFichier(Chemin());
+  const std::vector<uint8_t> complet = OctetsFichier(Chemin());
   {
     TBaseCompteurs relue;
     EXPECT_FALSE(relue.LireFichier(Chemin(), GOF_LectureSeule));
@@ -259,7 +252,7 @@ TEST_F(FichierBase, AjoutDeCommandesCoupeIgnoreEntier) {
   for (size_t coupe = avant + kTailleMotCleCommande; coupe <= complet.size(); ++coupe) {
     std::vector<uint8_t> image(complet.begin(), complet.begin() + static_cast<ptrdiff_t>(coupe));
     std::fill_n(image.begin() + static_cast<ptrdiff_t>(avant), kTailleMotCleCommande, 0);
-    EcrireFichier(Chemin("Coupe.zek"), image);
+    EcrireOctetsFichier(Chemin("Coupe.zek"), image);
     TBaseCompteurs relue;
     EXPECT_FALSE(relue.LireFichier(Chemin("Coupe.zek"), GOF_LectureEcriture)) << coupe;
     EXPECT_EQ(relue.Un->Valeurs, std::vector<int32_t>{1}) << coupe;
@@ -295,9 +288,9 @@ TEST_F(FichierBase, CommandesDUnProgrammeAnterieurNonRejouees) {
     base.Ajouter(base.Un, 2);
   }
   // The file says 11.0.4, the program is 11.0.5: the data is read, the command is not replayed.
-  std::vector<uint8_t> o = LireFichier(Chemin());
+  std::vector<uint8_t> o = OctetsFichier(Chemin());
   o[4 + 256 + 8] = 4;
-  EcrireFichier(Chemin(), o);
+  EcrireOctetsFichier(Chemin(), o);
   TBaseCompteurs relue;
   EXPECT_FALSE(relue.LireFichier(Chemin(), GOF_LectureSeule));
   EXPECT_EQ(relue.Un->Valeurs, std::vector<int32_t>{1});
@@ -308,9 +301,9 @@ TEST_F(FichierBase, BaseUlterieureRefusee) {
   TBaseCompteurs base;
   EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   base.Fermer();
-  std::vector<uint8_t> o = LireFichier(Chemin());
+  std::vector<uint8_t> o = OctetsFichier(Chemin());
   o[4 + 256 + 4] = 1;  // 11.1.5
-  EcrireFichier(Chemin(), o);
+  EcrireOctetsFichier(Chemin(), o);
   TBaseCompteurs relue;
   EXPECT_NE(TexteException([&] {
               std::ignore = relue.LireFichier(Chemin(), GOF_LectureSeule);
@@ -349,10 +342,10 @@ TEST_F(FichierBase, Version7LueAvecNomsTraduits) {
   base.Deux->Valeurs = {2};
   EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   base.Fermer();
-  std::vector<uint8_t> o = LireFichier(Chemin());
+  std::vector<uint8_t> o = OctetsFichier(Chemin());
   o[0] = 0x0E, o[1] = 0x0D;
   o[4 + 256] = 7, o[4 + 256 + 4] = 5, o[4 + 256 + 8] = 0;  // version 7.5.0
-  EcrireFichier(Chemin(), o);
+  EcrireOctetsFichier(Chemin(), o);
   TNetBase ancienne;
   auto* un = ancienne.CreerNetDonnee<TNetCompteur>("UN");
   auto* lettres = ancienne.CreerNetDonnee<TNetCompteur>("SMSENVOYE");
@@ -366,19 +359,19 @@ TEST_F(FichierBase, Version7LueAvecNomsTraduits) {
   const uint8_t sms[] = {3, 0, 0, 0, 'S', 'M', 'S'};
   renomme.insert(renomme.end(), std::begin(sms), std::end(sms));
   renomme.insert(renomme.end(), it + 8, o.end());
-  EcrireFichier(Chemin(), renomme);
+  EcrireOctetsFichier(Chemin(), renomme);
   EXPECT_FALSE(ancienne.LireFichier(Chemin(), GOF_LectureSeule));
   EXPECT_EQ(un->Valeurs, std::vector<int32_t>{1});
   EXPECT_EQ(lettres->Valeurs, std::vector<int32_t>{2});
   // Read only: writing goes through the current format.
   EXPECT_FALSE(ancienne.Ecrire());
-  EXPECT_EQ(LireFichier(Chemin())[0], 0x48);
+  EXPECT_EQ(OctetsFichier(Chemin())[0], 0x48);
 }
 
 TEST_F(FichierBase, MultiFichierRefuseClairement) {
   std::vector<uint8_t> multi(100, 0);
   multi[0] = 5;
-  EcrireFichier(Chemin(), multi);
+  EcrireOctetsFichier(Chemin(), multi);
   TBaseCompteurs base;
   EXPECT_NE(TexteException([&] { std::ignore = base.LireFichier(Chemin(), GOF_LectureSeule); }).find("multi-fichiers"),
             std::string::npos);
@@ -390,7 +383,7 @@ TEST_F(FichierBase, FichierAbsentOuInvalide) {
               std::ignore = base.LireFichier(Chemin("Absent.zek"), GOF_LectureSeule);
             }).find("Le fichier n'existe pas !"),
             std::string::npos);
-  EcrireFichier(Chemin("Vingt.zek"), std::vector<uint8_t>(20, 1));
+  EcrireOctetsFichier(Chemin("Vingt.zek"), std::vector<uint8_t>(20, 1));
   EXPECT_NE(TexteException([&] {
               std::ignore = base.LireFichier(Chemin("Vingt.zek"), GOF_LectureSeule);
             }).find("Fichier invalide"),
@@ -404,7 +397,7 @@ TEST_F(FichierBase, FichierTronqueOuAltereRefuse) {
     base.Un->Valeurs = {1, 2};
     EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   }
-  std::vector<uint8_t> complet = LireFichier(Chemin());
+  std::vector<uint8_t> complet = OctetsFichier(Chemin());
   for (size_t coupe = 0; coupe < complet.size(); ++coupe) {
     TBaseCompteurs relue;
     std::vector<uint8_t> partiel(complet.begin(), complet.begin() + coupe);
@@ -428,12 +421,12 @@ TEST_F(FichierBase, CreerNeDetruitPasLaBaseExistanteAvantDeLaRemplacer) {
     EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   }
   // Another process holds it: creating over it is refused and the file stays as it was.
-  const std::vector<uint8_t> avant = LireFichier(Chemin());
+  const std::vector<uint8_t> avant = OctetsFichier(Chemin());
   TBaseCompteurs detentrice;
   EXPECT_TRUE(SansErreur(detentrice.LireFichier(Chemin(), GOF_LectureEcritureExclusive)));
   TBaseCompteurs nouvelle;
   EXPECT_THROW((void)nouvelle.Creer(Chemin()), EExceptionEcritureFichier);
-  EXPECT_EQ(LireFichier(Chemin()), avant);
+  EXPECT_EQ(OctetsFichier(Chemin()), avant);
   detentrice.Fermer();
   EXPECT_TRUE(SansErreur(nouvelle.Creer(Chemin())));
   TBaseCompteurs relue;
@@ -534,7 +527,7 @@ TEST(InventaireFichierBase, SectionsTaillesEtArticles) {
     EXPECT_TRUE(SansErreur(base.Creer(chemin)));
     base.Ajouter(base.Deux, 4);
   }
-  std::vector<uint8_t> o = LireFichier(chemin);
+  std::vector<uint8_t> o = OctetsFichier(chemin);
   o.push_back(3);  // a torn byte
   TInventaireFichierBase inv = InventorierFichierBase(o.data(), o.size());
   EXPECT_EQ(inv.Format, "TSupFormatterZekMonoFichier");

@@ -77,12 +77,12 @@ class TTransactionsEssai : public TObjetInterfacable, public virtual IBaseTrans,
   TGestionnaireInvocateursMultiples FInvocateurs;
 };
 
-std::string LireTexte(const fs::path& chemin) {
+std::string TexteFichierExterne(const fs::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
-std::vector<std::string> Noms(const fs::path& dossier) {
+std::vector<std::string> NomsDossier(const fs::path& dossier) {
   std::vector<std::string> noms;
   if (fs::exists(dossier))
     for (const auto& e : fs::recursive_directory_iterator(dossier))
@@ -138,13 +138,13 @@ TEST_F(FichiersExternesTransactions, UnRollbackDefaitLesActionsDuPlusRecentAuPlu
   service->SupprimerFichier(b, false);
   // The new path is taken again by the file set aside's own path, then everything is undone.
   service->ModifierNomFichier(a, "b.odt");
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"b.odt", "b.odt.suppression", "nouveau.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"b.odt", "b.odt.suppression", "nouveau.odt"}));
   EXPECT_TRUE(fs::exists(Journal()));
   EXPECT_EQ(service->ActionsEnAttente(), 4u);
   t->Rollback();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "b.odt"}));
-  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
-  EXPECT_EQ(LireTexte(Racine() / "b.odt"), "B");
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt", "b.odt"}));
+  EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A");
+  EXPECT_EQ(TexteFichierExterne(Racine() / "b.odt"), "B");
   EXPECT_EQ(service->ActionsEnAttente(), 0u);
   EXPECT_FALSE(fs::exists(Journal()));
 }
@@ -155,16 +155,16 @@ TEST_F(FichiersExternesTransactions, UneSuppressionNEffaceLeFichierQuAuCommit) {
   const uint32_t b = Creer("b.odt", "B");
   TRef<ITransactionBase> t = transactions.CreerTransaction(false);
   service->SupprimerFichier(a, false);
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt.suppression", "b.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt.suppression", "b.odt"}));
   t->Commit();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"b.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"b.odt"}));
   EXPECT_FALSE(fs::exists(Journal()));
 
   t = transactions.CreerTransaction(false);
   service->SupprimerFichier(b, false);
   t->Rollback();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"b.odt"}));
-  EXPECT_EQ(LireTexte(Racine() / "b.odt"), "B");
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"b.odt"}));
+  EXPECT_EQ(TexteFichierExterne(Racine() / "b.odt"), "B");
   EXPECT_FALSE(fs::exists(Journal()));
 }
 
@@ -180,13 +180,13 @@ TEST_F(FichiersExternesTransactions, LesTransactionsImbriqueesSuiventLaPlusExter
   service->SupprimerFichier(a, false);
   interieure->Commit();
   // Still set aside: the outermost transaction has not committed.
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt.suppression", "externe.odt", "interieure.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt.suppression", "externe.odt", "interieure.odt"}));
   TRef<ITransactionBase> annulee = t->CreerTransaction();
   Creer("annulee.odt", "X");
   annulee->Rollback();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt.suppression", "externe.odt", "interieure.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt.suppression", "externe.odt", "interieure.odt"}));
   t->Rollback();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt"}));
   EXPECT_FALSE(fs::exists(Journal()));
   registre.Lignes[a] = ligne;  // the double's rows do not follow the transactions
 
@@ -196,7 +196,7 @@ TEST_F(FichiersExternesTransactions, LesTransactionsImbriqueesSuiventLaPlusExter
   service->SupprimerFichier(a, false);
   interieure->Commit();
   t->Commit();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"garde.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"garde.odt"}));
   EXPECT_EQ(service->ActionsEnAttente(), 0u);
   EXPECT_FALSE(fs::exists(Journal()));
 }
@@ -210,10 +210,10 @@ TEST_F(FichiersExternesTransactions, LesFichiersMisDeCoteAttendentLeDisque) {
   TRef<ITransactionBase> t = transactions.CreerTransaction(false);
   service->SupprimerFichier(a, false);
   t->Commit();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt.suppression", "b.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt.suppression", "b.odt"}));
   EXPECT_EQ(service->ActionsEnAttente(), 1u);
   transactions.Signaler(1, false);
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"b.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"b.odt"}));
   EXPECT_TRUE(transactions.Abonnes.empty());
   EXPECT_FALSE(fs::exists(Journal()));
 
@@ -222,7 +222,7 @@ TEST_F(FichiersExternesTransactions, LesFichiersMisDeCoteAttendentLeDisque) {
   service->SupprimerFichier(b, false);
   t->Commit();
   transactions.Signaler(1, true);
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"b.odt.suppression"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"b.odt.suppression"}));
   EXPECT_TRUE(fs::exists(Journal()));
 }
 
@@ -235,7 +235,7 @@ TEST_F(FichiersExternesTransactions, UnJournalImpossibleArreteLAction) {
   EXPECT_ANY_THROW(Creer("b.odt", "B"));
   EXPECT_ANY_THROW(service->SupprimerFichier(a, false));
   EXPECT_ANY_THROW(service->ModifierNomFichier(a, "c.odt"));
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt"}));
   EXPECT_EQ(registre.Lignes.size(), 1u);
   EXPECT_EQ(registre.Lignes.at(a).CheminRelatif, "a.odt");
   EXPECT_EQ(service->ActionsEnAttente(), 0u);
@@ -252,7 +252,7 @@ TEST_F(FichiersExternesTransactions, UnJournalImpossibleArreteLAction) {
   EXPECT_EQ(service->ActionsEnAttente(), 0u);
   EXPECT_FALSE(fs::exists(Journal()));
   t->Commit();
-  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
 }
 
 // A process killed between its actions and their commit: the next opening puts the set-aside file back and the
@@ -272,15 +272,15 @@ TEST_F(FichiersExternesTransactions, UnProcessusTueAvantLeCommitEstReprisALOuver
   int statut = 0;
   ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
   ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt.suppression", "classe/b2.odt", "nouveau.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt.suppression", "classe/b2.odt", "nouveau.odt"}));
   ASSERT_TRUE(fs::exists(Journal()));
 
   // The rows as the base file keeps them: the transaction never committed.
   TRef<TServiceFichierExterne> apres = Nouveau();
   const std::vector<std::string> constats = apres->ReprendreJournal();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "b.odt", "nouveau.odt"}));
-  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
-  EXPECT_EQ(LireTexte(Racine() / "b.odt"), "B");
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt", "b.odt", "nouveau.odt"}));
+  EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A");
+  EXPECT_EQ(TexteFichierExterne(Racine() / "b.odt"), "B");
   ASSERT_EQ(constats.size(), 3u);
   EXPECT_NE(constats[0].find("a.odt"), std::string::npos) << constats[0];
   EXPECT_NE(constats[1].find("nouveau.odt"), std::string::npos) << constats[1];
@@ -306,12 +306,12 @@ TEST_F(FichiersExternesTransactions, UnProcessusTueApresLeCommitNePerdRien) {
   int statut = 0;
   ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
   ASSERT_TRUE(WIFSIGNALED(statut));
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt.suppression"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt.suppression"}));
   // The base file has the commit: no row names the file any more.
   registre.Lignes.erase(a);
-  const std::string journal = LireTexte(Journal());
+  const std::string journal = TexteFichierExterne(Journal());
   const std::vector<std::string> constats = Nouveau()->ReprendreJournal();
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt"}));
   ASSERT_EQ(constats.size(), 1u);
   EXPECT_NE(constats[0].find("aucune ligne"), std::string::npos) << constats[0];
 
@@ -320,7 +320,7 @@ TEST_F(FichiersExternesTransactions, UnProcessusTueApresLeCommitNePerdRien) {
   const std::string transaction = journal.substr(2, journal.find('\t', 2) - 2);
   std::ofstream(Journal(), std::ios::binary) << journal << "V\t" << transaction << "\n";
   EXPECT_TRUE(Nouveau()->ReprendreJournal().empty());
-  EXPECT_TRUE(Noms(Racine()).empty());
+  EXPECT_TRUE(NomsDossier(Racine()).empty());
   EXPECT_FALSE(fs::exists(Journal()));
 }
 
@@ -334,12 +334,12 @@ TEST_F(FichiersExternesTransactions, UnRemplacementSuitLaTransaction) {
     TRef<ITransactionBase> t = transactions.CreerTransaction(false);
     Remplacer(a, "A2", fichierSeulement);
     Remplacer(a, "A3", fichierSeulement);
-    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A3");
-    EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "a.odt.ancien", "a.odt.ancien1"}));
+    EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A3");
+    EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt", "a.odt.ancien", "a.odt.ancien1"}));
     EXPECT_EQ(registre.Lignes.at(a).Checksum, Checksum(fichierSeulement ? "A" : "A3"));
     t->Rollback();
-    EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
-    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
+    EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
+    EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A");
     EXPECT_EQ(service->ActionsEnAttente(), 0u);
     EXPECT_FALSE(fs::exists(Journal()));
 
@@ -348,23 +348,23 @@ TEST_F(FichiersExternesTransactions, UnRemplacementSuitLaTransaction) {
     t = transactions.CreerTransaction(false);
     Remplacer(a, "A4", fichierSeulement);
     t->Commit();
-    EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "a.odt.ancien"}));
+    EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt", "a.odt.ancien"}));
     transactions.Signaler(transactions.Dernier, false);
-    EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
-    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A4");
+    EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
+    EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A4");
     EXPECT_FALSE(fs::exists(Journal()));
     registre.Lignes.erase(a);
   }
   // Outside a transaction: settled at once. A row whose file is missing: the file written is removed on rollback.
   const uint32_t b = Creer("b.odt", "B");
   Remplacer(b, "B2");
-  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "b.odt"}));
+  EXPECT_EQ(NomsDossier(Racine()), (std::vector<std::string>{"a.odt", "b.odt"}));
   fs::remove(Racine() / "b.odt");
   TRef<ITransactionBase> t = transactions.CreerTransaction(false);
   Remplacer(b, "B3");
-  EXPECT_EQ(LireTexte(Racine() / "b.odt"), "B3");
+  EXPECT_EQ(TexteFichierExterne(Racine() / "b.odt"), "B3");
   t->Rollback();
-  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
 }
 
 // A replacement that fails (the register refuses, the new file cannot be put in place) leaves the file, the row and
@@ -382,16 +382,16 @@ TEST_F(FichiersExternesTransactions, UnRemplacementEnEchecLaisseLeFichier) {
   EXPECT_ANY_THROW(Remplacer(a, "A2"));
   EXPECT_ANY_THROW(Remplacer(a, "A2", true));
   plateforme::DefinirInterruptionRemplacement(nullptr);
-  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
-  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
+  EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A");
   EXPECT_EQ(registre.Lignes.at(a).Checksum, Checksum("A"));
   EXPECT_EQ(service->ActionsEnAttente(), 0u);
   EXPECT_FALSE(fs::exists(Journal()));
   // A journal that cannot be written: nothing done.
   fs::create_directories(Journal() / "x");
   EXPECT_ANY_THROW(Remplacer(a, "A2"));
-  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
-  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
+  EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A");
   t->Commit();
 }
 
@@ -437,7 +437,7 @@ TEST_F(FichiersExternesTransactions, UnRemplacementInterrompuEstReprisALOuvertur
     ASSERT_TRUE(fs::exists(Journal()));
     registre.Lignes.at(a).Checksum = Checksum(c.ligneNouvelle ? "A2" : "A");
     const std::vector<std::string> constats = Nouveau()->ReprendreJournal();
-    EXPECT_EQ(LireTexte(Racine() / "a.odt"), c.contenu);
+    EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), c.contenu);
     EXPECT_FALSE(fs::exists(Racine() / "a.odt.ancien"));
     // The temporary file of the write cut short is removed and reported, never taken for the content.
     EXPECT_EQ(constats.size(), (c.constat ? 1u : 0u) + (c.interrompu ? 1u : 0u));
@@ -458,8 +458,8 @@ TEST_F(FichiersExternesTransactions, UnRemplacementInterrompuEstReprisALOuvertur
   const std::string chemin = (Racine() / "a.odt").string();
   std::ofstream(Journal(), std::ios::binary) << "M\t5\t2\ta.odt\t" << chemin << "\t\t" << chemin << ".ancien\nV\t5\n";
   EXPECT_TRUE(Nouveau()->ReprendreJournal().empty());
-  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
-  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A2");
+  EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(TexteFichierExterne(Racine() / "a.odt"), "A2");
   EXPECT_EQ(registre.Lignes.at(a).Checksum, Checksum("A"));
 }
 
@@ -484,7 +484,7 @@ TEST_F(FichiersExternesTransactions, LesNomsReservesSontRefuses) {
                                 {"ancien.odt", false}};
   TRef<ITransactionBase> t = transactions.CreerTransaction(false);
   service->SupprimerFichier(a, false);  // a journal is open, with a file set aside
-  const std::string journal = LireTexte(Journal());
+  const std::string journal = TexteFichierExterne(Journal());
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     std::string normalise;
@@ -500,15 +500,15 @@ TEST_F(FichiersExternesTransactions, LesNomsReservesSontRefuses) {
       }
     }
   }
-  EXPECT_EQ(LireTexte(Journal()), journal);
+  EXPECT_EQ(TexteFichierExterne(Journal()), journal);
   EXPECT_EQ(registre.Lignes.size(), 0u);
   t->Rollback();
-  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
   registre.Lignes[a] = {GFE_LettreType, "a.odt", 1, Checksum("A")};
   EXPECT_ANY_THROW(service->ModifierNomFichier(a, "a.odt.suppression"));
   EXPECT_ANY_THROW(service->ModifierNomFichier(a, "a.odt.ancien"));
   EXPECT_EQ(registre.Lignes.at(a).CheminRelatif, "a.odt");
-  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(NomsDossier(Racine()), std::vector<std::string>{"a.odt"});
 }
 
 // The journal's own reading: transactions rolled back are skipped, an inner transaction follows the one it was
@@ -536,7 +536,7 @@ TEST_F(FichiersExternesTransactions, LeJournalSeLitLigneALigne) {
     std::ofstream(Journal(), std::ios::binary | std::ios::trunc) << c.journal;
     const std::vector<std::string> constats =
         TJournalFichiersExternes(Journal().string()).Reprendre([](uint32_t, const std::string&) { return true; });
-    EXPECT_EQ(Noms(Racine()), c.fichiers) << c.journal;
+    EXPECT_EQ(NomsDossier(Racine()), c.fichiers) << c.journal;
     EXPECT_EQ(fs::exists(Journal()), c.conserve) << c.journal;
     if (c.conserve) {
       ASSERT_FALSE(constats.empty());

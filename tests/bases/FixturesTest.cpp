@@ -7,6 +7,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "ResultatsEssai.h"
 #include "TablesEssai.h"
 
@@ -15,11 +16,6 @@ namespace {
 
 const std::string kDossierFixtures = std::string(KORVO_DOSSIER_TESTS) + "/fixtures";
 const char* const kIdentifiant = "{5A0E1F2B-3C4D-4E5F-8A9B-0C1D2E3F4A5B}";
-
-std::vector<uint8_t> Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
 
 void RemplirEcole(TBaseEcole& base) {
   base.SetIdentifiantBase(kIdentifiant);
@@ -50,11 +46,11 @@ TEST(Fixtures, RefaitesALOctetPres) {
   }
   if (demande) return;
   for (const char* nom : {"ecole.zek", "compteurs_commandes.zek"})
-    EXPECT_EQ(Lire(dossier + "/" + nom), Lire(kDossierFixtures + "/" + nom)) << nom;
+    EXPECT_EQ(OctetsFichier(dossier + "/" + nom), OctetsFichier(kDossierFixtures + "/" + nom)) << nom;
 }
 
 TEST(Fixtures, EcoleRelueEtReecriteALOctetPres) {
-  const std::vector<uint8_t> fixture = Lire(kDossierFixtures + "/ecole.zek");
+  const std::vector<uint8_t> fixture = OctetsFichier(kDossierFixtures + "/ecole.zek");
   ASSERT_FALSE(fixture.empty());
   TBaseEcole base;
   EXPECT_FALSE(base.LireBaseDepuisOctets(fixture));
@@ -74,7 +70,7 @@ TEST(Fixtures, CommandesDeLaFixtureRejouees) {
   for (const char* nom : {"compteurs_commandes.zek", "compteurs_commandes_sous_version_2.zek"}) {
     SCOPED_TRACE(nom);
     TBaseCompteurs base;
-    EXPECT_FALSE(base.LireBaseDepuisOctets(Lire(kDossierFixtures + "/" + nom)));
+    EXPECT_FALSE(base.LireBaseDepuisOctets(OctetsFichier(kDossierFixtures + "/" + nom)));
     EXPECT_EQ(base.Un->Valeurs, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(base.Deux->Valeurs, std::vector<int32_t>{4});
   }
@@ -83,7 +79,7 @@ TEST(Fixtures, CommandesDeLaFixtureRejouees) {
 // Files written before transaction records (sub-version 2): read as they are, written back in the current
 // sub-version, which differs from them by that byte alone when they hold no command.
 TEST(Fixtures, SousVersion2LueEtReecrite) {
-  const std::vector<uint8_t> ancienne = Lire(kDossierFixtures + "/ecole_sous_version_2.zek");
+  const std::vector<uint8_t> ancienne = OctetsFichier(kDossierFixtures + "/ecole_sous_version_2.zek");
   ASSERT_FALSE(ancienne.empty());
   EXPECT_EQ(ancienne[3], 2);
   TBaseEcole base;

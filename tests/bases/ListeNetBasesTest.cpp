@@ -76,7 +76,7 @@ class TMessagesEssai : public TObjetInterfacable, public virtual IGestionMessage
   std::vector<int32_t> Reponses;
 };
 
-std::string TexteException(const std::function<void()>& f) {
+std::string TexteExceptionListe(const std::function<void()>& f) {
   try {
     f();
   } catch (const EResultat& e) {
@@ -276,7 +276,7 @@ TEST_F(ListeBases, PublicationDUneSeuleBase) {
   EXPECT_EQ(interlocuteur->Contexte, a->GetContexteSerialisation().get());
   EXPECT_EQ(NetBaseDuContexte(interlocuteur->Contexte), a);
   EXPECT_EQ(liste->NetBaseEnService(), a);
-  EXPECT_EQ(TexteException([&] { instanciateur->PublierBase(b); }), "Impossible de publier deux bases");
+  EXPECT_EQ(TexteExceptionListe([&] { instanciateur->PublierBase(b); }), "Impossible de publier deux bases");
   // Closing the published base unpublishes it.
   a->FermerBase(false);
   EXPECT_EQ(instanciateur->Fermetures, (std::vector<bool>{false}));
@@ -412,7 +412,7 @@ TEST_F(ListeBases, EnregistrerSousCopieEtBaseVide) {
   EXPECT_TRUE(CreerBaseVideAffichee(0, nullptr, vides.string()));
   EXPECT_TRUE(fs::exists(vides / "Nouvelle base 2.zek"));
   TGestionnaireNetBaseAffichee g(liste.get(), 1);
-  EXPECT_EQ(TexteException([&] { g.CreerBase((vides / "X.zek").string(), messages.get()); }),
+  EXPECT_EQ(TexteExceptionListe([&] { g.CreerBase((vides / "X.zek").string(), messages.get()); }),
             "L'objet doit implémenter l'interface IParametrageCreationBase");
 }
 
@@ -444,7 +444,7 @@ TEST_F(ListeBases, RenommerEtSupprimerAvecLeRepertoireAssocie) {
   const std::string second = FichierBase("Second.zek", {2});
   fs::create_directories(dossier / "Second");
   { std::ofstream f(dossier / "Second" / "a"); }
-  EXPECT_EQ(TexteException([&] { TNetBase::RenommerFichiersBase(second, cible); }),
+  EXPECT_EQ(TexteExceptionListe([&] { TNetBase::RenommerFichiersBase(second, cible); }),
             "Echec lors du renommage du répertoire associé à la base");
   EXPECT_TRUE(TNetBase::SupprimerFichiersEtRepertoireBase(cible));
   EXPECT_FALSE(fs::exists(dossier / "Renommee.zek"));

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDossierFixtures = std::string(KORVO_DOSSIER_TESTS) + "/fixtures";
+const std::string kDossierAttachements = std::string(KORVO_DOSSIER_TESTS) + "/fixtures";
 
 std::string Texte(const TRef<IResultat>& r) {
   if (!r) return {};
@@ -84,7 +84,7 @@ class AttachementsNetBase : public ::testing::Test {
  protected:
   std::string Copie(const std::string& nom, size_t taille = SIZE_MAX) {
     const std::string cible = (dossier / nom).string();
-    std::ifstream source(kDossierFixtures + "/" + nom, std::ios::binary);
+    std::ifstream source(kDossierAttachements + "/" + nom, std::ios::binary);
     std::vector<char> octets{std::istreambuf_iterator<char>(source), {}};
     octets.resize(std::min(taille, octets.size()));
     std::ofstream(cible, std::ios::binary).write(octets.data(), static_cast<std::streamsize>(octets.size()));

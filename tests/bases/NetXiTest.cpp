@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "ResultatsEssai.h"
 #include "TablesEssai.h"
 #include "bases/moteur/NetDatabaseFormatter.h"
@@ -15,11 +16,7 @@
 namespace korvo::tests {
 namespace {
 
-std::vector<uint8_t> Octets(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-std::string Texte(const TRef<IResultat>& r) {
+std::string TexteNetXi(const TRef<IResultat>& r) {
   if (!r) return {};
   std::string t = r->GetTexte();
   for (const auto& e : r->GetTousLesResultats()) t += "\n" + e->GetTexte();
@@ -48,7 +45,7 @@ TEST_F(NetXi, DeuxTablesAvecReferenceRelues) {
     for (uint32_t n : *base.Classes) classes.push_back(*base.Classes->Contenu(n));
     for (uint32_t n : *base.Eleves) eleves.push_back(*base.Eleves->Contenu(n));
   }
-  const std::vector<uint8_t> premier = Octets(Chemin());
+  const std::vector<uint8_t> premier = OctetsFichier(Chemin());
   EXPECT_EQ(std::vector<uint8_t>(premier.begin(), premier.begin() + 4),
             (std::vector<uint8_t>{0x48, 0x08, 0x01, kSousVersionFichierCourante}));
   TBaseEcole relue;
@@ -67,7 +64,7 @@ TEST_F(NetXi, DeuxTablesAvecReferenceRelues) {
   }
   EXPECT_EQ(relue.Classes->DernierIdent(), 3u);
   EXPECT_FALSE(relue.Ecrire());
-  EXPECT_EQ(Octets(Chemin()), premier);
+  EXPECT_EQ(OctetsFichier(Chemin()), premier);
   EXPECT_EQ(relue.GetNetTableParNum(1), relue.NetEleves);
 }
 
@@ -132,11 +129,11 @@ TEST_F(NetXi, ArticleNonEcritSauteALaLecture) {
     base.Classes->Creer(TClasseEcole{0, "6A"});
     base.Classes->Creer(TClasseEcole{0, "!"});
     TRef<IResultat> erreurs = base.Creer(Chemin());
-    EXPECT_NE(Texte(erreurs).find("Exception = nom refusé"), std::string::npos);
+    EXPECT_NE(TexteNetXi(erreurs).find("Exception = nom refusé"), std::string::npos);
   }
   TBaseEcole relue;
   TRef<IResultat> erreurs = relue.LireFichier(Chemin(), GOF_LectureSeule);
-  EXPECT_NE(Texte(erreurs).find("CLASSE - Article non écrit"), std::string::npos);
+  EXPECT_NE(TexteNetXi(erreurs).find("CLASSE - Article non écrit"), std::string::npos);
   EXPECT_EQ(relue.Classes->Nombre(), 1u);
 }
 
@@ -146,7 +143,7 @@ TEST_F(NetXi, CanariInattenduRefuse) {
     base.Classes->Creer(TClasseEcole{0, "6A"});
     EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   }
-  std::vector<uint8_t> o = Octets(Chemin());
+  std::vector<uint8_t> o = OctetsFichier(Chemin());
   const uint8_t canari[] = {0x41, 0x72, 0x54, 0x69};
   auto it = std::search(o.begin(), o.end(), std::begin(canari), std::end(canari));
   ASSERT_NE(it, o.end());
@@ -156,7 +153,7 @@ TEST_F(NetXi, CanariInattenduRefuse) {
     std::ignore = relue.LireBaseDepuisOctets(o);
     FAIL();
   } catch (const EExceptionNet& e) {
-    EXPECT_NE(Texte(e.Resultat()).find("CLASSE - Canary article non vérifié (décalage ?)"), std::string::npos);
+    EXPECT_NE(TexteNetXi(e.Resultat()).find("CLASSE - Canary article non vérifié (décalage ?)"), std::string::npos);
   }
 }
 
@@ -170,7 +167,7 @@ TEST_F(NetXi, ReferenceInconnueSignaleeALaLecture) {
   TBaseEcole relue;
   relue.NetEleves->Classes = nullptr;  // the target table is gone
   TRef<IResultat> erreurs = relue.LireFichier(Chemin(), GOF_LectureSeule);
-  const std::string texte = Texte(erreurs);
+  const std::string texte = TexteNetXi(erreurs);
   EXPECT_NE(texte.find("LireArticle ELEVE : Erreur de convertion"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Erreur conversion déserialisation TXiElevesEcole"), std::string::npos) << texte;
   EXPECT_EQ(relue.Eleves->Nombre(), 1u);  // kept despite the conversion error
@@ -186,11 +183,11 @@ TEST_F(NetXi, ArticlesRecusAppliques) {
   net.Nom = "4E";
   EXPECT_FALSE(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 7));
   EXPECT_EQ(base.Classes->Contenu(n)->Nom, "4E");
-  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 99))
+  EXPECT_NE(TexteNetXi(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 99))
                 .find("Impossible de modifier unarticle (CLASSE)"),
             std::string::npos);
   EXPECT_FALSE(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7));
-  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7))
+  EXPECT_NE(TexteNetXi(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7))
                 .find("Impossible de supprimer un article (CLASSE)"),
             std::string::npos);
   EXPECT_EQ(base.Classes->Nombre(), 0u);
@@ -205,12 +202,12 @@ TEST(ConversionsIdents, ErreursDesDeuxSens) {
   EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 9, false, 5, true, erreurs, nullptr), 5u);
   EXPECT_FALSE(erreurs);
   EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 9, false, 0, false, erreurs, nullptr), 0u);
-  EXPECT_EQ(Texte(erreurs),
+  EXPECT_EQ(TexteNetXi(erreurs),
             "Erreur conversion déserialisation Table obsolète et supprimée\n"
             "Article inexistant TXiClassesEcole - IDENT = 9");
   erreurs = nullptr;
   EXPECT_EQ(ConvertirNumeroEnIdent(base.Classes.get(), 0, true, 0, false, erreurs, base.Eleves.get()), 0u);
-  EXPECT_EQ(Texte(erreurs),
+  EXPECT_EQ(TexteNetXi(erreurs),
             "Erreur conversion sérialisation TXiElevesEcole\n"
             "Article inexistant TXiClassesEcole - Numero = 0");
 }
@@ -257,7 +254,7 @@ TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
   TRef<IResultat> erreurs = d.TraiterPostLecture();
   EXPECT_EQ(leve->Appels, 1);
   EXPECT_EQ(sain->Appels, 1);  // the others still run
-  EXPECT_EQ(Texte(erreurs), "CONVERTISSEURS TraiterPostLecture\néchec");
+  EXPECT_EQ(TexteNetXi(erreurs), "CONVERTISSEURS TraiterPostLecture\néchec");
   auto table = CreerRef<TConvertisseurEssai>(false);
   d.AjouterConvertisseurPostTable("table", table.get(),
                                   {TXiClassesEcole::ClasseStatique(), TXiElevesEcole::ClasseStatique()});

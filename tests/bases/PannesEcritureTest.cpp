@@ -11,6 +11,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "InjecteursFichiers.h"
 #include "ResultatsEssai.h"
 #include "bases/moteur/EcritureParMorceaux.h"
@@ -18,15 +19,6 @@
 
 namespace korvo::tests {
 namespace {
-
-std::vector<uint8_t> LireFichier(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-void EcrireFichier(const std::filesystem::path& chemin, const std::vector<uint8_t>& octets) {
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
 
 void Transaction(TBaseCompteurs& base, const std::vector<int32_t>& valeurs) {
   std::vector<TypeCommandeSerialisee> commandes;
@@ -58,7 +50,7 @@ std::vector<uint8_t> FichierDeDepart(const std::string& chemin) {
   base.Un->Valeurs = {1};
   EXPECT_TRUE(SansErreur(base.Creer(chemin)));
   Transaction(base, {2});
-  return LireFichier(chemin);
+  return OctetsFichier(chemin);
 }
 
 struct CasPanne {
@@ -115,7 +107,7 @@ TEST(PannesEcriture, ChaqueAppelEnPanneTourATour) {
     std::vector<uint8_t> initial = depart;
     if (c.preparer) c.preparer(initial);
     auto executer = [&](int appel, std::vector<std::string>* journal) {
-      EcrireFichier(chemin, initial);
+      EcrireOctetsFichier(chemin, initial);
       TBaseCompteurs base;
       EXPECT_FALSE(base.LireFichier(chemin, GOF_LectureEcritureExclusive));
       EXPECT_EQ(base.Un->Valeurs, (std::vector<int32_t>{1, 2}));
@@ -169,7 +161,7 @@ TEST(PannesEcriture, CreationsEtCopiesEnPanneTourATour) {
     ancienne.Un->Valeurs = {5};
     EXPECT_TRUE(SansErreur(ancienne.Creer(cible)));
   }
-  const std::vector<uint8_t> ancienne = LireFichier(cible);
+  const std::vector<uint8_t> ancienne = OctetsFichier(cible);
   TBaseCompteurs ouverte;
   EXPECT_FALSE(ouverte.LireFichier(source, GOF_LectureSeule));
   const struct {
@@ -192,7 +184,7 @@ TEST(PannesEcriture, CreationsEtCopiesEnPanneTourATour) {
     SCOPED_TRACE(c.nom);
     auto executer = [&](int appel, std::vector<std::string>* journal) {
       if (c.cibleExistante)
-        EcrireFichier(cible, ancienne);
+        EcrireOctetsFichier(cible, ancienne);
       else
         std::filesystem::remove(cible);
       TPanneAppel panne(appel);
@@ -257,7 +249,7 @@ TEST(PannesEcriture, CopieEcriteParMorceauxEnPanneTourATour) {
     ~TRestaurer() { DefinirTailleMorceauxEcriture(Taille); }
   } restaurer{morceaux};
   auto executer = [&](int appel, std::vector<std::string>* journal) {
-    EcrireFichier(cible, ancienne);
+    EcrireOctetsFichier(cible, ancienne);
     TPanneAppel panne(appel);
     bool reussi = false;
     try {
@@ -269,7 +261,7 @@ TEST(PannesEcriture, CopieEcriteParMorceauxEnPanneTourATour) {
   };
   std::vector<std::string> appels;
   ASSERT_FALSE(executer(0, &appels));
-  EXPECT_EQ(LireFichier(cible), image);
+  EXPECT_EQ(OctetsFichier(cible), image);
   ASSERT_GE(std::count(appels.begin(), appels.end(), "Ecrire"), 3);
   for (int n = 1; n <= static_cast<int>(appels.size()); ++n) {
     const std::string& appel = appels[static_cast<size_t>(n - 1)];
@@ -277,7 +269,7 @@ TEST(PannesEcriture, CopieEcriteParMorceauxEnPanneTourATour) {
     EXPECT_TRUE(executer(n, nullptr));
     for (const auto& e : std::filesystem::directory_iterator(dossier.Chemin()))
       EXPECT_TRUE(e.path() == source || e.path() == cible) << "left behind: " << e.path();
-    EXPECT_EQ(LireFichier(cible), appel == "ForcerDossier" ? image : ancienne);
+    EXPECT_EQ(OctetsFichier(cible), appel == "ForcerDossier" ? image : ancienne);
   }
 }
 
@@ -293,7 +285,7 @@ TEST(PannesEcriture, MilleCoupuresDeCourant) {
       {33}};
   // Runs the steps with the power going at call `coupure` (0: never); answers the steps that returned.
   auto derouler = [&](uint64_t graine, int coupure, int* appels) {
-    EcrireFichier(chemin, depart);
+    EcrireOctetsFichier(chemin, depart);
     size_t faites = 0;
     TCoupureCourant courant(graine);
     {

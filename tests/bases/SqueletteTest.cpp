@@ -7,6 +7,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "GestionSqueletteEssai.h"
 #include "ResultatsEssai.h"
 #include "bases/moteur/FluxNetBase.h"
@@ -14,13 +15,6 @@
 
 namespace korvo::tests {
 namespace {
-
-std::vector<uint8_t> LireFichier(const std::string& chemin) {
-  std::vector<uint8_t> octets(std::filesystem::file_size(chemin));
-  std::ifstream f(chemin, std::ios::binary);
-  f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-  return octets;
-}
 
 std::unique_ptr<TSqueletteNetFichier> Squelette(const std::vector<uint8_t>& image) {
   TMemoryStream flux;
@@ -111,7 +105,7 @@ TEST_F(Squelettes, DecritLesSectionsDuFichierEtLesCopieOctetPourOctet) {
   Creer(20000);
   base.Ajouter(base.Deux, 4);
   base.Ajouter(base.Deux, 5);
-  const std::vector<uint8_t> fichier = LireFichier(chemin);
+  const std::vector<uint8_t> fichier = OctetsFichier(chemin);
   auto squelette = Squelette(fichier);
   ASSERT_TRUE(squelette);
   std::vector<std::pair<TypeGenreElementSquelette, std::string>> attendus = {
@@ -139,13 +133,13 @@ TEST_F(Squelettes, DecritLesSectionsDuFichierEtLesCopieOctetPourOctet) {
 
 TEST_F(Squelettes, UneCopieSansUneDonneeSeRelitAvecLeNombreDeDonneesCorrige) {
   Creer(100);
-  const std::vector<uint8_t> copie = CopieSansDonnees(LireFichier(chemin), 0, {"DEUX"});
+  const std::vector<uint8_t> copie = CopieSansDonnees(OctetsFichier(chemin), 0, {"DEUX"});
   TBaseAvecOctets relue;
   ASSERT_TRUE(SansErreur(relue.LireBaseDepuisOctets(copie)));
   EXPECT_EQ(relue.Un->Valeurs, base.Un->Valeurs);
   EXPECT_TRUE(relue.Deux->Valeurs.empty());
   // The headers alone.
-  const auto entetes = CopieSansDonnees(LireFichier(chemin), GenreSquelette(GES_EnteteNetFichier), {});
+  const auto entetes = CopieSansDonnees(OctetsFichier(chemin), GenreSquelette(GES_EnteteNetFichier), {});
   EXPECT_EQ(entetes.size(), kTailleEnteteNetFichier);
 }
 
@@ -153,10 +147,10 @@ TEST_F(Squelettes, UneCopieAnterieureATroisCommitsEstMiseAJourParUnFluxMinimal) 
   Creer(1000, 20'000'000);
   base.SetGestionSquelette(gestion.get());
   gestion->ReconstruireSquelette();
-  const std::vector<uint8_t> copie = LireFichier(chemin);
+  const std::vector<uint8_t> copie = OctetsFichier(chemin);
   ASSERT_GT(copie.size(), 20'000'000u);
   for (int32_t v : {7, 8, 9}) base.Ajouter(base.Un, v);
-  const std::vector<uint8_t> serveur = LireFichier(chemin);
+  const std::vector<uint8_t> serveur = OctetsFichier(chemin);
 
   bool complet = true;
   const std::vector<uint8_t> minimal = Reponse(Empreintes(copie), complet);
@@ -183,7 +177,7 @@ TEST_F(Squelettes, UneCopieAnterieureATroisCommitsEstMiseAJourParUnFluxMinimal) 
 TEST_F(Squelettes, UneEcritureCompleteEnvoieSeulementLesBlocsChanges) {
   Creer(200'000);
   base.SetGestionSquelette(gestion.get());
-  const std::vector<uint8_t> copie = LireFichier(chemin);
+  const std::vector<uint8_t> copie = OctetsFichier(chemin);
   base.Un->Valeurs[100'000] = -1;
   ASSERT_TRUE(SansErreur(base.Ecrire()));
   EXPECT_EQ(gestion->Reconstructions, 1);
@@ -195,14 +189,14 @@ TEST_F(Squelettes, UneEcritureCompleteEnvoieSeulementLesBlocsChanges) {
   std::string nom, raison;
   ASSERT_TRUE(TUtilitairesSqueletteNetFichier::EcrireDepuisSquelette(minimal.data(), minimal.size(), copie, image, nom,
                                                                      raison));
-  EXPECT_TRUE(image == LireFichier(chemin));
+  EXPECT_TRUE(image == OctetsFichier(chemin));
 }
 
 TEST_F(Squelettes, SansEmpreintesUtilisablesLeFluxCompletEstEnvoye) {
   Creer(1000);
   base.SetGestionSquelette(gestion.get());
   gestion->ReconstruireSquelette();
-  std::vector<uint8_t> autreTaille = Empreintes(LireFichier(chemin));
+  std::vector<uint8_t> autreTaille = Empreintes(OctetsFichier(chemin));
   autreTaille[0] = 20;  // fingerprints of 20 bytes
   struct Cas {
     const char* nom;
@@ -221,7 +215,7 @@ TEST_F(Squelettes, SansEmpreintesUtilisablesLeFluxCompletEstEnvoye) {
     std::string nom;
     std::vector<uint8_t> image;
     EXPECT_TRUE(TUtilitairesSqueletteNetFichier::LireFluxComplet(reponse.data(), reponse.size(), nom, image));
-    EXPECT_TRUE(image == LireFichier(chemin)) << c.nom;
+    EXPECT_TRUE(image == OctetsFichier(chemin)) << c.nom;
   }
 }
 
@@ -229,7 +223,7 @@ TEST_F(Squelettes, UnFluxMinimalInvalideEstRefuse) {
   Creer(50'000);
   base.SetGestionSquelette(gestion.get());
   gestion->ReconstruireSquelette();
-  const std::vector<uint8_t> copie = LireFichier(chemin);
+  const std::vector<uint8_t> copie = OctetsFichier(chemin);
   base.Ajouter(base.Un, 1);
   bool complet = true;
   const std::vector<uint8_t> minimal = Reponse(Empreintes(copie), complet);

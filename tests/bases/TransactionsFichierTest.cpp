@@ -10,6 +10,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ResultatsEssai.h"
@@ -18,15 +19,7 @@
 namespace korvo::tests {
 namespace {
 
-std::vector<uint8_t> LireFichier(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-void EcrireFichier(const std::filesystem::path& chemin, const std::vector<uint8_t>& octets) {
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
-std::string Texte(const TRef<IResultat>& r) {
+std::string TexteTransactions(const TRef<IResultat>& r) {
   if (!r) return {};
   std::string t = r->GetTexte();
   for (const auto& e : r->GetTousLesResultats()) t += "\n" + e->GetTexte();
@@ -34,7 +27,7 @@ std::string Texte(const TRef<IResultat>& r) {
 }
 
 // One transaction of commands appending the values to "UN", applied in memory first as a commit does.
-void Transaction(TBaseCompteurs& base, const std::vector<int32_t>& valeurs) {
+void TransactionCompteurs(TBaseCompteurs& base, const std::vector<int32_t>& valeurs) {
   std::vector<TypeCommandeSerialisee> commandes;
   for (int32_t v : valeurs) {
     TCommandeAjout commande(base.Un, v);
@@ -78,10 +71,10 @@ class TransactionsFichier : public ::testing::Test {
       debuts.push_back(static_cast<int64_t>(std::filesystem::file_size(chemin)));
       std::vector<int32_t> valeurs{valeur++};
       if (t % 2) valeurs.push_back(valeur++);
-      Transaction(base, valeurs);
+      TransactionCompteurs(base, valeurs);
       ajouts.push_back(valeurs);
     }
-    octets = LireFichier(chemin);
+    octets = OctetsFichier(chemin);
   }
   // The values of the transactions before number `t`.
   std::vector<int32_t> ValeursAvant(size_t t) const {
@@ -143,7 +136,7 @@ TEST_F(TransactionsFichier, DommagesParChampEtParPlace) {
       SCOPED_TRACE(std::string(champ.nom) + " of transaction " + std::to_string(t));
       std::vector<uint8_t> abime = octets;
       abime[champ.decalage >= 0 ? debut + champ.decalage : fin + champ.decalage] ^= 0x5A;
-      EcrireFichier(chemin, abime);
+      EcrireOctetsFichier(chemin, abime);
       journaux->Evenements.clear();
       if (t + 1 < debuts.size()) {
         for (TypeModeOuvertureFichier mode : {GOF_LectureSeule, GOF_LectureEcritureExclusive}) {
@@ -152,12 +145,12 @@ TEST_F(TransactionsFichier, DommagesParChampEtParPlace) {
             (void)relue.LireFichier(chemin, mode);
             ADD_FAILURE() << "opened";
           } catch (const EExceptionLectureFichier& e) {
-            const std::string texte = Texte(e.Resultat());
+            const std::string texte = TexteTransactions(e.Resultat());
             EXPECT_NE(texte.find(chemin), std::string::npos) << texte;
             EXPECT_NE(texte.find("octet " + std::to_string(debut)), std::string::npos) << texte;
           }
         }
-        EXPECT_EQ(LireFichier(chemin), abime) << "the file must stay byte-identical";
+        EXPECT_EQ(OctetsFichier(chemin), abime) << "the file must stay byte-identical";
         EXPECT_TRUE(journaux->Evenements.empty());
       } else {
         TBaseCompteurs relue;
@@ -167,7 +160,7 @@ TEST_F(TransactionsFichier, DommagesParChampEtParPlace) {
         ASSERT_EQ(journaux->Evenements.size(), 1u);
         EXPECT_NE(journaux->Evenements[0].Information.find(std::to_string(debut)), std::string::npos);
         // The next append takes the torn tail's place.
-        Transaction(relue, {1000});
+        TransactionCompteurs(relue, {1000});
         TBaseCompteurs apres;
         EXPECT_FALSE(apres.LireFichier(chemin, GOF_LectureSeule));
         std::vector<int32_t> attendues = ValeursAvant(t);
@@ -207,7 +200,7 @@ TEST_F(TransactionsFichier, SecteurNulEtLongueurAuDelaDeLaFin) {
         Cas{"length past the end", longueur(30), 30, true},
         Cas{"last length past the end", longueur(debuts.size() - 1), debuts.size() - 1, false}}) {
     SCOPED_TRACE(cas.nom);
-    EcrireFichier(chemin, cas.octets);
+    EcrireOctetsFichier(chemin, cas.octets);
     journaux->Evenements.clear();
     TBaseCompteurs relue;
     if (cas.refuse) {
@@ -215,10 +208,11 @@ TEST_F(TransactionsFichier, SecteurNulEtLongueurAuDelaDeLaFin) {
         (void)relue.LireFichier(chemin, GOF_LectureEcritureExclusive);
         ADD_FAILURE() << "opened";
       } catch (const EExceptionLectureFichier& e) {
-        EXPECT_NE(Texte(e.Resultat()).find("octet " + std::to_string(debuts[cas.transaction])), std::string::npos)
-            << Texte(e.Resultat());
+        EXPECT_NE(TexteTransactions(e.Resultat()).find("octet " + std::to_string(debuts[cas.transaction])),
+                  std::string::npos)
+            << TexteTransactions(e.Resultat());
       }
-      EXPECT_EQ(LireFichier(chemin), cas.octets);
+      EXPECT_EQ(OctetsFichier(chemin), cas.octets);
     } else {
       EXPECT_FALSE(relue.LireFichier(chemin, GOF_LectureEcritureExclusive));
       EXPECT_EQ(relue.Un->Valeurs, ValeursAvant(cas.transaction));
@@ -233,18 +227,19 @@ TEST_F(TransactionsFichier, InspectionDUneBaseEndommagee) {
   Construire(10);
   std::vector<uint8_t> abime = octets;
   abime[debuts[4] + kTailleEnteteTransaction + 12] ^= 0x01;
-  EcrireFichier(chemin, abime);
+  EcrireOctetsFichier(chemin, abime);
   TBaseCompteurs base;
   TRef<IResultat> erreurs = base.LireFichierPourInspection(chemin);
-  EXPECT_NE(Texte(erreurs).find("octet " + std::to_string(debuts[4])), std::string::npos) << Texte(erreurs);
+  EXPECT_NE(TexteTransactions(erreurs).find("octet " + std::to_string(debuts[4])), std::string::npos)
+      << TexteTransactions(erreurs);
   EXPECT_TRUE(base.GetFichier()->EnInspection());
   EXPECT_EQ(base.GetFichier()->PositionDommage(), debuts[4]);
   EXPECT_EQ(base.Un->Valeurs, ValeursAvant(4));
   const std::string copie = (dossier / "Copie.zek").string();
   EXPECT_FALSE(base.EcrireCopie(copie));
-  EXPECT_THROW(Transaction(base, {500}), EExceptionEcritureFichier);
+  EXPECT_THROW(TransactionCompteurs(base, {500}), EExceptionEcritureFichier);
   EXPECT_THROW((void)base.Ecrire(), EExceptionEcritureFichier);
-  EXPECT_EQ(LireFichier(chemin), abime);
+  EXPECT_EQ(OctetsFichier(chemin), abime);
   TBaseCompteurs exportee;
   EXPECT_FALSE(exportee.LireFichier(copie, GOF_LectureSeule));
   EXPECT_EQ(exportee.Un->Valeurs, ValeursAvant(4));
@@ -252,7 +247,7 @@ TEST_F(TransactionsFichier, InspectionDUneBaseEndommagee) {
   TBaseCompteurs saine;
   EXPECT_FALSE(saine.LireFichier(copie, GOF_LectureEcriture));
   EXPECT_FALSE(saine.GetFichier()->EnInspection());
-  Transaction(saine, {500});
+  TransactionCompteurs(saine, {500});
 }
 
 // Files of sub-version 2 (bare "CMD" sections) are read as before; their first append rewrites them once in the
@@ -260,14 +255,14 @@ TEST_F(TransactionsFichier, InspectionDUneBaseEndommagee) {
 TEST_F(TransactionsFichier, SousVersion2LueEtConvertieAuPremierAjout) {
   Construire(6);
   const std::vector<uint8_t> ancien = EnSousVersion2(octets, debutCommandes);
-  EcrireFichier(chemin, ancien);
+  EcrireOctetsFichier(chemin, ancien);
   {
     TBaseCompteurs relue;
     EXPECT_FALSE(relue.LireFichier(chemin, GOF_LectureEcritureExclusive));
     EXPECT_EQ(relue.Un->Valeurs, ValeursAvant(6));
-    Transaction(relue, {100, 101});
+    TransactionCompteurs(relue, {100, 101});
   }
-  const std::vector<uint8_t> converti = LireFichier(chemin);
+  const std::vector<uint8_t> converti = OctetsFichier(chemin);
   EXPECT_EQ(converti[3], kSousVersionFichierCourante);
   int64_t taille = 0;
   ASSERT_TRUE(TransactionEntiere(converti.data() + debutCommandes,
@@ -297,11 +292,11 @@ TEST_F(TransactionsFichier, SousVersion2FinDechireeOuDommage) {
        {std::tuple{"cut short", coupe, false}, std::tuple{"keyword held back", retenu, false},
         std::tuple{"damaged first keyword", abime, true}}) {
     SCOPED_TRACE(nom);
-    EcrireFichier(chemin, image);
+    EcrireOctetsFichier(chemin, image);
     TBaseCompteurs relue;
     if (dommage) {
       EXPECT_THROW((void)relue.LireFichier(chemin, GOF_LectureEcritureExclusive), EExceptionLectureFichier);
-      EXPECT_EQ(LireFichier(chemin), image);
+      EXPECT_EQ(OctetsFichier(chemin), image);
     } else {
       EXPECT_FALSE(relue.LireFichier(chemin, GOF_LectureEcritureExclusive));
       EXPECT_EQ(relue.Un->Valeurs, ValeursAvant(6));

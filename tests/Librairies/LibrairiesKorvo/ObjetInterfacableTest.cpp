@@ -40,12 +40,12 @@ class TObjetEssai : public TObjetInterfacable, public IEssai {
   int* FDestructions;
 };
 
-class TExtensionEssai : public TObjetInterfacable, public IExtensionEssai {
-  KORVO_CLASSE(TExtensionEssai, TObjetInterfacable)
+class TExtensionEssaiInterfacable : public TObjetInterfacable, public IExtensionEssai {
+  KORVO_CLASSE(TExtensionEssaiInterfacable, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IExtensionEssai)
  public:
-  explicit TExtensionEssai(int* destructions) : TObjetInterfacable(true), FDestructions(destructions) {}
-  ~TExtensionEssai() override { ++*FDestructions; }
+  explicit TExtensionEssaiInterfacable(int* destructions) : TObjetInterfacable(true), FDestructions(destructions) {}
+  ~TExtensionEssaiInterfacable() override { ++*FDestructions; }
   int Autre() override { return 7; }
 
  private:
@@ -265,7 +265,7 @@ TEST(ObjetInterfacable, SetConteneurTransfereLesReferences) {
 TEST(ObjetInterfacableExtensible, ExtensionTrouveeEtDelegation) {
   int detruitsX = 0, detruitsE = 0;
   TRef<IEssai> x(CreerRef<TExtensibleEssai>(&detruitsX));
-  auto* extension = Creer<TExtensionEssai>(&detruitsE).release();
+  auto* extension = Creer<TExtensionEssaiInterfacable>(&detruitsE).release();
   TRef<IInterfaceExtensible> extensible = Supports<IInterfaceExtensible>(x);
   ASSERT_TRUE(extensible);
   EXPECT_TRUE(extensible->AttacherExtension(IExtensionEssai::IID, extension));
@@ -279,7 +279,7 @@ TEST(ObjetInterfacableExtensible, ExtensionTrouveeEtDelegation) {
 
   // A second extension under the same GUID is refused and the first stays.
   int detruitsE2 = 0;
-  auto* seconde = Creer<TExtensionEssai>(&detruitsE2).release();
+  auto* seconde = Creer<TExtensionEssaiInterfacable>(&detruitsE2).release();
   EXPECT_FALSE(extensible->AttacherExtension(IExtensionEssai::IID, seconde));
   seconde->Liberer();
   EXPECT_EQ(detruitsE2, 1);

@@ -139,7 +139,7 @@ TEST_F(ServicesApplication, ErreurTransmiseAuxGestionnaires) {
   EXPECT_EQ(recues, 1);
 }
 
-class TObjetEssai : public TObjet {};
+class TObjetEssaiServices : public TObjet {};
 
 struct TServiceObjetsEssai : TSingletonServiceObjets<TServiceObjetsEssai> {
   class TService : public TServiceObjets {
@@ -162,7 +162,7 @@ struct TServiceObjetsEssai : TSingletonServiceObjets<TServiceObjetsEssai> {
 };
 
 TEST(SingletonService, CreeAuBesoinSeulement) {
-  TObjetEssai objet;
+  TObjetEssaiServices objet;
   EXPECT_FALSE(TServiceObjetsEssai::Enlever(&objet));
   EXPECT_EQ(TServiceObjetsEssai::Chercher(&objet), -1);
   TServiceObjetsEssai::SetServiceActif(false);

@@ -7,7 +7,7 @@ namespace korvo::tests {
 namespace {
 
 using namespace std::chrono_literals;
-using THorloge = TClassLimitationDemandeDePresence::THorloge;
+using THorlogeLimitation = TClassLimitationDemandeDePresence::THorloge;
 
 constexpr uint32_t kAdresse = 0xC0A80105;  // 192.168.1.5
 
@@ -15,7 +15,7 @@ TEST(LimitationDemandeDePresence, NiveauTroisMilleDemandesEnUneSeconde) {
   TClassLimitationDemandeDePresence limitation;
   limitation.FNombreSignalerPresenceParSecondeMaximum = 100;
   limitation.FDelaiLimitationPourLesDemandesDePresenceEnSecondes = 20;
-  const auto t0 = THorloge::now();
+  const auto t0 = THorlogeLimitation::now();
   int signaux = 0;
   for (int i = 0; i < 1000; ++i) signaux += limitation.AutoriserSignal(kAdresse, t0 + i * 1ms);
   EXPECT_EQ(signaux, 100);
@@ -39,7 +39,7 @@ TEST(LimitationDemandeDePresence, SansDelaiLaLimitationFinitAvecLaSeconde) {
   TClassLimitationDemandeDePresence limitation;
   limitation.FNombreSignalerPresenceParSecondeMaximum = 1000;
   limitation.FDelaiLimitationPourLesDemandesDePresenceEnSecondes = 0;
-  const auto t0 = THorloge::now();
+  const auto t0 = THorlogeLimitation::now();
   int signaux = 0;
   for (int i = 0; i < 1500; ++i) signaux += limitation.AutoriserSignal(kAdresse, t0 + i * 500us);
   EXPECT_EQ(signaux, 1000);
@@ -53,7 +53,7 @@ TEST(LimitationDemandeDePresence, RapportsEtOubliApresUneHeure) {
   limitation.FNombreSignalerPresenceParSecondeMaximum = 1;
   limitation.FDelaiLimitationPourLesDemandesDePresenceEnSecondes = 2;
   EXPECT_EQ(limitation.ProduireChainePourAffichageEvenementLimitationDemandeDePresence(), "");
-  const auto t0 = THorloge::now();
+  const auto t0 = THorlogeLimitation::now();
   EXPECT_TRUE(limitation.AutoriserSignal(kAdresse, t0));
   EXPECT_FALSE(limitation.AutoriserSignal(kAdresse, t0 + 1ms));
   EXPECT_FALSE(limitation.AutoriserSignal(kAdresse, t0 + 2ms));

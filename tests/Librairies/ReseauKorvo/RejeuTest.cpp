@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-int Ecouter(uint16_t& port) {
+int EcouterRejeu(uint16_t& port) {
   const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -44,7 +44,7 @@ int Connecter(uint16_t port) {
 // Forwards one connection to the server on a thread of its own and keeps what the client sent.
 class TRelaisEnregistreur {
  public:
-  explicit TRelaisEnregistreur(uint16_t portServeur) : FEcoute(Ecouter(Port)), FPortServeur(portServeur) {
+  explicit TRelaisEnregistreur(uint16_t portServeur) : FEcoute(EcouterRejeu(Port)), FPortServeur(portServeur) {
     FThread = std::thread([this] { Relayer(); });
   }
   ~TRelaisEnregistreur() {

@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A plain socket connected to the server, for bytes that no client of ours would send.
-int SocketBrute(uint16_t port) {
+int SocketBruteServeur(uint16_t port) {
   const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -29,7 +29,7 @@ int SocketBrute(uint16_t port) {
   return s;
 }
 
-std::vector<uint8_t> Aleatoire(size_t n, uint32_t graine) {
+std::vector<uint8_t> AleatoireServeur(size_t n, uint32_t graine) {
   std::vector<uint8_t> o(n);
   std::mt19937 alea(graine);
   for (auto& x : o) x = static_cast<uint8_t>(alea());
@@ -60,7 +60,7 @@ TEST(ServeurTcp, PresentationEtEchoSurTls) {
   EXPECT_EQ(changements,
             (std::vector<TypeGenreChangementClientsConnectes>{GCCC_Creation, GCCC_Modification, GCCC_Modification}));
   EXPECT_TRUE(client.Echo({}));
-  EXPECT_TRUE(client.Echo(Aleatoire(100'000, 1)));
+  EXPECT_TRUE(client.Echo(AleatoireServeur(100'000, 1)));
   // A second client gets the next identifier: never reused.
   TClientBanc autre(banc.Port(), banc.Empreinte());
   ASSERT_TRUE(autre.AttendrePret());
@@ -98,7 +98,7 @@ TEST(ServeurTcp, PairsHostilesFermesUnParUn) {
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &journaux);
   TClientBanc temoin(banc.Port(), banc.Empreinte());
   ASSERT_TRUE(temoin.AttendrePret());
-  const std::vector<uint8_t> mega = Aleatoire(1 << 20, 2);
+  const std::vector<uint8_t> mega = AleatoireServeur(1 << 20, 2);
   std::vector<uint8_t> cent = CompresserCharge(mega);
   cent[0] = 100, cent[1] = cent[2] = cent[3] = 0;
   std::vector<uint8_t> tronque = CompresserCharge(mega);
@@ -136,7 +136,7 @@ TEST(ServeurTcp, PairsHostilesFermesUnParUn) {
   }
   EXPECT_EQ(banc.RapportsSecurite.back(), "EchangeDonnées");
   // Bytes that are not TLS.
-  const int brute = SocketBrute(banc.Port());
+  const int brute = SocketBruteServeur(banc.Port());
   const char http[] = "GET / HTTP/1.0\r\n\r\n";
   ASSERT_EQ(::send(brute, http, sizeof(http) - 1, 0), static_cast<ssize_t>(sizeof(http) - 1));
   const size_t avant = banc.Supprimees.size();
@@ -174,7 +174,7 @@ TEST(ServeurTcp, SilenceEtTrameSansFin) {
     if (!lent.Deconnecte && envoyes < sizeof(entete)) lent.Client->EnvoyerOctets(std::span(entete + envoyes++, 1));
   });
   // A socket that never starts TLS.
-  const int brute = SocketBrute(banc.Port());
+  const int brute = SocketBruteServeur(banc.Port());
   EXPECT_TRUE(AttendreQue([&] { return muet.Deconnecte && lent.Deconnecte && banc.Supprimees.size() >= 3; }, 10s));
   boucle.AnnulerMinuterie(minuterie);
   EXPECT_LT(envoyes, sizeof(entete));
@@ -246,7 +246,7 @@ TEST(ServeurTcp, TrameSurLienLentEtSilenceDansUneTrame) {
   TClientBanc lent(banc.Port(), banc.Empreinte());
   TClientBanc muet(banc.Port(), banc.Empreinte());
   ASSERT_TRUE(lent.AttendrePret() && muet.AttendrePret());
-  const std::vector<uint8_t> corps = Aleatoire(96 * 1024, 5);
+  const std::vector<uint8_t> corps = AleatoireServeur(96 * 1024, 5);
   std::vector<uint8_t> trame;
   AjouterTrameBrute(trame, kVersionTrame, kFormatTrameBrut, EcrireEnregistrement({OT_Ordre, GEN_Requete, 1, 0}, corps));
   // The silent one: half of the same frame, then nothing.
@@ -286,10 +286,10 @@ TEST(ServeurTcp, ClientQuiNeLitPasAbandonne) {
   });
   TJournauxEssai journaux;
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &journaux);
-  const int brute = SocketBrute(banc.Port());
+  const int brute = SocketBruteServeur(banc.Port());
   ASSERT_TRUE(AttendreQue([&] { return banc.Serveur->CoteTcp().NombreConnexions() == 1; }, 5s));
   const uint32_t ident = banc.Serveur->ClientsTcp().at(0).IdentConnexion;
-  const std::vector<uint8_t> bloc = Aleatoire(1 << 20, 3);
+  const std::vector<uint8_t> bloc = AleatoireServeur(1 << 20, 3);
   for (int i = 0; i < 64 && banc.Serveur->CoteTcp().NombreConnexions() == 1; ++i) {
     banc.Serveur->CoteTcp().Envoyer(ident, {OT_Ordre, GEN_Commande, 0, 0}, bloc);
     AttendreQue([] { return false; }, 5ms);

@@ -22,10 +22,10 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* kVariable = "KORVO_FLUX_DOSSIER_CLIENT";
+constexpr const char* kVariableTransfert = "KORVO_FLUX_DOSSIER_CLIENT";
 
 // Pseudo-random bytes (they do not compress), the same in both processes for a seed.
-std::vector<uint8_t> Octets(size_t taille, uint64_t graine) {
+std::vector<uint8_t> OctetsDeuxProcessus(size_t taille, uint64_t graine) {
   std::vector<uint8_t> o(taille);
   uint64_t x = graine * 0x9E3779B97F4A7C15ull + 1;
   for (size_t i = 0; i < taille; i += 8) {
@@ -43,7 +43,7 @@ std::vector<uint8_t> Enregistrements(size_t taille, uint64_t graine) {
   static constexpr char kTexte[] = "Salle 104, cours de physique-chimie, groupe 2, semaine A  ";
   static_assert(sizeof(kTexte) > 56);
   std::vector<uint8_t> o(taille);
-  const std::vector<uint8_t> alea = Octets(taille / 16 + 4, graine);
+  const std::vector<uint8_t> alea = OctetsDeuxProcessus(taille / 16 + 4, graine);
   for (size_t i = 0; i < taille; i += 64) {
     uint8_t e[64];
     std::memcpy(e, kTexte, 56);
@@ -95,7 +95,7 @@ TProprio<TInfosFlux> Description(const std::string& libelle) {
 struct TServeurFlux {
   TServeurFlux() {
     gestion->Dossier = spool;
-    gestion->Contenu = Octets(2'500'000, 1);
+    gestion->Contenu = OctetsDeuxProcessus(2'500'000, 1);
     gestionnaire->AjouterGestionFlux(gestion.get());
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionnaireTransfertFluxServeur::IID, static_cast<IGestionnaireTransfertFluxServeur*>(gestionnaire.get()));
@@ -147,8 +147,9 @@ void TelechargerEtEnvoyerDansLEnfant(const fs::path& dossier) {
   ASSERT_TRUE(c.VersServeur);
   std::vector<int64_t> progression;
   auto produit = Description("produit");
-  EXPECT_TRUE(TelechargerFlux(c.VersServeur.get(), produit.get(),
-                              [&](int64_t fait, int64_t) { progression.push_back(fait); }) == Octets(2'500'000, 1));
+  EXPECT_TRUE(TelechargerFlux(c.VersServeur.get(), produit.get(), [&](int64_t fait, int64_t) {
+                progression.push_back(fait);
+              }) == OctetsDeuxProcessus(2'500'000, 1));
   EXPECT_EQ(progression.size(), 3u);  // compressed random bytes: three chunks of at most 1 MiB
   progression.clear();
   // 50 MB compressed into a few chunks; the server spools them, inflates them into a second spool file and hands
@@ -166,7 +167,7 @@ void TelechargerEtEnvoyerDansLEnfant(const fs::path& dossier) {
   auto refuse = Description("refuse");
   std::string message;
   try {
-    EnvoyerFlux(c.VersServeur.get(), refuse.get(), Octets(1'500'000, 3), true);
+    EnvoyerFlux(c.VersServeur.get(), refuse.get(), OctetsDeuxProcessus(1'500'000, 3), true);
   } catch (const Exception& e) {
     message = e.Message();
   }
@@ -174,13 +175,13 @@ void TelechargerEtEnvoyerDansLEnfant(const fs::path& dossier) {
 }
 
 TEST(ReseauFluxDeuxProcessus, UnClientDUnAutreProcessusTelechargeEtEnvoie50Mo) {
-  if (const char* dossier = std::getenv(kVariable)) {
+  if (const char* dossier = std::getenv(kVariableTransfert)) {
     TelechargerEtEnvoyerDansLEnfant(dossier);
     return;
   }
   TServeurFlux s;
   const pid_t enfant = RelancerTest("ReseauFluxDeuxProcessus.UnClientDUnAutreProcessusTelechargeEtEnvoie50Mo",
-                                    std::string(kVariable) + "=" + s.dossier.Chemin().string());
+                                    std::string(kVariableTransfert) + "=" + s.dossier.Chemin().string());
   ASSERT_GT(enfant, 0);
   const TFinEnfant fin = s.Servir(enfant);
   ASSERT_TRUE(fin.Fini) << fin.Message;
@@ -201,7 +202,7 @@ void EnvoyerSansFinirDansLEnfant(const fs::path& dossier) {
   TClientFlux c(dossier);
   ASSERT_TRUE(c.VersServeur);
   auto consomme = Description("consomme");
-  EnvoyerFlux(c.VersServeur.get(), consomme.get(), Octets(3'000'000, 4), true, [&](int64_t fait, int64_t) {
+  EnvoyerFlux(c.VersServeur.get(), consomme.get(), OctetsDeuxProcessus(3'000'000, 4), true, [&](int64_t fait, int64_t) {
     std::ofstream(dossier / "en_cours.tmp") << fait << '\n';
     fs::rename(dossier / "en_cours.tmp", dossier / "en_cours.txt");
     std::this_thread::sleep_for(60s);
@@ -209,13 +210,13 @@ void EnvoyerSansFinirDansLEnfant(const fs::path& dossier) {
 }
 
 TEST(ReseauFluxDeuxProcessus, UnClientTueEnPleinEnvoiNeLaisseRien) {
-  if (const char* dossier = std::getenv(kVariable)) {
+  if (const char* dossier = std::getenv(kVariableTransfert)) {
     EnvoyerSansFinirDansLEnfant(dossier);
     return;
   }
   TServeurFlux s;
   const pid_t enfant = RelancerTest("ReseauFluxDeuxProcessus.UnClientTueEnPleinEnvoiNeLaisseRien",
-                                    std::string(kVariable) + "=" + s.dossier.Chemin().string());
+                                    std::string(kVariableTransfert) + "=" + s.dossier.Chemin().string());
   ASSERT_GT(enfant, 0);
   const bool enCours = AttendreQue([&] { return fs::exists(s.dossier / "en_cours.txt"); }, 30s);
   if (!enCours) ::kill(enfant, SIGKILL);
@@ -233,7 +234,7 @@ TEST(ReseauFluxDeuxProcessus, UnClientTueEnPleinEnvoiNeLaisseRien) {
   EXPECT_EQ(s.gestion->Consommations, 0);
   EXPECT_EQ(s.gestion->Suivis, 0);
   // The server goes on: an upload and a download of the client here.
-  const std::vector<uint8_t> apres = Octets(2'000'000, 5);
+  const std::vector<uint8_t> apres = OctetsDeuxProcessus(2'000'000, 5);
   auto consomme = Description("consomme");
   EnvoyerFlux(s.b.VersServeur.get(), consomme.get(), apres, false);
   EXPECT_EQ(s.gestion->Consommations, 1);

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Octets(size_t taille, uint32_t graine) {
+std::vector<uint8_t> OctetsFlux(size_t taille, uint32_t graine) {
   std::vector<uint8_t> o(taille);
   uint64_t x = graine * 0x9E3779B97F4A7C15ull + 1;
   for (auto& c : o) {
@@ -122,7 +122,7 @@ class TransfertFlux : public ::testing::Test {
 };
 
 TEST_F(TransfertFlux, UnTelechargementParMorceauxAvecProgression) {
-  gestion->Contenu = Octets(3'500'000, 1);
+  gestion->Contenu = OctetsFlux(3'500'000, 1);
   for (bool brut : {true, false}) {
     gestion->Brut = brut;
     std::vector<std::pair<int64_t, int64_t>> progression;
@@ -149,7 +149,7 @@ TEST_F(TransfertFlux, UnTelechargementParMorceauxAvecProgression) {
 }
 
 TEST_F(TransfertFlux, UnEnvoiPasseParUnFichierDAttenteJusquAuGestionnaire) {
-  const std::vector<uint8_t> contenu = Octets(10'000'000, 2);
+  const std::vector<uint8_t> contenu = OctetsFlux(10'000'000, 2);
   auto d = Description("consomme");
   int64_t dernier = 0;
   EnvoyerFlux(b.VersServeur.get(), d.get(), contenu, true, [&](int64_t fait, int64_t) { dernier = fait; });
@@ -169,7 +169,7 @@ TEST_F(TransfertFlux, UnEnvoiPasseParUnFichierDAttenteJusquAuGestionnaire) {
 TEST_F(TransfertFlux, UnGestionnaireQuiLeveTermineLeTransfert) {
   gestion->Lever = true;
   auto d = Description("consomme");
-  EXPECT_NE(Refus([&] { EnvoyerFlux(b.VersServeur.get(), d.get(), Octets(1'500'000, 3), true); }).find("refusée"),
+  EXPECT_NE(Refus([&] { EnvoyerFlux(b.VersServeur.get(), d.get(), OctetsFlux(1'500'000, 3), true); }).find("refusée"),
             std::string::npos);
   EXPECT_EQ(gestion->Suivis, 0);
   EXPECT_EQ(FichiersSpool(), 0u);

@@ -7,17 +7,13 @@
 
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "TablesEssai.h"
 #include "bases/Utilisateurs/DroitsProfil.h"
 #include "bases/Utilisateurs/NetFormattersBaseUtilisateurs.h"
 
 namespace korvo::tests {
 namespace {
-
-std::vector<uint8_t> Octets(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 template <class X>
 auto Contenus(X* table) {
@@ -105,7 +101,7 @@ TEST(BaseUtilisateursInitiale, SansCreationRienNestCreeEtLesNumerosRestentVides)
 TEST_F(BaseUtilisateurs, LeFichierRelitLaMemeBaseEtSeReecritALIdentique) {
   const auto chemin = dossier / "Base.profils";
   ASSERT_FALSE(base->Creer(chemin.string()));
-  const std::vector<uint8_t> octets = Octets(chemin);
+  const std::vector<uint8_t> octets = OctetsFichier(chemin);
   ASSERT_GE(octets.size(), 2u);
   EXPECT_EQ(octets[0], 0x55);
   EXPECT_EQ(octets[1], 0x01);
@@ -121,7 +117,7 @@ TEST_F(BaseUtilisateurs, LeFichierRelitLaMemeBaseEtSeReecritALIdentique) {
 
   const auto copie = dossier / "Copie.profils";
   ASSERT_FALSE(relue->EcrireCopie(copie.string()));
-  EXPECT_EQ(Octets(copie), octets);
+  EXPECT_EQ(OctetsFichier(copie), octets);
 }
 
 TEST_F(BaseUtilisateurs, UnFichierDeBasePlanningNEstPasPrisPourUneBaseUtilisateurs) {

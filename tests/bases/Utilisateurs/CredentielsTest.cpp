@@ -8,18 +8,14 @@
 #include "BaseTransEssai.h"
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "bases/Utilisateurs/GestionNetTableSorelo.h"
 
 namespace korvo::tests {
 namespace {
 
-bool Contient(const std::vector<uint8_t>& octets, std::string_view texte) {
+bool ContientCredentiels(const std::vector<uint8_t>& octets, std::string_view texte) {
   return std::search(octets.begin(), octets.end(), texte.begin(), texte.end()) != octets.end();
-}
-
-std::vector<uint8_t> Octets(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
 class Credentiels : public ::testing::Test {
@@ -187,13 +183,13 @@ TEST_F(MotsDePasseDeLaBase, LeMotDePasseRecuEstGardeEnVerificateurNulleParEnClai
   EXPECT_EQ(u.MotDePasse.ValeurEnClair(), "");
   EXPECT_TRUE(u.MotDePasse.MemeValeurQue(recu));
   // The file with its appended command, the broadcast and the journals hold neither the text nor its readable form.
-  const std::vector<uint8_t> fichier = Octets(chemin);
-  EXPECT_FALSE(Contient(fichier, "Clair-Secret-42"));
+  const std::vector<uint8_t> fichier = OctetsFichier(chemin);
+  EXPECT_FALSE(ContientCredentiels(fichier, "Clair-Secret-42"));
   const std::string forme(recu.FValeurChiffree.begin() + 1, recu.FValeurChiffree.end());
-  EXPECT_FALSE(Contient(fichier, forme));
+  EXPECT_FALSE(ContientCredentiels(fichier, forme));
   ASSERT_EQ(reseau->Envois.size(), 1u);
-  EXPECT_FALSE(Contient(reseau->Envois[0], "Clair-Secret-42"));
-  EXPECT_FALSE(Contient(reseau->Envois[0], forme));
+  EXPECT_FALSE(ContientCredentiels(reseau->Envois[0], "Clair-Secret-42"));
+  EXPECT_FALSE(ContientCredentiels(reseau->Envois[0], forme));
   for (const TEvenementJournal& e : journaux->Evenements)
     EXPECT_EQ(e.Detail.find("Clair-Secret-42"), std::string::npos);
   // Read back: the verifier still checks the password.
@@ -214,8 +210,8 @@ TEST_F(MotsDePasseDeLaBase, UnMotDePasseLisibleEstReecritEnVerificateur) {
   ASSERT_TRUE(base.Utilisateurs()->EcrireArticle(spr, u));
   TRef<IResultat> erreurs;
   const std::vector<uint8_t> octets = base->EcrireDansOctets(erreurs);
-  EXPECT_FALSE(
-      Contient(octets, std::string(u.MotDePasse.FValeurChiffree.begin() + 1, u.MotDePasse.FValeurChiffree.end())));
+  EXPECT_FALSE(ContientCredentiels(
+      octets, std::string(u.MotDePasse.FValeurChiffree.begin() + 1, u.MotDePasse.FValeurChiffree.end())));
   TBaseUTIEssai lue(kGenreBaseUTICopie, false);
   ASSERT_FALSE(lue->LireBaseDepuisOctets(octets));
   const TypeMotDePasseChiffre& relu = lue.Utilisateurs()->Contenu(lue.Utilisateurs()->NumeroSuperviseur())->MotDePasse;

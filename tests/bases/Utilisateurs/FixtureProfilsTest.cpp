@@ -12,6 +12,7 @@
 #include "BaseTransEssai.h"
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 
 namespace korvo::tests {
 namespace {
@@ -19,11 +20,6 @@ namespace {
 const std::string kFixture = std::string(KORVO_DOSSIER_TESTS) + "/fixtures/utilisateurs.profils";
 const std::string kFixtureSousVersion2 =
     std::string(KORVO_DOSSIER_TESTS) + "/fixtures/utilisateurs_sous_version_2.profils";
-
-std::vector<uint8_t> Lire(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
 
 void Remplir(TBaseUTIEssai& base) {
   base->SetIdentifiantBase("{6C1F4E27-0B7A-4C35-9E21-7D3A5B8C9F10}");
@@ -84,7 +80,7 @@ TEST(FixtureProfils, SeRelitEtSeReecritALIdentique) {
 
     const auto copie = dossier / "copie.profils";
     ASSERT_FALSE(lue->EcrireCopie(copie.string()));
-    EXPECT_EQ(Lire(copie), Lire(kFixture));
+    EXPECT_EQ(OctetsFichier(copie), OctetsFichier(kFixture));
   }
 }
 

@@ -23,7 +23,7 @@ std::string TexteRefus(const std::function<void()>& appel) {
 }
 
 template <class X>
-auto Contenus(X* table) {
+auto ContenusServices(X* table) {
   std::vector<std::remove_cvref_t<decltype(*table->Contenu(1))>> r;
   for (uint32_t n : *table) r.push_back(*table->Contenu(n));
   return r;
@@ -51,8 +51,8 @@ class ServicesUTI : public ::testing::Test {
     bool operator==(const TCliche&) const = default;
   };
   TCliche Cliche() {
-    return {Contenus(base.Utilisateurs()), Contenus(base.Groupes()), Contenus(base.Serveurs()),
-            Contenus(base.Affectations())};
+    return {ContenusServices(base.Utilisateurs()), ContenusServices(base.Groupes()), ContenusServices(base.Serveurs()),
+            ContenusServices(base.Affectations())};
   }
 
   DossierTemporaire dossier;

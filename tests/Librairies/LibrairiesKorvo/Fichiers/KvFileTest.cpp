@@ -17,7 +17,7 @@
 namespace korvo {
 namespace {
 
-std::string Lire(const std::filesystem::path& p) {
+std::string LireKvFile(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -104,7 +104,7 @@ TEST(RemplacerFichier, ReplacesContentAndLeavesNoTemporary) {
   const std::string f = (d / "conf.xml").string();
   ASSERT_TRUE(RemplacerFichier(f, "ancien"));
   ASSERT_TRUE(RemplacerFichier(f, "nouveau"));
-  EXPECT_EQ(Lire(f), "nouveau");
+  EXPECT_EQ(LireKvFile(f), "nouveau");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Chemin()), {}), 1);
   EXPECT_FALSE(RemplacerFichier((d / "absent" / "f").string(), "x"));
 }
@@ -120,7 +120,7 @@ TEST(RemplacerFichier, ReaderNeverSeesAHalfWrittenFile) {
   std::atomic<int> lectures{0}, mauvaises{0};
   std::thread lecteur([&] {
     while (!fini) {
-      std::string s = Lire(f);
+      std::string s = LireKvFile(f);
       if (s != a && s != b) ++mauvaises;
       ++lectures;
     }

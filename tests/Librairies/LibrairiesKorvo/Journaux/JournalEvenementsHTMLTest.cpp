@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string Lire(const fs::path& chemin) {
+std::string LireJournalHTML(const fs::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
@@ -79,7 +79,7 @@ TEST(JournalEvenementsHTML, FirstEventCreatesFolderHeadAndLine) {
   auto journal = NouveauJournal(d);
   EXPECT_EQ(journal->GetNomFichier(), (d / "JournalEvenements" / "Journal.log").string());
   journal->EcrireEvenement("Application", "Informations", "Démarrage", "détail", 1);
-  const std::string texte = Lire(journal->GetNomFichier());
+  const std::string texte = LireJournalHTML(journal->GetNomFichier());
   ASSERT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n"));
   EXPECT_TRUE(texte.starts_with("\xEF\xBB\xBF<HTML>\r\n"));
   const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));
@@ -101,7 +101,7 @@ TEST(JournalEvenementsHTML, LevelsAndUndeclaredCategories) {
   EXPECT_EQ(journal->SetNiveauActivation("Inconnue", 2), nullptr);
   ASSERT_NE(journal->SetNiveauActivation("Application", 2), nullptr);
   journal->EcrireEvenement("Application", "Informations", "détaillé", "", 2);
-  const std::string texte = Lire(journal->GetNomFichier());
+  const std::string texte = LireJournalHTML(journal->GetNomFichier());
   EXPECT_NE(texte.find("ordinaire"), std::string::npos);
   EXPECT_NE(texte.find("\"détaillé\""), std::string::npos);
   EXPECT_EQ(texte.find("non déclarée"), std::string::npos);
@@ -134,7 +134,7 @@ TEST(JournalEvenementsHTML, ScriptInjectionShowsAsTextInTheParsedPage) {
   auto journal = NouveauJournal(d);
   const std::string infos = "</SCRIPT><script>alert('x')</script> \"cité\" & <b>gras</b>\r\nfin\nlf";
   journal->EcrireEvenement("Application", "Anomalie", infos, "</script>", 1);
-  auto page = TDocumentXml::ChargerHtml(Lire(journal->GetNomFichier()));
+  auto page = TDocumentXml::ChargerHtml(LireJournalHTML(journal->GetNomFichier()));
   const auto scripts = page->Noeud().Selectionner("//script");
   const auto scriptsEntete = TDocumentXml::ChargerHtml(EnteteJournalHTML())->Noeud().Selectionner("//script");
   ASSERT_EQ(scripts.size(), scriptsEntete.size() + 1);
@@ -187,7 +187,7 @@ TEST(JournalEvenementsHTML, RotatesPastTheMaximumSize) {
   EXPECT_EQ(fichiers, 1) << "no rotation at exactly the maximum";
 
   fs::resize_file(nom, 1000001);
-  const std::string avant = Lire(nom);
+  const std::string avant = LireJournalHTML(nom);
   journal->EcrireEvenement("Application", "Informations", "après", "", 1);
   std::string sauvegarde;
   for (const auto& e : fs::directory_iterator(journal->Repertoire()))
@@ -195,8 +195,8 @@ TEST(JournalEvenementsHTML, RotatesPastTheMaximumSize) {
   ASSERT_FALSE(sauvegarde.empty());
   EXPECT_EQ(sauvegarde.size(), std::string("Backup_05_03_24__14_07_09_042.log").size());
   EXPECT_TRUE(sauvegarde.ends_with(".log"));
-  EXPECT_EQ(Lire(journal->Repertoire() + sauvegarde), avant);
-  const std::string texte = Lire(nom);
+  EXPECT_EQ(LireJournalHTML(journal->Repertoire() + sauvegarde), avant);
+  const std::string texte = LireJournalHTML(nom);
   ASSERT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n"));
   const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));
   ASSERT_EQ(lignes.size(), 2u);
@@ -236,7 +236,7 @@ TEST(JournalEvenementsHTML, FollowsAJournalRenamedOrRemoved) {
   auto journal = NouveauJournal(d);
   const fs::path nom = journal->GetNomFichier();
   const auto lignesDe = [](const fs::path& chemin) {
-    const std::string texte = Lire(chemin);
+    const std::string texte = LireJournalHTML(chemin);
     EXPECT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n")) << chemin;
     return Lignes(texte.substr(std::min(texte.size(), EnteteJournalHTML().size() + 2)));
   };
@@ -272,7 +272,7 @@ TEST(JournalEvenementsHTML, ForkedChildWritesItsOwnProcess) {
   int statut = 0;
   ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
   ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
-  const auto lignes = Lignes(Lire(journal->GetNomFichier()).substr(EnteteJournalHTML().size() + 2));
+  const auto lignes = Lignes(LireJournalHTML(journal->GetNomFichier()).substr(EnteteJournalHTML().size() + 2));
   ASSERT_EQ(lignes.size(), 2u);
   EXPECT_TRUE(lignes[0].starts_with("<SCRIPT>AjouterEvenement (\"" + std::to_string(getpid()) + "\", ")) << lignes[0];
   EXPECT_TRUE(lignes[1].starts_with("<SCRIPT>AjouterEvenement (\"" + std::to_string(enfant) + "\", ")) << lignes[1];
@@ -318,8 +318,8 @@ TEST(JournalEvenementsHTML, ShowCopiesIntoAPrivateTemporaryFile) {
   EXPECT_TRUE(plateforme::EstDossierPrive(copie.parent_path()));
   EXPECT_TRUE(copie.filename().string().starts_with("Journal-"));
   EXPECT_EQ(copie.extension(), ".html");
-  EXPECT_EQ(Lire(copie), EnteteJournalHTML() + "\r\n");
-  EXPECT_EQ(Lire(victime), "intact");
+  EXPECT_EQ(LireJournalHTML(copie), EnteteJournalHTML() + "\r\n");
+  EXPECT_EQ(LireJournalHTML(victime), "intact");
   EXPECT_TRUE(fs::is_empty(d / "ailleurs"));
   fs::remove(copie);
 }
@@ -353,7 +353,7 @@ TEST(JournalEvenementsHTMLProcessus, TwoProcessesNeverInterleaveLines) {
     const int statut = fin.Statut;
     ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
   }
-  const std::string texte = Lire(d / "JournalEvenements" / "Journal.log");
+  const std::string texte = LireJournalHTML(d / "JournalEvenements" / "Journal.log");
   ASSERT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n"));
   ASSERT_TRUE(texte.ends_with("\r\n"));
   const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));

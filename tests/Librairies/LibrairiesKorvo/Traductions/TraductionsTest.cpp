@@ -23,14 +23,16 @@ namespace fs = std::filesystem;
 KORVO_RS(EssaiTraductions, Traduite, "Bonjour");
 KORVO_RS(EssaiTraductions, NonTraduite, "Au revoir");
 
-std::string Lire(const fs::path& chemin) {
+std::string LireTraductions(const fs::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
 }
 
-void Ecrire(const fs::path& chemin, const std::string& texte) { std::ofstream(chemin, std::ios::binary) << texte; }
+void EcrireTraductions(const fs::path& chemin, const std::string& texte) {
+  std::ofstream(chemin, std::ios::binary) << texte;
+}
 
 std::string Module(const std::string& bonjour) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CHAINES>\n"
@@ -80,7 +82,7 @@ TEST(TableTraductions, ListingBindsIdentifiersAndAddsCodeTexts) {
 class ConfigLng : public ::testing::Test {
  protected:
   std::string Nom(const std::string& config, const std::string& locale, bool verifier = false) {
-    Ecrire(FDossier / "Config.lng", config);
+    EcrireTraductions(FDossier / "Config.lng", config);
     TChangementDeLangue changement(FDossier.Chemin().string());
     return changement.NomModulePourLaLocale(locale, verifier);
   }
@@ -100,9 +102,9 @@ TEST_F(ConfigLng, ChoiceByLocaleLanguageAndDefault) {
 }
 
 TEST_F(ConfigLng, MissingModulesAndFaultyFiles) {
-  Ecrire(FDossier / "ZkFR.dll", "x");
+  EcrireTraductions(FDossier / "ZkFR.dll", "x");
   EXPECT_EQ(Nom("en=ZkEN.dll\r\nDefaut=ZkFR.dll\r\n", "en-GB", true), Dossier() + "ZkFR.dll") << "ZkEN.dll missing";
-  Ecrire(FDossier / "ZkEN.dll", "x");
+  EcrireTraductions(FDossier / "ZkEN.dll", "x");
   EXPECT_EQ(Nom("en=ZkEN.dll\r\nDefaut=ZkFR.dll\r\n", "en-GB", true), Dossier() + "ZkEN.dll");
   EXPECT_EQ(Nom("de=ZkDE.dll\r\nCheminMiseAJour=http://serveur/lng/\r\n", "de-DE", true), Dossier() + "ZkDE.dll")
       << "an update path can fetch it";
@@ -120,12 +122,12 @@ TEST_F(ConfigLng, MissingModulesAndFaultyFiles) {
 }
 
 TEST_F(ConfigLng, SpecialLinesNeedALineBreakBefore) {
-  Ecrire(FDossier / "Config.lng",
-         "Defaut=ZkFR.dll\r\nCheminMiseAJour=http://s/l/\r\nMenuChangementDeLangue=Visible\r\n");
+  EcrireTraductions(FDossier / "Config.lng",
+                    "Defaut=ZkFR.dll\r\nCheminMiseAJour=http://s/l/\r\nMenuChangementDeLangue=Visible\r\n");
   TChangementDeLangue changement(FDossier.Chemin().string());
   EXPECT_EQ(changement.LireCheminMiseAJour(), "http://s/l/");
   EXPECT_TRUE(changement.MenuChangementDeLangueAutorise());
-  Ecrire(FDossier / "Config.lng", "MenuChangementDeLangue=Visible\r\nCheminMiseAJour=http://s/l/");
+  EcrireTraductions(FDossier / "Config.lng", "MenuChangementDeLangue=Visible\r\nCheminMiseAJour=http://s/l/");
   EXPECT_TRUE(changement.MenuChangementDeLangueAutorise()) << "read once per instance";
   TChangementDeLangue relu(FDossier.Chemin().string());
   EXPECT_FALSE(relu.MenuChangementDeLangueAutorise());
@@ -155,30 +157,30 @@ class MiseAJourModule : public ::testing::Test {
 TEST_F(MiseAJourModule, AcceptedOnlyWithItsDigestAndAsTranslations) {
   const fs::path fichier = FDossier / "ZkEN.lng";
   const std::string ancien = Module("Hello"), nouveau = Module("Hi");
-  Ecrire(fichier, ancien);
+  EcrireTraductions(fichier, ancien);
   TModuleDeRessources module(fichier.string(), nullptr);
   gServeur["http://s/l/ZkEN.lng"] = nouveau;
   gServeur["http://s/l/ZkEN.lng.md5"] = Md5(ancien);
   EXPECT_TRUE(module.MettreAJourDepuis("http://s/l/")) << "up to date";
-  EXPECT_EQ(Lire(fichier), ancien);
+  EXPECT_EQ(LireTraductions(fichier), ancien);
 
   gServeur["http://s/l/ZkEN.lng.md5"] = Md5("autre chose");
   EXPECT_FALSE(module.MettreAJourDepuis("http://s/l/")) << "wrong digest";
-  EXPECT_EQ(Lire(fichier), ancien);
+  EXPECT_EQ(LireTraductions(fichier), ancien);
 
   gServeur["http://s/l/ZkEN.lng"] = "<pas du xml";
   gServeur["http://s/l/ZkEN.lng.md5"] = Md5("<pas du xml");
   EXPECT_FALSE(module.MettreAJourDepuis("http://s/l/")) << "not translations";
-  EXPECT_EQ(Lire(fichier), ancien);
+  EXPECT_EQ(LireTraductions(fichier), ancien);
 
   gServeur["http://s/l/ZkEN.lng"] = nouveau;
   gServeur["http://s/l/ZkEN.lng.md5"] = Md5(nouveau) + "\r\n";
   EXPECT_FALSE(module.MettreAJourDepuis("http://s/l/")) << "a digest must be exactly 32 characters";
-  EXPECT_EQ(Lire(fichier), ancien);
+  EXPECT_EQ(LireTraductions(fichier), ancien);
 
   gServeur["http://s/l/ZkEN.lng.md5"] = EnMinuscules(Md5(nouveau));
   EXPECT_TRUE(module.MettreAJourDepuis("http://s/l/"));
-  EXPECT_EQ(Lire(fichier), nouveau);
+  EXPECT_EQ(LireTraductions(fichier), nouveau);
 }
 
 // A download whose digest is right is still refused when it does not read whole as a module within bounds: the
@@ -186,7 +188,7 @@ TEST_F(MiseAJourModule, AcceptedOnlyWithItsDigestAndAsTranslations) {
 TEST_F(MiseAJourModule, RefusedWhenNotAWholeModuleWithinBounds) {
   const fs::path fichier = FDossier / "ZkEN.lng";
   const std::string ancien = Module("Hello"), entier = Module("Hi");
-  Ecrire(fichier, ancien);
+  EcrireTraductions(fichier, ancien);
   const struct {
     const char* Cas;
     std::string Octets;
@@ -204,9 +206,9 @@ TEST_F(MiseAJourModule, RefusedWhenNotAWholeModuleWithinBounds) {
     gServeur["http://s/l/ZkEN.lng"] = c.Octets;
     gServeur["http://s/l/ZkEN.lng.md5"] = Md5(c.Octets);
     EXPECT_FALSE(module.MettreAJourDepuis("http://s/l/")) << c.Cas;
-    EXPECT_EQ(Lire(fichier), ancien) << c.Cas;
+    EXPECT_EQ(LireTraductions(fichier), ancien) << c.Cas;
     EXPECT_FALSE(EstModuleTraductionsValide(c.Octets)) << c.Cas;
-    Ecrire(FDossier / "refuse.lng", c.Octets);
+    EcrireTraductions(FDossier / "refuse.lng", c.Octets);
     EXPECT_EQ(ChargerModuleDonnees((FDossier / "refuse.lng").string()), 0u) << c.Cas;
   }
   // Past the size bound a module is refused before it is parsed, though it would parse (trailing blanks): in
@@ -215,7 +217,7 @@ TEST_F(MiseAJourModule, RefusedWhenNotAWholeModuleWithinBounds) {
   grand.resize(TailleModuleMaximum + 1, ' ');
   EXPECT_FALSE(EstModuleTraductionsValide(grand));
   const fs::path gros = FDossier / "gros.lng";
-  Ecrire(gros, entier);
+  EcrireTraductions(gros, entier);
   fs::resize_file(gros, TailleModuleMaximum + 1);
   EXPECT_EQ(ChargerModuleDonnees(gros.string()), 0u);
   EXPECT_TRUE(EstModuleTraductionsValide(ancien));
@@ -225,11 +227,11 @@ TEST_F(MiseAJourModule, RefusedWhenNotAWholeModuleWithinBounds) {
 }
 
 // A notifiable that refuses, to see that nothing changes.
-class TRefus : public TObjetInterfacable, public virtual INotifiableChangementDeLangue {
-  KORVO_CLASSE(TRefus, TObjetInterfacable)
+class TRefusTraductions : public TObjetInterfacable, public virtual INotifiableChangementDeLangue {
+  KORVO_CLASSE(TRefusTraductions, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, INotifiableChangementDeLangue)
  public:
-  TRefus() : TObjetInterfacable(true) {}
+  TRefusTraductions() : TObjetInterfacable(true) {}
   bool PreparerChangementDeLangue(TypeHandleModule) override { return false; }
   void ValiderChangementDeLangue(TypeHandleModule) override {}
 };
@@ -238,7 +240,7 @@ class ChangementDeLangueDictionnaire : public MiseAJourModule {
  protected:
   void SetUp() override {
     MiseAJourModule::SetUp();
-    Ecrire(FDossier / "Config.lng", "en=ZkEN.lng\r\nDefaut=ZkFR.lng\r\n");
+    EcrireTraductions(FDossier / "Config.lng", "en=ZkEN.lng\r\nDefaut=ZkFR.lng\r\n");
     DefinirRepertoireChangementDeLangue(FDossier.Chemin().string());
   }
   void TearDown() override {
@@ -258,7 +260,7 @@ TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadTheActiveModule) {
   EXPECT_FALSE(dictionnaire->ModuleDeRessourcesCharge());
   EXPECT_THROW(VerifierModuleDeRessources(), Exception);
 
-  Ecrire(FDossier / "ZkEN.lng", Module("Hello"));
+  EcrireTraductions(FDossier / "ZkEN.lng", Module("Hello"));
   ASSERT_TRUE(ChargerModuleDeRessourcesParDefaut("en-GB", nullptr));
   EXPECT_EQ(LireChaine(EssaiTraductions_RS_Traduite), "Hello");
   EXPECT_EQ(LireChaine(EssaiTraductions_RS_NonTraduite), "Au revoir");
@@ -266,15 +268,15 @@ TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadTheActiveModule) {
   EXPECT_NO_THROW(VerifierModuleDeRessources());
 
   // A refusal leaves the current module in place.
-  Ecrire(FDossier / "ZkFR.lng", Module("Salut"));
-  auto refus = CreerRef<TRefus>();
+  EcrireTraductions(FDossier / "ZkFR.lng", Module("Salut"));
+  auto refus = CreerRef<TRefusTraductions>();
   AjouterNotifiable(refus.get());
   EXPECT_FALSE(ChargerModuleDeRessources((FDossier / "ZkFR.lng").string(), nullptr));
   RetirerNotifiable(refus.get());
   EXPECT_EQ(LireChaine(EssaiTraductions_RS_Traduite), "Hello");
 
   // A module that is not a translation document is never loaded.
-  Ecrire(FDossier / "ZkFR.lng", "pas un module");
+  EcrireTraductions(FDossier / "ZkFR.lng", "pas un module");
   EXPECT_FALSE(ChargerModuleDeRessources((FDossier / "ZkFR.lng").string(), nullptr));
   EXPECT_EQ(LireChaine(EssaiTraductions_RS_Traduite), "Hello");
 }
@@ -283,7 +285,7 @@ TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadTheActiveModule) {
 // them and changes the language: each reader takes its counted reference to the dictionary under the lock.
 TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadFromOtherThreads) {
   ASSERT_TRUE(TSingletonDictionnaireTraductions::GetDictionnaire());
-  Ecrire(FDossier / "ZkEN.lng", Module("Hello"));
+  EcrireTraductions(FDossier / "ZkEN.lng", Module("Hello"));
   std::atomic<bool> fin = false;
   std::atomic<int> lus = 0, inattendus = 0;
   std::vector<std::thread> lecteurs;
@@ -305,14 +307,14 @@ TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadFromOtherThreads) {
 }
 
 TEST_F(ChangementDeLangueDictionnaire, UpdateWithAWrongDigestKeepsTheOldModule) {
-  Ecrire(FDossier / "Config.lng", "en=ZkEN.lng\r\nCheminMiseAJour=http://s/l/\r\n");
+  EcrireTraductions(FDossier / "Config.lng", "en=ZkEN.lng\r\nCheminMiseAJour=http://s/l/\r\n");
   DefinirRepertoireChangementDeLangue(FDossier.Chemin().string());
-  Ecrire(FDossier / "ZkEN.lng", Module("Hello"));
+  EcrireTraductions(FDossier / "ZkEN.lng", Module("Hello"));
   gServeur["http://s/l/ZkEN.lng"] = Module("Pirate");
   gServeur["http://s/l/ZkEN.lng.md5"] = Md5(Module("Autre"));
   ASSERT_TRUE(ChargerModuleDeRessourcesParDefaut("en-US", nullptr));
   EXPECT_EQ(LireChaine(EssaiTraductions_RS_Traduite), "Hello");
-  EXPECT_EQ(Lire(FDossier / "ZkEN.lng"), Module("Hello"));
+  EXPECT_EQ(LireTraductions(FDossier / "ZkEN.lng"), Module("Hello"));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// A whole file's bytes, read or written in tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace korvo::tests {
+
+// The file's bytes; none if it cannot be opened.
+inline std::vector<uint8_t> OctetsFichier(const std::filesystem::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Replaces the file's content with these bytes.
+inline void EcrireOctetsFichier(const std::filesystem::path& chemin, const std::vector<uint8_t>& octets) {
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
+}  // namespace korvo::tests
