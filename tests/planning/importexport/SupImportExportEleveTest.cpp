@@ -62,7 +62,8 @@ class ImportExportEleve : public PlanningServi {
     cle.NumeroEleve = AEleve;
     return Xi->XiRelationEleveResponsable->IndexEleveResponsable->NumerosDeCle(cle, 1).Items();
   }
-  // A guardian made and linked to the student at that rank.
+  // A guardian made and linked to the student at that rank (the service knows ranks 1 and 2; a base read from older
+  // data may hold more, written here into the table).
   uint32_t Lier(uint32_t AEleve, const std::string& ANom, const std::string& APrenom, uint32_t ANiveau) {
     return Ligne([&] {
       TypeResponsable r;
@@ -74,7 +75,10 @@ class ImportExportEleve : public PlanningServi {
       rel.NumeroResponsable = n;
       rel.Niveau = ANiveau;
       uint32_t cree = 0;
-      EXPECT_TRUE(RelationEleveResponsableCreer(rel, cree));
+      if (ANiveau <= 2)
+        EXPECT_TRUE(RelationEleveResponsableCreer(rel, cree));
+      else
+        EXPECT_NE(Xi->XiRelationEleveResponsable->CreerArticle(rel), 0u);
       return n;
     });
   }
@@ -126,10 +130,10 @@ TEST_F(ImportExportEleve, TrouverParCASUIDOuNom) {
        false,
        false},
       {"nom et prénom, l'homonyme seul a ce prénom", {"LEROY", "Eve", "", "", ""}, true, "LEROY", false, false},
-      {"nom, prénom et date, l'homonyme seul sans prénom",
-       {"ROUX", "Luc", "", "", "07/08/2010"},
+      {"nom, prénom et date, l'homonyme seul daté sans prénom",
+       {"PETIT", "Luc", "", "", "07/08/2010"},
        true,
-       "ROUX",
+       "PETIT",
        false,
        false},
       {"nom nouveau", {"BLANC", "Zoé", "", "", ""}, true, "", true, false},
@@ -146,10 +150,8 @@ TEST_F(ImportExportEleve, TrouverParCASUIDOuNom) {
     EXPECT_EQ(Contient(r.Rapport, "homonyme"), c.Homonyme) << r.Rapport;
   }
   EXPECT_EQ(Eleves().size(), nombre + 1);
-  // ROUX was given its first name and birth date.
-  const uint32_t roux = ParNom("ROUX");
-  EXPECT_EQ(Eleve(roux).Prenom, "Luc");
-  EXPECT_GT(Eleve(roux).InfoNaissance.Date.Valeur(), 0);
+  // PETIT was given its first name.
+  EXPECT_EQ(Eleve(ParNom("PETIT")).Prenom, "Luc");
 }
 
 // Name and birth date without first name: the one namesake with another birth date is taken; one without a birth
@@ -172,13 +174,14 @@ TEST_F(ImportExportEleve, NomEtDateSansPrenom) {
 TEST_F(ImportExportEleve, NumeroNationalDejaPris) {
   ASSERT_EQ(Importer({"NOM", "PRENOM", "NUMERONATI"}, {{"BRUN", "Ana", "NNI-1"}, {"NOIR", "Ugo", ""}}).Acceptees, 2);
   const uint32_t noir = ParNom("NOIR");
-  const TResultatImport r = Importer({"NOM", "PRENOM", "EMAIL", "NUMERONATI"}, {{"NOIR", "Ugo", "u@x.fr", "NNI-1"}});
+  // The new UID comes before the national number: it is undone with the line.
+  const TResultatImport r = Importer({"NOM", "PRENOM", "NEW_UID", "NUMERONATI"}, {{"NOIR", "Ugo", "UID-N", "NNI-1"}});
   EXPECT_EQ(r.Acceptees, 0);
   ASSERT_FALSE(r.Codes.empty());
   EXPECT_EQ(r.Codes.front(), CVIE_NumeroNationalDejaAttribue);
   EXPECT_TRUE(Contient(r.Rapport, "Un numéro national a été ignoré car il existe déjà")) << r.Rapport;
   EXPECT_TRUE(Eleve(noir).NumeroNational.empty());
-  EXPECT_TRUE(Eleve(noir).Email.empty());
+  EXPECT_TRUE(Eleve(noir).Identifiant.empty());
 }
 
 // Identifiers, CAS identifiers, logins and passwords are set for an administrator only; a new CAS identifier held by
@@ -448,12 +451,43 @@ const std::pair<const char*, const char*> kColonnesAllerRetour[] = {
 // The students of a generated planning, with guardians and families, exported then imported: the base is unchanged
 // and nothing is counted.
 TEST_F(ImportExportEleve, AllerRetourSansModification) {
+  // The students of a generated planning brought into the served one by a first export and import.
+  std::unique_ptr<TBaseXiZK> genere = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
+  GenererPlanning(*genere, TProfilPlanning::Echelle(12));
+  TTuples source;
+  EnCours.reset();
+  {
+    TBaseEnCours enCours(*genere);
+    TCibleEssai cible;
+    source = Exporter(cible);
+  }
+  EnCours = std::make_unique<TBaseEnCours>(*Xi);
   Ligne([&] {
-    GenererPlanning(*Xi, TProfilPlanning::Echelle(12));
+    Xi->ParametresTemps->SetJoursOuvres(genere->ParametresTemps->GetJoursOuvres().Valeur());
+    Xi->ParametresTemps->SetPremiereDate(genere->ParametresTemps->GetPremiereDate());
     return 0;
   });
+  std::vector<std::string> champs;
+  for (const auto& [colonne, champ] : kColonnesAllerRetour) champs.push_back(champ);
+  auto lignes = [&](const TTuples& ATuples) {
+    std::vector<std::vector<std::string>> resultat;
+    for (const auto& t : ATuples) {
+      std::vector<std::string> ligne;
+      for (const auto& [colonne, champ] : kColonnesAllerRetour) {
+        const auto v = t.find(colonne);
+        ligne.push_back(v == t.end() ? std::string() : v->second);
+      }
+      resultat.push_back(ligne);
+    }
+    return resultat;
+  };
+  const TResultatImport premier = Importer(champs, lignes(source));
+  ASSERT_EQ(premier.Acceptees, static_cast<int32_t>(source.size()))
+      << premier.Rapport << (premier.Erreurs.empty() ? "" : premier.Erreurs[0]);
   const std::vector<uint32_t> eleves = Eleves();
+  ASSERT_EQ(eleves.size(), source.size());
   ASSERT_GT(eleves.size(), 5u);
+  ASSERT_GT(Xi->XiRelationEleveResponsable->Numeros().Items().size(), eleves.size() - 1);
   // Families and a few filled fields on some students.
   const TResultatImport ajouts =
       Importer({"NOM", "PRENOM", "DATEDENAIS", "FAMILLE", "EMAIL", "VILLE"},
@@ -473,19 +507,8 @@ TEST_F(ImportExportEleve, AllerRetourSansModification) {
   TCibleEssai cible;
   const TTuples tuples = Exporter(cible);
   ASSERT_EQ(tuples.size(), eleves.size());
-  std::vector<std::string> champs;
-  for (const auto& [colonne, champ] : kColonnesAllerRetour) champs.push_back(champ);
-  std::vector<std::vector<std::string>> lignes;
-  for (const auto& t : tuples) {
-    std::vector<std::string> ligne;
-    for (const auto& [colonne, champ] : kColonnesAllerRetour) {
-      const auto v = t.find(colonne);
-      ligne.push_back(v == t.end() ? std::string() : v->second);
-    }
-    lignes.push_back(ligne);
-  }
-  const TResultatImport r = Importer(champs, lignes);
-  EXPECT_EQ(r.Acceptees, static_cast<int32_t>(lignes.size())) << r.Rapport << (r.Erreurs.empty() ? "" : r.Erreurs[0]);
+  const TResultatImport r = Importer(champs, lignes(tuples));
+  EXPECT_EQ(r.Acceptees, static_cast<int32_t>(tuples.size())) << r.Rapport << (r.Erreurs.empty() ? "" : r.Erreurs[0]);
   EXPECT_TRUE(r.Rapport.find("étudiant") == std::string::npos && r.Rapport.find("parent") == std::string::npos)
       << r.Rapport;
   EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
