@@ -184,6 +184,23 @@ TEST_F(ImportExportEleve, NumeroNationalDejaPris) {
   EXPECT_TRUE(Eleve(noir).Identifiant.empty());
 }
 
+// A change the student service refuses (a user who may only consult) refuses the line with 181; the line's changes
+// are undone.
+TEST_F(ImportExportEleve, ModificationRefuseeParLeService) {
+  ASSERT_EQ(Importer({"NOM", "PRENOM"}, {{"GILLES", "Rose"}}).Acceptees, 1);
+  const uint32_t rose = ParNom("GILLES");
+  TImportEleve import;
+  Connecter(UtilisateurTousDroits(GA_Consult));
+  const TResultatImport r =
+      ImporterTexte(import, {"NOM", "PRENOM", "EMAIL", "CURSUS"}, {{"GILLES", "Rose", "r@x.fr", "BAC"}});
+  Connecter(0);
+  EXPECT_EQ(r.Acceptees, 0);
+  ASSERT_FALSE(r.Codes.empty());
+  EXPECT_EQ(r.Codes.front(), CVIE_EleveNonModifie);
+  EXPECT_TRUE(Eleve(rose).Email.empty());
+  EXPECT_TRUE(Eleve(rose).InfoAnnee.Cursus.empty());
+}
+
 // Identifiers, CAS identifiers, logins and passwords are set for an administrator only; a new CAS identifier held by
 // another student leaves the student its own and counts "ErrIdCAS".
 TEST_F(ImportExportEleve, IdentifiantsReservesEtCASDejaPris) {
