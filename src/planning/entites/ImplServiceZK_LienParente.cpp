@@ -3,10 +3,10 @@
 #include "bases/NetBase.h"
 #include "bases/NetXi.h"
 #include "bases/SerialisateurNumeroArticle.h"
-#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/SerialisateurArticle.h"
+#include "planning/services/ServiceZK_RelationEleveResponsable.h"
 
 namespace korvo {
 

@@ -3,9 +3,9 @@
 #include "bases/NetBase.h"
 #include "bases/NetXi.h"
 #include "bases/SerialisateurNumeroArticle.h"
-#include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/services/SerialisateurArticle.h"
+#include "planning/services/ServiceZK_Responsable.h"
 
 namespace korvo {
 

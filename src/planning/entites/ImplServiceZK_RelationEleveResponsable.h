@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ServicesEntites.h"
+#include "planning/services/ServiceZK_RelationEleveResponsable.h"
 
 namespace korvo {
 

@@ -7,7 +7,6 @@
 #include "bases/NetBase.h"
 #include "bases/NetXi.h"
 #include "bases/SerialisateurNumeroArticle.h"
-#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Lieu.h"
@@ -16,6 +15,7 @@
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/SerialisateurArticle.h"
+#include "planning/services/ServiceZK_RelationEleveResponsable.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 
 namespace korvo {

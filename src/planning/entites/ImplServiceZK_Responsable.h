@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServicesEntites.h"
+#include "planning/services/ServiceZK_Responsable.h"
 
 namespace korvo {
 

@@ -2,10 +2,15 @@
 
 #include <type_traits>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServiceEleve.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServiceZK_RelationEleveResponsable.h"
+#include "planning/services/ServiceZK_Responsable.h"
 
 namespace korvo {
 
@@ -35,6 +40,19 @@ bool AppelEleve(F&& AAppel) {
       return !resultat || !resultat->EstErreur();
     }
   });
+}
+
+// The same, what raised written to the journal under the routine's name.
+template <class I, class F>
+bool AppelServiceJournalise(const char* ARoutine, F&& AAppel) {
+  try {
+    TBaseXiZK* base = GetBaseXiZK();
+    TRef<I> service = base && base->ListeProxies() ? ServiceDeListe<I>(*base->ListeProxies()) : nullptr;
+    return service && AAppel(*service);
+  } catch (...) {
+    JournaliserExceptionCourante("Import", ARoutine);
+    return false;
+  }
 }
 
 }  // namespace
@@ -93,6 +111,53 @@ bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS, st
     AMessage = resultat->GetTexte();
     return !resultat->EstErreur();
   });
+}
+
+bool EleveInsererDansLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateEntree,
+                                 uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  return AppelServiceJournalise<IServiceEleve>("IServiceEleve.InsererDansLaRessource", [&](IServiceEleve& s) {
+    s.InsererDansLaRessource(ANumeroEleve, ANumeroRessource, ADateEntree, ANumeroCree);
+    return ANumeroCree != 0 && GetBaseXiZK()->XiRelationRessourceEleve->Contenu(ANumeroCree) != nullptr;
+  });
+}
+
+bool EleveRetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource) {
+  return TenterRetirerEleveDeRessource(ANumeroEleve, ANumeroRessource);
+}
+
+uint32_t ResponsableCreer(TypeResponsable& AResponsable) {
+  uint32_t cree = 0;
+  const bool ok =
+      AppelServiceJournalise<IServiceResponsable>("IServiceResponsable.CreerSurModele", [&](IServiceResponsable& s) {
+        s.CreerSurModele(AResponsable, cree);
+        return cree != 0 && GetBaseXiZK()->XiResponsable->Contenu(cree) != nullptr;
+      });
+  return ok ? cree : 0;
+}
+
+bool ResponsableRemplacer(uint32_t ANumeroResponsable, TypeResponsable& AResponsable) {
+  return AppelServiceJournalise<IServiceResponsable>("IServiceResponsable.Modifier", [&](IServiceResponsable& s) {
+    s.Modifier(ANumeroResponsable, AResponsable);
+    return true;
+  });
+}
+
+bool RelationEleveResponsableCreer(TypeRelationEleveResponsable& ARelation, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  return AppelServiceJournalise<IServiceRelationEleveResponsable>(
+      "IServiceRelationEleveResponsable.CreerSurModele", [&](IServiceRelationEleveResponsable& s) {
+        s.CreerSurModele(ARelation, ANumeroCree);
+        return ANumeroCree != 0 && GetBaseXiZK()->XiRelationEleveResponsable->Contenu(ANumeroCree) != nullptr;
+      });
+}
+
+bool RelationEleveResponsableModifierLienParente(uint32_t ANumeroRelation, uint32_t ANumeroLienParente) {
+  return AppelServiceJournalise<IServiceRelationEleveResponsable>(
+      "IServiceRelationEleveResponsable.ModifierLienParente", [&](IServiceRelationEleveResponsable& s) {
+        s.ModifierLienParente(ANumeroRelation, ANumeroLienParente);
+        return true;
+      });
 }
 
 bool FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamilles AGenreFamille,

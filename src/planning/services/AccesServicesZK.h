@@ -12,6 +12,7 @@
 
 #include "bases/Utilisateurs/LoginChiffre.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "tables/ListeProxiesServicesInvocables.h"
 
@@ -57,6 +58,22 @@ bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS);
 bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS, std::string& AMessage);
 bool EleveModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant);
 bool EleveModifierIdentifiantCAS(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiantCAS);
+
+// The guarded routines that the student and parent imports share with the placement's students in common: each
+// answers false, with what raised written to the journal (category "Import"), instead of raising.
+// The student inserted into the resource from that entry date; true when the new assignment exists (ANumeroCree).
+bool EleveInsererDansLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateEntree,
+                                 uint32_t& ANumeroCree);
+// The student taken out of the resource with its grades there: the placement's TenterRetirerEleveDeRessource, the
+// one removal routine (it stands in the placement's layer, below this one).
+bool EleveRetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource);
+// The guardian created from the record: its number, 0 when the creation failed.
+uint32_t ResponsableCreer(TypeResponsable& AResponsable);
+// The guardian's record replaced by AResponsable.
+bool ResponsableRemplacer(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
+// The student-guardian relation created from the record; true when the new relation exists (ANumeroCree).
+bool RelationEleveResponsableCreer(TypeRelationEleveResponsable& ARelation, uint32_t& ANumeroCree);
+bool RelationEleveResponsableModifierLienParente(uint32_t ANumeroRelation, uint32_t ANumeroLienParente);
 
 // The family wrappers: the created relation's number in ANumeroCree (true when one was created).
 bool FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamilles AGenreFamille,

@@ -13,8 +13,6 @@
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
 #include "planning/entites/ServiceZK_Photo.h"
-#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
-#include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
 #include "planning/entites/ServiceZK_SousFamille.h"
 #include "planning/genplanning/GenerateurPlanning.h"
@@ -36,6 +34,8 @@
 #include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServiceZK_RelationEleveResponsable.h"
+#include "planning/services/ServiceZK_Responsable.h"
 
 namespace korvo::tests {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "EntitesEssai.h"
 #include "ServicesVoisinsEssai.h"
-#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
-#include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_Responsables.h"
+#include "planning/services/ServiceZK_RelationEleveResponsable.h"
+#include "planning/services/ServiceZK_Responsable.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "tables/ProxyServiceInvocable.h"
 
