@@ -1,8 +1,8 @@
 // Fuzz target of the catalogue's table imports: the first byte picks a table (courses, subjects, personalised
-// subjects), the rest is a delimited text file (TAB-separated, every column mapped in the table's field order) imported
-// for real into a small generated planning served with its local services, then rolled back. Only the engine's import
-// errors may leave the run, every course the run created passes the course checks, and the course and subject counts
-// come back.
+// subjects, teachers, the teachers' statutory base), the rest is a delimited text file (TAB-separated, every column
+// mapped in the table's field order) imported for real into a small generated planning served with its local services,
+// then rolled back. Only the engine's import errors may leave the run, every course the run created passes the course
+// checks, and the course, subject and teacher counts come back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,14 +19,17 @@
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
+#include "planning/importexport/SupImportExportBaseStatutaire.h"
 #include "planning/importexport/SupImportExportCours.h"
 #include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/importexport/SupImportExportMatierePerso.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
+#include "planning/importexport/SupImportExportProfesseur.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "planning/verification/SupTests.h"
 #include "platform/ThreadPrincipal.h"
@@ -55,9 +58,10 @@ struct TPlanningFuzz {
 // The catalogue's tables built so far.
 using TFabriqueImport = std::function<std::unique_ptr<TImportZK>()>;
 const std::vector<TFabriqueImport>& Tables() {
-  static const std::vector<TFabriqueImport> tables = {[] { return std::make_unique<TImportCours>(); },
-                                                      [] { return std::make_unique<TImportMatiere>(); },
-                                                      [] { return std::make_unique<TImportMatierePerso>(); }};
+  static const std::vector<TFabriqueImport> tables = {
+      [] { return std::make_unique<TImportCours>(); }, [] { return std::make_unique<TImportMatiere>(); },
+      [] { return std::make_unique<TImportMatierePerso>(); }, [] { return std::make_unique<TImportProfesseur>(); },
+      [] { return std::make_unique<TImportBaseStatutaire>(); }};
   return tables;
 }
 
@@ -94,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   TBaseXiZK& b = *planning->Xi;
   const std::vector<uint32_t> avant = b.XiCours->Numeros().Items();
   const size_t matieres = b.XiMatiere->Numeros().Items().size();
+  const size_t professeurs = b.XiRessource->ChercherParGenre(Professeur).size();
   TRef<ITransactionBase> t = b.CreerTransaction(false);
   try {
     import->LancerImport(source, corresp, {});
@@ -104,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   t->Rollback();
   if (b.XiCours->Numeros().Items().size() != avant.size()) __builtin_trap();
   if (b.XiMatiere->Numeros().Items().size() != matieres) __builtin_trap();
+  if (b.XiRessource->ChercherParGenre(Professeur).size() != professeurs) __builtin_trap();
   return 0;
 }
