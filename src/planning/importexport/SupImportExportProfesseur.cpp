@@ -567,7 +567,8 @@ bool TImportProfesseur::MettreAJour(uint32_t AProf, const TCorrespondanceImport&
   }
 
   if (identifiants) {
-    // Connection: the password is compared through its verifier and stored as one; nothing is rewritten unchanged.
+    // Connection: the password is compared through the stored form and never kept reversible; nothing is rewritten
+    // unchanged.
     const std::string login = texte(FIdCnx);
     const std::string motDePasse = texte(FMDP);
     const std::string loginActuel = LoginProfesseur(b, AProf, GAut_Net);
@@ -577,15 +578,17 @@ bool TImportProfesseur::MettreAJour(uint32_t AProf, const TCorrespondanceImport&
       const TypeAuthentifiant* a = n ? b.XiAuthentifiant->Contenu(n) : nullptr;
       memeMotDePasse = a && a->MotDePasse.Verifier(motDePasse);
     }
-    if (!memeMotDePasse) {
-      AModifie = true;
-      TypeMotDePasseChiffre verificateur;
-      verificateur.AffecterVerificateur(motDePasse);
-      succes = ProfesseurModifierMotDePasse(AProf, verificateur, true);
-    }
-    if (succes && !login.empty() && login != loginActuel) {
+    // The login first: a credential without login takes no password.
+    if (!login.empty() && login != loginActuel) {
       AModifie = true;
       succes = ProfesseurModifierIdentifiantConnexion(AProf, TypeLoginChiffre::De(login));
+    }
+    if (succes && !memeMotDePasse) {
+      AModifie = true;
+      // Sealed: the service checks the length on the clear value, so it refuses a verifier.
+      TypeMotDePasseChiffre scelle;
+      scelle.AffecterScelle(motDePasse);
+      succes = ProfesseurModifierMotDePasse(AProf, scelle, true);
     }
     if (!succes) return false;
   }

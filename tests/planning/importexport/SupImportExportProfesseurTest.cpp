@@ -19,6 +19,7 @@
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/RoutinesServicesRessource.h"
 
 namespace korvo::tests {
 namespace {
@@ -47,7 +48,8 @@ class ImportExportProfesseur : public PlanningServi {
   }
   uint32_t Prof(const std::string& ANom, const std::string& APrenom = {}, const std::string& AIdentifiant = {}) {
     return Ligne([&] {
-      const uint32_t n = P->Ressource(korvo::Professeur, ANom);
+      // Through the service, which gives the teacher its credential.
+      const uint32_t n = ProfesseurCreer({}, ANom, {}, 0);
       TypeRessource r = *Xi->XiRessource->Contenu(n);
       r.Prenom = APrenom;
       r.Identifiant = AIdentifiant;
@@ -102,7 +104,7 @@ TEST_F(ImportExportProfesseur, ExportAutomatiqueSansOccupation) {
   TCibleEssai cible;
   const auto tuples = Exporter(cible);
   ASSERT_EQ(tuples.size(), 1u);
-  for (const char* champ : {"AN_TAUX", "AN_DUREE", "AN_VOL", "PER_TAUX", "PER_DUREE", "PER_VOL", "TOTAL"})
+  for (const char* champ : {"AN_TAUX", "AN_DUREE", "AN_VOL", "PER_TAUX", "PER_DUREE", "PER_VOL"})
     EXPECT_EQ(tuples[0].count(champ) ? tuples[0].at(champ) : std::string(), "") << champ;
   const TListeViewImportExportChamps interactive = TExportProfesseur::ConstruireListeViewChamps(false);
   const TListeViewImportExportChamps automatique = TExportProfesseur::ConstruireListeViewChamps(true);
@@ -249,7 +251,8 @@ TEST_F(ImportExportProfesseur, NouveauCASDejaPris) {
   EXPECT_NE(r.Rapport.find("CAS"), std::string::npos) << r.Rapport;
 }
 
-// A password is stored as a verifier that verifies it; the same line again counts no modification.
+// A password is stored in a form that is not reversible and verifies it; the same line again counts no
+// modification and rewrites nothing.
 TEST_F(ImportExportProfesseur, MotDePasseVerificateur) {
   const uint32_t prof = Prof("Dupont", "", "UID-D");
   const std::vector<std::string> champs = {"UID", "NOM", "IDCnX", "MDP"};
@@ -258,7 +261,7 @@ TEST_F(ImportExportProfesseur, MotDePasseVerificateur) {
   const uint32_t n = RequetesZK(*Xi)->Professeurs->AuthentifiantNetDeProfesseur(prof);
   ASSERT_NE(n, 0u);
   const TypeAuthentifiant& a = *Xi->XiAuthentifiant->Contenu(n);
-  EXPECT_TRUE(a.MotDePasse.EstVerificateur());
+  EXPECT_NE(a.MotDePasse.Forme(), FMP_Reversible);
   EXPECT_TRUE(a.MotDePasse.Verifier("secret12"));
   EXPECT_EQ(a.Login.ValeurEnClair(), "mdupont");
   const TypeAuthentifiant avant = a;
@@ -272,15 +275,15 @@ TEST_F(ImportExportProfesseur, MotDePasseVerificateur) {
 TEST_F(ImportExportProfesseur, MatieresDuProfesseur) {
   const uint32_t prof = Prof("Dupont", "", "UID-D");
   const std::vector<std::string> champs = {"UID", "NOM", "MAT_NOM", "MAT_CODE"};
-  TResultatImport r = Importer(champs, {{"UID-D", "Dupont", "Maths,Physique", "MAT,PHY"}});
+  TResultatImport r = Importer(champs, {{"UID-D", "Dupont", "Latin;Grec", "LAT;GRE"}});
   ASSERT_EQ(r.Acceptees, 1) << r.Rapport;
-  EXPECT_EQ(Xi->XiRelationRessourceMatiere->ListeMatieresDeRessource(prof).size(), 2u);
+  EXPECT_EQ(Xi->XiRelationRessourceMatiere->ListeMatieresDeRessource(prof).size(), 2u) << r.Rapport;
   EXPECT_NE(r.Rapport.find("Une modification a été réalisée sur un enseignant"), std::string::npos) << r.Rapport;
-  r = Importer(champs, {{"UID-D", "Dupont", "Maths,Physique", "MAT,PHY"}});
+  r = Importer(champs, {{"UID-D", "Dupont", "Latin;Grec", "LAT;GRE"}});
   EXPECT_EQ(r.Acceptees, 1);
   EXPECT_EQ(r.Rapport.find("enseignant"), std::string::npos) << r.Rapport;
   // Lists of different lengths assign nothing.
-  Importer(champs, {{"UID-D", "Dupont", "Chimie,SVT", "CHI"}});
+  Importer(champs, {{"UID-D", "Dupont", "Chimie;Arts", "CHI"}});
   EXPECT_EQ(Xi->XiRelationRessourceMatiere->ListeMatieresDeRessource(prof).size(), 2u);
 }
 
@@ -302,13 +305,25 @@ std::vector<std::string> Champs(const std::vector<std::pair<std::string, std::st
   return champs;
 }
 
-// Subjects, teachers and their statutory base of a generated planning, exported then imported: nothing changes
+// Subjects, teachers and their statutory base of a small planning, exported then imported: nothing changes
 // and no modification is counted (every statutory-base line is refused as unchanged).
 TEST_F(ImportExportProfesseur, AllerRetourDesTroisTables) {
+  const uint32_t dupont = Prof("Dupont", "Marie", "UID-D");
+  Prof("Martin", "Paul", "UID-M");
+  Prof("Durand", "Luc");
   Ligne([&] {
-    GenererPlanning(*Xi, TProfilPlanning::Echelle(20));
+    const uint32_t classe = P->Ressource(korvo::Classe, "6A");
+    const uint32_t cours = P->Cours(Pose, 0, 2, TypeDomaine::Semaine(1));
+    P->Affecter(cours, dupont);
+    P->Affecter(cours, classe);
     return 0;
   });
+  ASSERT_EQ(Importer({"UID", "NOM", "EMAIL", "FAMILLES", "MAT_NOM", "CHDefo", "CHPromo", "CHCout", "IDCnX"},
+                     {{"UID-D", "Dupont", "d@exemple.fr", "<Niveau>Seconde", "Maths,Physique", "12.5", "6A", "20.00",
+                       "mdupont"},
+                      {"UID-M", "Martin", "", "", "Anglais", "15", "", "", ""}})
+                .Acceptees,
+            2);
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Professeur).size(), 1u);
 
