@@ -114,8 +114,8 @@ class TExportProfesseur : public TExportZK {
 };
 
 // One teacher per line, found by CAS identifier, identifier or name (created when absent), then brought to the
-// line's values: identifiers (administrator or automatic run), record, connection identifier and password (stored
-// as a verifier), families, subjects and costs per promotion. A CAS identifier another teacher holds leaves the
+// line's values: identifiers (administrator or automatic run), record, connection identifier and password (never
+// kept reversible), families, subjects and costs per promotion. A CAS identifier another teacher holds leaves the
 // teacher's own and is counted under "ErrIdCAS". A simulation accepts every line.
 class TImportProfesseur : public TImportZK {
   KORVO_CLASSE(TImportProfesseur, TImportZK)
