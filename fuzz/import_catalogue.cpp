@@ -1,8 +1,9 @@
 // Fuzz target of the catalogue's table imports: the first byte picks a table (courses, subjects, personalised
-// subjects, students, parents, families), the rest is a delimited text file (TAB-separated, every column mapped in the
-// table's field order) imported for real into a small generated planning served with its local services, then rolled
-// back. Only the engine's import errors may leave the run, every course the run created passes the course checks, and
-// the course and subject counts come back, and so do the student, parent and family counts.
+// subjects, students, parents, families, teachers, the teachers' statutory base), the rest is a delimited text file
+// (TAB-separated, every column mapped in the table's field order) imported for real into a small generated planning
+// served with its local services, then rolled back. Only the engine's import errors may leave the run, every course
+// the run created passes the course checks, and the course, subject, student, parent, family and teacher counts come
+// back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
+#include "planning/importexport/SupImportExportBaseStatutaire.h"
 #include "planning/importexport/SupImportExportCours.h"
 #include "planning/importexport/SupImportExportEleve.h"
 #include "planning/importexport/SupImportExportFamille.h"
@@ -26,6 +28,7 @@
 #include "planning/importexport/SupImportExportMatierePerso.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/importexport/SupImportExportParent.h"
+#include "planning/importexport/SupImportExportProfesseur.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -33,6 +36,7 @@
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "planning/verification/SupTests.h"
 #include "platform/ThreadPrincipal.h"
@@ -64,7 +68,8 @@ const std::vector<TFabriqueImport>& Tables() {
   static const std::vector<TFabriqueImport> tables = {
       [] { return std::make_unique<TImportCours>(); },        [] { return std::make_unique<TImportMatiere>(); },
       [] { return std::make_unique<TImportMatierePerso>(); }, [] { return std::make_unique<TImportEleve>(); },
-      [] { return std::make_unique<TImportParent>(); },       [] { return std::make_unique<TImportFamille>(); }};
+      [] { return std::make_unique<TImportParent>(); },       [] { return std::make_unique<TImportFamille>(); },
+      [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); }};
   return tables;
 }
 
@@ -104,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const size_t eleves = b.XiEleve->Numeros().Items().size();
   const size_t responsables = b.XiResponsable->Numeros().Items().size();
   const size_t familles = b.XiFamille->Numeros().Items().size();
+  const size_t professeurs = b.XiRessource->ChercherParGenre(Professeur).size();
   TRef<ITransactionBase> t = b.CreerTransaction(false);
   try {
     import->LancerImport(source, corresp, {});
@@ -117,5 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (b.XiEleve->Numeros().Items().size() != eleves) __builtin_trap();
   if (b.XiResponsable->Numeros().Items().size() != responsables) __builtin_trap();
   if (b.XiFamille->Numeros().Items().size() != familles) __builtin_trap();
+  if (b.XiRessource->ChercherParGenre(Professeur).size() != professeurs) __builtin_trap();
   return 0;
 }

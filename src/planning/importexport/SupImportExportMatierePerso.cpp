@@ -1,11 +1,21 @@
 #include "planning/importexport/SupImportExportMatierePerso.h"
 
+#include <set>
+
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
+#include "planning/importexport/SupExportUtilitaires.h"
 #include "planning/importexport/SupImportExportChampsZK.h"
 #include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/importexport/SupImportExportRecherchesZK.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesClasses.h"
+#include "planning/requetes/RequetesCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "serialisation/Resultat.h"
@@ -56,6 +66,101 @@ bool ModifierMatierePersoRessources(const std::vector<uint32_t>& ARessources, ui
           }))
     return false;
   return !enErreur;
+}
+
+// ---- Personalised-subject export ----
+
+void TExportMatierePerso::DeclarerChamps() {
+  using champs::Declarer;
+  TExportZK::DeclarerChamps();
+  FNumero = Declarer<TChampExportString>(*this, "NUMERO", "NUMERO", false);
+  FPromos = Declarer<TChampExportPromotions>(*this, "Promos");
+  FMatiere = Declarer<TChampExportMatieres>(*this, "Matiere");
+  FMatPerso = Declarer<TChampExportMatieres>(*this, "MatPerso", TChampExportMatieres::kDefaut, "_Map");
+}
+
+std::vector<std::string> TExportMatierePerso::GetNomRefChampsParNomColonneAffichage(const std::string&) { return {}; }
+
+TListeViewImportExportChamps TExportMatierePerso::ConstruireListeViewChamps() {
+  TListeViewImportExportChamps liste = {{"NUMERO", "N° de matière", 10},
+                                        {"Promos", "Promotion", 0},
+                                        {"CLAID_EXT", "Promotion - UID-Identifiant", 80},
+                                        {"CLACODE", "Promotion - Code", 16},
+                                        {"CLANOM", "Promotion - Nom", 50},
+                                        {"Matiere", "Matière", 0},
+                                        {"MATID_EXT", "Matière - UID-Identifiant", 80},
+                                        {"MATCODE", "Matière - Code", 16},
+                                        {"MATLIBELLE", "Matière - Libellé", 30},
+                                        {"MatPerso", "Mat. personnalisée", 0},
+                                        {"LIBELLE", "Libellé personnalisé", 30}};
+  liste = TChampExportPromotions::RemplacerRacineListeViewChamps("Promos", liste);
+  liste = TChampExportMatieres::RemplacerRacineListeViewChamps("Matiere", liste);
+  return TChampExportMatieres::RemplacerRacineListeViewChamps("MatPerso", liste, "_Map");
+}
+
+void TExportMatierePerso::ChercherLignes() {
+  TBaseXiZK& b = *FXiBase;
+  const TRequetesZK& requetes = *RequetesZK(b);
+  std::vector<uint32_t> ressources;
+  for (uint32_t classe : b.XiRessource->ChercherParGenre(korvo::Classe)) {
+    ressources.push_back(classe);
+    if (FSurExportAutomatique)
+      for (uint32_t partie : requetes.Classes->ListeTDsEtOptionsDeClasse(classe)) ressources.push_back(partie);
+  }
+  const std::vector<uint32_t> matieres = b.XiMatiere->IndexLibelleCode->Numeros().Items();
+  for (uint32_t ressource : ressources) {
+    const TypeRessource* r = b.XiRessource->Contenu(ressource);
+    if (!r) continue;
+    // The subjects of the courses that bind the resource: a course that is not a parent, or a parent whose
+    // children keep its subject.
+    std::set<uint32_t> enseignees;
+    for (uint32_t relation : b.XiRelationCours->ChercherParNumeroRessource(ressource)) {
+      const TypeRelationCours* rc = b.XiRelationCours->Contenu(relation);
+      const TypeCours* c = rc ? b.XiCours->Contenu(rc->NumeroCours) : nullptr;
+      if (!c || c->NumeroMatiere == 0) continue;
+      if (c->ParenteCours != CoursPere || requetes.Cours->FilsMemeMatiere(rc->NumeroCours))
+        enseignees.insert(c->NumeroMatiere);
+    }
+    for (uint32_t matiere : matieres)
+      if (enseignees.count(matiere))
+        FListeRessources.push_back(
+            {ressource, matiere, b.XiRelationRessourceMatiere->TrouverRelation(r->Genre, ressource, matiere)});
+  }
+}
+
+void TExportMatierePerso::InitialiserExport(TCibleExport&) {
+  TChampImportExport::SetLocaleMode(1024);
+  FCptData = 0;
+  // Searched again by every run: lines kept from an earlier run would miss the base's changes since.
+  FListeRessources.clear();
+  auto* progression = dynamic_cast<IFenetrePatience*>(FProgression.get());
+  if (progression) progression->Terminer();
+  {
+    TPatience patience(LireChaine(SupImportExportMatierePerso_RS_RechercheMatieresPerso));
+    ChercherLignes();
+  }
+  SetNombreTuple(static_cast<int32_t>(FListeRessources.size()));
+  if (progression) {
+    progression->SetMaximum(static_cast<int32_t>(FListeRessources.size()));
+    progression->Demarrer();
+  }
+}
+
+bool TExportMatierePerso::ProchainTupleExport(TCibleExport&, TCorrespondanceExport&) {
+  ++FCptData;
+  if (FCptData > static_cast<int32_t>(FListeRessources.size())) return false;
+  TBaseXiZK& b = *FXiBase;
+  const TExpMatPerso& ligne = FListeRessources[static_cast<size_t>(FCptData - 1)];
+  FNumero->SetVal(std::to_string(FCptData));
+  FPromos->SetUneValeur(b, ligne.NumeroRessource);
+  FMatiere->SetUneValeur(b, ligne.NumeroMatiere);
+  const TypeRelationRessourceMatiere* relation =
+      ligne.NumeroRelResMat ? b.XiRelationRessourceMatiere->Contenu(ligne.NumeroRelResMat) : nullptr;
+  if (relation && relation->NumeroMatierePerso != 0)
+    FMatPerso->SetUneValeur(b, relation->NumeroMatierePerso);
+  else
+    FMatPerso->Effacer();
+  return true;
 }
 
 // ---- Personalised-subject import ----

@@ -1,16 +1,22 @@
-// The personalised subjects of classes, TDs and options: their import, and the resource-subject service calls that
-// the teacher import shares.
+// The personalised subjects of classes, TDs and options: their export and import, and the resource-subject service
+// calls that the teacher import shares.
 // Threads: main thread only (the planning base in use).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "planning/importexport/SupImportExportTableZK.h"
 #include "serialisation/HttpChaine.h"
 
 namespace korvo {
 
+class TChampExportMatieres;
+class TChampExportPromotions;
+class TChampExportString;
 class TChampImportDiplomeZK;
 class TChampImportString;
 
@@ -27,6 +33,43 @@ bool AjouterMatierePersoARessource(uint32_t ARessource, uint32_t AMatiere, TypeG
 // nothing and succeeds. False when the service raised or its result holds an error.
 bool ModifierMatierePersoRessources(const std::vector<uint32_t>& ARessources, uint32_t AMatiere, uint32_t AMatierePerso,
                                     bool AUniquement);
+
+// One exported line: a class, TD or option, a subject one of its courses teaches, and their resource-subject
+// relation (0 when none).
+struct TExpMatPerso {
+  uint32_t NumeroRessource = 0;
+  uint32_t NumeroMatiere = 0;
+  uint32_t NumeroRelResMat = 0;
+};
+
+// The text of the wait window while the lines are searched.
+KORVO_RS(SupImportExportMatierePerso, RechercheMatieresPerso, "Recherche des matières personnalisées à exporter...");
+
+// One line per class (an automatic run: each class followed by its TDs and options) and subject that one of its
+// courses teaches, in the order of the subjects' label and code, with the personalised subject of their relation
+// (empty when none). The lines are searched again by every run, under a wait window.
+class TExportMatierePerso : public TExportZK {
+  KORVO_CLASSE(TExportMatierePerso, TExportZK)
+ public:
+  TExportMatierePerso() { Construire(); }
+  void DeclarerChamps() override;
+  void InitialiserExport(TCibleExport& ACible) override;
+  bool ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp) override;
+  std::vector<std::string> GetNomRefChampsParNomColonneAffichage(const std::string& ANomAffichage) override;
+  static TListeViewImportExportChamps ConstruireListeViewChamps();
+
+  // The lines of the last run.
+  const std::vector<TExpMatPerso>& ListeRessources() const { return FListeRessources; }
+
+ private:
+  void ChercherLignes();
+
+  std::vector<TExpMatPerso> FListeRessources;
+  TChampExportString* FNumero = nullptr;
+  TChampExportPromotions* FPromos = nullptr;
+  TChampExportMatieres* FMatiere = nullptr;
+  TChampExportMatieres* FMatPerso = nullptr;
+};
 
 // One personalised subject per line: the class, TD or option by identifier (its name checked) or by designation
 // (created when absent), the subject found or created, then the personalised subject, found or created by its label

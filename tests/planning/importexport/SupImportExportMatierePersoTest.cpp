@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "PlanningImportExportEssai.h"
 #include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -117,6 +120,95 @@ TEST_F(ImportMatierePerso, ClasseIntrouvable) {
   // The identifier with the class's own name is found.
   EXPECT_EQ(Importer(champs, {{"UID-6A", "6A", "", "Maths", "Maths renforcées"}}).Acceptees, 1);
   EXPECT_EQ(PersoDe(Classe), Perso);
+}
+
+class ExportMatierePerso : public MatiereARessource {
+ protected:
+  ExportMatierePerso() {
+    Ligne([&] {
+      Groupe = P->Ressource(korvo::TD, "G1");
+      P->Partie(P->Partition(Classe, "Demi"), Groupe);
+      Anglais = P->Matiere("Anglais");
+      const uint32_t maths = P->Cours(Pose, 0, 2, TypeDomaine::Semaine(1), CoursSimple, Maths);
+      P->Affecter(maths, Classe);
+      P->Affecter(maths, Groupe);
+      return 0;
+    });
+  }
+  // The (promotion, subject, personalised subject) texts of each line.
+  static std::vector<std::vector<std::string>> Lignes(const std::vector<std::map<std::string, std::string>>& ATuples) {
+    std::vector<std::vector<std::string>> lignes;
+    for (const auto& t : ATuples) {
+      auto v = [&](const char* ANom) { return t.count(ANom) ? t.at(ANom) : std::string(); };
+      lignes.push_back({v("NOMO_DIP"), v("NOM_MAT"), v("NOM_Map")});
+    }
+    return lignes;
+  }
+  std::vector<std::vector<std::string>> Exporter(TExportMatierePerso& AExport, IProgression* AProgression = nullptr) {
+    TCibleEssai cible;
+    TCorrespondanceExport corresp;
+    std::function<void(TChampImportExport*)> ajouter = [&](TChampImportExport* AChamp) {
+      if (auto* champ = dynamic_cast<TChampExport*>(AChamp)) corresp.AjouterChampAExporter(champ);
+      for (TChampImportExport* sous : AChamp->GetListeSousChamps()) ajouter(sous);
+    };
+    for (int32_t i = 0; i < AExport.GetNbChamps(); ++i) ajouter(AExport.GetChamp(i));
+    AExport.LancerExport(cible, corresp, {}, AProgression);
+    return Lignes(cible.Tuples);
+  }
+  uint32_t Groupe = 0, Anglais = 0;
+};
+
+// An interactive run covers the classes, an automatic one their TDs and options too; the personalised subject of
+// the relation is shown, empty without one; a subject no course teaches gives no line.
+TEST_F(ExportMatierePerso, ClassesSeulesOuAvecParties) {
+  ASSERT_TRUE(Ligne([&] { return AjouterMatierePersoARessource(Classe, Maths, korvo::Classe, Perso); }));
+  TExportMatierePerso interactif;
+  const auto lignes = Exporter(interactif);
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0][0], "6A");
+  EXPECT_EQ(lignes[0][1], "Maths");
+  EXPECT_EQ(lignes[0][2], "Maths renforcées");
+
+  TExportMatierePerso automatique;
+  automatique.SetSurExportAutomatique(true);
+  const auto toutes = Exporter(automatique);
+  ASSERT_EQ(toutes.size(), 2u);
+  EXPECT_EQ(toutes[0][0], "6A");
+  EXPECT_NE(toutes[1][0].find("G1"), std::string::npos) << toutes[1][0];
+  EXPECT_EQ(toutes[1][1], "Maths");
+  EXPECT_EQ(toutes[1][2], "");
+  EXPECT_EQ(automatique.ListeRessources()[1].NumeroRelResMat, 0u);
+}
+
+// The lines are searched again by every run of the same exporter (a course added since is seen), the attached
+// progress window gets their number.
+TEST_F(ExportMatierePerso, LignesChercheesAChaqueExport) {
+  TExportMatierePerso exporte;
+  auto fenetre = CreerRef<TFenetrePatienceSansAffichage>();
+  EXPECT_EQ(Exporter(exporte, fenetre.get()).size(), 1u);
+  EXPECT_EQ(fenetre->Maximum, 1);
+  Ligne([&] {
+    P->Affecter(P->Cours(Pose, 4, 2, TypeDomaine::Semaine(1), CoursSimple, Anglais), Classe);
+    return 0;
+  });
+  const auto lignes = Exporter(exporte, fenetre.get());
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0][1], "Anglais");
+  EXPECT_EQ(fenetre->Maximum, 2);
+  EXPECT_EQ(fenetre->Position, 2);
+}
+
+// Exported then imported, nothing is created or modified.
+TEST_F(ExportMatierePerso, AllerRetourSansModification) {
+  ASSERT_TRUE(Ligne([&] { return AjouterMatierePersoARessource(Classe, Maths, korvo::Classe, Perso); }));
+  TExportMatierePerso exporte;
+  const auto lignes = Exporter(exporte);
+  ASSERT_EQ(lignes.size(), 1u);
+  TImportMatierePerso import;
+  const TResultatImport r = ImporterTexte(import, {"CLANOM", "MATLIBELLE", "LIBELLE"}, lignes);
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_EQ(r.Rapport.find("personnalisation"), std::string::npos) << r.Rapport;
+  EXPECT_EQ(r.Rapport.find("ajout"), std::string::npos) << r.Rapport;
 }
 
 }  // namespace
