@@ -260,6 +260,10 @@ TypeErreurTrame TDecoupeurTrames::Ajouter(std::span<const uint8_t> octets, const
       continue;
     }
     const size_t n = std::min(manquants, octets.size());
+    // The buffer grows fourfold, never past the frame: a large payload is moved a few times, not a dozen, and
+    // stays within four times the bytes received.
+    if (FCharge.size() + n > FCharge.capacity())
+      FCharge.reserve(std::min<size_t>(FTaille, std::max(FCharge.size() + n, FCharge.capacity() * 4)));
     FCharge.insert(FCharge.end(), octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(n));
     octets = octets.subspan(n);
     if (FCharge.size() == FTaille) {
