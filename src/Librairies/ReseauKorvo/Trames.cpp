@@ -60,11 +60,13 @@ void AjouterCompresse(std::vector<uint8_t>& sortie, std::span<const uint8_t> oct
   sortie.resize(debut + 4 + (borne - z.avail_out));
 }
 
-// Whether deflate is worth running over a big payload: bytes it cannot shrink (documents and pictures already
-// compressed) are known from the first kEchantillonCompression of them.
-constexpr size_t kEchantillonCompression = 65536;
+// Whether deflate is worth running over a payload of kSeuilEchantillon bytes or more: bytes it cannot shrink
+// (documents and pictures already compressed) are known from the first kEchantillonCompression of them. The sample
+// stays small: deflating incompressible bytes slows down past its first window (64 KiB cost about ten times 16 KiB).
+constexpr size_t kSeuilEchantillon = 262144;
+constexpr size_t kEchantillonCompression = 16384;
 bool VautLaCompression(std::span<const uint8_t> charge) {
-  if (charge.size() < 4 * kEchantillonCompression) return true;
+  if (charge.size() < kSeuilEchantillon) return true;
   std::vector<uint8_t> essai;
   AjouterCompresse(essai, charge.first(kEchantillonCompression));
   return essai.size() < kEchantillonCompression - kEchantillonCompression / 16;
