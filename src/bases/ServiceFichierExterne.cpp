@@ -1,6 +1,7 @@
 #include "bases/ServiceFichierExterne.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -415,6 +416,14 @@ std::string TServiceFichierExterne::CheminFichier(const TypeEnregistrementFichie
 }
 
 void TServiceFichierExterne::Mesurer(TStream& flux, int64_t& taille, std::string& checksum) {
+  // A memory stream is measured in place.
+  if (TMemoryStream* memoire = flux.CommeMemoire()) {
+    taille = memoire->GetSize();
+    const auto* octets = static_cast<const TMemoryStream*>(memoire)->Memory();
+    checksum = ChecksumDe({reinterpret_cast<const char*>(octets), static_cast<size_t>(taille)});
+    flux.SetPosition(0);
+    return;
+  }
   const std::string octets = Contenu(flux);
   taille = static_cast<int64_t>(octets.size());
   checksum = ChecksumDe(octets);
@@ -633,17 +642,31 @@ void TServiceFichierExterne::GetStreamFichier(uint32_t numero, TMemoryStream& fl
     LeverErreurFichierExterne(CRFEX_FichierVerrouille, Format(ServiceFichierExterne_RS_LectureFichier, {chemin}));
   }
   flux.Clear();
-  uint8_t tampon[65536];
+  // Read straight into the stream, sized by the file (one byte more to meet its end); a file growing meanwhile is
+  // read whole all the same.
+  struct stat etat {};
+  const int64_t prevue = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) ? static_cast<int64_t>(etat.st_size) : 0;
+  int64_t lus = 0;
   for (;;) {
-    const ssize_t lus = ::read(fd, tampon, sizeof tampon);
-    if (lus < 0 && errno == EINTR) continue;
-    if (lus < 0) {
+    if (lus == flux.GetSize()) {
+      try {
+        flux.RedimensionnerSansZeros(std::max({lus + 65536, lus * 2, prevue + 1}));
+      } catch (...) {
+        ::close(fd);
+        throw;
+      }
+    }
+    const ssize_t n = ::read(fd, flux.Memory() + lus, static_cast<size_t>(flux.GetSize() - lus));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
       ::close(fd);
+      flux.Clear();
       LeverErreurFichierExterne(CRFEX_ErreurCopieFlux, Format(ServiceFichierExterne_RS_LectureFichier, {chemin}));
     }
-    if (lus == 0) break;
-    flux.WriteBuffer(tampon, lus);
+    if (n == 0) break;
+    lus += n;
   }
+  flux.RedimensionnerSansZeros(lus);
   ::close(fd);
   flux.SetPosition(0);
 }

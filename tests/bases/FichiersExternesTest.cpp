@@ -123,6 +123,36 @@ TEST_F(FichiersExternes, SuppressionAvecFichierAbsentAccepteeOuRefusee) {
   EXPECT_EQ(CodeDe([&] { service->GetStreamFichier(perdu, lu); }), CRFEX_FichierInexistant);
 }
 
+// A file is read whole into the stream, whatever its size against the read blocks, replacing what the stream held;
+// a memory stream is measured in place, like any other stream, and left at 0.
+TEST_F(FichiersExternes, LitEtMesureAToutesLesTailles) {
+  for (const size_t taille : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{3 << 20} + 7}) {
+    SCOPED_TRACE(taille);
+    std::string contenu(taille, '\0');
+    for (size_t i = 0; i < taille; ++i) contenu[i] = static_cast<char>(i * 131 + i / 977);
+    const uint32_t n = Creer("t" + std::to_string(taille) + ".bin", contenu);
+    auto lu = Flux("ce que le flux tenait avant");
+    service->GetStreamFichier(n, *lu);
+    EXPECT_EQ(lu->GetPosition(), 0);
+    ASSERT_EQ(lu->GetSize(), static_cast<int64_t>(taille));
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(lu->Memory()), taille) == contenu);
+    const std::string attendu = EmpreinteSha256EnHexa(CalculerEmpreinteSha256(contenu.data(), contenu.size()));
+    EXPECT_EQ(registre.Lignes.at(n).Checksum, attendu);
+    lu->SetPosition(lu->GetSize() / 2);
+    int64_t mesuree = -1;
+    std::string checksum;
+    TServiceFichierExterne::Mesurer(*lu, mesuree, checksum);
+    EXPECT_EQ(mesuree, static_cast<int64_t>(taille));
+    EXPECT_EQ(checksum, attendu);
+    EXPECT_EQ(lu->GetPosition(), 0);
+    // Bytes read in place, not owned by the stream.
+    TMemoryStream emprunte(reinterpret_cast<const uint8_t*>(contenu.data()), static_cast<int64_t>(taille));
+    TServiceFichierExterne::Mesurer(emprunte, mesuree, checksum);
+    EXPECT_EQ(checksum, attendu);
+    EXPECT_TRUE(emprunte.EstEmprunte());
+  }
+}
+
 // The file-system seam, its renames and folder flushes recorded in order; a folder flush may be made to fail.
 class TSystemeTrace : public plateforme::ISystemeFichiers {
  public:

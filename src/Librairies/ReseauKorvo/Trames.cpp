@@ -60,11 +60,13 @@ void AjouterCompresse(std::vector<uint8_t>& sortie, std::span<const uint8_t> oct
   sortie.resize(debut + 4 + (borne - z.avail_out));
 }
 
-// Whether deflate is worth running over a big payload: bytes it cannot shrink (documents and pictures already
-// compressed) are known from the first kEchantillonCompression of them.
-constexpr size_t kEchantillonCompression = 65536;
+// Whether deflate is worth running over a payload of kSeuilEchantillon bytes or more: bytes it cannot shrink
+// (documents and pictures already compressed) are known from the first kEchantillonCompression of them. The sample
+// stays small: deflating incompressible bytes slows down past its first window (64 KiB cost about ten times 16 KiB).
+constexpr size_t kSeuilEchantillon = 262144;
+constexpr size_t kEchantillonCompression = 16384;
 bool VautLaCompression(std::span<const uint8_t> charge) {
-  if (charge.size() < 4 * kEchantillonCompression) return true;
+  if (charge.size() < kSeuilEchantillon) return true;
   std::vector<uint8_t> essai;
   AjouterCompresse(essai, charge.first(kEchantillonCompression));
   return essai.size() < kEchantillonCompression - kEchantillonCompression / 16;
@@ -260,6 +262,10 @@ TypeErreurTrame TDecoupeurTrames::Ajouter(std::span<const uint8_t> octets, const
       continue;
     }
     const size_t n = std::min(manquants, octets.size());
+    // The buffer grows fourfold, never past the frame: a large payload is moved a few times, not a dozen, and
+    // stays within four times the bytes received.
+    if (FCharge.size() + n > FCharge.capacity())
+      FCharge.reserve(std::min<size_t>(FTaille, std::max(FCharge.size() + n, FCharge.capacity() * 4)));
     FCharge.insert(FCharge.end(), octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(n));
     octets = octets.subspan(n);
     if (FCharge.size() == FTaille) {

@@ -138,6 +138,34 @@ TEST(Trames, TramesInvalides) {
   EXPECT_EQ(Couper(trame(1, 0, std::vector<uint8_t>(65537)), 100, recues, 65536), ETR_Taille);
 }
 
+// A large raw frame arriving in TLS-record pieces comes back whole; its buffer stays within four times the bytes
+// received and never passes the frame.
+TEST(Trames, GrandeTrameParMorceaux) {
+  std::mt19937 alea(11);
+  std::vector<uint8_t> charge((5 << 20) + 3);
+  for (uint8_t& b : charge) b = static_cast<uint8_t>(alea());
+  std::vector<uint8_t> flux;
+  AjouterTrame(flux, charge);
+  ASSERT_EQ(flux[1], kFormatTrameBrut);
+  TDecoupeurTrames decoupeur;
+  std::vector<std::vector<uint8_t>> recues;
+  for (size_t i = 0; i < flux.size(); i += 16384) {
+    const auto morceau = std::span(flux).subspan(i, std::min<size_t>(16384, flux.size() - i));
+    ASSERT_EQ(decoupeur.Ajouter(morceau,
+                                [&](std::span<const uint8_t> c) {
+                                  recues.emplace_back(c.begin(), c.end());
+                                  return true;
+                                }),
+              ETR_Aucune);
+    if (decoupeur.DansUneTrame()) {
+      EXPECT_LE(decoupeur.MemoireRetenue(), 4 * decoupeur.OctetsTrameEnCours());
+      EXPECT_LE(decoupeur.MemoireRetenue(), charge.size());
+    }
+  }
+  ASSERT_EQ(recues.size(), 1u);
+  EXPECT_EQ(recues[0], charge);
+}
+
 TEST(Trames, MemoireSelonLesOctetsRecus) {
   // A header announcing 200 MiB followed by 10 bytes: the buffer holds what came, not what was announced.
   TDecoupeurTrames decoupeur;
