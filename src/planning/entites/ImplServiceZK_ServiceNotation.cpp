@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -144,6 +145,8 @@ bool TServiceServiceNotation::EstVerrouille(uint32_t AService) const {
 }
 
 void TServiceServiceNotation::VerifierDroitService(uint32_t AService) const {
+  // In-process calls are not checked: the parent is looked up only for a call from the network.
+  if (!AppelDistant()) return;
   VerifierAppelant(Pere(AService) != 0 ? &DroitGererSousServicesNotation : &DroitGererServicesNotation);
 }
 
@@ -273,7 +276,12 @@ bool TServiceServiceNotation::LierPeriodesOuvertes(uint32_t AService, const std:
   TXiRelationPeriodeNotationServiceNotation& liens = *b.XiRelationPeriodeNotationServiceNotation;
   // Nothing below changes the parent, the sub-services or their links: read once.
   const uint32_t pere = Pere(AService);
-  const std::vector<uint32_t> fils = b.XiRelationServicesNotation->ListeServicesFils(AService);
+  // The sub-services only matter to a closed period: read at the first.
+  std::optional<std::vector<uint32_t>> fils;
+  auto filsLus = [&]() -> const std::vector<uint32_t>& {
+    if (!fils) fils = b.XiRelationServicesNotation->ListeServicesFils(AService);
+    return *fils;
+  };
   std::vector<uint32_t> liees = liens.ListePeriodesDeService(AService);
   // The period-0 link that comes with the first one keeps the defaults.
   auto lier = [&](uint32_t APeriode, bool AActive, bool APeriodeZero) {
@@ -302,7 +310,7 @@ bool TServiceServiceNotation::LierPeriodesOuvertes(uint32_t AService, const std:
       continue;
     }
     // The new link takes the state the activation rules allow.
-    const bool permis = ouverte ? ActivationPermise(liens, p, pere) : DesactivationPermise(liens, p, fils);
+    const bool permis = ouverte ? ActivationPermise(liens, p, pere) : DesactivationPermise(liens, p, filsLus());
     lier(p, permis && ouverte, false);
     if (p != 0 && liens.TrouverRelation(0, AService) == 0) lier(0, false, true);
   }
@@ -722,10 +730,11 @@ uint32_t TServiceServiceNotation::ModuleDeServicePourRessource(uint32_t AService
 }
 
 uint32_t TServiceServiceNotation::NombrePlaces(uint32_t AModule, uint32_t APere) const {
+  TypeRelationServiceNotationModuleNotation cle;
+  cle.NumeroModuleNotation = AModule;
+  cle.NumeroServicePere = APere;
   return static_cast<uint32_t>(
-      BaseZK()
-          ->XiRelationServiceNotationModuleNotation->ChercherParNumeroModuleNotationEtNumeroServicePere(AModule, APere)
-          .size());
+      BaseZK()->XiRelationServiceNotationModuleNotation->IndexModulePereOrdre->NombreDeCle(cle, 2));
 }
 
 uint32_t TServiceServiceNotation::CreerPlace(uint32_t AService, uint32_t AModule, uint32_t APere) {
@@ -873,6 +882,8 @@ void TServiceServiceNotation::AjouterRessourceService(uint32_t AService, uint32_
 void TServiceServiceNotation::AjouterRessourcesSansTransaction(uint32_t AService,
                                                                const std::vector<uint32_t>& ARessources,
                                                                bool ANouveau) {
+  // Nothing to add: the batch would only count the service's success.
+  if (ARessources.empty()) return;
   TRef<IEditionResultatOperationTableau> r = CreerResultatCreationTableau(false);
   const uint32_t services[] = {AService};
   std::ignore = OperationTableau(r.get(), BaseZK()->XiServiceNotation, services, OOT_AnnulerSiErreur, [&](uint32_t s) {
@@ -1277,6 +1288,17 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     const Ensemble tousAvecMeres = Union(Union(Union(profs, classes), groupes), meresParties);
     const Ensemble publics = Union(Union(classes, groupes), parties);
     const Ensemble promotions = Union(Union(classes, meresParties), groupes);
+    // The resources of a service that duplicates the course's, as the option compares them.
+    const Ensemble* identique = nullptr;
+    switch (AOptionsGeneration) {
+      case TOGSN_CreerServiceTD:
+      case TOGSN_CreerSousServiceTD:
+        identique = &tous;
+        break;
+      case TOGSN_NePasCreerServiceTD:
+        identique = &tousAvecMeres;
+        break;
+    }
     for (uint32_t m : modules) {
       bool identiqueHaut = false, identiqueSous = false, memesPublics = false, memesPromotions = false;
       Ensemble aRattacher;
@@ -1285,18 +1307,9 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
         const RessourcesLues& lues = ressourcesDe(x);
         const Ensemble& f = lues.Toutes;
         const Ensemble& e = lues.Publics;
-        const bool aPere = Pere(x) != 0;
-        switch (AOptionsGeneration) {
-          case TOGSN_CreerServiceTD:
-          case TOGSN_CreerSousServiceTD:
-            identiqueHaut = identiqueHaut || (!aPere && f == tous);
-            identiqueSous = identiqueSous || (aPere && f == tous);
-            break;
-          case TOGSN_NePasCreerServiceTD:
-            identiqueHaut = identiqueHaut || classes.empty() || (!aPere && f == tousAvecMeres);
-            identiqueSous = identiqueSous || (aPere && f == tousAvecMeres);
-            break;
-        }
+        // The parent is looked up only for a service with the same resources.
+        if (identique && f == *identique) (Pere(x) != 0 ? identiqueSous : identiqueHaut) = true;
+        if (AOptionsGeneration == TOGSN_NePasCreerServiceTD && classes.empty()) identiqueHaut = true;
         if (AOptionsGeneration == TOGSN_CreerSousServiceTD) {
           if (e == promotions) memesPublics = memesPromotions = true;
           if (!Difference(f, lues.Meres).empty() && lues.Meres == promotions) aRattacher.push_back(x);
