@@ -1,7 +1,8 @@
 // TKvSkinFrame: the base of the program's frames: a TKvFrame with the skin attachment (it takes its new window's
 // skin when given a parent, or at its first paint) and five events. Made by TKvCustomFrame::Creer: OnLoaded after
 // the build step, then, with the second constructor, the skin data and its OnPostInitSkinData, then OnCreate.
-// OnDestroy fires first at destruction, while the frame's controls exist. Main thread only.
+// OnDestroy fires first in this class's destructor, while the frame's controls (its Qt children) exist; a subclass's
+// own members are gone by then, so its handler reaches the frame and its controls only. Main thread only.
 #pragma once
 
 #include <functional>
