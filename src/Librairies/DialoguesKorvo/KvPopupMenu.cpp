@@ -142,6 +142,8 @@ bool TKvPopupMenu::EstTitre(const QAction* AItem) {
 }
 
 void TKvPopupMenu::InstallerGestionnaires(QAction* AItem) {
+  // The item draws its shortcut itself: Qt must not widen the menu's column for it again.
+  if (AItem) AItem->setShortcutVisibleInContextMenu(false);
   TMenuUtilitaires::Menu_SetItemEvent(
       AItem,
       [this](QMenu* menu, QAction* item, QPainter& canvas, const QRect& rect, bool selectionne) {

@@ -240,6 +240,11 @@ TEST_F(PopupMenu, MenuSkinne) {
   EXPECT_EQ(skinne.SelectedBorderColor(), jeu.CouleurMoyen1);
   EXPECT_EQ(skinne.SeparatorColor(), jeu.CouleurFoncee);
   ASSERT_FALSE(capture.isNull());
+  // The menu is as wide as its widest item's measure: caption + shortcut + bar + 20.
+  const QFontMetrics mesure(skinne.PoliceItem(copier));
+  EXPECT_EQ(skinne.width(), mesure.horizontalAdvance(QStringLiteral("Afficher les images")) + 10 + 20);
+  EXPECT_GE(skinne.width(), mesure.horizontalAdvance(QStringLiteral("Copier")) +
+                                mesure.horizontalAdvance(QKeySequence(QStringLiteral("Ctrl+C")).toString()) + 30);
   // The drawn gradient runs from the light shade to the medium one, within one unit.
   const QRect premier = skinne.actionGeometry(skinne.actions().front());
   EXPECT_TRUE(AUnPres(capture.pixelColor(0, premier.top() + 1), jeu.CouleurLight));
