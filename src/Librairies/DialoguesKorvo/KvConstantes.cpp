@@ -43,4 +43,39 @@ const TJeuxCouleurs& JeuCouleurs(int numero) {
   return jeux[static_cast<size_t>(numero)];
 }
 
+namespace {
+
+struct TNomJeu {
+  int Numero;
+  const TChaineRessource* Nom;
+};
+
+constexpr std::array<TNomJeu, kNombreJeuxCouleurs> kNomsJeux = {{
+    {0, &KvConstantes_RS_Souris},   {2, &KvConstantes_RS_Tomette},    {3, &KvConstantes_RS_Olive},
+    {4, &KvConstantes_RS_Caramel},  {6, &KvConstantes_RS_Menthe},     {7, &KvConstantes_RS_Givre},
+    {8, &KvConstantes_RS_Violette}, {9, &KvConstantes_RS_Chocolat},   {10, &KvConstantes_RS_Noisette},
+    {11, &KvConstantes_RS_Amande},  {12, &KvConstantes_RS_Bonbon},    {13, &KvConstantes_RS_Mauve},
+    {14, &KvConstantes_RS_Bleuet},  {15, &KvConstantes_RS_Mandarine}, {16, &KvConstantes_RS_Prairie},
+    {17, &KvConstantes_RS_Fraise},  {5, &KvConstantes_RS_Iris},       {18, &KvConstantes_RS_Chamois},
+    {1, &KvConstantes_RS_Ardoise},  {19, &KvConstantes_RS_Banquise},  {20, &KvConstantes_RS_Azur},
+}};
+
+TJeuxCouleurs Nomme(int position) {
+  TJeuxCouleurs jeu = JeuCouleurs(kNomsJeux[static_cast<size_t>(position)].Numero);
+  jeu.Nom = LireChaine(*kNomsJeux[static_cast<size_t>(position)].Nom);
+  return jeu;
+}
+
+}  // namespace
+
+std::array<TJeuxCouleurs, kNombreJeuxCouleurs> JeuxCouleursNommes() {
+  std::array<TJeuxCouleurs, kNombreJeuxCouleurs> jeux;
+  for (int i = 0; i < kNombreJeuxCouleurs; ++i) jeux[static_cast<size_t>(i)] = Nomme(i);
+  return jeux;
+}
+
+TJeuxCouleurs JeuCouleursSouris() { return Nomme(0); }
+TJeuxCouleurs JeuCouleursOlive() { return Nomme(2); }
+TJeuxCouleurs JeuCouleursViolette() { return Nomme(6); }
+
 }  // namespace korvo

@@ -7,6 +7,70 @@
 
 namespace korvo {
 
+namespace {
+
+// The handlers of one action, kept as a child object of it (freed with it).
+class TEvenementsItem : public QObject {
+ public:
+  explicit TEvenementsItem(QAction* AItem) : QObject(AItem) {}
+  TEvenementDessinItem Dessin;
+  TEvenementMesureItem Mesure;
+};
+
+TEvenementsItem* EvenementsDe(const QAction* AItem) {
+  if (AItem == nullptr) return nullptr;
+  for (QObject* enfant : AItem->children())
+    if (auto* evenements = dynamic_cast<TEvenementsItem*>(enfant)) return evenements;
+  return nullptr;
+}
+
+// A frame on (l, t, r, b), right and bottom excluded, as the platform draws it.
+void Cadre(QPainter& p, int l, int t, int r, int b) {
+  if (r - l < 1 || b - t < 1) return;
+  p.drawRect(l, t, r - l - 1, b - t - 1);
+}
+
+}  // namespace
+
+void TMenuUtilitaires::Menu_SetItemEvent(QAction* AMenuItem, const TEvenementDessinItem& ADrawItemEvent,
+                                         const TEvenementMesureItem& AMeasureItemEvent) {
+  if (AMenuItem == nullptr) return;
+  TEvenementsItem* evenements = EvenementsDe(AMenuItem);
+  if (evenements == nullptr) evenements = new TEvenementsItem(AMenuItem);
+  evenements->Dessin = ADrawItemEvent;
+  evenements->Mesure = AMeasureItemEvent;
+  if (QMenu* sousMenu = AMenuItem->menu())
+    for (QAction* action : sousMenu->actions()) Menu_SetItemEvent(action, ADrawItemEvent, AMeasureItemEvent);
+}
+
+const TEvenementDessinItem* TMenuUtilitaires::DrawItemEvent(const QAction* AMenuItem) {
+  const TEvenementsItem* evenements = EvenementsDe(AMenuItem);
+  return evenements && evenements->Dessin ? &evenements->Dessin : nullptr;
+}
+
+const TEvenementMesureItem* TMenuUtilitaires::MeasureItemEvent(const QAction* AMenuItem) {
+  const TEvenementsItem* evenements = EvenementsDe(AMenuItem);
+  return evenements && evenements->Mesure ? &evenements->Mesure : nullptr;
+}
+
+void TMenuUtilitaires::Menu_DrawWindowBorder(QPainter& ACanvas, const QRect& AWindow, const QColor& ABorderColor,
+                                             const QColor& AFormColor) {
+  const int l = AWindow.left(), t = AWindow.top(), r = AWindow.left() + AWindow.width(),
+            b = AWindow.top() + AWindow.height();
+  ACanvas.save();
+  ACanvas.setBrush(Qt::NoBrush);
+  ACanvas.setPen(QPen(ABorderColor, 1));
+  Cadre(ACanvas, l, t + 1, r - 1, b - 1);
+  ACanvas.setPen(QPen(AFormColor, 1));
+  Cadre(ACanvas, l + 1, t + 2, r - 2, b - 2);
+  // The platform's lines leave out their end point.
+  ACanvas.drawLine(l, b - 1, r - 2, b - 1);
+  ACanvas.drawLine(r - 1, b - 1, r - 1, t + 1);
+  ACanvas.drawLine(r - 1, t, r - 1, t);
+  ACanvas.drawLine(r, t, l + 1, t);
+  ACanvas.restore();
+}
+
 void TMenuUtilitaires::Menu_DrawBackGround(QPainter& ACanvas, const QRect& ARect, const QColor& AColor) {
   ACanvas.fillRect(ARect, AColor);
 }

@@ -1,4 +1,5 @@
-// Visible items of a menu, and the separator, frame and background of the owner-drawn items read back by pixels.
+// Visible items of a menu, the items' handlers set down the sub-menus, and the separator, frame, background and
+// window border of the owner-drawn menus read back by pixels.
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
@@ -79,6 +80,58 @@ TEST_F(MenuUtilitaires, DessinDesElements) {
   M::Menu_GetSystemFont(police);
   EXPECT_EQ(police, QApplication::font("QMenu"));
   essai::EnregistrerCapture(image.scaled(240, 80), "separateur_et_cadre");
+}
+
+TEST_F(MenuUtilitaires, GestionnairesDesElements) {
+  QMenu menu;
+  QAction* simple = menu.addAction(QStringLiteral("Simple"));
+  QMenu* sousMenu = menu.addMenu(QStringLiteral("Plus"));
+  QAction* dedans = sousMenu->addAction(QStringLiteral("Dedans"));
+  QMenu* profond = sousMenu->addMenu(QStringLiteral("Encore"));
+  QAction* auFond = profond->addAction(QStringLiteral("Au fond"));
+  EXPECT_EQ(M::DrawItemEvent(simple), nullptr);
+  EXPECT_EQ(M::MeasureItemEvent(simple), nullptr);
+  int dessins = 0, mesures = 0;
+  M::Menu_SetItemEvent(
+      sousMenu->menuAction(), [&](QMenu*, QAction*, QPainter&, const QRect&, bool) { ++dessins; },
+      [&](QMenu*, QAction*, int& l, int& h) {
+        l = 7;
+        h = 9;
+        ++mesures;
+      });
+  EXPECT_EQ(M::DrawItemEvent(simple), nullptr);
+  for (QAction* item : {sousMenu->menuAction(), dedans, profond->menuAction(), auFond}) {
+    ASSERT_NE(M::DrawItemEvent(item), nullptr);
+    ASSERT_NE(M::MeasureItemEvent(item), nullptr);
+  }
+  QImage image(4, 4, QImage::Format_RGB32);
+  QPainter p(&image);
+  (*M::DrawItemEvent(auFond))(profond, auFond, p, QRect(), false);
+  int l = 0, h = 0;
+  (*M::MeasureItemEvent(dedans))(sousMenu, dedans, l, h);
+  EXPECT_EQ(dessins, 1);
+  EXPECT_EQ(mesures, 1);
+  EXPECT_EQ(l, 7);
+  EXPECT_EQ(h, 9);
+  M::Menu_SetItemEvent(nullptr, {}, {});  // nil item: nothing
+}
+
+TEST_F(MenuUtilitaires, BordureDeFenetre) {
+  // A 10 x 8 window: B the border colour, F the form colour, '.' untouched.
+  QImage image(10, 8, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  M::Menu_DrawWindowBorder(p, QRect(0, 0, 10, 8), QColor(0, 0, 255), QColor(0, 160, 0));
+  p.end();
+  const char* attendu[] = {".FFFFFFFFF", "BBBBBBBBBF", "BFFFFFFFBF", "BF.....FBF",
+                           "BF.....FBF", "BFFFFFFFBF", "BBBBBBBBBF", "FFFFFFFFFF"};
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const char c = attendu[y][x];
+      const QRgb couleur = c == 'B' ? qRgb(0, 0, 255) : (c == 'F' ? qRgb(0, 160, 0) : qRgb(255, 255, 255));
+      EXPECT_EQ(image.pixel(x, y), couleur) << x << "," << y;
+    }
+  essai::EnregistrerCapture(image.scaled(200, 160), "bordure_fenetre");
 }
 
 }  // namespace
