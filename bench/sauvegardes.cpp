@@ -2,8 +2,12 @@
 // one: the base's image built from memory, written through a temporary file flushed and renamed, the folder flushed,
 // the last backup recorded in the settings) against the same image bytes written as a new file with the same flushes
 // and rename (Reference). The generated planning at scales 1, 10 and 60 (2,000, 20,000 and 120,000 courses: about
-// 18,000, 180,000 and a million articles), on a real disk beside the build; each scale three times.
+// 18,000, 180,000 and a million articles), on a real disk beside the build; each scale five times, the reference
+// and the subject in turn. KORVO_BENCH_MORCEAUX_APRES_DONNEES=1 in the environment hands the image over after whole
+// data items only (as the backup did before it handed pieces over within a table), for a comparison in one run.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <map>
@@ -15,6 +19,7 @@
 #include "DossierDisque.h"
 #include "FichiersBruts.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "bases/moteur/EcritureParMorceaux.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -123,17 +128,19 @@ int main(int argc, char** argv) {
   korvo::InitialiserFondation();
   korvo::plateforme::EnregistrerThreadPrincipal();
   korvo::InitialiserRequetesPlanning();
+  if (const char* v = std::getenv("KORVO_BENCH_MORCEAUX_APRES_DONNEES"); v && *v == '1')
+    korvo::DefinirTailleMorceauxDansTable(SIZE_MAX);
   // Scale by scale, each reference before its subject.
   for (int64_t echelle : kEchelles) {
     benchmark::RegisterBenchmark("Reference/Sauvegarde", Reference_Sauvegarde)
         ->Arg(echelle)
-        ->Repetitions(3)
+        ->Repetitions(5)
         ->DisplayAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("Sujet/Sauvegarde", Sujet_Sauvegarde)
         ->Arg(echelle)
-        ->Repetitions(3)
+        ->Repetitions(5)
         ->DisplayAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

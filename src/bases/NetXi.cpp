@@ -7,6 +7,7 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/CommandeModificationArticle.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/NetFormatter.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
@@ -87,7 +88,16 @@ void TNetXi::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
   const TGardeSortie remise([this] { FMemoireEcriture = nullptr; });
   FMemoireEcriture = binaire ? binaire->AccesDirect() : nullptr;
   const bool canari = OptionsStockage().Canari;
-  for (uint32_t numero : numeros) EcrireArticle(formateur, numero, canari);
+  // A file written in pieces takes what the stream holds between two articles.
+  auto* net = dynamic_cast<TNetFormatter*>(formateur);
+  if (!net || !net->GetRemise()) {
+    for (uint32_t numero : numeros) EcrireArticle(formateur, numero, canari);
+    return;
+  }
+  for (uint32_t numero : numeros) {
+    EcrireArticle(formateur, numero, canari);
+    net->PointDeRemise();
+  }
 }
 
 void TNetXi::EcrireArticle(IFormatter* formateur, uint32_t numero) {

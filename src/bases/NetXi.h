@@ -215,7 +215,7 @@ class TNetXiType : public B {
   }
 
   void EcrireEnregistrementMemoire(IFormatter* formateur, const void* article, TRef<IResultat>& erreurs) override {
-    FNet = N{};
+    FNet = EnregistrementVide();
     ArticleVersNet(*static_cast<const T*>(article), FNet, erreurs);
     this->EcrireEnregistrement(formateur);
   }
@@ -273,7 +273,7 @@ class TNetXiType : public B {
       AjouterErreurSous(erreurs, this->GetNom(), LireChaine(NetXi_RS_ArticleInexistantEcriture));
       return 0;
     }
-    FNet = N{};
+    FNet = EnregistrementVide();
     ArticleVersNet(*article, FNet, erreurs);
     return FTable->LireIdent(article);
   }
@@ -292,7 +292,7 @@ class TNetXiType : public B {
   }
   uint32_t CreerArticleConverti() override { return FTable->CreerArticlePrepare(); }
   void AbandonnerArticleConverti() override { FTable->AbandonnerPrepare(); }
-  void ViderEnregistrement() override { FNet = N{}; }
+  void ViderEnregistrement() override { FNet = EnregistrementVide(); }
   void ReserverArticles(uint32_t n) override { FTable->Reserver(n); }
   [[nodiscard]] TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
                                                          uint32_t ident) override {
@@ -312,6 +312,12 @@ class TNetXiType : public B {
 
   // The stored record being read or written and the article converted from it, for the families of adapters.
   N& Net() { return FNet; }
+  // An empty stored record: assigned, it leaves the record's texts their room (one allocation less per text and
+  // article written).
+  static const N& EnregistrementVide() {
+    static const N vide{};
+    return vide;
+  }
   T& Article() {
     T* prepare = FTable->ArticlePrepare();
     return prepare ? *prepare : FArticle;

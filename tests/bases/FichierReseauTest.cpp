@@ -179,6 +179,42 @@ TEST(EcritureParMorceaux, UnContenuInacheveLaisseLAncienFichier) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), morceau + morceau + morceau + "fin");
 }
 
+// Bytes already written patched in place (a section's size known once its end is): within what was written only,
+// anything else fails the whole write and leaves the older file.
+TEST(EcritureParMorceaux, UneCorrectionRemplaceDesOctetsDejaEcrits) {
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Base.zek").string();
+  const auto octets = [](const char* texte) { return reinterpret_cast<const uint8_t*>(texte); };
+  EcrireFichierDurableParMorceaux(chemin, [&](const TEcrivainMorceaux& e) {
+    e(octets("0000-abc"), 8);
+    e(octets("def"), 3);
+    e.Corriger(0, octets("0011"), 4);
+    e.Corriger(9, octets("EF"), 2);
+  });
+  std::ifstream f(chemin);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "0011-abcdEF");
+  const struct {
+    const char* nom;
+    int64_t position;
+  } cas[] = {{"past the end", 10}, {"before the start", -1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::ofstream(chemin, std::ios::trunc) << "ancienne";
+    EXPECT_THROW(EcrireFichierDurableParMorceaux(chemin,
+                                                 [&](const TEcrivainMorceaux& e) {
+                                                   e(octets("0000-abc"), 8);
+                                                   try {
+                                                     e.Corriger(c.position, octets("xyz"), 3);
+                                                   } catch (const EExceptionEcritureFichier&) {
+                                                   }
+                                                 }),
+                 EExceptionEcritureFichier);
+    std::ifstream g(chemin);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(g), {}), "ancienne");
+    for (const fs::directory_entry& e : fs::directory_iterator(dossier.Chemin())) EXPECT_EQ(e.path().string(), chemin);
+  }
+}
+
 mode_t Mode(const std::string& chemin) {
   struct stat etat {};
   stat(chemin.c_str(), &etat);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -450,8 +451,9 @@ std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) 
 namespace {
 
 // The image of the file's base serialised into `image` (from its start); `apresPartie` runs after the header and
-// after each data item (it may hand the bytes on and empty the stream: each part's sizes are patched within it).
-void SerialiserImage(TFichierNetBase& fichier, TMemoryStream& image, TRef<IResultat>& erreurs,
+// after each data item (it may hand the bytes on and empty the stream through `remise`, which also hands them on
+// between two records of a table).
+void SerialiserImage(TFichierNetBase& fichier, TMemoryStream& image, TRef<IResultat>& erreurs, TRemiseMorceaux* remise,
                      const std::function<void()>& apresPartie) {
   IBaseFichier* base = fichier.GetBase();
   const std::string contexte = Format(FichierNetBase_RS_ErreurEcriture, {fichier.GetChemin()});
@@ -462,6 +464,7 @@ void SerialiserImage(TFichierNetBase& fichier, TMemoryStream& image, TRef<IResul
   }
   std::unique_ptr<TNetFormatter> formateur = classe->Creer(&image, &fichier);
   formateur->SetContexteSerialisation(base->ContexteDuFichier());
+  formateur->SetRemise(remise);
   auto* net = static_cast<TNetDatabaseFormatter*>(formateur.get());
   try {
     net->EcrireEnteteFichier();
@@ -483,6 +486,27 @@ void SerialiserImage(TFichierNetBase& fichier, TMemoryStream& image, TRef<IResul
 }
 
 std::atomic<size_t> gTailleMorceaux{size_t{1} << 20};
+std::atomic<size_t> gTailleMorceauxDansTable{size_t{1} << 20};
+
+// The pieces of `tampon` handed to `ecrire`.
+class TRemiseEcrivain final : public TRemiseMorceaux {
+ public:
+  TRemiseEcrivain(TMemoryStream& tampon, const TEcrivainMorceaux& ecrire) : FTampon(tampon), FEcrire(ecrire) {}
+  void Remettre() override {
+    const int64_t taille = FTampon.GetSize();
+    if (taille == 0) return;
+    FEcrire(std::as_const(FTampon).Memory(), static_cast<size_t>(taille));
+    Decalage += taille;
+    FTampon.Clear();
+  }
+  void Corriger(int64_t position, const uint8_t* octets, size_t taille) override {
+    FEcrire.Corriger(position, octets, taille);
+  }
+
+ private:
+  TMemoryStream& FTampon;
+  const TEcrivainMorceaux& FEcrire;
+};
 
 }  // namespace
 
@@ -492,26 +516,33 @@ void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& err
     image.RedimensionnerSansZeros(FTailleImage + FTailleImage / 8);
   }
   image.Clear();
-  SerialiserImage(*this, image, erreurs, {});
+  SerialiserImage(*this, image, erreurs, nullptr, {});
   FTailleImage = image.GetSize();
 }
 
 void EcrireImageParMorceaux(TFichierNetBase& fichier, TMemoryStream& tampon, const TEcrivainMorceaux& ecrire,
                             TRef<IResultat>& erreurs) {
   tampon.Clear();
-  const auto remettre = [&](size_t seuil) {
-    if (tampon.GetSize() == 0 || static_cast<size_t>(tampon.GetSize()) < seuil) return;
-    ecrire(std::as_const(tampon).Memory(), static_cast<size_t>(tampon.GetSize()));
-    tampon.Clear();
-  };
-  SerialiserImage(fichier, tampon, erreurs, [&] { remettre(TailleMorceauxEcriture()); });
-  remettre(1);
+  TRemiseEcrivain remise(tampon, ecrire);
+  const auto enOctets = [](size_t taille) { return static_cast<int64_t>(std::min<size_t>(taille, INT64_MAX)); };
+  remise.Seuil = enOctets(TailleMorceauxDansTable());
+  const int64_t seuil = enOctets(TailleMorceauxEcriture());
+  SerialiserImage(fichier, tampon, erreurs, &remise, [&] {
+    if (tampon.GetSize() >= seuil) remise.Remettre();
+  });
+  remise.Remettre();
 }
 
 size_t TailleMorceauxEcriture() { return gTailleMorceaux.load(std::memory_order_relaxed); }
 
 void DefinirTailleMorceauxEcriture(size_t taille) {
   gTailleMorceaux.store(std::max<size_t>(taille, 1), std::memory_order_relaxed);
+}
+
+size_t TailleMorceauxDansTable() { return gTailleMorceauxDansTable.load(std::memory_order_relaxed); }
+
+void DefinirTailleMorceauxDansTable(size_t taille) {
+  gTailleMorceauxDansTable.store(std::max<size_t>(taille, 1), std::memory_order_relaxed);
 }
 
 TRef<IResultat> TFichierNetBase::Ecrire() {

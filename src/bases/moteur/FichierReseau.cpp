@@ -223,22 +223,52 @@ int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_
       chemin, [&](int fd) { return EcrireTout(fd, octets, taille, 0); }, verrou, erreurDossier);
 }
 
+namespace {
+
+// The pieces of a write, one after the other into the temporary file's descriptor. The first failure is kept: it and
+// every later write raise, and the whole write fails with it.
+class TEcrivainDescripteur final : public TEcrivainMorceaux {
+ public:
+  TEcrivainDescripteur(int fd, const std::string& chemin) : FDescripteur(fd), FChemin(chemin) {}
+  void operator()(const uint8_t* octets, size_t taille) const override {
+    Verifier(FErreur ? FErreur : EcrireTout(FDescripteur, octets, taille, FPosition));
+    // A large piece goes towards the disk while the next ones are serialised (a hint: the flush before the rename
+    // is what makes the file durable).
+    if (taille >= kTailleEcritureAnticipee)
+      (void)sync_file_range(FDescripteur, FPosition, static_cast<off_t>(taille), SYNC_FILE_RANGE_WRITE);
+    FPosition += static_cast<off_t>(taille);
+  }
+  void Corriger(int64_t position, const uint8_t* octets, size_t taille) const override {
+    // Only bytes already written: never a hole, never past the end.
+    if (position < 0 || position + static_cast<int64_t>(taille) > FPosition) Verifier(EINVAL);
+    Verifier(FErreur ? FErreur : EcrireTout(FDescripteur, octets, taille, static_cast<off_t>(position)));
+  }
+  int Erreur() const { return FErreur; }
+
+ private:
+  static constexpr size_t kTailleEcritureAnticipee = size_t{256} << 10;
+  void Verifier(int code) const {
+    if (!FErreur) FErreur = code;
+    if (FErreur)
+      LeverErreurNet<EExceptionEcritureFichier>(
+          Format(FichierReseau_RS_EcritureImpossible, {FChemin, TexteErrno(FErreur)}));
+  }
+  int FDescripteur;
+  const std::string& FChemin;
+  mutable int FErreur = 0;
+  mutable off_t FPosition = 0;
+};
+
+}  // namespace
+
 void EcrireFichierDurableParMorceaux(const std::string& chemin,
                                      const std::function<void(const TEcrivainMorceaux& ecrire)>& produire) {
   EcrireDurable(
       chemin,
       [&](int fd) {
-        // The first failure is kept: it and every later write raise, and the whole write fails with it.
-        int erreur = 0;
-        off_t position = 0;
-        produire([&](const uint8_t* octets, size_t taille) {
-          if (!erreur) erreur = EcrireTout(fd, octets, taille, position);
-          if (erreur)
-            LeverErreurNet<EExceptionEcritureFichier>(
-                Format(FichierReseau_RS_EcritureImpossible, {chemin, TexteErrno(erreur)}));
-          position += static_cast<off_t>(taille);
-        });
-        return erreur;
+        const TEcrivainDescripteur ecrire(fd, chemin);
+        produire(ecrire);
+        return ecrire.Erreur();
       },
       0, nullptr);
 }

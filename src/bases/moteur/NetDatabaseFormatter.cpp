@@ -404,7 +404,7 @@ int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion& version, int32_t&
 // ---- Writing ----
 
 int64_t TNetDatabaseFormatter::EcrireTailleProvisoire() {
-  const int64_t position = GetFlux()->GetPosition();
+  const int64_t position = GetFlux()->GetPosition() + (GetRemise() ? GetRemise()->Decalage : 0);
   if (EcrireLongInt(0) != 4)
     LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
   return position;
@@ -412,10 +412,19 @@ int64_t TNetDatabaseFormatter::EcrireTailleProvisoire() {
 
 void TNetDatabaseFormatter::CorrigerTaille(int64_t position) {
   TStream* flux = GetFlux();
-  const int64_t fin = flux->GetPosition();
+  const int64_t decalage = GetRemise() ? GetRemise()->Decalage : 0;
+  const int64_t fin = decalage + flux->GetPosition();
   const int64_t taille = fin - position - 4;
   if (taille > INT32_MAX) LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
-  flux->SetPosition(position);
+  if (position < decalage) {
+    // Handed on already (a table written in pieces): patched in the file, little-endian as EcrireLongInt writes it.
+    const auto valeur = static_cast<int32_t>(taille);
+    uint8_t octets[4];
+    std::memcpy(octets, &valeur, 4);
+    GetRemise()->Corriger(position, octets, 4);
+    return;
+  }
+  flux->SetPosition(position - decalage);
   if (EcrireLongInt(static_cast<int32_t>(taille)) != 4)
     LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
   flux->Seek(0, TOrigineFlux::Fin);

@@ -2,6 +2,7 @@
 // the text encoding of its format; and the class reference of base-file formats (their class operations).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +54,22 @@ class INetFormatter : public virtual IInterface {
   virtual TypeClasseNetFormatter GetClasseNet() = 0;
 };
 
+// A formatter writing a file in pieces (EcrireImageParMorceaux): what its stream holds is handed on, and the stream
+// emptied, between two records of a table once it holds `Seuil` bytes. Positions in the file are the stream's
+// plus `Decalage`, the bytes handed on so far.
+class TRemiseMorceaux {
+ public:
+  // Hands the stream's bytes on and empties it.
+  virtual void Remettre() = 0;
+  // Writes over bytes already handed on, from their position in the file.
+  virtual void Corriger(int64_t position, const uint8_t* octets, size_t taille) = 0;
+  int64_t Decalage = 0;
+  int64_t Seuil = 0;
+
+ protected:
+  ~TRemiseMorceaux() = default;
+};
+
 // Encodes its strings in the encoding of its class (SetEncodage with it at creation).
 class TNetFormatter : public TBinaryFormatter,
                       public virtual INetFormatter,
@@ -68,6 +85,14 @@ class TNetFormatter : public TBinaryFormatter,
   }
   IFichierNetBase* GetFichier() const { return FFichier; }
 
+  // Writing in pieces: nullptr (the default) for a stream that holds the whole file.
+  void SetRemise(TRemiseMorceaux* remise) { FRemise = remise; }
+  TRemiseMorceaux* GetRemise() const { return FRemise; }
+  // Between two records of a table: the bytes written so far handed on once they reach the piece size.
+  void PointDeRemise() {
+    if (FRemise && GetFlux()->GetSize() >= FRemise->Seuil) FRemise->Remettre();
+  }
+
   // The reading passes; the base formatter has no sections at all.
   virtual void LireEnteteFichier() {}
   virtual bool DonneeSuivante() { return false; }
@@ -76,6 +101,7 @@ class TNetFormatter : public TBinaryFormatter,
  private:
   TypeClasseNetFormatter FClasse;
   IFichierNetBase* FFichier;
+  TRemiseMorceaux* FRemise = nullptr;
 };
 
 }  // namespace korvo

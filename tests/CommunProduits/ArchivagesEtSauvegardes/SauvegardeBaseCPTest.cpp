@@ -211,16 +211,21 @@ TEST_F(SauvegardeBase, TacheVerrouilleeSauvegardeAuPremierReessaiApresLeDeverrou
   EXPECT_NEAR(Valeurs().DateDerniereSauvegarde.Valeur(), Horloge.Valeur(), 1e-9);
 }
 
-// Each call of the backup's write fails in turn (the image written in many pieces, so that writes fail midway):
-// the previous file stays byte for byte and no temporary is left, one "Anomalie" line and no success line, the
-// failure told with its time, and the counter and date recorded all the same.
+// Each call of the backup's write fails in turn (the image written in many pieces, within tables too, so that
+// writes fail midway and among the sizes patched): the previous file stays byte for byte and no temporary is left,
+// one "Anomalie" line and no success line, the failure told with its time, and the counter and date recorded all
+// the same.
 TEST_F(SauvegardeBase, UneEcritureQuiEchoueLaisseLaSauvegardePrecedente) {
-  const size_t morceaux = TailleMorceauxEcriture();
+  const size_t morceaux = TailleMorceauxEcriture(), dansTable = TailleMorceauxDansTable();
   DefinirTailleMorceauxEcriture(1);
+  DefinirTailleMorceauxDansTable(8 << 10);
   struct TRestaurer {
-    size_t Taille;
-    ~TRestaurer() { DefinirTailleMorceauxEcriture(Taille); }
-  } restaurer{morceaux};
+    size_t Taille, DansTable;
+    ~TRestaurer() {
+      DefinirTailleMorceauxEcriture(Taille);
+      DefinirTailleMorceauxDansTable(DansTable);
+    }
+  } restaurer{morceaux, dansTable};
   fs::create_directories(Dossier());
   const fs::path fichier = Dossier() / "Cours01.sauv";
   std::ofstream(fichier) << "ancienne sauvegarde";
@@ -266,6 +271,44 @@ TEST_F(SauvegardeBase, UneEcritureQuiEchoueLaisseLaSauvegardePrecedente) {
     EXPECT_NEAR(Valeurs().DateDerniereSauvegarde.Valeur(), Horloge.Valeur(), 1e-9);
     for (const auto& entree : fs::directory_iterator(Dossier())) EXPECT_EQ(entree.path().filename(), "Cours01.sauv");
   }
+}
+
+// A backup holds the bytes of the base's whole image (but the date of the write), however the image is cut into
+// pieces: after the data items only, between the records of a table too (each size then patched in the file), or
+// after every record.
+TEST_F(SauvegardeBase, LaSauvegardeEstLImageDeLaBaseOctetPourOctet) {
+  const size_t morceaux = TailleMorceauxEcriture(), dansTable = TailleMorceauxDansTable();
+  struct TRestaurer {
+    size_t Morceaux, DansTable;
+    ~TRestaurer() {
+      DefinirTailleMorceauxEcriture(Morceaux);
+      DefinirTailleMorceauxDansTable(DansTable);
+    }
+  } restaurer{morceaux, dansTable};
+  Parametres(true, 24, Dossier().string(), 0, Jour(9 * Heure));
+  const struct { size_t morceaux, dansTable; } cas[] = {{morceaux, dansTable}, {1, dansTable}, {4096, 4096}, {1, 1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.morceaux) + " / " + std::to_string(c.dansTable));
+    DefinirTailleMorceauxEcriture(c.morceaux);
+    DefinirTailleMorceauxDansTable(c.dansTable);
+    TRef<IResultat> erreurs;
+    const std::vector<uint8_t> image = Net->EcrireDansOctets(erreurs);
+    ASSERT_GT(image.size(), 3 * 4096u);
+    Tache->SetCompteur(0);
+    TRef<IErreur> erreur;
+    Sauvegarde->Sauvegarder(erreur);
+    ASSERT_FALSE(erreur);
+    ASSERT_FALSE(Tache->GetEchec());
+    const std::string lu = LireOctets(Dossier() / "Cours01.sauv");
+    ASSERT_EQ(lu.size(), image.size());
+    // The one date the image takes from the clock when it is written (8 bytes) aside, byte for byte.
+    const auto* octets = reinterpret_cast<const uint8_t*>(lu.data());
+    const size_t d = static_cast<size_t>(std::mismatch(image.begin(), image.end(), octets).first - image.begin());
+    const size_t suite = std::min(d + 8, image.size());
+    EXPECT_TRUE(std::equal(image.begin() + static_cast<std::ptrdiff_t>(suite), image.end(), octets + suite))
+        << "first difference at " << d;
+  }
+  EXPECT_EQ(EmpreinteFichier(Dossier() / "Cours01.sauv"), Empreinte);
 }
 
 TEST_F(SauvegardeBase, UnDossierQuiNePeutEtreCreeNeChangeAucunParametre) {
