@@ -144,6 +144,8 @@ TRegionKorvo TKvCustomArrondi::Contour(const TRegionKorvo& ARegion, int ALargeur
   return contour;
 }
 
+void TKvCustomArrondi::InstallerMasque(const QRegion& AMasque) { FParent->setMask(AMasque); }
+
 void TKvCustomArrondi::AppliquerArrondis(bool APourContour, QPainter* ACanvas, TRegionKorvo& ARegion,
                                          const QRect& ARect, bool APaint) {
   if (FWindowRgn || FParent == nullptr) return;
@@ -153,7 +155,12 @@ void TKvCustomArrondi::AppliquerArrondis(bool APourContour, QPainter* ACanvas, T
     FMAJregion = false;
     if (APourContour) {
       FWindowRgn = true;
-      FParent->setMask(ARegion.VersQRegion());
+      try {
+        InstallerMasque(ARegion.VersQRegion());
+      } catch (...) {
+        FWindowRgn = false;
+        throw;
+      }
       FWindowRgn = false;
       FParent->update();
     }

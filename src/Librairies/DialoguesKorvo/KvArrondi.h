@@ -13,6 +13,7 @@
 
 class QPainter;
 class QRect;
+class QRegion;
 class QWidget;
 
 namespace korvo {
@@ -70,6 +71,9 @@ class TKvCustomArrondi {
  public:
   // Radius 8, the default corners, both following the ancestor, no border of width 2, border colours $B3B3B3.
   explicit TKvCustomArrondi(QWidget* AParent);
+  virtual ~TKvCustomArrondi() = default;
+  TKvCustomArrondi(const TKvCustomArrondi&) = delete;
+  TKvCustomArrondi& operator=(const TKvCustomArrondi&) = delete;
 
   int RayonCourbure() const { return FRayonCourbure; }
   void SetRayonCourbure(int ARayonCourbure);
@@ -97,6 +101,8 @@ class TKvCustomArrondi {
 
   // The first ancestor answering IArrondissable; nil when none.
   static IArrondissable* AncetreArrondi(QWidget* AControl);
+  // True while the mask is being installed.
+  bool EnInstallation() const { return FWindowRgn; }
   // The region's pixels that have a pixel outside it within ALargeur in both directions (a closed band).
   static TRegionKorvo Contour(const TRegionKorvo& ARegion, int ALargeur);
   // The rounded-rectangle region from (ALeft, ATop) to (ARight + 1, ABottom + 1) with an ellipse of 2r + 1, r the
@@ -106,6 +112,11 @@ class TKvCustomArrondi {
                                      int ARayonCourbure);
   // The radius CalculerRegion uses for that size.
   static int RayonEffectif(int ALargeur, int AHauteur, int ARayonCourbure);
+
+ protected:
+  // Sets AMasque as the widget's mask; called with the re-entry guard raised, so that the widget's paints from
+  // within it draw nothing.
+  virtual void InstallerMasque(const QRegion& AMasque);
 
  private:
   void TransmettreRayon(QWidget* AControl);

@@ -1,6 +1,7 @@
 #include "Librairies/DialoguesKorvo/KvPanelArrondi.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 
 namespace korvo {
 
@@ -26,6 +27,8 @@ void TKvCustomPanelArrondi::paintEvent(QPaintEvent* AEvent) {
   QPainter painter(this);
   AppliquerArrondis(true, &painter, FRegion, rect(), true);
 }
+
+void TKvCustomPanelArrondi::InstallerMasque(const QRegion& AMasque) { setMask(AMasque); }
 
 void TKvCustomPanelArrondi::resizeEvent(QResizeEvent* AEvent) {
   SetMAJRegion(true);

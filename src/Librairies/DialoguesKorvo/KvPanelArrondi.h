@@ -42,10 +42,25 @@ class TKvCustomPanelArrondi : public QFrame, public IArrondissable {
  protected:
   void paintEvent(QPaintEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
+  // The mask's installation (setMask), called from the first paint after a change with the rounding object's
+  // re-entry guard raised: the panel's paints from within it draw nothing.
+  virtual void InstallerMasque(const QRegion& AMasque);
 
  private:
+  // The rounding object whose installation step is the panel's.
+  class TArrondiPanneau : public TKvCustomArrondi {
+   public:
+    explicit TArrondiPanneau(TKvCustomPanelArrondi* APanneau) : TKvCustomArrondi(APanneau), FPanneau(APanneau) {}
+
+   protected:
+    void InstallerMasque(const QRegion& AMasque) override { FPanneau->InstallerMasque(AMasque); }
+
+   private:
+    TKvCustomPanelArrondi* FPanneau;
+  };
+
   TRegionKorvo FRegion;
-  TKvCustomArrondi FArrondi;
+  TArrondiPanneau FArrondi;
 };
 
 class TKvPanelArrondi : public TKvCustomPanelArrondi {

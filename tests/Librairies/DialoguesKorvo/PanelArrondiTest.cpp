@@ -1,9 +1,11 @@
 // Rounded panels: the radius and corners passed down Qt's tree and the following stopped by a value of one's own,
-// the mask installed at the first paint, the border along the region (pixels and screenshot).
+// the mask installed at the first paint, the border along the region (pixels and screenshot), paints from within the
+// mask's installation.
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
+#include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
 #include "ApplicationQtEssai.h"
@@ -14,6 +16,44 @@ namespace korvo {
 namespace {
 
 class PanelArrondi : public essai::TEssaiQt {};
+
+constexpr QRgb kTemoin = qRgb(1, 2, 3);
+
+// The widget's own paint only (no background, no children) on an image filled with kTemoin.
+QImage PeintureSeule(QWidget& AWidget) {
+  QImage image(AWidget.size(), QImage::Format_RGB32);
+  image.fill(kTemoin);
+  AWidget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  return image;
+}
+
+// On demand, renders itself from within the mask's installation, after the mask is set; counts its paints. (Qt does
+// not deliver a paint to a widget already in its paint event, so the installation is then driven from outside one.)
+class TPanelPeintPendantMasque : public TKvPanelArrondi {
+ public:
+  using TKvPanelArrondi::TKvPanelArrondi;
+  bool FPeindrePendant = false;
+  int FPeintures = 0;
+  int FPeinturesPendant = 0;
+  int FInstallations = 0;
+  bool FGardeLevee = false;
+  QImage FImagePendant;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvent) override {
+    ++FPeintures;
+    TKvPanelArrondi::paintEvent(AEvent);
+  }
+  void InstallerMasque(const QRegion& AMasque) override {
+    ++FInstallations;
+    FGardeLevee = Arrondi().EnInstallation();
+    TKvPanelArrondi::InstallerMasque(AMasque);
+    if (!FPeindrePendant) return;
+    const int avant = FPeintures;
+    FImagePendant = PeintureSeule(*this);
+    FPeinturesPendant = FPeintures - avant;
+  }
+};
 
 TEST_F(PanelArrondi, RayonEtCoinsTransmis) {
   TKvPanelArrondi fiche;
@@ -89,6 +129,50 @@ TEST_F(PanelArrondi, MasqueEtBordure) {
   exterieur.resize(100, 60);
   EXPECT_TRUE(exterieur.GetMAJRegion());
   essai::EnregistrerCapture(image.scaled(480, 320), "panneaux_imbriques");
+}
+
+TEST_F(PanelArrondi, PeinturesPendantInstallationDuMasque) {
+  TPanelPeintPendantMasque panneau;
+  panneau.resize(60, 40);
+  panneau.SetBordure(true);
+  panneau.SetLargeurBordure(2);
+  panneau.GetCouleurBordure()->SetCouleurActive(0x800000);  // navy
+  // The first paint installs the mask with the guard raised, then draws the border along it.
+  QImage image = PeintureSeule(panneau);
+  ASSERT_EQ(panneau.FInstallations, 1);
+  EXPECT_TRUE(panneau.FGardeLevee);
+  EXPECT_FALSE(panneau.Arrondi().EnInstallation());
+  EXPECT_TRUE(panneau.mask().contains(QPoint(0, 0)));
+  EXPECT_FALSE(panneau.mask().contains(QPoint(59, 39)));
+  EXPECT_EQ(image.pixel(30, 0), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(30, 1), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(0, 20), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(59, 20), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(30, 20), kTemoin);
+
+  // A new installation through the interface, the panel painting from within it: the paint reaches the panel and
+  // draws nothing, though its region and border are there to draw.
+  panneau.FPeindrePendant = true;
+  panneau.SetMAJRegion(true);
+  TRegionKorvo region;
+  static_cast<IArrondissable&>(panneau).AppliquerArrondis(true, nullptr, region, panneau.rect(), false);
+  EXPECT_EQ(panneau.FInstallations, 2);
+  EXPECT_TRUE(panneau.FGardeLevee);
+  EXPECT_FALSE(panneau.Arrondi().EnInstallation());
+  EXPECT_EQ(panneau.FPeinturesPendant, 1);
+  EXPECT_EQ(region, panneau.Region());
+  ASSERT_EQ(panneau.FImagePendant.size(), QSize(60, 40));
+  int dessines = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) dessines += panneau.FImagePendant.pixel(x, y) != kTemoin ? 1 : 0;
+  EXPECT_EQ(dessines, 0);
+
+  // A paint after the installation draws the border again, and installs nothing.
+  image = PeintureSeule(panneau);
+  EXPECT_EQ(panneau.FInstallations, 2);
+  EXPECT_EQ(image.pixel(30, 0), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(59, 20), qRgb(0, 0, 128));
+  EXPECT_EQ(image.pixel(30, 20), kTemoin);
 }
 
 }  // namespace
