@@ -27,6 +27,13 @@ QImage PeintureSeule(QWidget& AWidget) {
   return image;
 }
 
+// The 2-pixel navy border on each side of a 60 × 40 panel, its inside left alone.
+void VerifierBordure(const QImage& AImage) {
+  for (const QPoint p : {QPoint(30, 0), QPoint(30, 1), QPoint(0, 20), QPoint(59, 20)})
+    EXPECT_EQ(AImage.pixel(p), qRgb(0, 0, 128)) << p.x() << ", " << p.y();
+  EXPECT_EQ(AImage.pixel(30, 20), kTemoin);
+}
+
 // On demand, renders itself from within the mask's installation, after the mask is set; counts its paints. (Qt does
 // not deliver a paint to a widget already in its paint event, so the installation is then driven from outside one.)
 class TPanelPeintPendantMasque : public TKvPanelArrondi {
@@ -144,11 +151,7 @@ TEST_F(PanelArrondi, PeinturesPendantInstallationDuMasque) {
   EXPECT_FALSE(panneau.Arrondi().EnInstallation());
   EXPECT_TRUE(panneau.mask().contains(QPoint(0, 0)));
   EXPECT_FALSE(panneau.mask().contains(QPoint(59, 39)));
-  EXPECT_EQ(image.pixel(30, 0), qRgb(0, 0, 128));
-  EXPECT_EQ(image.pixel(30, 1), qRgb(0, 0, 128));
-  EXPECT_EQ(image.pixel(0, 20), qRgb(0, 0, 128));
-  EXPECT_EQ(image.pixel(59, 20), qRgb(0, 0, 128));
-  EXPECT_EQ(image.pixel(30, 20), kTemoin);
+  VerifierBordure(image);
 
   // A new installation through the interface, the panel painting from within it: the paint reaches the panel and
   // draws nothing, though its region and border are there to draw.
@@ -170,9 +173,7 @@ TEST_F(PanelArrondi, PeinturesPendantInstallationDuMasque) {
   // A paint after the installation draws the border again, and installs nothing.
   image = PeintureSeule(panneau);
   EXPECT_EQ(panneau.FInstallations, 2);
-  EXPECT_EQ(image.pixel(30, 0), qRgb(0, 0, 128));
-  EXPECT_EQ(image.pixel(59, 20), qRgb(0, 0, 128));
-  EXPECT_EQ(image.pixel(30, 20), kTemoin);
+  VerifierBordure(image);
 }
 
 }  // namespace
