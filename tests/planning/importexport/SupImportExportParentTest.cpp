@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlanningImportExportEssai.h"
+#include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/services/AccesServicesZK.h"
@@ -71,6 +72,39 @@ TEST_F(ImportExportParent, VilleSansProvinceGardeLaProvince) {
   EXPECT_NE(Parent(jo).Adresse.Ville, 0u);
   EXPECT_NE(Parent(jo).NumeroCivilite, 0u);
   EXPECT_NE(Parent(jo).NumeroProfession, 0u);
+}
+
+// A change the guardian service refuses refuses the line with 186 and undoes it: beside two namesakes the line makes
+// a third parent, whose first address line and civility would then repeat one of theirs (the table's unique key);
+// the new parent, the city the line created and the counts are undone, and the next line is imported.
+TEST_F(ImportExportParent, ModificationRefuseeParLeService) {
+  Ligne([&] {
+    for (const char* adresse : {"1 rue A", "2 rue B"}) {
+      TypeResponsable p;
+      p.Nom = "MOREL";
+      p.Prenoms = "Eva";
+      p.Adresse.Adresse1 = adresse;
+      EXPECT_NE(ResponsableCreer(p), 0u);
+    }
+    return 0;
+  });
+  ASSERT_EQ(Parents("MOREL").size(), 2u);
+  const uint32_t lieux = Xi->XiLieu->Nombre();
+  const TResultatImport r =
+      Importer({"Nom", "Prenom", "AD1", "Ville", "Email"},
+               {{"MOREL", "Eva", "1 rue A", "Brest", "eva@x.fr"}, {"NAVARRE", "Lia", "", "", "lia@x.fr"}});
+  EXPECT_EQ(r.Acceptees, 1) << r.Rapport;
+  ASSERT_FALSE(r.Codes.empty());
+  EXPECT_EQ(r.Codes.front(), CVIE_ParentNonModifie);
+  const std::vector<uint32_t> morel = Parents("MOREL");
+  ASSERT_EQ(morel.size(), 2u);
+  for (uint32_t n : morel) EXPECT_TRUE(Parent(n).EMail.empty());
+  EXPECT_EQ(Xi->XiLieu->Nombre(), lieux);
+  ASSERT_EQ(Parents("NAVARRE").size(), 1u);
+  EXPECT_EQ(Parent(Parents("NAVARRE")[0]).EMail, "lia@x.fr");
+  // Only the second line's parent is reported.
+  EXPECT_NE(r.Rapport.find("Un parent a été ajouté"), std::string::npos) << r.Rapport;
+  EXPECT_EQ(r.Rapport.find("été"), r.Rapport.rfind("été")) << r.Rapport;
 }
 
 // Every parent exported then imported again: nothing changes, nothing is counted.
