@@ -15,6 +15,7 @@
 
 #include "BaseEssaiZK.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "FixturesZK.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/BaseXiZK.h"
@@ -29,16 +30,6 @@ inline std::string TexteResultat(const TRef<IResultat>& r) {
   std::string t = r->GetTexte();
   for (const auto& e : r->GetTousLesResultats()) t += "\n" + TexteResultat(e);
   return t;
-}
-
-inline std::vector<uint8_t> OctetsFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-inline void EcrireOctetsFichier(const std::string& chemin, const std::vector<uint8_t>& octets) {
-  std::ofstream f(chemin, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
 }
 
 // With KORVO_GRAINES_BASE_ZEK set, the file of these sections (with the default parameter body of its version) is

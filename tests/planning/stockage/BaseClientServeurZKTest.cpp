@@ -12,6 +12,7 @@
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "MessagesSimplesEssai.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "bases/moteur/ListeNetFormatterClass.h"
 #include "bases/moteur/NetDatabaseFormatter.h"
 #include "planning/schema/BaseXiZK.h"
@@ -19,15 +20,6 @@
 
 namespace korvo::tests {
 namespace {
-
-TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
-
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
 
 class TDroitEssai : public TObjetInterfacable, public virtual IDroitConversionBase {
   KORVO_CLASSE(TDroitEssai, TObjetInterfacable)
@@ -61,49 +53,49 @@ class BaseClientServeurZK : public ::testing::Test {
   int32_t Controler(const TypeVersion& version, std::string& texte) {
     TRef<IResultat> erreurs;
     const int32_t r = net.ControlerVersionFichier(kVersionLue, erreurs, version, ClasseSupFormatterZekMonoFichier());
-    texte = Texte(erreurs);
+    texte = TexteResultat(erreurs);
     return r;
   }
 
-  TRef<TInformationApplication> information{CreerRef<TInformationApplication>(V({11, 0, 4, 0}), "Zekora")};
+  TRef<TInformationApplication> information{CreerRef<TInformationApplication>(VersionZK({11, 0, 4, 0}), "Zekora")};
   std::unique_ptr<TBaseXiZK> xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
-  TNetBaseClientServeurZK net{xi.get(), std::nullopt, V({11, 0, 4, 0})};
+  TNetBaseClientServeurZK net{xi.get(), std::nullopt, VersionZK({11, 0, 4, 0})};
   TDroitEssai droit;
   DossierTemporaire dossier;
 };
 
 TEST_F(BaseClientServeurZK, VersionsOuvertes) {
   std::string texte;
-  EXPECT_EQ(Controler(V({7, 5, 0, 0}), texte), kLectureRefusee);
+  EXPECT_EQ(Controler(VersionZK({7, 5, 0, 0}), texte), kLectureRefusee);
   EXPECT_NE(texte.find("Zekora 11.0 ne permet pas de relire les bases enregistrées avec la version Zekora 7.5. Vous "
                        "devez d'abord télécharger Zekora 8.0 puis ouvrir et enregistrer votre base."),
             std::string::npos)
       << texte;
-  EXPECT_EQ(Controler(V({11, 0, 5, 0}), texte), kLectureRefusee);
+  EXPECT_EQ(Controler(VersionZK({11, 0, 5, 0}), texte), kLectureRefusee);
   EXPECT_NE(texte.find("Lecture de base ultérieure impossible"), std::string::npos) << texte;
-  EXPECT_EQ(Controler(V({11, 0, 4, 2}), texte), kLectureAcceptee);
+  EXPECT_EQ(Controler(VersionZK({11, 0, 4, 2}), texte), kLectureAcceptee);
   EXPECT_EQ(texte, "");
   // An older base is converted: by an administrator in modification only.
   droit.Administrateur = false;
-  EXPECT_EQ(Controler(V({11, 0, 2, 0}), texte), kLectureRefusee);
+  EXPECT_EQ(Controler(VersionZK({11, 0, 2, 0}), texte), kLectureRefusee);
   EXPECT_NE(texte.find("Après une mise à jour, seul un administrateur en modification peut convertir une base."),
             std::string::npos)
       << texte;
-  EXPECT_EQ(Controler(V({8, 0, 0, 0}), texte), kLectureRefusee);
+  EXPECT_EQ(Controler(VersionZK({8, 0, 0, 0}), texte), kLectureRefusee);
   EXPECT_NE(texte.find("seul un administrateur en modification"), std::string::npos) << texte;
   droit.Administrateur = true;
   // (by a base prepared for that version's layouts)
   std::unique_ptr<TBaseXiZK> autre(TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>()));
-  TNetBaseClientServeurZK pourAncienne{autre.get(), V({11, 0, 2, 0}), V({11, 0, 4, 0})};
+  TNetBaseClientServeurZK pourAncienne{autre.get(), VersionZK({11, 0, 2, 0}), VersionZK({11, 0, 4, 0})};
   pourAncienne.SetDroitConversion(&droit);
   TRef<IResultat> refus;
-  EXPECT_EQ(
-      pourAncienne.ControlerVersionFichier(kVersionLue, refus, V({11, 0, 2, 0}), ClasseSupFormatterZekMonoFichier()),
-      kLectureAcceptee)
-      << Texte(refus);
+  EXPECT_EQ(pourAncienne.ControlerVersionFichier(kVersionLue, refus, VersionZK({11, 0, 2, 0}),
+                                                 ClasseSupFormatterZekMonoFichier()),
+            kLectureAcceptee)
+      << TexteResultat(refus);
   // Another format class, or no class found, is not this base's to decide.
   TRef<IResultat> erreurs;
-  EXPECT_EQ(net.ControlerVersionFichier(kFichierAbsent, erreurs, V({11, 0, 4, 0}), nullptr), kLectureSansAvis);
+  EXPECT_EQ(net.ControlerVersionFichier(kFichierAbsent, erreurs, VersionZK({11, 0, 4, 0}), nullptr), kLectureSansAvis);
 }
 
 TEST_F(BaseClientServeurZK, QuestionDesReservationsAvant900) {
@@ -113,10 +105,10 @@ TEST_F(BaseClientServeurZK, QuestionDesReservationsAvant900) {
       std::string(kConvertisseurDemandeReservationAvant900),
       static_cast<IConvertisseurDemandeReservationAvant900*>(Creer<TConvertisseurReservationsEssai>().release()));
   TRef<IResultat> erreurs;
-  net.SetVersionLue(V({9, 0, 0, 0}));
+  net.SetVersionLue(VersionZK({9, 0, 0, 0}));
   net.ApresLecture(erreurs);
   EXPECT_TRUE(messages->Messages.empty());  // 9.0.0: nothing to ask
-  net.SetVersionLue(V({8, 5, 0, 0}));
+  net.SetVersionLue(VersionZK({8, 5, 0, 0}));
   messages->Reponses = {mrYes, mrNo};
   net.ApresLecture(erreurs);
   ASSERT_EQ(messages->Messages.size(), 1u);
@@ -194,12 +186,12 @@ TEST_F(BaseClientServeurZK, CopieDesFichiersExternesAvecProgression) {
     EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee.copie~"));
     if (panne) {
       EXPECT_EQ(fenetre->Positions, (std::vector<int32_t>{1, 2, 3}));
-      EXPECT_NE(Texte(erreurs).find("panne"), std::string::npos) << Texte(erreurs);
+      EXPECT_NE(TexteResultat(erreurs).find("panne"), std::string::npos) << TexteResultat(erreurs);
       EXPECT_TRUE(fs::exists(cible.parent_path() / "Lycee" / "ancien.txt"));
       EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee" / "a.pdf"));
       continue;
     }
-    EXPECT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+    EXPECT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     EXPECT_EQ(fenetre->Positions, (std::vector<int32_t>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee" / "ancien.txt"));
     std::ifstream copie(cible.parent_path() / "Lycee" / "docs" / "bulletins" / "d.pdf");

@@ -24,6 +24,7 @@
 #include "PlanningEssai.h"
 #include "ProcessusEnfant.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "bases/moteur/FichierReseau.h"
 #include "bases/moteur/InventaireFichierBase.h"
 #include "planning/schema/TableZK_Calendrier.h"
@@ -34,26 +35,12 @@
 namespace korvo::tests {
 namespace {
 
-std::vector<uint8_t> LireOctets(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-void EcrireOctets(const std::string& chemin, const std::vector<uint8_t>& octets) {
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
 template <class F>
 std::string TexteException(F&& f) {
   try {
     f();
   } catch (const EResultat& e) {
-    return Texte(e.Resultat()) + "\n" + e.Message();
+    return TexteResultat(e.Resultat()) + "\n" + e.Message();
   } catch (const std::exception& e) {
     return e.what();
   }
@@ -113,7 +100,7 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
 
   // The "DATA" sections: the registered tables in list order, "NOTIFICATIONS", then "PARAMBASE" (created last).
   ASSERT_TRUE(SansErreur(p.Net.Creer(Chemin())));
-  const std::vector<uint8_t> octets = LireOctets(Chemin());
+  const std::vector<uint8_t> octets = OctetsFichier(Chemin());
   TInventaireFichierBase inventaire = InventorierFichierBase(octets.data(), octets.size());
   std::vector<std::string> donnees;
   for (const auto& s : inventaire.Sections)
@@ -165,18 +152,18 @@ TEST_F(BaseZK, AllerRetourDesRessources) {
     c.DomaineModifie = TypeDomaine::Intervalle(3, 40);
     p.Ressources()->EcrireArticle(classe, c);
     // The teacher has no civility: written with 0 and one error, every time.
-    const std::string erreurs = Texte(p.Net.Creer(Chemin()));
+    const std::string erreurs = TexteResultat(p.Net.Creer(Chemin()));
     EXPECT_NE(erreurs.find("Article inexistant TXiCivilite - Numero = 0"), std::string::npos) << erreurs;
     ecrites = ParIdent(p.Ressources());
   }
-  const std::vector<uint8_t> premier = LireOctets(Chemin());
+  const std::vector<uint8_t> premier = OctetsFichier(Chemin());
   TPlanningEssai relue;
-  const std::string erreursLecture = Texte(relue.Net.LireFichier(Chemin(), GOF_LectureEcriture));
+  const std::string erreursLecture = TexteResultat(relue.Net.LireFichier(Chemin(), GOF_LectureEcriture));
   EXPECT_EQ(erreursLecture, "");
   EXPECT_EQ(ParIdent(relue.Ressources()), ecrites);
   EXPECT_EQ(relue.Ressources()->DernierIdent(), 6u);
   std::ignore = relue.Net.Ecrire();
-  EXPECT_EQ(LireOctets(Chemin()), premier);
+  EXPECT_EQ(OctetsFichier(Chemin()), premier);
 }
 
 // A file written by the fixture writer from the layout table reads as the adapter's own records.
@@ -199,7 +186,7 @@ TEST_F(BaseZK, RessourcesDUnFichierEcritChampParChamp) {
                                                    {"Protection", int64_t{AccesProtege}},
                                                    {"AccessibleALaReservation", int64_t{1}},
                                                    {"DomaineModifie", TypeDomaine::Intervalle(2, 5)}})};
-  EcrireOctets(Chemin(), FichierFixture(version, 2, {{"RESSOURCE", true, articles}}));
+  EcrireOctetsFichier(Chemin(), FichierFixture(version, 2, {{"RESSOURCE", true, articles}}));
   TPlanningEssai p(version);
   ASSERT_TRUE(SansErreur(p.Net.LireFichier(Chemin(), GOF_LectureSeule)));
   ASSERT_EQ(p.Ressources()->Nombre(), 2u);
@@ -221,13 +208,13 @@ TEST_F(BaseZK, RessourcesDUnFichierEcritChampParChamp) {
 // A base whose version needs other layouts than those the stored base was prepared for is refused, never misread.
 TEST_F(BaseZK, VersionsAuxStructuresNonLuesRefusees) {
   const TypeVersion ancienne = TypeVersion::Create({10, 5, 0, 0}, "ZEKORA");
-  EcrireOctets(Chemin(), FichierFixture(ancienne, 2, {{"RESSOURCE", true, {}}}));
+  EcrireOctetsFichier(Chemin(), FichierFixture(ancienne, 2, {{"RESSOURCE", true, {}}}));
   TPlanningEssai p;
   EXPECT_NE(TexteException([&] { std::ignore = p.Net.LireFichier(Chemin(), GOF_LectureSeule); })
                 .find("La base de version 10.5.0.0 ne peut être lue avec les structures de tables préparées pour la "
                       "version 11.0.5.0"),
             std::string::npos);
-  EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(LireOctets(Chemin())), EExceptionNet);
+  EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(OctetsFichier(Chemin())), EExceptionNet);
   // A base prepared for that version reads it in the older layouts.
   TPlanningEssai pourAncienne(ancienne);
   EXPECT_STREQ(pourAncienne.Net.NetRessource()->NomClasse().data(), "TNetRessourceAvant_11_0_0");
@@ -235,12 +222,12 @@ TEST_F(BaseZK, VersionsAuxStructuresNonLuesRefusees) {
   // A base of 11.0.4 shares the current layouts; one of 11.0.3 (older supervisors) or 11.0.1 (older internships)
   // does not.
   const TypeVersion onze = TypeVersion::Create({11, 0, 4, 0}, "ZEKORA");
-  EcrireOctets(Chemin(), FichierFixture(onze, 2, {{"RESSOURCE", true, {}}}));
+  EcrireOctetsFichier(Chemin(), FichierFixture(onze, 2, {{"RESSOURCE", true, {}}}));
   EXPECT_TRUE(SansErreur(p.Net.LireFichier(Chemin(), GOF_LectureSeule)));
   for (uint8_t mineure : {3, 1}) {
-    EcrireOctets(Chemin(),
-                 FichierFixture(TypeVersion::Create({11, 0, mineure, 0}, "ZEKORA"), 2, {{"RESSOURCE", true, {}}}));
-    EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(LireOctets(Chemin())), EExceptionNet);
+    EcrireOctetsFichier(
+        Chemin(), FichierFixture(TypeVersion::Create({11, 0, mineure, 0}, "ZEKORA"), 2, {{"RESSOURCE", true, {}}}));
+    EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(OctetsFichier(Chemin())), EExceptionNet);
   }
 }
 
@@ -386,7 +373,7 @@ TEST_F(BaseZK, CoupureDeCourantALaFinDuFichier) {
       finsCommandes.push_back(std::filesystem::file_size(Chemin()));
     }
   }
-  const std::vector<uint8_t> complet = LireOctets(Chemin());
+  const std::vector<uint8_t> complet = OctetsFichier(Chemin());
   TPlanningServi relue;
   // Every byte near the ends of the sections and of the appends, every fifth byte elsewhere.
   auto pres = [&](size_t coupe) {
@@ -402,8 +389,8 @@ TEST_F(BaseZK, CoupureDeCourantALaFinDuFichier) {
       if (fin <= coupe) debut = fin;
     if (debut < coupe)
       std::fill_n(image.begin() + static_cast<ptrdiff_t>(debut), std::min<size_t>(7, coupe - debut), 0);
-    EcrireOctets(Chemin("Coupe.zek"), image);
-    const std::string erreurs = Texte(relue.p.Net.LireFichier(Chemin("Coupe.zek"), GOF_LectureSeule));
+    EcrireOctetsFichier(Chemin("Coupe.zek"), image);
+    const std::string erreurs = TexteResultat(relue.p.Net.LireFichier(Chemin("Coupe.zek"), GOF_LectureSeule));
     EXPECT_EQ(erreurs, "") << coupe;
     const size_t entieres = static_cast<size_t>(
         std::count_if(finsCommandes.begin(), finsCommandes.end(), [&](size_t fin) { return fin <= coupe; }));
@@ -411,7 +398,7 @@ TEST_F(BaseZK, CoupureDeCourantALaFinDuFichier) {
   }
   for (size_t coupe = 0; coupe < pleine; coupe += 7) {
     std::vector<uint8_t> image(complet.begin(), complet.begin() + static_cast<ptrdiff_t>(coupe));
-    EcrireOctets(Chemin("Coupe.zek"), image);
+    EcrireOctetsFichier(Chemin("Coupe.zek"), image);
     EXPECT_THROW(std::ignore = relue.p.Net.LireFichier(Chemin("Coupe.zek"), GOF_LectureSeule), EExceptionNet) << coupe;
   }
 }
@@ -475,7 +462,7 @@ TEST(ResistanceCrashZK, TuesAuHasard) {
     close(tube[0]);
     ASSERT_GT(dernier, trouves) << "tour " << tour << ": the child reported no commit";
     TPlanningServi relue;
-    const std::string erreurs = Texte(relue.p.Net.LireFichier(chemin, GOF_LectureSeule));
+    const std::string erreurs = TexteResultat(relue.p.Net.LireFichier(chemin, GOF_LectureSeule));
     EXPECT_EQ(erreurs, "") << "tour " << tour;
     // Every reported commit, in order, and at most the one durable but not yet reported.
     const std::vector<std::string> noms = Noms(relue.p.Ressources());
@@ -505,7 +492,7 @@ TEST(GrainesFuzz, BasesDePlanning) {
     servi.Commiter("Commande");
   }
   EXPECT_TRUE(std::filesystem::exists(chemin));
-  EcrireOctets(
+  EcrireOctetsFichier(
       std::string(dossier) + "/fixture.zek",
       FichierFixture(TypeVersion::Create({11, 0, 2, 0}, "ZEKORA"), 1,
                      {{"RESSOURCE", true, {EnregistrementFixture(StructureRessource(), {{"Ident", int64_t{1}}})}}}));

@@ -21,20 +21,6 @@ namespace {
 
 using G = TGenreChampFixture;
 
-TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
-
-std::vector<uint8_t> LireOctets(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
-
 // A stored base holding the calendar, period and holiday tables, registered for the version of a file to read.
 struct TBaseCalendriers {
   explicit TBaseCalendriers(const TypeVersion& version) {
@@ -105,10 +91,10 @@ TEST(Calendriers, StructureSelonLaVersion) {
                                        {{9, 0, 0, 0}, "TNetCalendrierAvant11_0_0", false},
                                        {{10, 5, 0, 0}, "TNetCalendrierAvant11_0_0", false},
                                        {{11, 0, 0, 0}, "TNetCalendrier", true}}) {
-    TBaseCalendriers b(V(c.version));
+    TBaseCalendriers b(VersionZK(c.version));
     ASSERT_NE(b.calendriers, nullptr);
-    EXPECT_EQ(std::string(b.calendriers->NomClasse()), c.calendrier) << V(c.version).EnChaine();
-    EXPECT_EQ(b.periodes != nullptr, c.periode) << V(c.version).EnChaine();
+    EXPECT_EQ(std::string(b.calendriers->NomClasse()), c.calendrier) << VersionZK(c.version).EnChaine();
+    EXPECT_EQ(b.periodes != nullptr, c.periode) << VersionZK(c.version).EnChaine();
     EXPECT_NE(b.feries, nullptr);
   }
 }
@@ -121,7 +107,7 @@ TEST(Calendriers, PeriodesDesCalendriersAvant8_0_5) {
   const std::string dix7 = "Semestre d'hiver!";
   ASSERT_EQ(dix7.size(), 17u);
   const std::vector<uint8_t> fichier =
-      FichierFixtureGraine(V({8, 0, 4, 0}),
+      FichierFixtureGraine(VersionZK({8, 0, 4, 0}),
                            {{"CALENDRIER",
                              true,
                              {EnregistrementFixture(structure, {{"Ident", int64_t{7}},
@@ -140,7 +126,7 @@ TEST(Calendriers, PeriodesDesCalendriersAvant8_0_5) {
                                                                 {"D3", TypeDomaine::Intervalle(8, 9)},
                                                                 {"L3", dix7}})}}},
                            &parametres);
-  TBaseCalendriers b(V({8, 0, 4, 0}));
+  TBaseCalendriers b(VersionZK({8, 0, 4, 0}));
   ASSERT_TRUE(SansErreur(b.net.LireBaseDepuisOctets(fichier)));
   TXiCalendrier* xi = b.xi->XiCalendrier;
   ASSERT_EQ(xi->Nombre(), 2u);
@@ -171,9 +157,9 @@ TEST(Calendriers, PeriodesDesCalendriersAvant11_0_0) {
   for (const Cas& c : std::vector<Cas>{{{8, 5, 0, 0}, false}, {{10, 5, 0, 0}, true}}) {
     const TStructureFixture structure = StructureCalendrierAncienne(false, true, c.proprio);
     const std::vector<uint8_t> parametres;
-    TBaseCalendriers b(V(c.version));
+    TBaseCalendriers b(VersionZK(c.version));
     ASSERT_TRUE(SansErreur(b.net.LireBaseDepuisOctets(
-        FichierFixtureGraine(V(c.version),
+        FichierFixtureGraine(VersionZK(c.version),
                              {{"CALENDRIER",
                                true,
                                {EnregistrementFixture(structure, {{"Ident", int64_t{3}},
@@ -183,7 +169,7 @@ TEST(Calendriers, PeriodesDesCalendriersAvant11_0_0) {
                                                                   {"L1", std::string("Hiver")},
                                                                   {"EstParDefaut", int64_t{1}}})}}},
                              &parametres))))
-        << V(c.version).EnChaine();
+        << VersionZK(c.version).EnChaine();
     const uint32_t lycee = b.xi->XiCalendrier->NumeroDIdent(3);
     ASSERT_NE(lycee, 0u);
     EXPECT_TRUE(b.xi->XiCalendrier->Contenu(lycee)->EstParDefaut);
@@ -209,7 +195,7 @@ class TServiceCalendrierEssai : public TObjetInterfacable, public virtual IStock
 // civilities of an empty table are not created).
 TEST(Calendriers, CalendrierParDefautApresLecture) {
   const std::vector<uint8_t> fichier = FichierFixture(
-      V({11, 0, 0, 0}), 2,
+      VersionZK({11, 0, 0, 0}), 2,
       {{"CALENDRIER",
         true,
         {EnregistrementFixture(kStructureCalendrier, {{"Ident", int64_t{4}}, {"Libelle", std::string("Collège")}})}}});
@@ -220,10 +206,10 @@ TEST(Calendriers, CalendrierParDefautApresLecture) {
     f.write(reinterpret_cast<const char*>(fichier.data()), static_cast<std::streamsize>(fichier.size()));
   }
   for (const bool flux : {false, true}) {
-    TPlanningEssai p(V({11, 0, 0, 0}));
+    TPlanningEssai p(VersionZK({11, 0, 0, 0}));
     const TRef<IResultat> erreurs =
         flux ? p.Net.LireBaseDepuisOctets(fichier) : p.Net.LireFichier(chemin, GOF_LectureEcriture);
-    ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     TXiCalendrier* xi = p.Xi->XiCalendrier;
     ASSERT_EQ(xi->Nombre(), 2u) << flux;
     const uint32_t defaut = xi->NumeroParDefaut();
@@ -352,7 +338,7 @@ TEST(Calendriers, DescriptionsEtLignesSQL) {
     TDictionnaireStructureChamp champs(t);
     TRef<IResultat> erreurs;
     ASSERT_TRUE(netXi->RemplirLigneSQLArticle(champs, 1, erreurs)) << c.table;
-    EXPECT_FALSE(erreurs) << Texte(erreurs);
+    EXPECT_FALSE(erreurs) << TexteResultat(erreurs);
     for (const auto& [nom, valeur] : c.ligne) EXPECT_EQ(champs.Get(nom)->GetValeur(), valeur) << c.table << " " << nom;
     for (const auto& [nom, nonNul] : c.colonnes) EXPECT_TRUE(champs.Get(nom)->EstRenseigne()) << c.table << " " << nom;
   }
@@ -375,7 +361,7 @@ TEST(Calendriers, AllerRetour) {
     p.Xi->XiJourFerie->CreerArticle(TypeJourFerie{0, TDateTime(45658), TDateTime(45658)});
     p.Xi->XiJourFerie->CreerArticle(TypeJourFerie{0, TDateTime(45700.0), TDateTime(45714.0)});
     ASSERT_TRUE(SansErreur(p.Net.Creer(chemin)));
-    premier = LireOctets(chemin);
+    premier = OctetsFichier(chemin);
     for (uint32_t n : *p.Xi->XiCalendrier) calendriers.push_back(*p.Xi->XiCalendrier->Contenu(n));
     for (uint32_t n : *p.Xi->XiPeriode) periodes.push_back(*p.Xi->XiPeriode->Contenu(n));
     for (uint32_t n : *p.Xi->XiJourFerie) feries.push_back(*p.Xi->XiJourFerie->Contenu(n));
@@ -393,7 +379,7 @@ TEST(Calendriers, AllerRetour) {
   EXPECT_EQ(f2, feries);
   ASSERT_EQ(calendriers.size(), 2u);  // "Défaut" and "Lycée"
   std::ignore = relue.Net.Ecrire();
-  EXPECT_EQ(LireOctets(chemin), premier);
+  EXPECT_EQ(OctetsFichier(chemin), premier);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "DossierTemporaire.h"
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/stockage/NetTableZK_Civilite.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
@@ -15,13 +16,6 @@
 
 namespace korvo::tests {
 namespace {
-
-TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
-
-std::vector<uint8_t> LireOctets(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
 
 // A stored base holding only the tables given, registered for the version of a file about to be read.
 struct TBaseTablesEssai {
@@ -53,32 +47,32 @@ TEST(CivilitesEtLieux, CivilitesSelonLaVersion) {
   };
   for (const Cas& c : std::vector<Cas>{{{10, 0, 1, 0}, StructureCiviliteAvant10_0_2(), "TNetCiviliteAvant10_0_2"},
                                        {{10, 0, 2, 0}, StructureCivilite(), "TNetCivilite"}}) {
-    TBaseTablesEssai b(V(c.version));
+    TBaseTablesEssai b(VersionZK(c.version));
     TNetXi* netXi = TInstanciateurCivilite::Instancier(&b.net);
     ASSERT_NE(netXi, nullptr);
     EXPECT_EQ(netXi->NomClasse(), c.classe);
     b.net.SetVersionLue(TypeVersion());
     const std::vector<uint8_t> parametres;
     const std::vector<uint8_t> fichier =
-        FichierFixture(V(c.version), 2,
+        FichierFixture(VersionZK(c.version), 2,
                        {{"CIVILITE",
                          true,
                          {EnregistrementFixture(c.structure, {{"Ident", int64_t{4}}, {"Nom", std::string("Mme")}}),
                           EnregistrementFixture(c.structure, {{"Ident", int64_t{9}}, {"Nom", std::string("Père")}})}}},
                        &parametres);
-    ASSERT_TRUE(SansErreur(b.net.LireBaseDepuisOctets(fichier))) << V(c.version).EnChaine();
+    ASSERT_TRUE(SansErreur(b.net.LireBaseDepuisOctets(fichier))) << VersionZK(c.version).EnChaine();
     TXiCivilite* civilites = b.xi->XiCivilite;
     ASSERT_EQ(civilites->Nombre(), 2u);
     EXPECT_EQ(civilites->GetNom(civilites->NumeroDIdent(4)), "Mme");
     EXPECT_EQ(civilites->GetNom(civilites->NumeroDIdent(9)), "Père");
   }
   // A damaged short-string length fails that article's conversion only.
-  TBaseTablesEssai b(V({10, 0, 1, 0}));
+  TBaseTablesEssai b(VersionZK({10, 0, 1, 0}));
   TInstanciateurCivilite::Instancier(&b.net);
   b.net.SetVersionLue(TypeVersion());
   const std::vector<uint8_t> parametres;
   const std::vector<uint8_t> fichier = FichierFixture(
-      V({10, 0, 1, 0}), 2,
+      VersionZK({10, 0, 1, 0}), 2,
       {{"CIVILITE",
         true,
         {EnregistrementFixture(StructureCiviliteAvant10_0_2(), {{"Ident", int64_t{1}}, {"Nom", int64_t{6}}}),
@@ -117,16 +111,16 @@ TEST(CivilitesEtLieux, ProvincesEtModalitesSelonLaVersion) {
                                        {{8, 0, 4, 0}, false, "TNetModaliteAdmissionAvant11_0_0"},
                                        {{8, 0, 5, 0}, true, "TNetModaliteAdmissionAvant11_0_0"},
                                        {{11, 0, 0, 0}, true, "TNetModaliteAdmission"}}) {
-    TBaseTablesEssai b(V(c.version));
-    EXPECT_EQ(TInstanciateurProvince::Instancier(&b.net) != nullptr, c.province) << V(c.version).EnChaine();
+    TBaseTablesEssai b(VersionZK(c.version));
+    EXPECT_EQ(TInstanciateurProvince::Instancier(&b.net) != nullptr, c.province) << VersionZK(c.version).EnChaine();
     TNetXi* modalite = TInstanciateurModaliteAdmission::Instancier(&b.net);
     if (!c.modalite)
       EXPECT_EQ(modalite, nullptr);
     else
-      EXPECT_EQ(modalite ? std::string(modalite->NomClasse()) : "", c.modalite) << V(c.version).EnChaine();
+      EXPECT_EQ(modalite ? std::string(modalite->NomClasse()) : "", c.modalite) << VersionZK(c.version).EnChaine();
   }
   // A 60-character admission label of a 10.x base.
-  TBaseTablesEssai b(V({10, 5, 0, 0}));
+  TBaseTablesEssai b(VersionZK({10, 5, 0, 0}));
   TInstanciateurModaliteAdmission::Instancier(&b.net);
   b.net.SetVersionLue(TypeVersion());
   const TStructureFixture structure = {{"Ident", TGenreChampFixture::Cardinal},
@@ -134,7 +128,7 @@ TEST(CivilitesEtLieux, ProvincesEtModalitesSelonLaVersion) {
   EXPECT_EQ(TailleStructure(structure), 126u);
   const std::vector<uint8_t> parametres;
   ASSERT_TRUE(SansErreur(b.net.LireBaseDepuisOctets(FichierFixture(
-      V({10, 5, 0, 0}), 2,
+      VersionZK({10, 5, 0, 0}), 2,
       {{"MODALITEADMISSION",
         true,
         {EnregistrementFixture(structure, {{"Ident", int64_t{3}}, {"Libelle", std::string("Sur dossier")}})}}},
@@ -159,7 +153,7 @@ TEST(CivilitesEtLieux, AllerRetour) {
     // The default rows of every table (civilities, calendar), which reading a base would otherwise add.
     p.Xi->CreerArticlesInitiaux(nullptr, false);
     ASSERT_TRUE(SansErreur(p.Net.Creer(chemin)));
-    premier = LireOctets(chemin);
+    premier = OctetsFichier(chemin);
   }
   TPlanningEssai relue;
   ASSERT_TRUE(SansErreur(relue.Net.LireFichier(chemin, GOF_LectureEcriture)));
@@ -171,7 +165,7 @@ TEST(CivilitesEtLieux, AllerRetour) {
   EXPECT_EQ(relue.Xi->XiLieu->Contenu(relue.Xi->XiLieu->NumeroDIdent(2))->NumeroPays, 0u);
   EXPECT_EQ(relue.Xi->XiProvince->Contenu(relue.Xi->XiProvince->NumeroDIdent(1))->Nom, "Québec");
   std::ignore = relue.Net.Ecrire();
-  EXPECT_EQ(LireOctets(chemin), premier);
+  EXPECT_EQ(OctetsFichier(chemin), premier);
 }
 
 TEST(CivilitesEtLieux, DescriptionsSQL) {

@@ -8,6 +8,7 @@
 #include "DossierTemporaire.h"
 #include "FixturesZK.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "TablesEssai.h"
 #include "bases/NetBase.h"
 #include "planning/stockage/ChaineCourteNet.h"
@@ -91,13 +92,6 @@ class TBaseFamille : public TNetBase {
 };
 
 namespace {
-
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
 
 std::vector<uint8_t> OctetsEnregistrement(TNetArticleEssai net) {
   TBinaryFormatter f(&TEncodage::UTF8(), true, nullptr);
@@ -200,7 +194,7 @@ TEST_F(Famille, LongueursInvalidesSignaleesSansPlantage) {
       TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), 2,
       {{"CLASSE", true, {}}, {"ESSAI", true, {Article(3, "a", 9), Article(4, "b", 0xFFFF), Article(5, "c")}}}));
   TBaseFamille base;
-  const std::string texte = Texte(base.LireFichier(chemin, GOF_LectureSeule));
+  const std::string texte = TexteResultat(base.LireFichier(chemin, GOF_LectureSeule));
   EXPECT_NE(texte.find("LireArticle ESSAI : Erreur de convertion"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Une chaîne courte de taille 9 ne peut être traitée en tant que TypeChaineCourte8"),
             std::string::npos)
@@ -232,7 +226,7 @@ TEST_F(Famille, ArticlesNonCreesLiberesALaLecture) {
                               {Article(7, "premier texte assez long pour le tas"), Article(0, "sans identifiant"),
                                Article(7, "doublon, un texte assez long pour le tas"), Article(9, "dernier")}}}));
   TBaseFamille base;
-  const std::string texte = Texte(base.LireFichier(chemin, GOF_LectureSeule));
+  const std::string texte = TexteResultat(base.LireFichier(chemin, GOF_LectureSeule));
   EXPECT_NE(texte.find("LireArticle ESSAI : Ident = 0"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Article d'identifiant 7 non lu"), std::string::npos) << texte;
   ASSERT_EQ(base.Essais->Nombre(), 2u);
@@ -280,10 +274,12 @@ TEST(ReglesReferences, ZeroInexistantEtTrouve) {
   TRef<IResultat> lecture, ecriture;
   IdentVersNumero(classes.get(), 999, RegleOptionnelle, lecture, classes.get());
   NumeroVersIdent(classes.get(), 999, RegleOptionnelle, ecriture, classes.get());
-  EXPECT_NE(Texte(lecture).find("Erreur conversion déserialisation"), std::string::npos) << Texte(lecture);
-  EXPECT_NE(Texte(lecture).find("IDENT = 999"), std::string::npos) << Texte(lecture);
-  EXPECT_NE(Texte(ecriture).find("Erreur conversion sérialisation"), std::string::npos) << Texte(ecriture);
-  EXPECT_NE(Texte(ecriture).find("Numero = 999"), std::string::npos) << Texte(ecriture);
+  EXPECT_NE(TexteResultat(lecture).find("Erreur conversion déserialisation"), std::string::npos)
+      << TexteResultat(lecture);
+  EXPECT_NE(TexteResultat(lecture).find("IDENT = 999"), std::string::npos) << TexteResultat(lecture);
+  EXPECT_NE(TexteResultat(ecriture).find("Erreur conversion sérialisation"), std::string::npos)
+      << TexteResultat(ecriture);
+  EXPECT_NE(TexteResultat(ecriture).find("Numero = 999"), std::string::npos) << TexteResultat(ecriture);
 }
 
 }  // namespace

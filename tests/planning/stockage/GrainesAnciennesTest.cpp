@@ -16,14 +16,14 @@
 namespace korvo::tests {
 namespace {
 
-struct TGraine {
+struct TGraineAncienne {
   std::string nom;
   std::vector<uint8_t> version;
   std::vector<TSectionFixture> sections;
   bool version7 = false;  // the version-7 format
 };
 
-std::vector<TGraine> Graines() {
+std::vector<TGraineAncienne> GrainesAnciennes() {
   const TStructureFixture siteAvant11 = [] {
     TStructureFixture s = StructureSiteAvant8_0_6();
     s.push_back({"EstParDefaut", TGenreChampFixture::Booleen});
@@ -82,8 +82,8 @@ std::vector<TGraine> Graines() {
 
 // A seed per range of stored layouts below the program's: two subjects in a file of each threshold's version
 // (canaries from 8.0.2 on).
-std::vector<TGraine> GrainesParSeuil() {
-  std::vector<TGraine> graines;
+std::vector<TGraineAncienne> GrainesParSeuil() {
+  std::vector<TGraineAncienne> graines;
   for (const std::vector<uint8_t>& seuil : TNetBaseZK::SeuilsStructures()) {
     std::string nom = "matieres";
     for (uint8_t n : seuil) nom += "_" + std::to_string(n);
@@ -103,9 +103,9 @@ std::vector<TGraine> GrainesParSeuil() {
 
 TEST(GrainesFuzz, BasesAnciennes) {
   const char* dossier = std::getenv("KORVO_GRAINES_BASE_ZEK");
-  std::vector<TGraine> graines = Graines();
-  for (TGraine& g : GrainesParSeuil()) graines.push_back(std::move(g));
-  for (const TGraine& g : graines) {
+  std::vector<TGraineAncienne> graines = GrainesAnciennes();
+  for (TGraineAncienne& g : GrainesParSeuil()) graines.push_back(std::move(g));
+  for (const TGraineAncienne& g : graines) {
     const std::vector<uint8_t> octets = g.version7 ? FichierFixtureVersion7(VersionZK(g.version), g.sections)
                                                    : FichierFixture(VersionZK(g.version), 2, g.sections);
     TPlanningEssai p(VersionZK(g.version));

@@ -36,8 +36,6 @@
 namespace korvo::tests {
 namespace {
 
-TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
-
 TNetFichierParametresZK* Fichier(TPlanningEssai& p) {
   return static_cast<TNetFichierParametresZK*>(p.Net.GetFichier());
 }
@@ -59,7 +57,7 @@ void LireCorps(TPlanningEssai& p, const TypeVersion& version, const std::vector<
   EXPECT_EQ(flux->GetPosition(), static_cast<int64_t>(corps.size())) << version.EnChaine();
 }
 
-std::vector<uint8_t> Texte(std::string_view t) {
+std::vector<uint8_t> OctetsTexte(std::string_view t) {
   std::vector<uint8_t> o(4);
   const uint32_t n = static_cast<uint32_t>(t.size());
   std::memcpy(o.data(), &n, 4);
@@ -100,17 +98,17 @@ TEST(ParametresZK, CorpsEcritDansLOrdre) {
   size_t position = 0;
   for (const char* nom : {"TPS", "DP", "LIBH", "LIBS", "SIT", "STPR", "CFG", "PRMARCHV", "PRMSAUV", "PRMSAUVMONO",
                           "PRMEXPICAL", "PRMEXPTAVIRON", "PRMEXPSQL", "PRMEXPTXT", "PRMIMPTXT", "PRMIMPSQL"}) {
-    const size_t trouve = Chercher(corps, Texte(nom), position);
+    const size_t trouve = Chercher(corps, OctetsTexte(nom), position);
     ASSERT_NE(trouve, std::string::npos) << nom;
     position = trouve + 4 + std::strlen(nom);
   }
   const std::vector<uint8_t> canary = {0xAB, 0xCD, 0xEF, 0xFF};
   const size_t canari = Chercher(corps, canary, position);
   ASSERT_NE(canari, std::string::npos);
-  EXPECT_EQ(Chercher(corps, Texte("ModifTraduction"), position), canari + 4);
+  EXPECT_EQ(Chercher(corps, OctetsTexte("ModifTraduction"), position), canari + 4);
   position = canari + 4;
   for (const char* nom : {"ModifTraduction", "INDISPO", "PROPRIETES", "Notation"}) {
-    const size_t trouve = Chercher(corps, Texte(nom), position);
+    const size_t trouve = Chercher(corps, OctetsTexte(nom), position);
     ASSERT_NE(trouve, std::string::npos) << nom;
     position = trouve + 4 + std::strlen(nom);
   }
@@ -126,7 +124,7 @@ TEST(ParametresZK, SemainesDeLAnneeDeduitesALaLecture) {
   const std::vector<uint8_t> corps = CorpsEcrit(a);
   TPlanningEssai b;
   b.Xi->ParametresTemps->SetDomaine(TypeDomaine::Intervalle(5, 6));
-  LireCorps(b, V({11, 0, 5, 0}), corps);
+  LireCorps(b, VersionZK({11, 0, 5, 0}), corps);
   EXPECT_EQ(b.Xi->ParametresTemps->GetDomaine(), TypeDomaine::Intervalle(1, 52));
   EXPECT_EQ(b.Xi->ParametresTemps->GetDomaine(), TPlanningEssai().Xi->ParametresTemps->GetDomaine());
 }
@@ -155,7 +153,7 @@ TEST(ParametresZK, AllerRetourDesBlocs) {
   const std::vector<uint8_t> premier = CorpsEcrit(a);
 
   TPlanningEssai b;
-  LireCorps(b, V({11, 0, 5, 0}), premier);
+  LireCorps(b, VersionZK({11, 0, 5, 0}), premier);
   TBaseXiZK& y = *b.Xi;
   EXPECT_EQ(y.ParametresTemps->Valeurs(), x.ParametresTemps->Valeurs());
   EXPECT_EQ(y.ParametresLibelleHeure->Valeurs(), x.ParametresLibelleHeure->Valeurs());
@@ -194,7 +192,7 @@ TEST(ParametresZK, CorpsDesVersionsAnterieures) {
     TPlanningEssai p, neuve;
     const auto genre = static_cast<TypeImportAsciiAutomatique>(0);
     p.Xi->ParametresImportSQL->SetIntervalle(genre, p.Xi->ParametresImportSQL->GetIntervalle(genre) + 7);
-    LireCorps(p, V({11, 0, 0, 0}), CorpsParametresFixture(V({11, 0, 0, 0}), f));
+    LireCorps(p, VersionZK({11, 0, 0, 0}), CorpsParametresFixture(VersionZK({11, 0, 0, 0}), f));
     EXPECT_EQ(p.Xi->ParametresImportSQL->Valeurs(), neuve.Xi->ParametresImportSQL->Valeurs());
     EXPECT_EQ(p.Xi->ParametresStatutProfesseur->GetT3MinParDefaut(), 150);
     EXPECT_EQ(p.Xi->ParametresLibelleSequence->GetHoraire(0), "M1");
@@ -206,7 +204,7 @@ TEST(ParametresZK, CorpsDesVersionsAnterieures) {
     TPlanningEssai p;
     p.Xi->ParametresLibelleSequence->SetHoraire(0, "X");
     p.Xi->ParametresNotation->SetBaremeNotation(30);
-    LireCorps(p, V({10, 0, 0, 0}), CorpsParametresFixture(V({10, 0, 0, 0}), f));
+    LireCorps(p, VersionZK({10, 0, 0, 0}), CorpsParametresFixture(VersionZK({10, 0, 0, 0}), f));
     ASSERT_TRUE(p.Net.EnteteEtablissement().has_value());
     EXPECT_EQ(p.Net.EnteteEtablissement()->Texte[0], "Lycée");
     EXPECT_EQ(p.Xi->ParametresIndispoParDefaut->Valeurs().IndispoParDefautProfesseur, (std::vector<int32_t>{1, 2}));
@@ -234,7 +232,7 @@ TEST(ParametresZK, CorpsDesVersionsAnterieures) {
     p.Xi->ParametresModificationTraduction->SetAvecRemplacement(false);
     TParametresFixture g = f;
     g.Visibilites = {false, true, true, true};
-    LireCorps(p, V({8, 5, 0, 0}), CorpsParametresFixture(V({8, 5, 0, 0}), g));
+    LireCorps(p, VersionZK({8, 5, 0, 0}), CorpsParametresFixture(VersionZK({8, 5, 0, 0}), g));
     EXPECT_EQ(p.Xi->ParametresIndispoParDefaut->Valeurs().IndispoParDefautClasse, (std::vector<int32_t>{12}));
     EXPECT_FALSE(p.Xi->ParametresModificationTraduction->GetAvecRemplacement());
     EXPECT_FALSE(p.Xi->ParametresLibelleHeure->GetVisibleEcranPlanning(H_Debut, 1));
@@ -250,31 +248,31 @@ TEST(ParametresZK, NomDeplaceOuCanariFauxArreteLaLecture) {
   f.NomsRemplaces = {{"DP", "CFG"}};
   TPlanningEssai p;
   EXPECT_EQ(MessageDe([&] {
-              LireCorps(p, V({11, 0, 4, 0}), CorpsParametresFixture(V({11, 0, 4, 0}), f));
+              LireCorps(p, VersionZK({11, 0, 4, 0}), CorpsParametresFixture(VersionZK({11, 0, 4, 0}), f));
             }),
             "Nom de paramètres de base incorrect (décalage ?)");
-  std::vector<uint8_t> corps = CorpsParametresFixture(V({11, 0, 4, 0}));
+  std::vector<uint8_t> corps = CorpsParametresFixture(VersionZK({11, 0, 4, 0}));
   const std::vector<uint8_t> canary = {0xAB, 0xCD, 0xEF, 0xFF};
   corps[Chercher(corps, canary, 0)] = 0xAC;
-  EXPECT_EQ(MessageDe([&] { LireCorps(p, V({11, 0, 4, 0}), corps); }), "Canary non vérifié (décalage ?)");
+  EXPECT_EQ(MessageDe([&] { LireCorps(p, VersionZK({11, 0, 4, 0}), corps); }), "Canary non vérifié (décalage ?)");
 }
 
 TEST(ParametresZK, BaseUlterieureRefusee) {
-  TApplicationEssai application(V({11, 0, 4, 0}));
+  TApplicationEssai application(VersionZK({11, 0, 4, 0}));
   TPlanningEssai p;
   p.Xi->ParametresNotation->SetBaremeNotation(5);
   TParametresFixture f;
   f.BaremeNotation = 12;
   try {
-    LireCorps(p, V({11, 0, 5, 0}), CorpsParametresFixture(V({11, 0, 5, 0}), f));
+    LireCorps(p, VersionZK({11, 0, 5, 0}), CorpsParametresFixture(VersionZK({11, 0, 5, 0}), f));
     ADD_FAILURE() << "une base 11.0.5 lue par 11.0.4";
   } catch (const EExceptionAbandonLectureVersionUlterieure& e) {
-    EXPECT_EQ(e.VersionLue(), V({11, 0, 5, 0}));
+    EXPECT_EQ(e.VersionLue(), VersionZK({11, 0, 5, 0}));
     EXPECT_TRUE(e.Drapeau());
     EXPECT_FALSE(e.SiteWeb().empty());
   }
   EXPECT_EQ(p.Xi->ParametresNotation->GetBaremeNotation(), 5);  // nothing read
-  LireCorps(p, V({11, 0, 4, 7}), CorpsParametresFixture(V({11, 0, 4, 7}), f));
+  LireCorps(p, VersionZK({11, 0, 4, 7}), CorpsParametresFixture(VersionZK({11, 0, 4, 7}), f));
   EXPECT_EQ(p.Xi->ParametresNotation->GetBaremeNotation(), 12);
 }
 
@@ -317,9 +315,10 @@ TEST(ParametresZK, StatutsEtProprietesSelonLaVersion) {
                                        {{11, 0, 4, 0}, 150, true},
                                        {{11, 0, 5, 0}, 150, false}}) {
     TPlanningEssai p;
-    LireCorps(p, V(c.version), CorpsParametresFixture(V(c.version), f));
-    EXPECT_EQ(p.Xi->ParametresStatutProfesseur->GetT3MinParDefaut(), c.t3) << V(c.version).EnChaine();
-    EXPECT_EQ(p.Xi->ParametresProprietes->GetVerificationBaseNecessaire(), c.verification) << V(c.version).EnChaine();
+    LireCorps(p, VersionZK(c.version), CorpsParametresFixture(VersionZK(c.version), f));
+    EXPECT_EQ(p.Xi->ParametresStatutProfesseur->GetT3MinParDefaut(), c.t3) << VersionZK(c.version).EnChaine();
+    EXPECT_EQ(p.Xi->ParametresProprietes->GetVerificationBaseNecessaire(), c.verification)
+        << VersionZK(c.version).EnChaine();
   }
 }
 
@@ -369,13 +368,13 @@ TEST(ParametresZK, TraductionsDesBasesAnterieures) {
   for (const std::vector<uint8_t>& version :
        {std::vector<uint8_t>{9, 0, 0, 0}, std::vector<uint8_t>{10, 5, 0, 0}, std::vector<uint8_t>{11, 0, 0, 0}}) {
     TPlanningEssai p;
-    LireCorps(p, V(version), CorpsParametresFixture(V(version), f));
+    LireCorps(p, VersionZK(version), CorpsParametresFixture(VersionZK(version), f));
     TXiModificationTraduction& table = *p.Xi->XiModificationTraduction;
     if (version[0] == 11) {
       EXPECT_EQ(table.Nombre(), 0u);
       continue;
     }
-    ASSERT_EQ(table.Nombre(), 2u) << V(version).EnChaine();
+    ASSERT_EQ(table.Nombre(), 2u) << VersionZK(version).EnChaine();
     const TypeModificationTraduction* classe = table.Contenu(table.ChercherParValeurDefaut("Classe"));
     const TypeModificationTraduction* salle = table.Contenu(table.ChercherParValeurDefaut("Salle"));
     ASSERT_TRUE(classe && salle);
@@ -447,7 +446,7 @@ TEST(ParametresZK, LibellesHorairesConvertisAvecLaGrille) {
   for (const Cas& c : cas) {
     TPlanningEssai p;
     ChangerGrille(p, 0x3E, c.heures, c.placesParHeure);
-    LireCorps(p, V({11, 0, 5, 0}), CorpsParametresFixture(V({11, 0, 5, 0}), f));
+    LireCorps(p, VersionZK({11, 0, 5, 0}), CorpsParametresFixture(VersionZK({11, 0, 5, 0}), f));
     ASSERT_EQ(p.Xi->ParametresTemps->GetPlacesParJour(), c.heures * c.placesParHeure);
     const TParametresLibelleHeure& h = *p.Xi->ParametresLibelleHeure;
     for (int32_t place = 0; place < static_cast<int32_t>(c.libelles.size()); ++place) {
@@ -513,13 +512,13 @@ TEST(ParametresZK, DemiPensionConvertieAvecLaGrille) {
 
     TPlanningEssai p;
     ChangerGrille(p, c.jours, c.heures, c.placesParHeure);
-    LireCorps(p, V({11, 0, 5, 0}), CorpsParametresFixture(V({11, 0, 5, 0}), f));
+    LireCorps(p, VersionZK({11, 0, 5, 0}), CorpsParametresFixture(VersionZK({11, 0, 5, 0}), f));
     EXPECT_EQ(p.Xi->ParametresDemiPension->Valeurs(), c.attendue) << c.placesParHeure;
     EXPECT_FALSE(p.Net.EstDansEtat(ENB_SansCommandes0));
   }
   // Without a grid change the values are read as they are.
   TPlanningEssai p;
-  LireCorps(p, V({11, 0, 5, 0}), CorpsParametresFixture(V({11, 0, 5, 0}), f));
+  LireCorps(p, VersionZK({11, 0, 5, 0}), CorpsParametresFixture(VersionZK({11, 0, 5, 0}), f));
   EXPECT_EQ(p.Xi->ParametresDemiPension->Valeurs(), lue);
 }
 
@@ -561,7 +560,7 @@ TEST(ParametresZK, EnteteDesBasesAnterieures) {
     principal.Libelle = "Établissement";
     principal.OrigineCreation = OCE_Pre_Principal;
     const uint32_t numero = p.Xi->XiEntete->CreerArticle(principal);
-    LireCorps(p, V(version), CorpsParametresFixture(V(version), f));
+    LireCorps(p, VersionZK(version), CorpsParametresFixture(VersionZK(version), f));
     std::ignore = p.Net.Dictionnaire().TraiterPostLecture();
     if (version[0] == 10) {
       EXPECT_TRUE(service.Appels.empty());
@@ -591,7 +590,7 @@ TEST(ParametresZK, EnteteDesBasesAnterieures) {
 TEST(ParametresZK, LogoAuDelaDeLaSection) {
   TParametresFixture f;
   f.Logo = {1, 2, 3};
-  std::vector<uint8_t> corps = CorpsParametresFixture(V({9, 5, 0, 0}), f);
+  std::vector<uint8_t> corps = CorpsParametresFixture(VersionZK({9, 5, 0, 0}), f);
   const std::vector<uint8_t> etab = {4, 0, 0, 0, 'E', 'T', 'A', 'B', 3, 0, 0, 0};
   auto it = std::search(corps.begin(), corps.end(), etab.begin(), etab.end());
   ASSERT_NE(it, corps.end());
@@ -600,7 +599,7 @@ TEST(ParametresZK, LogoAuDelaDeLaSection) {
   it[10] = 0xFF;
   it[11] = 0x7F;
   TPlanningEssai p;
-  EXPECT_THROW(LireCorps(p, V({9, 5, 0, 0}), corps), EExceptionLectureFichier);
+  EXPECT_THROW(LireCorps(p, VersionZK({9, 5, 0, 0}), corps), EExceptionLectureFichier);
 }
 
 }  // namespace

@@ -24,28 +24,14 @@ namespace {
 
 using G = TGenreChampFixture;
 
-TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
-
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
-
 // The reading's errors, those of an exception included.
 TRef<IResultat> Lire(TNetBase& net, const std::vector<uint8_t>& octets) {
   try {
     return net.LireBaseDepuisOctets(octets);
   } catch (const EResultat& e) {
-    ADD_FAILURE() << Texte(e.Resultat()) << "\n" << e.Message();
+    ADD_FAILURE() << TexteResultat(e.Resultat()) << "\n" << e.Message();
   }
   return nullptr;
-}
-
-std::vector<uint8_t> LireOctets(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
 }
 
 // A stored base of the tables of an instanciator list, registered for the version of a file to read.
@@ -61,7 +47,7 @@ struct TBaseEssai {
   std::vector<TNetXi*> tables;
 };
 
-std::string NomClasse(TNetXi* net) { return net ? std::string(net->NomClasse()) : "-"; }
+std::string NomClassePersonnel(TNetXi* net) { return net ? std::string(net->NomClasse()) : "-"; }
 
 TEST(Personnel, StructuresSelonLaVersion) {
   struct Cas {
@@ -81,14 +67,14 @@ TEST(Personnel, StructuresSelonLaVersion) {
         "TNetQuotitesProfesseur", "TNetRelationCoutProfesseur", "TNetCoutHoraire"}},
   };
   for (const Cas& c : cas) {
-    TBaseEssai b(V(c.version),
+    TBaseEssai b(VersionZK(c.version),
                  {&TInstanciateurPersonnel::Instancier, &TInstanciateurAuthentifiant::Instancier,
                   &TInstanciateurCopieGroupeUtilisateur::Instancier, &TInstanciateurCopieUtilisateur::Instancier,
                   &TInstanciateurQuotitesProfesseur::Instancier, &TInstanciateurRelationCoutProfesseur::Instancier,
                   &TInstanciateurCoutHoraire::Instancier});
     std::vector<std::string> classes;
-    for (TNetXi* t : b.tables) classes.push_back(NomClasse(t));
-    EXPECT_EQ(classes, c.classes) << V(c.version).EnChaine();
+    for (TNetXi* t : b.tables) classes.push_back(NomClassePersonnel(t));
+    EXPECT_EQ(classes, c.classes) << VersionZK(c.version).EnChaine();
   }
 }
 
@@ -119,7 +105,7 @@ TEST(Personnel, IdentifiantsDuPersonnelAvant11_0_0) {
   const TStructureFixture& s = StructurePersonnelAvant11();
   const std::vector<uint8_t> parametres;
   const std::vector<uint8_t> fichier = FichierFixtureGraine(
-      V({10, 5, 0, 0}),
+      VersionZK({10, 5, 0, 0}),
       {{"PERSONNEL",
         true,
         {EnregistrementFixture(
@@ -130,10 +116,10 @@ TEST(Personnel, IdentifiantsDuPersonnelAvant11_0_0) {
                                    {"IdentifiantCAS", std::string("marie.cas")}}),
          EnregistrementFixture(s, {{"Ident", int64_t{3}}, {"Email", std::string("anonyme@x.fr")}})}}},
       &parametres);
-  TBaseEssai b(V({10, 5, 0, 0}), {&TInstanciateurPersonnel::Instancier});
-  ASSERT_EQ(NomClasse(b.tables[0]), "TNetPersonnelAvant11_0_0");
+  TBaseEssai b(VersionZK({10, 5, 0, 0}), {&TInstanciateurPersonnel::Instancier});
+  ASSERT_EQ(NomClassePersonnel(b.tables[0]), "TNetPersonnelAvant11_0_0");
   const TRef<IResultat> erreurs = Lire(b.net, fichier);
-  ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+  ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
   TXiPersonnel* personnels = b.xi->XiPersonnel;
   TXiAuthentifiant* auth = b.xi->XiAuthentifiant;
   ASSERT_EQ(personnels->Nombre(), 3u);
@@ -177,9 +163,9 @@ const TStructureFixture& StructureAuthentifiant() {
 TEST(Personnel, AuthentifiantDUnGenreNonGere) {
   EXPECT_EQ(TailleStructure(StructureAuthentifiant()), 52u);
   const std::vector<uint8_t> parametres;
-  TBaseEssai b(V({11, 0, 0, 0}), {&TInstanciateurAuthentifiant::Instancier});
+  TBaseEssai b(VersionZK({11, 0, 0, 0}), {&TInstanciateurAuthentifiant::Instancier});
   const TRef<IResultat> erreurs =
-      Lire(b.net, FichierFixture(V({11, 0, 0, 0}), 2,
+      Lire(b.net, FichierFixture(VersionZK({11, 0, 0, 0}), 2,
                                  {{"AUTHENTIFIANT",
                                    true,
                                    {EnregistrementFixture(StructureAuthentifiant(), {{"Ident", int64_t{5}},
@@ -188,7 +174,8 @@ TEST(Personnel, AuthentifiantDUnGenreNonGere) {
                                                                                      {"MasquerMDP", int64_t{1}},
                                                                                      {"DateModifMDP", 45000.5}})}}},
                                  &parametres));
-  EXPECT_NE(Texte(erreurs).find("Le genre connexion n'est pas pris en charge"), std::string::npos) << Texte(erreurs);
+  EXPECT_NE(TexteResultat(erreurs).find("Le genre connexion n'est pas pris en charge"), std::string::npos)
+      << TexteResultat(erreurs);
   ASSERT_EQ(b.xi->XiAuthentifiant->Nombre(), 1u);
   const TypeAuthentifiant& a = *b.xi->XiAuthentifiant->Contenu(b.xi->XiAuthentifiant->NumeroDIdent(5));
   EXPECT_EQ(a.NumeroIndividu, 0u);
@@ -227,7 +214,7 @@ TEST(Personnel, CopiesDesUtilisateurs) {
   for (const Cas& c : std::vector<Cas>{{{9, 0, 0, 0}, avant10, "", "Vie scolaire", false, true},
                                        {{10, 0, 0, 0}, courante, "Léa", "Vie", true, false},
                                        {{10, 0, 0, 0}, courante, "Lea", "Vie scolaire", false, true}}) {
-    TBaseEssai b(V(c.version),
+    TBaseEssai b(VersionZK(c.version),
                  {&TInstanciateurCopieGroupeUtilisateur::Instancier, &TInstanciateurCopieUtilisateur::Instancier});
     TServicesStockageZK::DeLaBase(b.xi.get()).SetBaseUtilisateurs(uti.Xi.get());
     const std::vector<uint8_t> parametres;
@@ -239,16 +226,16 @@ TEST(Personnel, CopiesDesUtilisateurs) {
     const TRef<IResultat> erreurs = Lire(
         b.net,
         FichierFixtureGraine(
-            V(c.version),
+            VersionZK(c.version),
             {{"CopieGroupeUtilisateur",
               true,
               {EnregistrementFixture(
                   groupe, {{"Ident", int64_t{3}}, {"IdentOriginal", int64_t{identGroupe}}, {"Nom", c.nomGroupe}})}},
              {"COPIEUTILISATEUR", true, {EnregistrementFixture(c.structure, valeurs)}}},
             &parametres));
-    ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     const TypeCopieUtilisateur& copie = *b.xi->XiCopieUtilisateur->Contenu(b.xi->XiCopieUtilisateur->NumeroDIdent(4));
-    EXPECT_EQ(copie.NoOriginal, c.lie ? lea : 0u) << V(c.version).EnChaine() << " " << c.prenom;
+    EXPECT_EQ(copie.NoOriginal, c.lie ? lea : 0u) << VersionZK(c.version).EnChaine() << " " << c.prenom;
     EXPECT_EQ(copie.NoCopieGroupe, b.xi->XiCopieGroupeUtilisateur->NumeroDIdent(3));
     const auto& copieGroupe = *b.xi->XiCopieGroupeUtilisateur->Contenu(b.xi->XiCopieGroupeUtilisateur->NumeroDIdent(3));
     EXPECT_EQ(copieGroupe.NoOriginal != 0, c.groupeLie) << c.nomGroupe;
@@ -258,7 +245,7 @@ TEST(Personnel, CopiesDesUtilisateurs) {
 // After their sections are read, the staff and the copies are synchronised with the user base; an empty table
 // is synchronised by its default-row manager instead, a full one is not.
 TEST(Personnel, SynchronisationsAvecLaBaseUtilisateurs) {
-  const TypeVersion dix = V({10, 5, 0, 0});
+  const TypeVersion dix = VersionZK({10, 5, 0, 0});
   TBaseEssai b(dix, {&TInstanciateurCopieGroupeUtilisateur::Instancier, &TInstanciateurCopieUtilisateur::Instancier,
                      &TInstanciateurPersonnel::Instancier});
   TRef<TServiceAdministreEssai> service(korvo::CreerRef<TServiceAdministreEssai>());
@@ -289,7 +276,7 @@ TEST(Personnel, QuotitesAvant11EnMinutes) {
     std::array<int32_t, 4> lues;
   };
   for (const Cas& c : std::vector<Cas>{{{10, 5, 0, 0}, {90, -75, 1, 0}}, {{11, 0, 0, 0}, {150, -125, 1, 0}}}) {
-    TBaseEssai b(V(c.version), {&TInstanciateurQuotitesProfesseur::Instancier});
+    TBaseEssai b(VersionZK(c.version), {&TInstanciateurQuotitesProfesseur::Instancier});
     TypeRessource prof;
     b.xi->XiRessource->InitialiserArticleDeGenre(prof, Professeur);
     prof.Nom = "Durand";
@@ -297,7 +284,7 @@ TEST(Personnel, QuotitesAvant11EnMinutes) {
     const std::vector<uint8_t> parametres;
     const TRef<IResultat> erreurs = Lire(
         b.net, FichierFixtureGraine(
-                   V(c.version),
+                   VersionZK(c.version),
                    {{"QUOTITEPROF",
                      true,
                      {EnregistrementFixture(s, {{"Ident", int64_t{2}},
@@ -306,13 +293,13 @@ TEST(Personnel, QuotitesAvant11EnMinutes) {
                                                 {"Q2", int64_t{-125}},
                                                 {"Q52", int64_t{1}}})}}},
                    &parametres));
-    ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     const TypeQuotitesProfesseur& q = *b.xi->XiQuotitesProfesseur->Contenu(b.xi->XiQuotitesProfesseur->NumeroDIdent(2));
     EXPECT_EQ(q.NumeroProfesseur, durand);
     EXPECT_EQ((std::array<int32_t, 4>{q.Quotites.LireValeur(1), q.Quotites.LireValeur(2), q.Quotites.LireValeur(52),
                                       q.Quotites.LireValeur(3)}),
               c.lues)
-        << V(c.version).EnChaine();
+        << VersionZK(c.version).EnChaine();
   }
 }
 
@@ -447,15 +434,15 @@ TEST(Personnel, AllerRetour) {
     const uint32_t cout = x.XiCoutHoraire->CreerArticle(TypeCoutHoraire{0, 42.5});
     x.XiRelationCoutProfesseur->CreerArticle(TypeRelationCoutProfesseur{0, durand, 0, cout});
     const TRef<IResultat> erreurs = p.Net.Creer(chemin);
-    ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
-    premier = LireOctets(chemin);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
+    premier = OctetsFichier(chemin);
     for (uint32_t n : *x.XiAuthentifiant) authentifiants.push_back(*x.XiAuthentifiant->Contenu(n));
     for (uint32_t n : *x.XiProtectionRessource) protections.push_back(*x.XiProtectionRessource->Contenu(n));
     for (uint32_t n : *x.XiPersonnel) personnels.push_back(*x.XiPersonnel->Contenu(n));
   }
   TPlanningEssai relue;
   const TRef<IResultat> erreurs = relue.Net.LireFichier(chemin, GOF_LectureEcriture);
-  ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+  ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
   TBaseXiZK& x = *relue.Xi;
   std::vector<TypeAuthentifiant> a2;
   std::vector<TypeProtectionRessource> p2;
@@ -473,7 +460,7 @@ TEST(Personnel, AllerRetour) {
   EXPECT_EQ(x.XiDisponibiliteRessource->Nombre(), 1u);
   EXPECT_EQ(x.XiRelationCoutProfesseur->Nombre(), 1u);
   std::ignore = relue.Net.Ecrire();
-  EXPECT_EQ(LireOctets(chemin), premier);
+  EXPECT_EQ(OctetsFichier(chemin), premier);
 }
 
 }  // namespace

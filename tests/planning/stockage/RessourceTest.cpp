@@ -6,6 +6,7 @@
 
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
@@ -17,14 +18,7 @@
 namespace korvo::tests {
 namespace {
 
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
-
-std::vector<uint8_t> Octets(TypeNetRessource net) {
+std::vector<uint8_t> OctetsRessource(TypeNetRessource net) {
   TBinaryFormatter f(&TEncodage::UTF8(), true, nullptr);
   PlanEnregistrement<TypeNetRessource>().Executer(mSerialise, &net, &f);
   return static_cast<TMemoryStream*>(f.GetFlux())->Bytes();
@@ -33,7 +27,7 @@ std::vector<uint8_t> Octets(TypeNetRessource net) {
 TEST(FormeRessource, EnregistrementConformeALaStructure) {
   EXPECT_EQ(StructureRessource().size(), kChampsRessourceAplatis);
   EXPECT_EQ(TailleStructure(StructureRessource()), kTailleRessourceVide);
-  EXPECT_EQ(Octets(TypeNetRessource{}).size(), kTailleRessourceVide);
+  EXPECT_EQ(OctetsRessource(TypeNetRessource{}).size(), kTailleRessourceVide);
   TypeNetRessource net;
   net.Ident = 12;
   net.Nom = "Müller";
@@ -44,15 +38,16 @@ TEST(FormeRessource, EnregistrementConformeALaStructure) {
   net.InfoNaissance.Date = TDateTime(36526.5);
   net.Couleur = 0x00FF8040;
   net.IdentMaquetteBulletin = 9;
-  EXPECT_EQ(Octets(net), EnregistrementFixture(StructureRessource(), {{"Ident", int64_t{12}},
-                                                                      {"Nom", std::string("Müller")},
-                                                                      {"Genre", int64_t{Salle}},
-                                                                      {"DomaineModifie", TypeDomaine::Intervalle(1, 3)},
-                                                                      {"IdentPays", int64_t{0x01020304}},
-                                                                      {"Numero", std::string("0601")},
-                                                                      {"DateNaissance", 36526.5},
-                                                                      {"Couleur", int64_t{0x00FF8040}},
-                                                                      {"IdentMaquetteBulletin", int64_t{9}}}));
+  EXPECT_EQ(OctetsRessource(net),
+            EnregistrementFixture(StructureRessource(), {{"Ident", int64_t{12}},
+                                                         {"Nom", std::string("Müller")},
+                                                         {"Genre", int64_t{Salle}},
+                                                         {"DomaineModifie", TypeDomaine::Intervalle(1, 3)},
+                                                         {"IdentPays", int64_t{0x01020304}},
+                                                         {"Numero", std::string("0601")},
+                                                         {"DateNaissance", 36526.5},
+                                                         {"Couleur", int64_t{0x00FF8040}},
+                                                         {"IdentMaquetteBulletin", int64_t{9}}}));
 }
 
 class Ressources : public ::testing::Test {
@@ -203,7 +198,7 @@ TEST_F(Ressources, LectureSelonLeGenreEtLesRegles) {
     TRef<IResultat> erreurs;
     const TypeRessource r = Lire(net, &erreurs);
     ASSERT_EQ(r.Ident, net.Ident);
-    EXPECT_FALSE(erreurs && erreurs->EstErreur()) << Texte(erreurs);  // no reference of the table reports
+    EXPECT_FALSE(erreurs && erreurs->EstErreur()) << TexteResultat(erreurs);  // no reference of the table reports
     c.verifier(r);
   }
   // Without a default site, a room without site reads 0.
@@ -231,7 +226,7 @@ TEST_F(Ressources, EcritureSelonLeGenreEtLesRegles) {
   const uint32_t nProf = p.Ressources()->CreerArticle(prof);
   TRef<IResultat> erreurs;
   const TypeNetRessource netProf = Ecrire(nProf, erreurs);
-  EXPECT_FALSE(erreurs) << Texte(erreurs);
+  EXPECT_FALSE(erreurs) << TexteResultat(erreurs);
   EXPECT_EQ(netProf.Prenom, "Anne");
   EXPECT_EQ(netProf.IdentCivilite, Ident(p.Xi->XiCivilite, civilite));
   EXPECT_EQ(netProf.IdentStatut, Ident(p.Xi->XiStatutProfesseur, statutLoin));
@@ -243,7 +238,7 @@ TEST_F(Ressources, EcritureSelonLeGenreEtLesRegles) {
   salle.NumeroSite = 0;
   const uint32_t nSalle = p.Ressources()->CreerArticle(salle);
   const TypeNetRessource netSalle = Ecrire(nSalle, erreurs);
-  EXPECT_FALSE(erreurs) << Texte(erreurs);
+  EXPECT_FALSE(erreurs) << TexteResultat(erreurs);
   EXPECT_EQ(netSalle.Prenom, "");  // not written back for a non-teacher
   EXPECT_EQ(netSalle.IdentSite, Ident(p.Xi->XiSite, siteParDefaut));
   EXPECT_EQ(netSalle.QuotiteService, 0);
@@ -262,11 +257,11 @@ TEST_F(Ressources, EcritureSelonLeGenreEtLesRegles) {
   TRef<IResultat> erreursSans;
   EXPECT_EQ(Ecrire(nSans, erreursSans).IdentCivilite, 0u);
   ASSERT_TRUE(erreursSans);
-  EXPECT_EQ(erreursSans->GetTousLesResultats().size(), 1u) << Texte(erreursSans);
-  EXPECT_NE(Texte(erreursSans).find("Erreur conversion sérialisation TXiRessource"), std::string::npos)
-      << Texte(erreursSans);
-  EXPECT_NE(Texte(erreursSans).find("Article inexistant TXiCivilite - Numero = 0"), std::string::npos)
-      << Texte(erreursSans);
+  EXPECT_EQ(erreursSans->GetTousLesResultats().size(), 1u) << TexteResultat(erreursSans);
+  EXPECT_NE(TexteResultat(erreursSans).find("Erreur conversion sérialisation TXiRessource"), std::string::npos)
+      << TexteResultat(erreursSans);
+  EXPECT_NE(TexteResultat(erreursSans).find("Article inexistant TXiCivilite - Numero = 0"), std::string::npos)
+      << TexteResultat(erreursSans);
 }
 
 // During a conversion from 4 to 2 places per hour the hour limits follow; without one they do not.
@@ -431,7 +426,7 @@ TEST_F(Ressources, DescriptionSQL) {
   TDictionnaireStructureChamp champs(t);
   TRef<IResultat> erreurs;
   ASSERT_TRUE(p.Net.NetRessource()->RemplirLigneSQLArticle(champs, numero, erreurs));
-  EXPECT_FALSE(erreurs) << Texte(erreurs);
+  EXPECT_FALSE(erreurs) << TexteResultat(erreurs);
   const std::vector<std::pair<const char*, std::string>> valeurs = {
       {"IDENT", std::to_string(p.Ressources()->IdentDeNumero(numero))},
       {"IDENTIFIANTCONNEXION", "NULL"},

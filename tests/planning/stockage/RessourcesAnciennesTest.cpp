@@ -22,15 +22,6 @@ namespace {
 
 using G = TGenreChampFixture;
 
-TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
-
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
-
 // The stored resource record of a base of that version, field by field.
 TStructureFixture StructureRessourceAncienne(const TypeVersion& version) {
   const auto avant = [&](std::vector<uint8_t> seuil) {
@@ -132,13 +123,13 @@ TEST(RessourcesAnciennes, StructuresSelonLaVersion) {
                                        {{9, 5, 0, 0}, "TNetRessourceAvant_10_0_0", 45},
                                        {{10, 5, 0, 0}, "TNetRessourceAvant_11_0_0", 46},
                                        {{11, 0, 0, 0}, "TNetRessource", 0}}) {
-    TBaseAncienne b(V(c.version));
+    TBaseAncienne b(VersionZK(c.version));
     ASSERT_NE(b.ressources, nullptr);
     EXPECT_EQ(std::string(b.ressources->NomClasse()), c.classe);
     if (c.champs == 0) continue;
     // Fields of the layout: nested records (address 7 or 8 fields, telephones 3, birth 1) counted once.
     const size_t adresse = c.version < std::vector<uint8_t>{8, 0, 5} ? 7 : 8;
-    EXPECT_EQ(StructureRessourceAncienne(V(c.version)).size() - adresse - 3 - 1 + 3, c.champs);
+    EXPECT_EQ(StructureRessourceAncienne(VersionZK(c.version)).size() - adresse - 3 - 1 + 3, c.champs);
   }
 }
 
@@ -147,7 +138,7 @@ TEST(RessourcesAnciennes, StructuresSelonLaVersion) {
 TEST(RessourcesAnciennes, ProfesseursEtLeursIdentifiants) {
   DossierTemporaire dossier;
   TCleInstallationEssai cle{dossier.Chemin()};
-  for (const auto& version : {V({8, 0, 4, 0}), V({9, 5, 0, 0}), V({10, 5, 0, 0})}) {
+  for (const auto& version : {VersionZK({8, 0, 4, 0}), VersionZK({9, 5, 0, 0}), VersionZK({10, 5, 0, 0})}) {
     const TStructureFixture s = StructureRessourceAncienne(version);
     const bool avecConnexion = TypeVersion::ComparerNumeros(version.Numeros, std::vector<uint8_t>{9, 0, 0}) >= 0;
     TValeursFixture dupont = {{"Ident", int64_t{1}},
@@ -163,7 +154,7 @@ TEST(RessourcesAnciennes, ProfesseursEtLeursIdentifiants) {
     TBaseAncienne b(version);
     const TRef<IResultat> erreurs =
         b.Lire(version, {EnregistrementFixture(s, dupont), EnregistrementFixture(s, autre)});
-    ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     TXiRessource* xi = b.xi->XiRessource;
     const uint32_t un = xi->NumeroDIdent(1), deux = xi->NumeroDIdent(2);
     const TypeRessource& r = *xi->Contenu(un);
@@ -187,7 +178,7 @@ TEST(RessourcesAnciennes, ProfesseursEtLeursIdentifiants) {
 TEST(RessourcesAnciennes, SallesEtResponsables) {
   DossierTemporaire dossier;
   TCleInstallationEssai cle{dossier.Chemin()};
-  const TypeVersion version = V({9, 5, 0, 0});
+  const TypeVersion version = VersionZK({9, 5, 0, 0});
   TBaseAncienne b(version);
   TypePersonnel existant;
   existant.Nom = "a";
@@ -198,7 +189,7 @@ TEST(RessourcesAnciennes, SallesEtResponsables) {
                                               {"Nom", std::string("Salle 101")},
                                               {"Genre", int64_t{Salle}},
                                               {"EmailResponsable", std::string(" a@x.fr ; b@y.fr ;;")}})});
-  ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+  ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
   const uint32_t salle = b.xi->XiRessource->NumeroDIdent(3);
   TXiPersonnel* personnels = b.xi->XiPersonnel;
   ASSERT_EQ(personnels->Nombre(), 2u);

@@ -17,15 +17,6 @@
 namespace korvo::tests {
 namespace {
 
-TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
-
-std::string Texte(const TRef<IResultat>& r) {
-  if (!r) return {};
-  std::string t = r->GetTexte();
-  for (const auto& e : r->GetTousLesResultats()) t += "\n" + Texte(e);
-  return t;
-}
-
 // A stored base holding the sites and the statuses.
 struct TBaseSites : TBaseTablesEssai {
   explicit TBaseSites(const TypeVersion& version)
@@ -46,7 +37,7 @@ TEST(Sites, SitesSelonLaVersion) {
   };
   for (const Cas& c : std::vector<Cas>{
            {{8, 0, 5, 0}, "TNetSiteAvant8_0_6"}, {{10, 5, 0, 0}, "TNetSiteAvant11_0_0"}, {{11, 0, 0, 0}, "TNetSite"}}) {
-    TBaseSites b(V(c.version));
+    TBaseSites b(VersionZK(c.version));
     EXPECT_EQ(std::string(b.sites->NomClasse()), c.classe);
   }
   const TStructureFixture& s = StructureSiteAvant8_0_6();
@@ -57,13 +48,13 @@ TEST(Sites, SitesSelonLaVersion) {
   for (const Lu& l : std::vector<Lu>{{"Principal", "Principal", true},
                                      {"principal", "principal", false},
                                      {long35 + "!", long35.substr(0, 30), false}}) {
-    TBaseSites b(V({8, 0, 5, 0}));
+    TBaseSites b(VersionZK({8, 0, 5, 0}));
     const TRef<IResultat> erreurs = b.Lire(
-        V({8, 0, 5, 0}),
+        VersionZK({8, 0, 5, 0}),
         {{"SITE",
           true,
           {EnregistrementFixture(s, {{"Ident", int64_t{1}}, {"Nom", l.stocke}, {"Couleur", int64_t{0x123456}}})}}});
-    ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     const TypeSite& site = *b.xi->XiSite->Contenu(b.xi->XiSite->NumeroDIdent(1));
     EXPECT_EQ(site.Nom, l.nom);
     EXPECT_EQ(site.EstParDefaut, l.defaut) << l.stocke;
@@ -105,10 +96,11 @@ TEST(Sites, SiteEtTrajetsParDefaut) {
 // 10.5.0 statuses: hundredths of an hour read as minutes; an empty application domain reads weeks 1 to 41.
 TEST(Sites, StatutsAvant11) {
   const TStructureFixture& s = StructureStatutProfesseur();
-  TBaseSites b(V({10, 5, 0, 0}));
+  TBaseSites b(VersionZK({10, 5, 0, 0}));
   EXPECT_EQ(std::string(b.statuts->NomClasse()), "TNetStatutProfesseurAvant11_0_0");
-  ASSERT_TRUE(SansErreur(b.Lire(
-      V({10, 5, 0, 0}), {{"STATUTPROFESSEUR",
+  ASSERT_TRUE(
+      SansErreur(b.Lire(VersionZK({10, 5, 0, 0}),
+                        {{"STATUTPROFESSEUR",
                           true,
                           {EnregistrementFixture(s, {{"Ident", int64_t{1}},
                                                      {"Nom", std::string("PEG")},
@@ -179,11 +171,6 @@ TEST(Sites, DescriptionsSQL) {
   }
 }
 
-std::vector<uint8_t> LireOctets(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 TEST(Sites, AllerRetour) {
   DossierTemporaire dossier;
   const std::string chemin = (dossier / "Sites.zek").string();
@@ -201,8 +188,8 @@ TEST(Sites, AllerRetour) {
     s.DomaineApplication = TypeDomaine::Intervalle(1, 30);
     p.Xi->XiStatutProfesseur->CreerArticle(s);
     const TRef<IResultat> erreurs = p.Net.Creer(chemin);
-    ASSERT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
-    premier = LireOctets(chemin);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
+    premier = OctetsFichier(chemin);
     for (uint32_t n : *p.Xi->XiStatutProfesseur) statuts.push_back(*p.Xi->XiStatutProfesseur->Contenu(n));
   }
   TPlanningEssai relue;
@@ -214,24 +201,24 @@ TEST(Sites, AllerRetour) {
   for (uint32_t n : *relue.Xi->XiStatutProfesseur) relus.push_back(*relue.Xi->XiStatutProfesseur->Contenu(n));
   EXPECT_EQ(relus, statuts);
   std::ignore = relue.Net.Ecrire();
-  EXPECT_EQ(LireOctets(chemin), premier);
+  EXPECT_EQ(OctetsFichier(chemin), premier);
 }
 
 // In one 8.0.5 base: the site names are unique whatever their case, so "principal" beside "Principal" is refused
 // (reported with its identifier) and the other sites are read; the default one stays "Principal".
 TEST(Sites, NomsDifferantParLaCasse) {
   const std::string long35 = "Site de la rue des Trente-Cinq Ans!";
-  TBaseSites b(V({8, 0, 5, 0}));
+  TBaseSites b(VersionZK({8, 0, 5, 0}));
   const TStructureFixture& s = StructureSiteAvant8_0_6();
-  const TRef<IResultat> erreurs =
-      b.Lire(V({8, 0, 5, 0}), {{"SITE",
-                                true,
-                                {EnregistrementFixture(s, {{"Ident", int64_t{1}}, {"Nom", std::string("Principal")}}),
-                                 EnregistrementFixture(s, {{"Ident", int64_t{2}}, {"Nom", std::string("principal")}}),
-                                 EnregistrementFixture(s, {{"Ident", int64_t{3}}, {"Nom", long35}})}}});
+  const TRef<IResultat> erreurs = b.Lire(
+      VersionZK({8, 0, 5, 0}), {{"SITE",
+                                 true,
+                                 {EnregistrementFixture(s, {{"Ident", int64_t{1}}, {"Nom", std::string("Principal")}}),
+                                  EnregistrementFixture(s, {{"Ident", int64_t{2}}, {"Nom", std::string("principal")}}),
+                                  EnregistrementFixture(s, {{"Ident", int64_t{3}}, {"Nom", long35}})}}});
   EXPECT_FALSE(SansErreur(erreurs));
-  EXPECT_NE(Texte(erreurs).find("Erreur de création"), std::string::npos) << Texte(erreurs);
-  EXPECT_NE(Texte(erreurs).find("Article d'identifiant 2 non lu"), std::string::npos) << Texte(erreurs);
+  EXPECT_NE(TexteResultat(erreurs).find("Erreur de création"), std::string::npos) << TexteResultat(erreurs);
+  EXPECT_NE(TexteResultat(erreurs).find("Article d'identifiant 2 non lu"), std::string::npos) << TexteResultat(erreurs);
   TXiSite* sites = b.xi->XiSite;
   ASSERT_EQ(sites->Nombre(), 2u);
   EXPECT_EQ(sites->NumeroDIdent(2), 0u);

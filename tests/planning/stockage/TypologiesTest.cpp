@@ -21,7 +21,7 @@
 namespace korvo::tests {
 namespace {
 
-std::vector<std::string> Noms(auto* table) {
+std::vector<std::string> NomsTypologies(auto* table) {
   std::vector<std::string> noms;
   for (uint32_t n : *table) noms.push_back(table->Contenu(n)->Nom);
   std::sort(noms.begin(), noms.end());
@@ -34,8 +34,8 @@ TEST(Typologies, StatutsIntegres) {
   TPlanningEssai p;
   TXiStatutProfesseur* statuts = p.Xi->XiStatutProfesseur;
   for (int passe = 0; passe < 2; ++passe) p.Xi->CreerArticlesInitiaux(TXiStatutProfesseur::ClasseStatique(), false);
-  EXPECT_EQ(Noms(statuts), (std::vector<std::string>{"Educateur sportif", "Formateur EPS", "PEG", "PEPTP autre",
-                                                     "PEPTP électricité", "PETT"}));
+  EXPECT_EQ(NomsTypologies(statuts), (std::vector<std::string>{"Educateur sportif", "Formateur EPS", "PEG",
+                                                               "PEPTP autre", "PEPTP électricité", "PETT"}));
   const uint32_t peg = statuts->ChercherParNom("PEG");
   EXPECT_EQ(statuts->NumeroParDefaut(), peg);
   const TypeStatutProfesseur& s = *statuts->Contenu(statuts->ChercherParNom("PEPTP électricité"));
@@ -74,7 +74,7 @@ TEST(Typologies, SousFamillesDuCFA) {
       EXPECT_EQ(p.Xi->XiSousFamille->Nombre(), 0u);
       continue;
     }
-    EXPECT_EQ(Noms(p.Xi->XiSousFamille), (std::vector<std::string>{"A1", "A2", "T1", "T2", "T3"}));
+    EXPECT_EQ(NomsTypologies(p.Xi->XiSousFamille), (std::vector<std::string>{"A1", "A2", "T1", "T2", "T3"}));
     for (uint32_t n : *p.Xi->XiSousFamille) EXPECT_EQ(p.Xi->XiSousFamille->Contenu(n)->NumeroFamille, cfa);
   }
 }
@@ -136,7 +136,7 @@ TEST(Typologies, TypologiesIntegrees) {
       typologies->CreerArticle(t);
     }
     p.Xi->CreerArticlesInitiaux(TXiTypologieCours::ClasseStatique(), c.creationInterdite);
-    EXPECT_EQ(Noms(typologies), c.apres);
+    EXPECT_EQ(NomsTypologies(typologies), c.apres);
     const uint32_t aucun = typologies->ChercherParNom("Aucun");
     EXPECT_EQ(typologies->NumeroTypologieParDefaut, aucun);
     EXPECT_EQ(typologies->EstProtege(aucun), aucun != 0);

@@ -27,8 +27,8 @@ class TNomRefuse : public TVerificationArticle {
   }
 };
 
-class TVerificateurEleves : public TVerificateurTable {
-  KORVO_CLASSE(TVerificateurEleves, TVerificateurTable)
+class TVerificateurElevesLecture : public TVerificateurTable {
+  KORVO_CLASSE(TVerificateurElevesLecture, TVerificateurTable)
  public:
   using TVerificateurTable::TVerificateurTable;
   void AjouterVerificateurs() override { AjouterVerificationArticle(std::make_unique<TNomRefuse>()); }
@@ -42,7 +42,7 @@ class TVerificateurElevesSeuls : public TVerificateurBase {
  protected:
   void CreerVerificateursTables() override {
     auto* base = static_cast<TBaseXiEcole*>(FBaseXi);
-    AjouterVerificateurTable(Creer<TVerificateurEleves>(FBaseXi, true, base->Eleves));
+    AjouterVerificateurTable(Creer<TVerificateurElevesLecture>(FBaseXi, true, base->Eleves));
   }
 };
 

@@ -17,7 +17,7 @@
 namespace korvo::tests {
 namespace {
 
-TRef<TRapportVerification> Rapport(const char* nom) { return CreerRef<TRapportVerification>(nom); }
+TRef<TRapportVerification> RapportOptions(const char* nom) { return CreerRef<TRapportVerification>(nom); }
 
 TEST(OptionsVerification, RapportsEtValeur16) {
   InitialiserVerification();
@@ -29,7 +29,7 @@ TEST(OptionsVerification, RapportsEtValeur16) {
   sans->SetInterrompu(true);
   EXPECT_TRUE(sans->GetInterrompu());
 
-  TRef<TRapportVerification> a = Rapport("Rapport_ChevauchementCours"), b = Rapport("Autre");
+  TRef<TRapportVerification> a = RapportOptions("Rapport_ChevauchementCours"), b = RapportOptions("Autre");
   TRef<IOptionsVerificationRapports> avec = CreerOptionsVerification(8, {a, b});
   EXPECT_EQ(avec->GetOptions(), 8 | OV_AvecRapports);
   EXPECT_EQ(avec->GetRapport("Autre"), b.get());
@@ -40,7 +40,7 @@ TEST(OptionsVerification, RapportsEtValeur16) {
 
 TEST(OptionsVerification, NomEnDoubleLeveSansObjet) {
   TRef<IOptionsVerificationRapports> options;
-  EXPECT_THROW(options = CreerOptionsVerification(8, {Rapport("R"), Rapport("R")}), EDoublonVerification);
+  EXPECT_THROW(options = CreerOptionsVerification(8, {RapportOptions("R"), RapportOptions("R")}), EDoublonVerification);
   EXPECT_FALSE(options);
 }
 

@@ -51,7 +51,7 @@ struct TServeurEssai {
   TRef<TListeNetBases> Liste;
 };
 
-std::string Texte(IResultat* r) {
+std::string TextePatcheurs(IResultat* r) {
   if (!r) return {};
   std::string t = r->GetTexte();
   for (const auto& e : r->GetTousLesResultats()) t += "\n" + e->GetTexte();
@@ -73,7 +73,7 @@ std::string EcrirePlanning(const std::string& chemin) {
   xi->CreerArticlesInitiaux(nullptr, false);
   GenererPlanning(*xi, TProfilPlanning::Evaluation());
   TRef<IResultat> erreurs = net.Creer(chemin);
-  EXPECT_FALSE(erreurs && erreurs->EstErreur()) << Texte(erreurs.get());
+  EXPECT_FALSE(erreurs && erreurs->EstErreur()) << TextePatcheurs(erreurs.get());
   net.FermerBase(false);
   return chemin;
 }
@@ -119,7 +119,8 @@ TEST(PatcheursNetBaseZK, BaseServieRepareSansPerteEtSignaleLeReste) {
   const std::string chemin = EcrirePlanning((s.Dossier / "Endommagee.zek").string());
   const auto avant = std::filesystem::file_size(chemin);
   TRef<IResultat> erreurs = ChargerBaseServie(*s.Liste, chemin, 1);
-  EXPECT_EQ(Texte(erreurs.get()).find("CORRECTIONS APRES LECTURE"), std::string::npos) << Texte(erreurs.get());
+  EXPECT_EQ(TextePatcheurs(erreurs.get()).find("CORRECTIONS APRES LECTURE"), std::string::npos)
+      << TextePatcheurs(erreurs.get());
   TBaseXiZK* xi = s.Xi(1);
   ASSERT_TRUE(xi);
   TNetBase* net = s.Liste->NetBaseDuRang(1);
@@ -132,14 +133,14 @@ TEST(PatcheursNetBaseZK, BaseServieRepareSansPerteEtSignaleLeReste) {
   net->SetEstClientServeur(true);
   net->SetEstDiffusionActive(true);
   TRef<IResultat> reparations = AppliquerPatcheurs(*s.Instanciateur, net);
-  std::string texte = Texte(reparations.get());
+  std::string texte = TextePatcheurs(reparations.get());
   EXPECT_NE(texte.find("CORRECTIONS APRES LECTURE"), std::string::npos) << texte;
   EXPECT_NE(texte.find(LigneCivilite(d.Eleve)), std::string::npos) << texte;
   EXPECT_NE(texte.find(LigneAppel(d.Appel)), std::string::npos) << texte;
   EXPECT_EQ(xi->XiEleve->Contenu(d.Eleve)->NumeroCivilite, 0u);
   EXPECT_TRUE(xi->XiAppel->Xi().ArticleExiste(d.Appel));
   // Applied again: the roll call only.
-  texte = Texte(AppliquerPatcheurs(*s.Instanciateur, net).get());
+  texte = TextePatcheurs(AppliquerPatcheurs(*s.Instanciateur, net).get());
   EXPECT_EQ(texte.find("Modification article effectuée"), std::string::npos) << texte;
   EXPECT_NE(texte.find(LigneAppel(d.Appel)), std::string::npos) << texte;
   LibererBaseServie(*s.Liste, 1);
@@ -156,7 +157,8 @@ TEST(PatcheursNetBaseZK, BaseSaineGardeSonFichierALOctetPres) {
   const std::string chemin = EcrirePlanning((s.Dossier / "Saine.zek").string());
   const std::vector<uint8_t> avant = Octets(chemin);
   TRef<IResultat> erreurs = ChargerBaseServie(*s.Liste, chemin, 1);
-  EXPECT_EQ(Texte(erreurs.get()).find("CORRECTIONS APRES LECTURE"), std::string::npos) << Texte(erreurs.get());
+  EXPECT_EQ(TextePatcheurs(erreurs.get()).find("CORRECTIONS APRES LECTURE"), std::string::npos)
+      << TextePatcheurs(erreurs.get());
   EXPECT_FALSE(AppliquerPatcheurs(*s.Instanciateur, s.Liste->NetBaseDuRang(1)));
   LibererBaseServie(*s.Liste, 1);
   EXPECT_TRUE(Octets(chemin) == avant);
@@ -171,7 +173,7 @@ TEST(PatcheursNetBaseZK, BaseAuxiliaireSeulementSignalee) {
     std::unique_ptr<TBaseAuxiliaire> base = LireBaseAuxiliaire(*instanciateur, chemin);
     auto* xi = dynamic_cast<TBaseXiZK*>(base->BaseXi.get());
     const TDommages d = Endommager(*xi);
-    const std::string texte = Texte(AppliquerPatcheurs(*instanciateur, base->NetBase.get()).get());
+    const std::string texte = TextePatcheurs(AppliquerPatcheurs(*instanciateur, base->NetBase.get()).get());
     EXPECT_NE(texte.find("TXiEleve, article " + std::to_string(d.Eleve) +
                          ", champ NumeroCivilite : référence invalide (non corrigée)"),
               std::string::npos)
@@ -204,7 +206,7 @@ TEST(PatcheursNetBaseZK, VerificationApresLectureAvecLOptionDeDebug) {
   EXPECT_TRUE(verificateur->FVerificationApresLecture);
   // A broken reference is among the findings of the run after reading.
   const TDommages d = Endommager(*s.Xi(1));
-  const std::string texte = Texte(verificateur->VerifierApresLecture().get());
+  const std::string texte = TextePatcheurs(verificateur->VerifierApresLecture().get());
   const auto fin = texte.find("ERREURS VERIFICATIONS FIN LECTURE");
   ASSERT_NE(fin, std::string::npos) << texte;
   EXPECT_NE(texte.find("TABLE TXiAppel", fin), std::string::npos) << texte;

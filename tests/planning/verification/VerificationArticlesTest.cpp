@@ -50,8 +50,8 @@ class TVerifEssai : public TVerificationArticle {
 
 TRef<IErreur> Erreur(const char* texte) { return CreerErreurVerification(texte); }
 
-struct Ecole {
-  Ecole() {
+struct EcoleArticles {
+  EcoleArticles() {
     InitialiserVerification();
     classe = base.Classes->Creer(TClasseEcole{0, "6A"});
     for (int i = 1; i <= 5; ++i) base.Eleves->Creer(TEleveEcole{0, "E" + std::to_string(i), classe});
@@ -106,7 +106,7 @@ TEST(VerificationArticles, CasDeLaBoucle) {
        "faux" + b + "faux" + b + "faux" + b + "faux" + b + "Correction sans effet après 3 essais", 3, false, true},
   };
   for (const Cas& c : cas) {
-    Ecole e;
+    EcoleArticles e;
     TVerifEssai v;
     v.Init(nullptr, CreerAccesArticles<TEleveEcole>(e.base.Eleves.get()));
     v.FTest = c.test;
@@ -122,7 +122,7 @@ TEST(VerificationArticles, CasDeLaBoucle) {
 }
 
 TEST(VerificationArticles, LigneOctetParOctetEtEntreesSuivantes) {
-  Ecole e;
+  EcoleArticles e;
   TVerifEssai v;
   v.Init(nullptr, CreerAccesArticles<TEleveEcole>(e.base.Eleves.get()));
   v.FTest = [](TVerifEssai&, uint32_t n, TOptionsVerificationArticle*) {
@@ -167,7 +167,7 @@ TEST(VerificationUnitaire, ErreurStandardEtChainage) {
 }
 
 TEST(VerificationUnitaire, SuppressionEtModificationControlees) {
-  Ecole e;
+  EcoleArticles e;
   TVerifEssai v;
   v.Init(nullptr, CreerAccesArticles<TEleveEcole>(e.base.Eleves.get()));
   EXPECT_EQ(v.SuppressionArticle(2)->GetTexte(), "Suppression article effectuée");
@@ -189,7 +189,7 @@ TEST(VerificationUnitaire, SuppressionEtModificationControlees) {
 }
 
 TEST(CorrecteurArticle, InitialisationEtCorrections) {
-  Ecole e;
+  EcoleArticles e;
   auto acces = CreerAccesArticles<TEleveEcole>(e.base.Eleves.get());
   // Only an existing Cardinal field.
   for (const char* champ : {"Nom", "Inconnu", ""})

@@ -93,7 +93,9 @@ struct TRessourcesVerifiees : TRessourcesVoisinsEssai {
   }
 };
 
-bool Contient(const std::string& texte, const std::string& extrait) { return texte.find(extrait) != std::string::npos; }
+bool ContientRessources(const std::string& texte, const std::string& extrait) {
+  return texte.find(extrait) != std::string::npos;
+}
 
 // The parts' colours follow the resource service's rule (named partitions with parts alternately $808000 and
 // $800080 in table order, the unnamed partition $FFFF); damaged ones are reported and written again.
@@ -109,17 +111,17 @@ TEST(VerificationsRessourcesZK, CouleursDesPartitions) {
   e.MettreDansPartition(e.Ressource(TD, "4BA", "4BA"), langues);
   for (uint32_t p : {options, groupes, langues, vide}) e.Colorer(p, 0x123456);
   const std::string message = "Les parties de la promotion n°" + std::to_string(classe) + "n'ont pas les bonnes";
-  EXPECT_TRUE(Contient(e.Ressources(false), message));
+  EXPECT_TRUE(ContientRessources(e.Ressources(false), message));
   EXPECT_EQ(e.Couleur(groupes), 0x123456u);
-  EXPECT_TRUE(Contient(e.Ressources(true), message));
+  EXPECT_TRUE(ContientRessources(e.Ressources(true), message));
   EXPECT_EQ(e.Couleur(options), 0xFFFFu);
   EXPECT_EQ(e.Couleur(groupes), 0x808000u);
   EXPECT_EQ(e.Couleur(langues), 0x800080u);
   EXPECT_EQ(e.Couleur(vide), 0x123456u);  // a named partition without part is not looked at
-  EXPECT_FALSE(Contient(e.Ressources(false), message));
+  EXPECT_FALSE(ContientRessources(e.Ressources(false), message));
   // The colours the service gives are never reported.
   AppelEnTransaction(*e.Xi, [&] { ColorerPartitionsDeClasse(*e.Xi, classe); });
-  EXPECT_FALSE(Contient(e.Ressources(false), message));
+  EXPECT_FALSE(ContientRessources(e.Ressources(false), message));
 }
 
 // Two rooms of one name are both reported; the repair renames the first met, after which neither clashes. Two TDs of
@@ -137,15 +139,15 @@ TEST(VerificationsRessourcesZK, RessourcesEnDoublon) {
   e.MettreDansPartition(td2, p2);
   const auto doublon = [](uint32_t n) { return "La ressource n°" + std::to_string(n) + "est en doublon"; };
   const std::string constat = e.Ressources(false);
-  EXPECT_TRUE(Contient(constat, doublon(s1))) << constat;
-  EXPECT_TRUE(Contient(constat, doublon(s2)));
-  EXPECT_FALSE(Contient(constat, doublon(td1)));
-  EXPECT_FALSE(Contient(constat, doublon(td2)));
+  EXPECT_TRUE(ContientRessources(constat, doublon(s1))) << constat;
+  EXPECT_TRUE(ContientRessources(constat, doublon(s2)));
+  EXPECT_FALSE(ContientRessources(constat, doublon(td1)));
+  EXPECT_FALSE(ContientRessources(constat, doublon(td2)));
   std::ignore = e.Ressources(true);
   EXPECT_EQ(e.Lire(s1).Nom, "###B12");
   EXPECT_EQ(e.Lire(s2).Nom, "B12");
   const std::string apres = e.Ressources(false);
-  EXPECT_FALSE(Contient(apres, "est en doublon")) << apres;
+  EXPECT_FALSE(ContientRessources(apres, "est en doublon")) << apres;
   // In one partition the TDs clash.
   AppelEnTransaction(*e.Xi, [&] {
     TypeRelationRessourcePartition rel =
@@ -153,7 +155,7 @@ TEST(VerificationsRessourcesZK, RessourcesEnDoublon) {
     rel.NumeroPartition = p1;
     e.Xi->XiRelationRessourcePartition->ModifierArticle(rel.Ident, rel);
   });
-  EXPECT_TRUE(Contient(e.Ressources(false), doublon(td2)));
+  EXPECT_TRUE(ContientRessources(e.Ressources(false), doublon(td2)));
 }
 
 // Names, capacities and templates: each damage reported with its message and repaired.
@@ -163,19 +165,19 @@ TEST(VerificationsRessourcesZK, NomsCapacitesEtMaquettes) {
   e.Ecrire(salle, [](TypeRessource& r) { r.EffectifSaisi = 100000; });
   const std::string capacite =
       "La ressource n°" + std::to_string(salle) + " a une capacité invalide (supérieure à 99999.";
-  EXPECT_TRUE(Contient(e.Ressources(false), capacite));
+  EXPECT_TRUE(ContientRessources(e.Ressources(false), capacite));
   std::ignore = e.Ressources(true);
   EXPECT_EQ(e.Lire(salle).EffectifSaisi, 0);
   // An unnamed resource is deleted.
   const uint32_t anonyme = e.Ressource(Professeur, "X");
   e.Ecrire(anonyme, [](TypeRessource& r) { r.Nom.clear(); });
-  EXPECT_TRUE(Contient(e.Ressources(false), "La ressource n°" + std::to_string(anonyme) + " a un nom vide."));
+  EXPECT_TRUE(ContientRessources(e.Ressources(false), "La ressource n°" + std::to_string(anonyme) + " a un nom vide."));
   std::ignore = e.Ressources(true);
   EXPECT_FALSE(e.Xi->XiRessource->ArticleExiste(anonyme));
   // Templates: without a default one a class is not asked for one; a teacher must have none.
   const uint32_t classe = e.Ressource(Classe, "4B", "4B");
   const uint32_t prof = e.Ressource(Professeur, "DUPONT");
-  EXPECT_FALSE(Contient(e.Ressources(false), "n'a pas de maquette"));
+  EXPECT_FALSE(ContientRessources(e.Ressources(false), "n'a pas de maquette"));
   uint32_t bulletin = 0, releve = 0;
   AppelEnTransaction(*e.Xi, [&] {
     TypeMaquetteBulletin b;
@@ -195,12 +197,12 @@ TEST(VerificationsRessourcesZK, NomsCapacitesEtMaquettes) {
   for (const std::string& m : {"La classe n°" + c + " n'a pas de maquette de bulletin!",
                                "La classe n°" + c + " n'a pas de maquette de relevé!",
                                "La ressource n°" + p + " n'est pas une classe mais a une maquette de bulletin!"})
-    EXPECT_TRUE(Contient(constat, m)) << m << "\n" << constat;
+    EXPECT_TRUE(ContientRessources(constat, m)) << m << "\n" << constat;
   std::ignore = e.Ressources(true);
   EXPECT_EQ(e.Lire(classe).NumeroMaquetteBulletin, bulletin);
   EXPECT_EQ(e.Lire(classe).NumeroMaquetteReleve, releve);
   EXPECT_EQ(e.Lire(prof).NumeroMaquetteBulletin, 0u);
-  EXPECT_FALSE(Contient(e.Ressources(false), "maquette"));
+  EXPECT_FALSE(ContientRessources(e.Ressources(false), "maquette"));
 }
 
 // A room in a group: a capacity below the group's gives the group the smallest capacity of its rooms; a site other
@@ -219,11 +221,11 @@ TEST(VerificationsRessourcesZK, SallesDUnGroupe) {
                               " a une capacité insuffisante pour être dans le groupe de salles n° " +
                               std::to_string(groupe);
   const std::string constat = e.Ressources(false);
-  EXPECT_TRUE(Contient(constat, message)) << constat;
-  EXPECT_FALSE(Contient(constat, "La salle n°" + std::to_string(grande) + " a une capacité"));
+  EXPECT_TRUE(ContientRessources(constat, message)) << constat;
+  EXPECT_FALSE(ContientRessources(constat, "La salle n°" + std::to_string(grande) + " a une capacité"));
   std::ignore = e.Ressources(true);
   EXPECT_EQ(e.Lire(groupe).EffectifSaisi, 30);
-  EXPECT_FALSE(Contient(e.Ressources(false), "capacité insuffisante"));
+  EXPECT_FALSE(ContientRessources(e.Ressources(false), "capacité insuffisante"));
 }
 
 // A resource without its relation with itself gets one (a TD's not extracted); a part without the relation from its
@@ -236,12 +238,12 @@ TEST(VerificationsRessourcesZK, RelationsManquantes) {
   e.MettreDansPartition(td, e.Partition(classe, "Groupes"));
   const std::string constat = e.Ressources(false);
   for (uint32_t n : {prof, classe, td})
-    EXPECT_TRUE(Contient(constat, "Il n'existe pas de relation ressources pour la ressource n° " + std::to_string(n) +
-                                      "(relation avec elle-même)"))
+    EXPECT_TRUE(ContientRessources(constat, "Il n'existe pas de relation ressources pour la ressource n° " +
+                                                std::to_string(n) + "(relation avec elle-même)"))
         << constat;
   const std::string fille = "Il n'existe pas de relation ressources entre la classe n° " + std::to_string(classe) +
                             "et la partie n°" + std::to_string(td);
-  EXPECT_TRUE(Contient(constat, fille));
+  EXPECT_TRUE(ContientRessources(constat, fille));
   EXPECT_TRUE(e.Relations().empty());
   std::ignore = e.Ressources(true);
   const auto relations = e.Relations();
@@ -254,7 +256,7 @@ TEST(VerificationsRessourcesZK, RelationsManquantes) {
   EXPECT_TRUE(r.EstVisualisable);
   EXPECT_EQ(r.NomRessource1, "4B");
   EXPECT_EQ(r.CodeRessource2, "4B1");
-  EXPECT_FALSE(Contient(e.Ressources(false), "Il n'existe pas de relation"));
+  EXPECT_FALSE(ContientRessources(e.Ressources(false), "Il n'existe pas de relation"));
 }
 
 // The genres a resource relation may join; a relation that breaks them is deleted. A group holding a class and one
@@ -284,13 +286,13 @@ TEST(VerificationsRessourcesZK, RelationsRessources) {
     relations.emplace_back(e.Relation(c.G1, c.R1, c.G2, c.R2), c.Erreur);
   const std::string constat = e.Verifier(e.Xi->XiRelationRessources, false);
   for (const auto& [n, erreur] : relations)
-    EXPECT_EQ(Contient(constat, "Problème avec la relation ressources n°" + std::to_string(n) + "¤"), erreur)
+    EXPECT_EQ(ContientRessources(constat, "Problème avec la relation ressources n°" + std::to_string(n) + "¤"), erreur)
         << n << "\n"
         << constat;
   const std::string groupe = "Problème présence d'une classe et une de ses parties dans le regroupement n° ";
-  EXPECT_FALSE(Contient(constat, groupe));
+  EXPECT_FALSE(ContientRessources(constat, groupe));
   const uint32_t partieDuGroupe = e.Relation(Groupe, g2, TD, td);
-  EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiRelationRessources, false), groupe + std::to_string(g2)));
+  EXPECT_TRUE(ContientRessources(e.Verifier(e.Xi->XiRelationRessources, false), groupe + std::to_string(g2)));
   std::ignore = e.Verifier(e.Xi->XiRelationRessources, true);
   for (const auto& [n, erreur] : relations)
     if (n != relations[4].first) EXPECT_EQ(e.Xi->XiRelationRessources->ArticleExiste(n), !erreur) << n;
@@ -313,8 +315,9 @@ TEST(VerificationsRessourcesZK, LiensEtCacheDesLiens) {
   const uint32_t illegitime = e.LienPartie(classe, td1);
   cache->ActualiserTout();
   const std::string constat = e.Verifier(e.Xi->XiLiensPartie, false);
-  EXPECT_TRUE(Contient(constat, "Il ne doit pas y avoir de lien entre une classe et une de ses parties !")) << constat;
-  EXPECT_FALSE(Contient(constat, "Le lien partie " + std::to_string(lien))) << constat;
+  EXPECT_TRUE(ContientRessources(constat, "Il ne doit pas y avoir de lien entre une classe et une de ses parties !"))
+      << constat;
+  EXPECT_FALSE(ContientRessources(constat, "Le lien partie " + std::to_string(lien))) << constat;
   std::ignore = e.Verifier(e.Xi->XiLiensPartie, true);
   EXPECT_FALSE(e.Xi->XiLiensPartie->ArticleExiste(illegitime));
   ASSERT_TRUE(e.Xi->XiLiensPartie->ArticleExiste(lien));
@@ -322,8 +325,8 @@ TEST(VerificationsRessourcesZK, LiensEtCacheDesLiens) {
   cache->Liens().SupprimerLienManuel(td1, td2);
   ASSERT_FALSE(cache->IlExisteUnLienManuelEntreLesRessources(td1, td2));
   const std::string absent = "Le lien partie " + std::to_string(lien) + " n'est pas présent dans le cache des liens";
-  EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, false), absent));
-  EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, true), absent));
+  EXPECT_TRUE(ContientRessources(e.Verifier(e.Xi->XiLiensPartie, false), absent));
+  EXPECT_TRUE(ContientRessources(e.Verifier(e.Xi->XiLiensPartie, true), absent));
   EXPECT_TRUE(cache->IlExisteUnLienManuelEntreLesRessources(td1, td2));
   EXPECT_EQ(e.Verifier(e.Xi->XiLiensPartie, false), "");
   // The cached link on other dates than the year's.
@@ -335,7 +338,7 @@ TEST(VerificationsRessourcesZK, LiensEtCacheDesLiens) {
   cache->Liens().Modifier(calcule, l);
   const std::string dates =
       "Le lien partie " + std::to_string(lien) + " n'a pas les bonnes dates dans le cache des liens";
-  EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, false), dates));
+  EXPECT_TRUE(ContientRessources(e.Verifier(e.Xi->XiLiensPartie, false), dates));
   std::ignore = e.Verifier(e.Xi->XiLiensPartie, true);
   EXPECT_EQ(e.Verifier(e.Xi->XiLiensPartie, false), "");
 }
@@ -351,10 +354,10 @@ TEST(VerificationsRessourcesZK, SiteDeSalle) {
   e.Ecrire(groupe, [&](TypeRessource& r) { r.NumeroSite = nord; });
   e.Ecrire(salle, [&](TypeRessource& r) { r.NumeroSite = sud; });
   const std::string message = "La salleA1n'a pas le même site que son groupe de salles";
-  EXPECT_TRUE(Contient(e.Ressources(false), message));
+  EXPECT_TRUE(ContientRessources(e.Ressources(false), message));
   std::ignore = e.Ressources(true);
   EXPECT_EQ(e.Lire(salle).NumeroSite, nord);
-  EXPECT_FALSE(Contient(e.Ressources(false), message));
+  EXPECT_FALSE(ContientRessources(e.Ressources(false), message));
 }
 
 // A link between parts of two classes needs a student in common; with management by students, an automatic link
@@ -373,9 +376,9 @@ TEST(VerificationsRessourcesZK, LiensSelonLesEleves) {
   const uint32_t lien = e.LienPartie(td1, td3);
   const std::string sansEleve =
       "Il ne doit pas y avoir de liens concernant 2 éléments de classes différentes sans étudiants en commun !";
-  EXPECT_TRUE(Contient(e.Verifier(e.Xi->XiLiensPartie, false), sansEleve));
+  EXPECT_TRUE(ContientRessources(e.Verifier(e.Xi->XiLiensPartie, false), sansEleve));
   std::ignore = e.Eleve("MARTIN", {td1, td3});
-  EXPECT_FALSE(Contient(e.Verifier(e.Xi->XiLiensPartie, false), sansEleve));
+  EXPECT_FALSE(ContientRessources(e.Verifier(e.Xi->XiLiensPartie, false), sansEleve));
   EXPECT_TRUE(e.Xi->XiLiensPartie->ArticleExiste(lien));
   // Automatic links between the parts of a class whose links follow the students.
   e.Ecrire(c1, [](TypeRessource& r) { r.LiensSelonEleves = true; });
@@ -390,7 +393,7 @@ TEST(VerificationsRessourcesZK, LiensSelonLesEleves) {
   const std::string absent = "Le lien auto entre les ressources n° " + std::to_string(td1) + " et " +
                              std::to_string(td2) + "n'a pas été calculé dans le cache";
   const std::string constat = e.Verifier(e.Xi->XiRelationRessourceEleve, false);
-  EXPECT_TRUE(Contient(constat, absent)) << constat;
+  EXPECT_TRUE(ContientRessources(constat, absent)) << constat;
   std::ignore = e.Verifier(e.Xi->XiRelationRessourceEleve, true);
   EXPECT_TRUE(cache->IlExisteUnLienAutoEntreLesRessources(td1, td2));
   EXPECT_EQ(e.Verifier(e.Xi->XiRelationRessourceEleve, false), "");

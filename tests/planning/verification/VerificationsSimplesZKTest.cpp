@@ -21,7 +21,7 @@
 namespace korvo::tests {
 namespace {
 
-std::unique_ptr<TBaseXiZK> PlanningGenere() {
+std::unique_ptr<TBaseXiZK> PlanningGenereSimples() {
   InitialiserVerification();
   InitialiserRequetesPlanning();
   std::unique_ptr<TBaseXiZK> base = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
@@ -29,11 +29,11 @@ std::unique_ptr<TBaseXiZK> PlanningGenere() {
   return base;
 }
 
-TRef<TVerificateurBaseZK> Verificateur(TBaseXiZK& base) {
+TRef<TVerificateurBaseZK> VerificateurSimples(TBaseXiZK& base) {
   return TRef<TVerificateurBaseZK>(Creer<TVerificateurBaseZK>(&base, uint8_t{4}, false).release());
 }
 
-std::string Texte(IResultat* r) {
+std::string TexteSimples(IResultat* r) {
   if (!r) return {};
   std::string t = r->GetTexte();
   for (const auto& e : r->GetTousLesResultats()) t += "\n" + e->GetTexte();
@@ -102,11 +102,11 @@ std::pair<std::string, int> Reparer(TBaseXiZK& base, std::unique_ptr<V> verifica
   TRef<IResultat> liste;
   TVerificateurTable::CorrigerUnitaire<TVerificateurTable>(&base, CreerAccesArticles(base.XiMatiere),
                                                            std::move(verifications), liste);
-  return {Texte(liste.get()), tests};
+  return {TexteSimples(liste.get()), tests};
 }
 
 TEST(CorrectionsZK, CorrectionImpossibleSupprimeAussitot) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
   const uint32_t numero = CreerMatiere(*base, "ERREUR");
   auto [texte, tests] = Reparer(*base, std::make_unique<TNeCorrigePas>(), numero);
   EXPECT_FALSE(base->XiMatiere->Xi().ArticleExiste(numero));
@@ -118,7 +118,7 @@ TEST(CorrectionsZK, CorrectionImpossibleSupprimeAussitot) {
 }
 
 TEST(CorrectionsZK, ModificationSansEffetPuisSuppression) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
   const uint32_t numero = CreerMatiere(*base, "ERREUR");
   auto [texte, tests] = Reparer(*base, std::make_unique<TNeGueritPas>(), numero);
   EXPECT_FALSE(base->XiMatiere->Xi().ArticleExiste(numero));
@@ -132,7 +132,7 @@ TEST(CorrectionsZK, ModificationSansEffetPuisSuppression) {
 }
 
 TEST(CorrectionsZK, ApresSuppressionAucuneAutreVerification) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
   const uint32_t numero = CreerMatiere(*base, "ERREUR");
   const uint32_t saine = CreerMatiere(*base, "SAINE");
   auto [texte, tests] = Reparer(*base, std::make_unique<TSupprime>(), numero);
@@ -148,8 +148,8 @@ TEST(CorrectionsZK, ApresSuppressionAucuneAutreVerification) {
 // ---- Edge cases of the simple checks ----
 
 TEST(VerificationsSimplesZK, DestinataireDeLettreSelonSonGenre) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
-  TRef<TVerificateurBaseZK> verificateur = Verificateur(*base);
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
+  TRef<TVerificateurBaseZK> verificateur = VerificateurSimples(*base);
   const uint32_t eleve = *base->XiEleve->begin();
   struct TCas {
     int32_t Genre;
@@ -178,8 +178,8 @@ TEST(VerificationsSimplesZK, DestinataireDeLettreSelonSonGenre) {
 }
 
 TEST(VerificationsSimplesZK, IndisponibiliteDixQuatreDevientQuatreQuatre) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
-  TRef<TVerificateurBaseZK> verificateur = Verificateur(*base);
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
+  TRef<TVerificateurBaseZK> verificateur = VerificateurSimples(*base);
   TypeDisponibiliteCours indispo;
   indispo.NumeroCours = *base->XiCours->begin();
   indispo.PlaceDebut = 10;
@@ -200,8 +200,8 @@ TEST(VerificationsSimplesZK, IndisponibiliteDixQuatreDevientQuatreQuatre) {
 }
 
 TEST(VerificationsSimplesZK, MaquetteSansAbsencesPerdLOption) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
-  TRef<TVerificateurBaseZK> verificateur = Verificateur(*base);
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
+  TRef<TVerificateurBaseZK> verificateur = VerificateurSimples(*base);
   TypeMaquetteBulletin maquette;
   maquette.Libelle = "Essai options";
   maquette.OptionsAffichageVieScolaire =
@@ -220,9 +220,9 @@ TEST(VerificationsSimplesZK, MaquetteSansAbsencesPerdLOption) {
 }
 
 // The services' doubles: they act on the tables and note each call.
-class TServicesDoubles : public TServicesReparationsZK {
+class TServicesDoublesSimples : public TServicesReparationsZK {
  public:
-  TServicesDoubles(TBaseXiZK& base, std::vector<std::string>& appels) : FBase(base), FAppels(appels) {}
+  TServicesDoublesSimples(TBaseXiZK& base, std::vector<std::string>& appels) : FBase(base), FAppels(appels) {}
   void ModifierCiviliteEleve(uint32_t eleve, uint32_t civilite) override {
     FAppels.push_back("eleve " + std::to_string(eleve));
     TypeEleve e = *FBase.XiEleve->Contenu(eleve);
@@ -258,7 +258,7 @@ class VerificationsServicesZK : public ::testing::Test {
   void SetUp() override {
     FAncienne = FabriqueServicesReparationsZK();
     FabriqueServicesReparationsZK() = [this](TBaseXiZK& base) {
-      return std::make_unique<TServicesDoubles>(base, Appels);
+      return std::make_unique<TServicesDoublesSimples>(base, Appels);
     };
   }
   void TearDown() override { FabriqueServicesReparationsZK() = FAncienne; }
@@ -267,8 +267,8 @@ class VerificationsServicesZK : public ::testing::Test {
 };
 
 TEST_F(VerificationsServicesZK, CiviliteVideRetireeDesElevesPuisSupprimee) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
-  TRef<TVerificateurBaseZK> verificateur = Verificateur(*base);
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
+  TRef<TVerificateurBaseZK> verificateur = VerificateurSimples(*base);
   TypeCivilite vide;
   const uint32_t civilite = base->XiCivilite->CreerArticleLocal(vide);
   ASSERT_NE(civilite, 0u);
@@ -295,8 +295,8 @@ TEST_F(VerificationsServicesZK, CiviliteVideRetireeDesElevesPuisSupprimee) {
 }
 
 TEST_F(VerificationsServicesZK, MatiereVideReferenceeRenommee) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
-  TRef<TVerificateurBaseZK> verificateur = Verificateur(*base);
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
+  TRef<TVerificateurBaseZK> verificateur = VerificateurSimples(*base);
   uint32_t matiere = 0;
   for (uint32_t m : *base->XiMatiere)
     if (base->XiMatiere->EstReference(m)) {
@@ -319,8 +319,8 @@ TEST_F(VerificationsServicesZK, MatiereVideReferenceeRenommee) {
 
 // Without the services no series provides yet, an own repair is reported as an exception on correction.
 TEST(VerificationsSimplesZK, ServiceAbsentSignaleSurCorrection) {
-  std::unique_ptr<TBaseXiZK> base = PlanningGenere();
-  TRef<TVerificateurBaseZK> verificateur = Verificateur(*base);
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereSimples();
+  TRef<TVerificateurBaseZK> verificateur = VerificateurSimples(*base);
   TypeCivilite vide;
   const uint32_t civilite = base->XiCivilite->CreerArticleLocal(vide);
   TRef<IOptionsVerificationRapports> reparation = CreerOptionsVerification(OV_Complete | OV_Reparer);
