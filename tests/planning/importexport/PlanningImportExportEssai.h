@@ -28,10 +28,8 @@ namespace korvo::tests {
 
 class PlanningServi : public PlanningServiEssai {
  protected:
-  PlanningServi() {
-    InitialiserPlanningImportExport();
-    EnCours = std::make_unique<TBaseEnCours>(*Xi);
-  }
+  PlanningServi() { Initialiser(); }
+  explicit PlanningServi(const TProfilPlanning& AProfil) : PlanningServiEssai(AProfil) { Initialiser(); }
   ~PlanningServi() override { EnCours.reset(); }
 
   // The work in one transaction of the base, as an imported line runs.
@@ -43,6 +41,12 @@ class PlanningServi : public PlanningServiEssai {
   }
 
   std::unique_ptr<TBaseEnCours> EnCours;
+
+ private:
+  void Initialiser() {
+    InitialiserPlanningImportExport();
+    EnCours = std::make_unique<TBaseEnCours>(*Xi);
+  }
 };
 
 // Each exported tuple as the fields' texts, by field name (resource sub-columns by their own names).

@@ -15,7 +15,9 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesProfesseurs.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -26,6 +28,10 @@ namespace {
 
 class ImportExportProfesseur : public PlanningServi {
  protected:
+  using PlanningServi::PlanningServi;
+  // Subjects, teachers and their statutory base exported then imported: the base's digest is unchanged after each
+  // table and no creation or modification is counted (every statutory-base line is refused as unchanged).
+  void TroisTablesSansChangement();
   TResultatImport Importer(const std::vector<std::string>& AChamps,
                            const std::vector<std::vector<std::string>>& ALignes) {
     TImportProfesseur import;
@@ -305,25 +311,7 @@ std::vector<std::string> Champs(const std::vector<std::pair<std::string, std::st
   return champs;
 }
 
-// Subjects, teachers and their statutory base of a small planning, exported then imported: nothing changes
-// and no modification is counted (every statutory-base line is refused as unchanged).
-TEST_F(ImportExportProfesseur, AllerRetourDesTroisTables) {
-  const uint32_t dupont = Prof("Dupont", "Marie", "UID-D");
-  Prof("Martin", "Paul", "UID-M");
-  Prof("Durand", "Luc");
-  Ligne([&] {
-    const uint32_t classe = P->Ressource(korvo::Classe, "6A");
-    const uint32_t cours = P->Cours(Pose, 0, 2, TypeDomaine::Semaine(1));
-    P->Affecter(cours, dupont);
-    P->Affecter(cours, classe);
-    return 0;
-  });
-  ASSERT_EQ(Importer({"UID", "NOM", "EMAIL", "FAMILLES", "MAT_NOM", "CHDefo", "CHPromo", "CHCout", "IDCnX"},
-                     {{"UID-D", "Dupont", "d@exemple.fr", "<Niveau>Seconde", "Maths,Physique", "12.5", "6A", "20.00",
-                       "mdupont"},
-                      {"UID-M", "Martin", "", "", "Anglais", "15", "", "", ""}})
-                .Acceptees,
-            2);
+void ImportExportProfesseur::TroisTablesSansChangement() {
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Professeur).size(), 1u);
 
@@ -334,6 +322,7 @@ TEST_F(ImportExportProfesseur, AllerRetourDesTroisTables) {
     TExportMatiere exporte;
     TCibleEssai cible;
     const auto lignes = LignesDe(ExporterTout(exporte, cible), matieres);
+    EXPECT_FALSE(lignes.empty());
     TImportMatiere import;
     const TResultatImport r = ImporterTexte(import, Champs(matieres), lignes);
     EXPECT_EQ(r.Acceptees, static_cast<int32_t>(lignes.size())) << r.Rapport;
@@ -373,6 +362,7 @@ TEST_F(ImportExportProfesseur, AllerRetourDesTroisTables) {
   {
     TCibleEssai cible;
     const auto lignes = LignesDe(Exporter(cible), professeurs);
+    EXPECT_EQ(lignes.size(), Xi->XiRessource->ChercherParGenre(korvo::Professeur).size());
     const TResultatImport r = Importer(Champs(professeurs), lignes);
     EXPECT_EQ(r.Acceptees, static_cast<int32_t>(lignes.size())) << r.Rapport;
     EXPECT_EQ(r.Rapport.find("enseignant"), std::string::npos) << r.Rapport;
@@ -389,12 +379,48 @@ TEST_F(ImportExportProfesseur, AllerRetourDesTroisTables) {
     exporte.SetSurExportAutomatique(true);
     TCibleEssai cible;
     const auto lignes = LignesDe(ExporterTout(exporte, cible), bases);
+    EXPECT_FALSE(lignes.empty());
     TImportBaseStatutaire import;
     const TResultatImport r = ImporterTexte(import, Champs(bases), lignes);
     EXPECT_EQ(r.Acceptees, 0) << r.Rapport;
     EXPECT_EQ(r.Rapport.find("enseignant"), std::string::npos) << r.Rapport;
   }
   EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+}
+
+// The three tables of a small planning built in the base (families, subjects, default costs, a cost relation, a
+// login).
+TEST_F(ImportExportProfesseur, AllerRetourDesTroisTables) {
+  const uint32_t dupont = Prof("Dupont", "Marie", "UID-D");
+  Prof("Martin", "Paul", "UID-M");
+  Prof("Durand", "Luc");
+  Ligne([&] {
+    const uint32_t classe = P->Ressource(korvo::Classe, "6A");
+    const uint32_t cours = P->Cours(Pose, 0, 2, TypeDomaine::Semaine(1));
+    P->Affecter(cours, dupont);
+    P->Affecter(cours, classe);
+    return 0;
+  });
+  ASSERT_EQ(Importer({"UID", "NOM", "EMAIL", "FAMILLES", "MAT_NOM", "CHDefo", "CHPromo", "CHCout", "IDCnX"},
+                     {{"UID-D", "Dupont", "d@exemple.fr", "<Niveau>Seconde", "Maths,Physique", "12.5", "6A", "20.00",
+                       "mdupont"},
+                      {"UID-M", "Martin", "", "", "Anglais", "15", "", "", ""}})
+                .Acceptees,
+            2);
+  TroisTablesSansChangement();
+}
+
+// The three tables of a generated planning served with its local services.
+class AllerRetourPlanningGenere : public ImportExportProfesseur {
+ protected:
+  AllerRetourPlanningGenere() : ImportExportProfesseur(TProfilPlanning::Echelle(200)) {}
+};
+
+TEST_F(AllerRetourPlanningGenere, TroisTablesSansChangement) {
+  ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Professeur).size(), 10u);
+  ASSERT_GT(Xi->XiMatiere->Nombre(), 3u);
+  ASSERT_GT(Xi->XiCours->Nombre(), 5u);
+  TroisTablesSansChangement();
 }
 
 }  // namespace
