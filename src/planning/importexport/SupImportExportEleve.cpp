@@ -671,8 +671,9 @@ bool TImportEleve::MettreAJour(uint32_t AEleve, const TCorrespondanceImport& ACo
       const uint32_t c = requetes.Eleves->ChercherAuthentifiants(AEleve);
       const TypeAuthentifiant* a = c ? requetes.Eleves->XiAuthentifiant->Contenu(c) : nullptr;
       if (!a || !a->MotDePasse.Verifier(FMdp->Val())) {
+        // Sealed: the service checks the length on the clear value, so it refuses a verifier.
         TypeMotDePasseChiffre mdp;
-        mdp.AffecterVerificateur(FMdp->Val());
+        mdp.AffecterScelle(FMdp->Val());
         appeler("IServiceEleve.ModifierMotDePasse", true,
                 [&](IServiceEleve& s) { s.ModifierMotDePasse(AEleve, mdp, true); });
       }

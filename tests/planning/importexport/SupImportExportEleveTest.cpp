@@ -13,8 +13,10 @@
 #include "PlanningImportExportEssai.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesVisuEleve.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Responsables.h"
@@ -224,6 +226,24 @@ TEST_F(ImportExportEleve, IdentifiantsReservesEtCASDejaPris) {
   EXPECT_TRUE(Eleve(max).Identifiant.empty());
   EXPECT_EQ(CAS(max), "cas.max2");
   EXPECT_EQ(Eleve(max).Email, "m@x.fr");
+}
+
+// Password: stored never reversible, verified through the credential; the same line again changes nothing.
+TEST_F(ImportExportEleve, MotDePasse) {
+  const std::vector<std::string> champs = {"NOM", "PRENOM", "IDCNX", "MDP"};
+  TResultatImport r = Importer(champs, {{"HUET", "Max", "mhuet", "secret12"}});
+  ASSERT_EQ(r.Acceptees, 1) << r.Rapport;
+  const uint32_t max = ParNom("HUET");
+  const uint32_t n = RequetesZK(*Xi)->Eleves->ChercherAuthentifiants(max);
+  ASSERT_NE(n, 0u);
+  const TypeAuthentifiant& a = *Xi->XiAuthentifiant->Contenu(n);
+  EXPECT_NE(a.MotDePasse.Forme(), FMP_Reversible);
+  EXPECT_TRUE(a.MotDePasse.Verifier("secret12"));
+  EXPECT_FALSE(a.MotDePasse.Verifier("secret13"));
+  const TypeAuthentifiant avant = a;
+  r = Importer(champs, {{"HUET", "Max", "mhuet", "secret12"}});
+  EXPECT_EQ(r.Acceptees, 1) << r.Rapport;
+  EXPECT_EQ(*Xi->XiAuthentifiant->Contenu(n), avant);
 }
 
 // Promotions: entry dates position by position (a missing one or one outside the year gives 0); with the option that
