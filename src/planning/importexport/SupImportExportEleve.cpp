@@ -42,8 +42,6 @@ using champs::Liste;
 
 namespace {
 
-bool EditionItalienne() { return GetPaysEdition() == TypePaysDistribution::ITALIE; }
-
 std::string NomLieu(const TBaseXiZK& B, uint32_t ALieu) {
   const TypeLieu* l = ALieu ? B.XiLieu->Contenu(ALieu) : nullptr;
   return l ? l->Libelle : std::string();

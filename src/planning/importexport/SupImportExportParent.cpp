@@ -34,9 +34,7 @@ void TExportParent::DeclarerChamps() {
         Declarer<TChampExportString>(*this, "AD" + std::to_string(i + 1), "ADRESSE" + std::to_string(i + 1), false);
   FCodePostal = chaine("CP", "CP");
   FVille = chaine("Ville", "VILLE");
-  FProvince = GetPaysEdition() == TypePaysDistribution::ITALIE
-                  ? Declarer<TChampExportProvinceZK>(*this, "Province", "PROVINCE", false)
-                  : nullptr;
+  FProvince = EditionItalienne() ? Declarer<TChampExportProvinceZK>(*this, "Province", "PROVINCE", false) : nullptr;
   FPays = chaine("Pays", "PAYS");
   FEmail = chaine("Email", "EMAIL");
   FFixe = chaine("Fixe", "FIXE");

@@ -53,8 +53,6 @@ namespace {
 
 TypeDuree DureeDeMinutes(int32_t AMinutes) { return TypeDuree::DepuisEntier(AMinutes, 1440); }
 
-bool VersionItalienne() { return GetPaysEdition() == TypePaysDistribution::ITALIE; }
-
 // The clear login of the teacher's credential of that kind, empty when none.
 std::string LoginProfesseur(TBaseXiZK& B, uint32_t AProf, TypeGenreAuthentifiant AGenre) {
   const TRequetesProfesseurs& r = *RequetesZK(B)->Professeurs;
@@ -226,7 +224,7 @@ void TExportProfesseur::DeclarerChamps() {
   }
   FCodePostal = Declarer<TChampExportString>(*this, "CODEPOSTAL", "CP", false);
   FVille = Declarer<TChampExportString>(*this, "VILLE", "VILLE", false);
-  FProvince = VersionItalienne() ? Declarer<TChampExportProvinceZK>(*this, "PROVINCE", "PROVINCE", false) : nullptr;
+  FProvince = EditionItalienne() ? Declarer<TChampExportProvinceZK>(*this, "PROVINCE", "PROVINCE", false) : nullptr;
   FPays = Declarer<TChampExportString>(*this, "PAYS", "PAYS", false);
   FTel = Declarer<TChampExportString>(*this, "TEL", "FIXE", false);
   FPortable = Declarer<TChampExportPortableZK>(*this, "PORTABLE", "PORTABLE", false);
@@ -424,7 +422,7 @@ void TImportProfesseur::DeclarerChamps() {
   AjouterChamp(Champ(FCP, "CODEPOSTAL", false, 8));
   AjouterChamp(Champ(FVille, "VILLE", false, 30));
   FProvince = nullptr;
-  if (VersionItalienne()) AjouterChamp(Champ(FProvince, "PROVINCE", false, 2));
+  if (EditionItalienne()) AjouterChamp(Champ(FProvince, "PROVINCE", false, 2));
   AjouterChamp(Champ(FPays, "PAYS", false, 30));
   AjouterChamp(Champ(FFixe, "TEL", false, 20));
   AjouterChamp(Champ(FPort, "PORTABLE", false, 20));

@@ -10,5 +10,7 @@ enum class TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PA
 // FRANCE until the product sets its edition.
 TypePaysDistribution GetPaysEdition();
 void SetPaysEdition(TypePaysDistribution APays);
+// The Italian edition, whose address fields carry a province.
+inline bool EditionItalienne() { return GetPaysEdition() == TypePaysDistribution::ITALIE; }
 
 }  // namespace korvo
