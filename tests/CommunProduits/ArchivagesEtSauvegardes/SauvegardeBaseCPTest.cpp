@@ -34,6 +34,7 @@
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "planning/stockage/NetBaseZK.h"
+#include "planning/stockage/NetParametresZK.h"
 #include "serveur/AbonnementEvenements.h"
 #include "serveur/ControleurEtatApplication.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
@@ -273,9 +274,9 @@ TEST_F(SauvegardeBase, UneEcritureQuiEchoueLaisseLaSauvegardePrecedente) {
   }
 }
 
-// A backup holds the bytes of the base's whole image (but the date of the write), however the image is cut into
-// pieces: after the data items only, between the records of a table too (each size then patched in the file), or
-// after every record.
+// A backup holds the bytes of the base's whole image, however the image is cut into pieces: after the data items
+// only, between the records of a table too (each size then patched in the file), or after every record. The dates a
+// write stores (the last write, the identity card's) come from a fixed clock here.
 TEST_F(SauvegardeBase, LaSauvegardeEstLImageDeLaBaseOctetPourOctet) {
   const size_t morceaux = TailleMorceauxEcriture(), dansTable = TailleMorceauxDansTable();
   struct TRestaurer {
@@ -285,6 +286,12 @@ TEST_F(SauvegardeBase, LaSauvegardeEstLImageDeLaBaseOctetPourOctet) {
       DefinirTailleMorceauxDansTable(DansTable);
     }
   } restaurer{morceaux, dansTable};
+  struct THorlogeFixe {
+    THorlogeFixe() {
+      TNetParametresProprietes::DefinirHorloge([] { return TDateTime(46000.5); });
+    }
+    ~THorlogeFixe() { TNetParametresProprietes::DefinirHorloge(nullptr); }
+  } horlogeFixe;
   Parametres(true, 24, Dossier().string(), 0, Jour(9 * Heure));
   const struct { size_t morceaux, dansTable; } cas[] = {{morceaux, dansTable}, {1, dansTable}, {4096, 4096}, {1, 1}};
   for (const auto& c : cas) {
@@ -301,12 +308,9 @@ TEST_F(SauvegardeBase, LaSauvegardeEstLImageDeLaBaseOctetPourOctet) {
     ASSERT_FALSE(Tache->GetEchec());
     const std::string lu = LireOctets(Dossier() / "Cours01.sauv");
     ASSERT_EQ(lu.size(), image.size());
-    // The one date the image takes from the clock when it is written (8 bytes) aside, byte for byte.
     const auto* octets = reinterpret_cast<const uint8_t*>(lu.data());
     const size_t d = static_cast<size_t>(std::mismatch(image.begin(), image.end(), octets).first - image.begin());
-    const size_t suite = std::min(d + 8, image.size());
-    EXPECT_TRUE(std::equal(image.begin() + static_cast<std::ptrdiff_t>(suite), image.end(), octets + suite))
-        << "first difference at " << d;
+    EXPECT_EQ(d, image.size()) << "first difference at " << d;
   }
   EXPECT_EQ(EmpreinteFichier(Dossier() / "Cours01.sauv"), Empreinte);
 }
