@@ -1,9 +1,9 @@
-// Fuzz target of the catalogue's table imports: the first byte picks a table (courses, subjects, personalised
-// subjects, students, parents, families, teachers, the teachers' statutory base), the rest is a delimited text file
-// (TAB-separated, every column mapped in the table's field order) imported for real into a small generated planning
-// served with its local services, then rolled back. Only the engine's import errors may leave the run, every course
-// the run created passes the course checks, and the course, subject, student, parent, family and teacher counts come
-// back.
+// Fuzz target of the catalogue's table imports: the first byte picks a table (its low seven bits, in the order of
+// Tables(): a new table goes at the end so that seeds keep theirs) and a simulation (its high bit); the rest is a
+// delimited text file (TAB-separated, every column mapped in the table's field order) imported for real into a small
+// generated planning served with its local services, then rolled back. Only the engine's import errors may leave the
+// run, every course the run created passes the course checks, and the course, subject, student, parent, family and
+// teacher counts come back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +62,7 @@ struct TPlanningFuzz {
   std::unique_ptr<TProxiesServicesLocauxZK> Liste;
 };
 
-// The catalogue's tables built so far.
+// The catalogue's tables built so far; a new one goes at the end.
 using TFabriqueImport = std::function<std::unique_ptr<TImportZK>()>;
 const std::vector<TFabriqueImport>& Tables() {
   static const std::vector<TFabriqueImport> tables = {
@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     return new TPlanningFuzz();
   }();
   if (taille < 1) return 0;
-  std::unique_ptr<TImportZK> import = Tables()[donnees[0] % Tables().size()]();
-  const bool simulation = (donnees[0] / Tables().size()) % 2 == 1;
+  std::unique_ptr<TImportZK> import = Tables()[(donnees[0] & 0x7F) % Tables().size()]();
+  const bool simulation = (donnees[0] & 0x80) != 0;
   import->SetEnSimulation(simulation);
   TCorrespondanceImport corresp;
   std::vector<TChampImportExport*> feuilles;
