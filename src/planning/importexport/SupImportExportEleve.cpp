@@ -665,11 +665,11 @@ bool TImportEleve::MettreAJour(uint32_t AEleve, const TCorrespondanceImport& ACo
       appeler("IServiceEleve.ModifierIdentifiantConnexion", true,
               [&](IServiceEleve& s) { s.ModifierIdentifiantConnexion(AEleve, TypeLoginChiffre::De(FIdCnx->Val())); });
     if (succes && renseigne(FMdp)) {
-      // Compared through the stored verifier: no clear password is read back.
+      // Compared with the stored form: no clear password is read back here.
       const uint32_t c = requetes.Eleves->ChercherAuthentifiants(AEleve);
       const TypeAuthentifiant* a = c ? requetes.Eleves->XiAuthentifiant->Contenu(c) : nullptr;
       if (!a || !a->MotDePasse.Verifier(FMdp->Val())) {
-        // Sealed: the service checks the length on the clear value, so it refuses a verifier.
+        // Sealed, as the service keeps every student password.
         TypeMotDePasseChiffre mdp;
         mdp.AffecterScelle(FMdp->Val());
         appeler("IServiceEleve.ModifierMotDePasse", true,

@@ -583,7 +583,7 @@ bool TImportProfesseur::MettreAJour(uint32_t AProf, const TCorrespondanceImport&
     }
     if (succes && !memeMotDePasse) {
       AModifie = true;
-      // Sealed: the service checks the length on the clear value, so it refuses a verifier.
+      // Sealed, as the service keeps every teacher password: it is read back in clear.
       TypeMotDePasseChiffre scelle;
       scelle.AffecterScelle(motDePasse);
       succes = ProfesseurModifierMotDePasse(AProf, scelle, true);

@@ -257,9 +257,9 @@ TEST_F(ImportExportProfesseur, NouveauCASDejaPris) {
   EXPECT_NE(r.Rapport.find("CAS"), std::string::npos) << r.Rapport;
 }
 
-// A password is stored in a form that is not reversible and verifies it; the same line again counts no
-// modification and rewrites nothing.
-TEST_F(ImportExportProfesseur, MotDePasseVerificateur) {
+// A password is stored sealed, as the teacher service keeps every teacher password (it is read back in clear), and
+// verifies; the same line again counts no modification and rewrites nothing.
+TEST_F(ImportExportProfesseur, MotDePasseScelle) {
   const uint32_t prof = Prof("Dupont", "", "UID-D");
   const std::vector<std::string> champs = {"UID", "NOM", "IDCnX", "MDP"};
   TResultatImport r = Importer(champs, {{"UID-D", "Dupont", "mdupont", "secret12"}});
@@ -267,8 +267,9 @@ TEST_F(ImportExportProfesseur, MotDePasseVerificateur) {
   const uint32_t n = RequetesZK(*Xi)->Professeurs->AuthentifiantNetDeProfesseur(prof);
   ASSERT_NE(n, 0u);
   const TypeAuthentifiant& a = *Xi->XiAuthentifiant->Contenu(n);
-  EXPECT_NE(a.MotDePasse.Forme(), FMP_Reversible);
+  EXPECT_EQ(a.MotDePasse.Forme(), FMP_Scelle);
   EXPECT_TRUE(a.MotDePasse.Verifier("secret12"));
+  EXPECT_EQ(RequetesZK(*Xi)->Professeurs->MotDePasseProfesseur(prof), "secret12");
   EXPECT_EQ(a.Login.ValeurEnClair(), "mdupont");
   const TypeAuthentifiant avant = a;
   r = Importer(champs, {{"UID-D", "Dupont", "mdupont", "secret12"}});
