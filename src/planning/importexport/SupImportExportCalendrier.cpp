@@ -85,8 +85,8 @@ bool TImportCalendrier::ValiderLigne(int32_t ANumeroLigne, TCorrespondanceImport
   const uint32_t periode = TrouverOuCreerPeriode(FPeriode->Val(), calendrier, semaines, nombre + 1, cree);
   if (cree) {
     AjouterCreationEntite("Periode", true, 1);
-  } else if (periode != 0 && ACorresp.EstAssocie(FSemaine)) {
-    // The replacement fails silently and is not counted.
+  } else if (periode != 0 && ACorresp.EstAssocie(FSemaine) && FSemaine->ValeurEstRenseignee()) {
+    // An empty cell leaves the weeks ("[]" empties them). The replacement fails silently and is not counted.
     const TypePeriode* p = b.XiPeriode->Contenu(periode);
     if (p && !(p->Domaine == semaines)) PeriodeModifierDomaine(periode, semaines);
   }

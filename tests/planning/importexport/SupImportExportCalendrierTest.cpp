@@ -85,6 +85,13 @@ TEST_F(ImportExportCalendrier, SemainesRemplaceesEtNouvellePeriode) {
   r = Importer({"NOM", "PERIODE"}, {{"Année", "T1"}});
   EXPECT_EQ(r.Acceptees, 1);
   EXPECT_TRUE(Lue(t1).Domaine == TypeDomaine::Intervalle(2, 5));
+  // Mapped but empty: the weeks stay; "[]" empties them.
+  r = Importer({"NOM", "PERIODE", "DOMAINE"}, {{"Année", "T1", ""}});
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_TRUE(Lue(t1).Domaine == TypeDomaine::Intervalle(2, 5));
+  r = Importer({"NOM", "PERIODE", "DOMAINE"}, {{"Année", "T1", "[]"}});
+  EXPECT_EQ(r.Acceptees, 1);
+  EXPECT_TRUE(Lue(t1).Domaine.EstVide());
 
   r = Importer({"NOM", "PERIODE", "DOMAINE"}, {{"Année", "T3", Texte(TypeDomaine::Intervalle(21, 30))}});
   ASSERT_EQ(r.Acceptees, 1);
