@@ -42,7 +42,8 @@ class TExportCalendrier : public TExportZK {
 
 // One period per line: its calendar found by name or created (without the periods a creation gives), the period
 // found by name in it or created last in its order with the line's weeks; an existing period takes the line's weeks
-// when DOMAINE is mapped and filled (an empty cell leaves them, "[]" empties them). Changes of weeks are not counted. A simulation accepts every line.
+// when DOMAINE is mapped and filled (an empty cell leaves them, "[]" empties them). Changes of weeks are not counted. A
+// simulation accepts every line.
 class TImportCalendrier : public TImportZK {
   KORVO_CLASSE(TImportCalendrier, TImportZK)
  public:
