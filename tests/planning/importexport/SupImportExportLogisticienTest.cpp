@@ -134,8 +134,8 @@ TEST_F(ImportExportLogisticien, SallesAvecGroupe) {
   EXPECT_NE(tuples[0].at("Salles").find("<B1>B101"), std::string::npos) << tuples[0].at("Salles");
 }
 
-// The staff record of a user copy is never taken by name: a logistician is made beside it or the line is refused,
-// and the record keeps its data.
+// The staff record of a user copy is never taken, by name or by CAS identifier: a logistician of its name would
+// repeat the unique name, so the line is refused, and the record keeps its data and identifiers.
 TEST_F(ImportExportLogisticien, CopieUtilisateurJamaisModifiee) {
   const uint32_t copie = Ligne([&] {
     TypePersonnel p;
@@ -147,13 +147,17 @@ TEST_F(ImportExportLogisticien, CopieUtilisateurJamaisModifiee) {
     return Xi->XiPersonnel->CreerArticle(p);
   });
   ASSERT_NE(copie, 0u);
+  ASSERT_TRUE(Ligne([&] { return PersonnelModifierIdentifiantCAS(copie, TypeLoginChiffre::De("cas-copie")); }));
+  ASSERT_EQ(CAS(copie), "cas-copie");
   const TypePersonnel avant = Personne(copie);
-  const TResultatImport r =
+  // Neither by name nor by its CAS identifier.
+  TResultatImport r =
       Importer({"NOM", "PRENOM", "EMAIL", "CAS", "IdCnx"}, {{"Bernard", "Lise", "autre@x.fr", "cas-l", "lbernard"}});
-  // A logistician of that name would repeat the unique name: the line is refused.
   EXPECT_EQ(r.Acceptees, 0) << r.Rapport;
+  r = Importer({"CAS", "NewCAS", "EMAIL"}, {{"cas-copie", "cas-x", "autre@x.fr"}});
+  EXPECT_EQ(r.Acceptees, 0) << r.Rapport;
+  EXPECT_EQ(CAS(copie), "cas-copie");
   EXPECT_TRUE(Personne(copie) == avant) << r.Rapport;
-  EXPECT_EQ(CAS(copie), "");
   for (uint32_t n : Personnes("Bernard"))
     if (n != copie) EXPECT_EQ(Personne(n).Genre, GP_Appariteur);
 }
