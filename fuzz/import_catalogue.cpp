@@ -2,8 +2,8 @@
 // Tables(): a new table goes at the end so that seeds keep theirs) and a simulation (its high bit); the rest is a
 // delimited text file (TAB-separated, every column mapped in the table's field order) imported for real into a small
 // generated planning served with its local services, then rolled back. Only the engine's import errors may leave the
-// run, every course the run created passes the course checks, and the course, subject, student, parent, family and
-// teacher counts come back.
+// run, every course the run created passes the course checks, and the course, subject, student, parent, family,
+// teacher, curriculum, module, calendar, period and personnel counts come back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +21,12 @@
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/importexport/SupImportExportBaseStatutaire.h"
+#include "planning/importexport/SupImportExportCalendrier.h"
 #include "planning/importexport/SupImportExportCours.h"
+#include "planning/importexport/SupImportExportCursusEtModule.h"
 #include "planning/importexport/SupImportExportEleve.h"
 #include "planning/importexport/SupImportExportFamille.h"
+#include "planning/importexport/SupImportExportLogisticien.h"
 #include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/importexport/SupImportExportMatierePerso.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
@@ -31,10 +34,15 @@
 #include "planning/importexport/SupImportExportProfesseur.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_Module.h"
+#include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -65,11 +73,16 @@ struct TPlanningFuzz {
 // The catalogue's tables built so far; a new one goes at the end.
 using TFabriqueImport = std::function<std::unique_ptr<TImportZK>()>;
 const std::vector<TFabriqueImport>& Tables() {
+  // clang-format off
   static const std::vector<TFabriqueImport> tables = {
       [] { return std::make_unique<TImportCours>(); },        [] { return std::make_unique<TImportMatiere>(); },
       [] { return std::make_unique<TImportMatierePerso>(); }, [] { return std::make_unique<TImportEleve>(); },
       [] { return std::make_unique<TImportParent>(); },       [] { return std::make_unique<TImportFamille>(); },
-      [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); }};
+      [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); },
+      [] { return std::make_unique<TImportCursusEtModules>(); },
+      [] { return std::make_unique<TImportCalendrier>(); },
+      [] { return std::make_unique<TImportLogisticien>(); }};
+  // clang-format on
   return tables;
 }
 
@@ -110,6 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const size_t responsables = b.XiResponsable->Numeros().Items().size();
   const size_t familles = b.XiFamille->Numeros().Items().size();
   const size_t professeurs = b.XiRessource->ChercherParGenre(Professeur).size();
+  const size_t catalogue = b.XiCursus->Numeros().Items().size() + b.XiModule->Numeros().Items().size() +
+                           b.XiCalendrier->Numeros().Items().size() + b.XiPeriode->Numeros().Items().size() +
+                           b.XiPersonnel->Numeros().Items().size();
   TRef<ITransactionBase> t = b.CreerTransaction(false);
   try {
     import->LancerImport(source, corresp, {});
@@ -124,5 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (b.XiResponsable->Numeros().Items().size() != responsables) __builtin_trap();
   if (b.XiFamille->Numeros().Items().size() != familles) __builtin_trap();
   if (b.XiRessource->ChercherParGenre(Professeur).size() != professeurs) __builtin_trap();
+  if (b.XiCursus->Numeros().Items().size() + b.XiModule->Numeros().Items().size() +
+          b.XiCalendrier->Numeros().Items().size() + b.XiPeriode->Numeros().Items().size() +
+          b.XiPersonnel->Numeros().Items().size() !=
+      catalogue)
+    __builtin_trap();
   return 0;
 }

@@ -7,10 +7,12 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServiceEleve.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServiceZK_RelationEleveResponsable.h"
 #include "planning/services/ServiceZK_Responsable.h"
+#include "planning/services/ServicesVoisinsRessource.h"
 
 namespace korvo {
 
@@ -110,6 +112,38 @@ bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS, st
     if (!resultat) return true;
     AMessage = resultat->GetTexte();
     return !resultat->EstErreur();
+  });
+}
+
+bool PersonnelCreer(const std::string& ANom, const std::string& APrenoms, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  return AppelServiceJournalise<IServicePersonnel>("IServicePersonnel.Creer", [&](IServicePersonnel& s) {
+    s.Creer(ANom, APrenoms, ANumeroCree);
+    return ANumeroCree != 0 && GetBaseXiZK()->XiPersonnel->Contenu(ANumeroCree) != nullptr;
+  });
+}
+
+#define KORVO_ENVELOPPE_PERSONNEL(Nom, TypeValeur)                                                          \
+  bool Personnel##Nom(uint32_t ANumeroPersonnel, TypeValeur AValeur) {                                      \
+    return AppelServiceJournalise<IServicePersonnel>("IServicePersonnel." #Nom, [&](IServicePersonnel& s) { \
+      s.Nom(ANumeroPersonnel, AValeur);                                                                     \
+      return true;                                                                                          \
+    });                                                                                                     \
+  }
+KORVO_ENVELOPPE_PERSONNEL(ModifierCivilite, uint32_t)
+KORVO_ENVELOPPE_PERSONNEL(ModifierEmail, const std::string&)
+KORVO_ENVELOPPE_PERSONNEL(ModifierTelephoneFixe, const std::string&)
+KORVO_ENVELOPPE_PERSONNEL(ModifierTelephonePortableIndicatif, const std::string&)
+KORVO_ENVELOPPE_PERSONNEL(ModifierTelephonePortableNumero, const std::string&)
+KORVO_ENVELOPPE_PERSONNEL(ModifierIdentifiantConnexion, const TypeLoginChiffre&)
+KORVO_ENVELOPPE_PERSONNEL(AssocierLesSalles, const std::vector<uint32_t>&)
+KORVO_ENVELOPPE_PERSONNEL(ModifierIdentifiantCAS, const TypeLoginChiffre&)
+#undef KORVO_ENVELOPPE_PERSONNEL
+
+bool PersonnelModifierMotDePasse(uint32_t ANumeroPersonnel, const TypeMotDePasseChiffre& AMotDePasse) {
+  return AppelServiceJournalise<IServicePersonnel>("IServicePersonnel.ModifierMotDePasse", [&](IServicePersonnel& s) {
+    s.ModifierMotDePasse(ANumeroPersonnel, AMotDePasse, true);
+    return true;
   });
 }
 

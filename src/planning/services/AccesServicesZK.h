@@ -59,6 +59,21 @@ bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS, st
 bool EleveModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant);
 bool EleveModifierIdentifiantCAS(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiantCAS);
 
+// The guarded personnel routines of the logistics-staff import and of the web client's data entries: one
+// IServicePersonnel call each, false (with what raised written to the journal, category "Import") instead of raising.
+// PersonnelCreer: an appariteur of that name; its number in ANumeroCree, true when it exists.
+bool PersonnelCreer(const std::string& ANom, const std::string& APrenoms, uint32_t& ANumeroCree);
+bool PersonnelModifierCivilite(uint32_t ANumeroPersonnel, uint32_t ANumeroCivilite);
+bool PersonnelModifierEmail(uint32_t ANumeroPersonnel, const std::string& AEmail);
+bool PersonnelModifierTelephoneFixe(uint32_t ANumeroPersonnel, const std::string& ATelephone);
+bool PersonnelModifierTelephonePortableIndicatif(uint32_t ANumeroPersonnel, const std::string& AIndicatif);
+bool PersonnelModifierTelephonePortableNumero(uint32_t ANumeroPersonnel, const std::string& ANumero);
+// Masked: the password never shows in the service's answers.
+bool PersonnelModifierMotDePasse(uint32_t ANumeroPersonnel, const TypeMotDePasseChiffre& AMotDePasse);
+bool PersonnelModifierIdentifiantConnexion(uint32_t ANumeroPersonnel, const TypeLoginChiffre& AIdentifiant);
+bool PersonnelAssocierLesSalles(uint32_t ANumeroPersonnel, const std::vector<uint32_t>& ASalles);
+bool PersonnelModifierIdentifiantCAS(uint32_t ANumeroPersonnel, const TypeLoginChiffre& AIdentifiantCAS);
+
 // The guarded routines that the student and parent imports share with the placement's students in common: each
 // answers false, with what raised written to the journal (category "Import"), instead of raising.
 // The student inserted into the resource from that entry date; true when the new assignment exists (ANumeroCree).
