@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,14 +30,17 @@
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/importexport/SupImportExportParent.h"
 #include "planning/importexport/SupImportExportProfesseur.h"
+#include "planning/importexport/SupImportExportStage.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "planning/verification/SupTests.h"
 #include "platform/ThreadPrincipal.h"
@@ -69,7 +73,9 @@ const std::vector<TFabriqueImport>& Tables() {
       [] { return std::make_unique<TImportCours>(); },        [] { return std::make_unique<TImportMatiere>(); },
       [] { return std::make_unique<TImportMatierePerso>(); }, [] { return std::make_unique<TImportEleve>(); },
       [] { return std::make_unique<TImportParent>(); },       [] { return std::make_unique<TImportFamille>(); },
-      [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); }};
+      [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); },
+      [] { return std::make_unique<TImportEntreprise>(); },   [] { return std::make_unique<TIMportMaitreDeStage>(); },
+      [] { return std::make_unique<TImportStagiaire>(); }};
   return tables;
 }
 
@@ -110,6 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const size_t responsables = b.XiResponsable->Numeros().Items().size();
   const size_t familles = b.XiFamille->Numeros().Items().size();
   const size_t professeurs = b.XiRessource->ChercherParGenre(Professeur).size();
+  // The internship tables' counts (companies, masters, internships, periods, benefit links) come back too.
+  const uint32_t stages[] = {b.XiEntreprise->Nombre(), b.XiMaitreDeStage->Nombre(), b.XiStage->Nombre(),
+                             b.XiDatesDeStage->Nombre(), b.XiRelationStageAvantageEnNature->Nombre()};
   TRef<ITransactionBase> t = b.CreerTransaction(false);
   try {
     import->LancerImport(source, corresp, {});
@@ -124,5 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (b.XiResponsable->Numeros().Items().size() != responsables) __builtin_trap();
   if (b.XiFamille->Numeros().Items().size() != familles) __builtin_trap();
   if (b.XiRessource->ChercherParGenre(Professeur).size() != professeurs) __builtin_trap();
+  const uint32_t apres[] = {b.XiEntreprise->Nombre(), b.XiMaitreDeStage->Nombre(), b.XiStage->Nombre(),
+                            b.XiDatesDeStage->Nombre(), b.XiRelationStageAvantageEnNature->Nombre()};
+  if (!std::equal(std::begin(stages), std::end(stages), std::begin(apres))) __builtin_trap();
   return 0;
 }

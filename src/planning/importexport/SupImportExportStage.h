@@ -178,8 +178,9 @@ class TImportStage : public TImportZK {
   // The candidate of the line (RaisonSoc, E_Adr1, E_Adr2, E_CP, E_Ville; the place found or created, "Ville").
   TypeEntreprise CandidatEntreprise(const TCorrespondanceImport& ACorresp);
   // The company of the line brought to its values; false without company. A creation counts one "Entreprise"
-  // (principal), a change of a company found one modification (APrincipale).
+  // (principal), a company found and changed (its address filled by the lookup included) one modification.
   bool ImporterEntreprise(const TCorrespondanceImport& ACorresp, uint32_t& AEntreprise);
+  // The master of the line in that company brought to its values ("MaitreDeStage" counted); false without master.
   bool ImporterMaitreDeStage(uint32_t AEntreprise, const TCorrespondanceImport& ACorresp, uint32_t& AMaitre);
   // The tutor is never created; the responsible teacher is created from the name and first name when none has the
   // name (counted under "Professeur", secondary).

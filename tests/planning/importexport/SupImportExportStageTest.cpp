@@ -12,6 +12,8 @@
 #include "Librairies/LibrairiesKorvo/Reglages/PaysEdition.h"
 #include "PlanningImportExportEssai.h"
 #include "bases/Utilisateurs/DroitsProfil.h"
+#include "planning/entites/ServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ServiceZK_FonctionDansEntreprise.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entreprises.h"
@@ -21,12 +23,26 @@
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_Stages.h"
 #include "serialisation/Valeurs/FormatDateFrancais.h"
+#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
 namespace {
 
 using TTuples = std::vector<std::map<std::string, std::string>>;
 using TColonnes = std::vector<std::pair<std::string, std::string>>;
+
+// Activity and function services that refuse every call.
+class TLibellesRefuses : public TObjetInterfacable,
+                         public virtual IServiceActiviteEntreprise,
+                         public virtual IServiceFonctionDansEntreprise {
+  KORVO_CLASSE(TLibellesRefuses, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceActiviteEntreprise, IServiceFonctionDansEntreprise)
+ public:
+  TLibellesRefuses() : TObjetInterfacable(false) {}
+  void Ajouter(const std::string&, uint32_t&) override { throw Exception("refusé"); }
+  void Modifier(uint32_t, const std::string&) override { throw Exception("refusé"); }
+  void Supprimer(uint32_t) override { throw Exception("refusé"); }
+};
 
 class ImportExportStage : public PlanningServi {
  protected:
@@ -390,6 +406,37 @@ TEST_F(ImportExportStage, EntrepriseTrouveeOuCreee) {
   r = ImporterTexte(import, {"RaisonSoc", "E_Adr1", "E_CP", "E_Tel"}, {{"DUO", "2 RUE B", "75002", "0102030405"}});
   EXPECT_EQ(Xi->XiEntreprise->Contenu(d2)->TelephoneFixe, "0102030405");
   EXPECT_EQ(Entreprises("DUO").size(), 3u);
+}
+
+// A refused creation of an activity or a function is no activity or function: the line goes on with its other
+// fields.
+TEST_F(ImportExportStage, ActiviteEtFonctionRefusees) {
+  TLibellesRefuses refus;
+  TRef<IProxyServiceInvocable> activites = Liste->GetProxy(IServiceActiviteEntreprise::IID);
+  TRef<IProxyServiceInvocable> fonctions = Liste->GetProxy(IServiceFonctionDansEntreprise::IID);
+  for (const TGUID& guid : {IServiceActiviteEntreprise::IID, IServiceFonctionDansEntreprise::IID})
+    Liste->AjouterProxy(TRef<IProxyServiceInvocable>(
+                            CreerRef<TProxyServiceLocal>(guid, static_cast<IServiceActiviteEntreprise*>(&refus)))
+                            .get());
+  TImportEntreprise import;
+  const TResultatImport r =
+      ImporterTexte(import, {"RaisonSoc", "E_ACTIVITE", "R_Fonction", "E_APE"}, {{"ACME", "Chimie", "DRH", "20.1"}});
+  TIMportMaitreDeStage maitres;
+  const TResultatImport m = ImporterTexte(maitres, {"RaisonSoc", "M_NOM", "M_PRENOM", "M_Fonction", "M_Mail"},
+                                          {{"ACME", "BLANC", "Eva", "Tutrice", "eva@acme.fr"}});
+  Liste->SetProxy(IServiceActiviteEntreprise::IID, activites.get());
+  Liste->SetProxy(IServiceFonctionDansEntreprise::IID, fonctions.get());
+  EXPECT_EQ(r.Acceptees, 1) << r.Rapport;
+  EXPECT_EQ(m.Acceptees, 1) << m.Rapport;
+  const std::vector<uint32_t> acme = Entreprises("ACME");
+  ASSERT_EQ(acme.size(), 1u);
+  const TypeEntreprise& e = *Xi->XiEntreprise->Contenu(acme[0]);
+  EXPECT_EQ(e.APE, "20.1");
+  EXPECT_EQ(e.NumeroActiviteEntreprise, 0u);
+  EXPECT_EQ(e.Responsable.NumeroFonction, 0u);
+  ASSERT_EQ(Maitres("BLANC").size(), 1u);
+  EXPECT_EQ(Xi->XiMaitreDeStage->Contenu(Maitres("BLANC")[0])->Email, "eva@acme.fr");
+  EXPECT_FALSE(Contient(r.Rapport + m.Rapport, "domaine professionnel")) << r.Rapport;
 }
 
 // A master line naming a master of that company updates it; the same names in another company make a new master.
