@@ -14,6 +14,7 @@
 #include "bases/Utilisateurs/DroitsProfil.h"
 #include "planning/entites/ServiceZK_ActiviteEntreprise.h"
 #include "planning/entites/ServiceZK_FonctionDansEntreprise.h"
+#include "planning/entites/ServiceZK_MaitreDeStage.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entreprises.h"
@@ -188,6 +189,33 @@ class ImportExportStage : public PlanningServi {
   }
   static bool Contient(const std::string& ATexte, const std::string& AMorceau) {
     return ATexte.find(AMorceau) != std::string::npos;
+  }
+};
+
+// A master service that refuses every call.
+class TMaitresRefuses : public TObjetInterfacable, public virtual IServiceMaitreDeStage {
+  KORVO_CLASSE(TMaitresRefuses, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceMaitreDeStage)
+ public:
+  TMaitresRefuses() : TObjetInterfacable(false) {}
+  [[noreturn]] static void Refuser() { throw Exception("refusé"); }
+  void Creer(const std::string&, const std::string&, uint32_t, uint32_t&) override { Refuser(); }
+  TRef<IResultat> Supprimer(uint32_t) override { Refuser(); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override { Refuser(); }
+  void ModifierCivilite(uint32_t, uint32_t) override { Refuser(); }
+  void ModifierNom(uint32_t, const std::string&) override { Refuser(); }
+  void ModifierPrenoms(uint32_t, const std::string&) override { Refuser(); }
+  void ModifierEmail(uint32_t, const std::string&) override { Refuser(); }
+  void ModifierTelephoneFixe(uint32_t, const std::string&) override { Refuser(); }
+  void ModifierTelephonePortableIndicatif(uint32_t, const std::string&) override { Refuser(); }
+  void ModifierTelephonePortableNumero(uint32_t, const std::string&) override { Refuser(); }
+  void ModifierFax(uint32_t, const std::string&) override { Refuser(); }
+  void ModifierEntreprise(uint32_t, uint32_t) override { Refuser(); }
+  void ModifierFonction(uint32_t, uint32_t) override { Refuser(); }
+  void ModifierProprietaire(uint32_t, uint32_t) override { Refuser(); }
+  TRef<IResultat> ModifierProprietaireTableau(const std::vector<uint32_t>&, uint32_t,
+                                              TypeOptionOperationTableau) override {
+    Refuser();
   }
 };
 
@@ -618,6 +646,43 @@ TEST_F(ImportStagiaire, DroitDesStages) {
   EXPECT_EQ(Importer({"SUJET"}, {"Robots"}).Acceptees, 1);
   Connecter(0);
   EXPECT_EQ(Xi->XiStage->Nombre(), 1u);
+}
+
+// A line whose master cannot be created is refused and undone: the company and the city it created and their counts
+// are gone; the next line, whose master exists, is imported. A period ending before it starts is refused by the
+// service: the periods stay, the line's other values are applied.
+TEST_F(ImportStagiaire, EchecsDuService) {
+  const uint32_t acme = Entreprise("ACME");
+  Maitre("BLANC", "Eva", acme);
+  const uint32_t lieux = Xi->XiLieu->Nombre();
+  TMaitresRefuses refus;
+  TRef<IProxyServiceInvocable> ancien = Liste->GetProxy(IServiceMaitreDeStage::IID);
+  Liste->AjouterProxy(
+      TRef<IProxyServiceInvocable>(
+          CreerRef<TProxyServiceLocal>(IServiceMaitreDeStage::IID, static_cast<IServiceMaitreDeStage*>(&refus)))
+          .get());
+  const TResultatImport r = ImporterTexte(
+      import, {"NomELEVE", "PrenomELEVE", "DDNELEVE", "RaisonSoc", "E_Ville", "M_NOM", "M_PRENOM", "SUJET"},
+      {{"MARTIN", "Lea", Date(36000), "OMEGA", "Brest", "ROSE", "Ida", "Robots"},
+       {"MARTIN", "Lea", Date(36000), "ACME", "", "BLANC", "Eva", "Vision"}});
+  Liste->SetProxy(IServiceMaitreDeStage::IID, ancien.get());
+  EXPECT_EQ(r.Acceptees, 1) << r.Rapport;
+  ASSERT_FALSE(r.Codes.empty());
+  EXPECT_EQ(r.Codes.front(), CVIE_TupleRefuse);
+  EXPECT_TRUE(Entreprises("OMEGA").empty());
+  EXPECT_EQ(Xi->XiLieu->Nombre(), lieux);
+  EXPECT_FALSE(Contient(r.Rapport, "entreprise")) << r.Rapport;
+  EXPECT_FALSE(Contient(r.Rapport, "ville")) << r.Rapport;
+  const uint32_t s = LeStage();
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(StageDe(s).Sujet, "Vision");
+
+  const double p = Premiere();
+  ASSERT_EQ(Importer({"Dates"}, {"du " + Date(p + 10) + " au " + Date(p + 20)}).Acceptees, 1);
+  const TResultatImport e = Importer({"Dates", "SUJET"}, {"du " + Date(p + 40) + " au " + Date(p + 30), "Réseaux"});
+  EXPECT_EQ(e.Acceptees, 1) << e.Rapport;
+  EXPECT_EQ(Periodes(s), (std::set<std::pair<double, double>>{{p + 10, p + 20}}));
+  EXPECT_EQ(StageDe(s).Sujet, "Réseaux");
 }
 
 // A simulation accepts every line and changes nothing.
