@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +33,14 @@
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/importexport/SupImportExportParent.h"
 #include "planning/importexport/SupImportExportProfesseur.h"
+#include "planning/importexport/SupImportExportStage.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Module.h"
@@ -45,6 +48,7 @@
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "planning/verification/SupTests.h"
 #include "platform/ThreadPrincipal.h"
@@ -81,7 +85,10 @@ const std::vector<TFabriqueImport>& Tables() {
       [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); },
       [] { return std::make_unique<TImportCursusEtModules>(); },
       [] { return std::make_unique<TImportCalendrier>(); },
-      [] { return std::make_unique<TImportLogisticien>(); }};
+      [] { return std::make_unique<TImportLogisticien>(); },
+      [] { return std::make_unique<TImportEntreprise>(); },
+      [] { return std::make_unique<TIMportMaitreDeStage>(); },
+      [] { return std::make_unique<TImportStagiaire>(); }};
   // clang-format on
   return tables;
 }
@@ -126,6 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const size_t catalogue = b.XiCursus->Numeros().Items().size() + b.XiModule->Numeros().Items().size() +
                            b.XiCalendrier->Numeros().Items().size() + b.XiPeriode->Numeros().Items().size() +
                            b.XiPersonnel->Numeros().Items().size();
+  // The internship tables' counts (companies, masters, internships, periods, benefit links) come back too.
+  const uint32_t stages[] = {b.XiEntreprise->Nombre(), b.XiMaitreDeStage->Nombre(), b.XiStage->Nombre(),
+                             b.XiDatesDeStage->Nombre(), b.XiRelationStageAvantageEnNature->Nombre()};
   TRef<ITransactionBase> t = b.CreerTransaction(false);
   try {
     import->LancerImport(source, corresp, {});
@@ -145,5 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
           b.XiPersonnel->Numeros().Items().size() !=
       catalogue)
     __builtin_trap();
+  const uint32_t apres[] = {b.XiEntreprise->Nombre(), b.XiMaitreDeStage->Nombre(), b.XiStage->Nombre(),
+                            b.XiDatesDeStage->Nombre(), b.XiRelationStageAvantageEnNature->Nombre()};
+  if (!std::equal(std::begin(stages), std::end(stages), std::begin(apres))) __builtin_trap();
   return 0;
 }

@@ -246,8 +246,8 @@ constexpr uint8_t Masque(std::initializer_list<TypeGenreRessource> AGenres) {
 }
 }  // namespace
 
-TChampExportEnseignants::TChampExportEnseignants(std::string ANom, TypeChampsRessource AChamps)
-    : TChampExportRessourcesDeCours(std::move(ANom), AChamps, "_ENS", Masque({Professeur})) {
+TChampExportEnseignants::TChampExportEnseignants(std::string ANom, TypeChampsRessource AChamps, std::string ASuffixe)
+    : TChampExportRessourcesDeCours(std::move(ANom), AChamps, std::move(ASuffixe), Masque({Professeur})) {
   SetFormat({PAI_Nom, PAI_Prenom});
 }
 

@@ -116,7 +116,8 @@ class TChampExportEnseignants : public TChampExportRessourcesDeCours {
  public:
   static constexpr TypeChampsRessource kDefaut =
       tresCivilite | tresNom | tresPrenom | tresNomParamListe | tresUID | tresCAS | tresCode;
-  explicit TChampExportEnseignants(std::string ANom, TypeChampsRessource AChamps = kDefaut);
+  explicit TChampExportEnseignants(std::string ANom, TypeChampsRessource AChamps = kDefaut,
+                                   std::string ASuffixe = "_ENS");
   static TListeViewImportExportChamps RemplacerRacineListeViewChamps(const std::string& ARacine,
                                                                      const TListeViewImportExportChamps& AListe) {
     return TChampExportRessources::RemplacerRacineListeViewChamps(ARacine, AListe, "_ENS");
@@ -175,8 +176,8 @@ class TChampExportMatieres : public TChampExportRessources {
 class TChampExportEtudiants : public TChampExportRessources {
   KORVO_CLASSE(TChampExportEtudiants, TChampExportRessources)
  public:
-  TChampExportEtudiants(std::string ANom, TypeChampsRessource AChamps)
-      : TChampExportRessources(std::move(ANom), AChamps) {}
+  TChampExportEtudiants(std::string ANom, TypeChampsRessource AChamps, std::string ASuffixe = {})
+      : TChampExportRessources(std::move(ANom), AChamps, std::move(ASuffixe)) {}
   void SetValeurs(TBaseXiZK& ABase, const std::vector<uint32_t>& AEleves) override;
   // The students of the course's groups, classes, TDs and options over the weeks, each once.
   void SetValeursPourLeCours(TBaseXiZK& ABase, uint32_t ACours, const TypeDomaine& ADomaine) override;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,7 +80,8 @@ struct TResultatImport {
 
 // A TAB-separated text imported by that importer: the columns are the fields named, one value per column.
 inline TResultatImport ImporterTexte(TImportAvecRapport& AImport, const std::vector<std::string>& AChamps,
-                                     const std::vector<std::vector<std::string>>& ALignes, bool ASimulation = false) {
+                                     const std::vector<std::vector<std::string>>& ALignes, bool ASimulation = false,
+                                     bool AAutoCorrection = false) {
   std::string texte;
   for (const auto& ligne : ALignes) {
     for (size_t i = 0; i < ligne.size(); ++i) texte += (i ? "\t" : "") + ligne[i];
@@ -91,7 +93,7 @@ inline TResultatImport ImporterTexte(TImportAvecRapport& AImport, const std::vec
   TOptionsFormatImportZK options;
   TSourceImportTxt source(flux, u'\t', 0, &options, &TEncodage::UTF8());
   AImport.SetEnSimulation(ASimulation);
-  TCorrespondanceImport corresp;
+  TCorrespondanceImport corresp(AAutoCorrection);
   for (size_t i = 0; i < AChamps.size(); ++i) {
     TChampImportExport* champ = AImport.ChercherChampParNomRef(AChamps[i]);
     EXPECT_NE(champ, nullptr) << AChamps[i];
@@ -108,16 +110,38 @@ inline TResultatImport ImporterTexte(TImportAvecRapport& AImport, const std::vec
   return r;
 }
 
-// Every field and sub-field of the exporter exported to that target; its tuples.
-inline std::vector<std::map<std::string, std::string>> ExporterTout(TExport& AExport, TCibleEssai& ACible) {
+// Every field and sub-field of the exporter (but those named in ASauf) exported to that target; its tuples.
+inline std::vector<std::map<std::string, std::string>> ExporterTout(TExport& AExport, TCibleEssai& ACible,
+                                                                    const std::set<std::string>& ASauf = {}) {
   TCorrespondanceExport corresp;
   std::function<void(TChampImportExport*)> ajouter = [&](TChampImportExport* AChamp) {
+    if (ASauf.count(AChamp->Nom())) return;
     if (auto* champ = dynamic_cast<TChampExport*>(AChamp)) corresp.AjouterChampAExporter(champ);
     for (TChampImportExport* sous : AChamp->GetListeSousChamps()) ajouter(sous);
   };
   for (int32_t i = 0; i < AExport.GetNbChamps(); ++i) ajouter(AExport.GetChamp(i));
   AExport.LancerExport(ACible, corresp, {}, nullptr);
   return ACible.Tuples;
+}
+
+// The exported tuples as import lines: one column per (import field, export column) pair.
+inline std::vector<std::vector<std::string>> LignesDe(
+    const std::vector<std::map<std::string, std::string>>& ATuples,
+    const std::vector<std::pair<std::string, std::string>>& AColonnes) {
+  std::vector<std::vector<std::string>> lignes;
+  for (const auto& t : ATuples) {
+    std::vector<std::string> ligne;
+    for (const auto& [champ, colonne] : AColonnes) ligne.push_back(t.count(colonne) ? t.at(colonne) : std::string());
+    lignes.push_back(ligne);
+  }
+  return lignes;
+}
+
+// The import fields of such pairs.
+inline std::vector<std::string> Champs(const std::vector<std::pair<std::string, std::string>>& AColonnes) {
+  std::vector<std::string> champs;
+  for (const auto& c : AColonnes) champs.push_back(c.first);
+  return champs;
 }
 
 }  // namespace korvo::tests

@@ -294,24 +294,6 @@ TEST_F(ImportExportProfesseur, MatieresDuProfesseur) {
   EXPECT_EQ(Xi->XiRelationRessourceMatiere->ListeMatieresDeRessource(prof).size(), 2u);
 }
 
-// The exported tuples as import lines: one column per (import field, export column) pair.
-std::vector<std::vector<std::string>> LignesDe(const std::vector<std::map<std::string, std::string>>& ATuples,
-                                               const std::vector<std::pair<std::string, std::string>>& AColonnes) {
-  std::vector<std::vector<std::string>> lignes;
-  for (const auto& t : ATuples) {
-    std::vector<std::string> ligne;
-    for (const auto& [champ, colonne] : AColonnes) ligne.push_back(t.count(colonne) ? t.at(colonne) : std::string());
-    lignes.push_back(ligne);
-  }
-  return lignes;
-}
-
-std::vector<std::string> Champs(const std::vector<std::pair<std::string, std::string>>& AColonnes) {
-  std::vector<std::string> champs;
-  for (const auto& c : AColonnes) champs.push_back(c.first);
-  return champs;
-}
-
 void ImportExportProfesseur::TroisTablesSansChangement() {
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Professeur).size(), 1u);
