@@ -267,7 +267,10 @@ std::string TObjetMime::EncoderEntete(std::string_view ALigne) {
   bool aucune = true, guillemetMarque = false;
   for (size_t k = 0; k < n; ++k) {
     const std::string_view j = jetons[k];
-    const bool marque = j.size() > kMotClairMaximum || std::any_of(j.begin(), j.end(), [](char c) {
+    // Above ASCII or a control character; also a run too long to stay on one line, and a text that a reader would
+    // take for an encoded word.
+    const bool marque = j.size() > kMotClairMaximum || j.find("=?") != std::string_view::npos ||
+                        std::any_of(j.begin(), j.end(), [](char c) {
                           const auto o = static_cast<unsigned char>(c);
                           return o > 127 || EstControle(o);
                         });
@@ -290,7 +293,9 @@ std::string TObjetMime::EncoderEntete(std::string_view ALigne) {
     if (precedent != n && k > precedent + 1) {
       size_t surcout = 0;
       for (size_t m = precedent + 1; m < k; ++m) surcout += formesQ[m].size() - jetons[m].size();
-      if (surcout < 12)
+      // A gap of blanks only is always joined: a reader drops the blanks between two encoded words.
+      const bool blancsSeuls = k == precedent + 2 && EstBlanc(jetons[precedent + 1].front());
+      if (surcout < 12 || blancsSeuls)
         for (size_t m = precedent + 1; m < k; ++m) marques[m] = 1;
     }
     precedent = k;

@@ -54,9 +54,10 @@ class TObjetMime : public TObjet {
   static std::string EncoderEnBase64(std::string_view AOctets);
   // The Q form of one word: its UTF-8 bytes, "!*+-/" and letters and digits as they are, every other byte "=XX".
   static std::string EncoderMotQ(std::string_view ATexte);
-  // The line with its words above ASCII as encoded words ("=?utf-8?Q?...?="); an encoded word longer than 75
-  // characters is split into several, folded on lines of their own, and a line longer than 998 bytes is folded at
-  // a blank (a run of more than 900 characters without blank is encoded, so that it can be split).
+  // The line with its words above ASCII (or holding a control character or "=?") as encoded words
+  // ("=?utf-8?Q?...?="), joined across short gaps; an encoded word longer than 75 characters is split into several,
+  // folded on lines of their own, and a line longer than 998 bytes is folded at a blank (a run of more than 900
+  // characters without blank is encoded, so that it can be split).
   static std::string EncoderEntete(std::string_view ALigne);
 
  private:

@@ -28,6 +28,12 @@ TEST(ObjetMime, EncoderEnteteTable) {
       {"Subject: é a_b é", "Subject: =?utf-8?Q?=C3=A9=20a=5Fb=20=C3=A9?="},
       // Six blanks cost exactly 12: two encoded words.
       {"Subject: é x x x x x é", "Subject: =?utf-8?Q?=C3=A9?= x x x x x =?utf-8?Q?=C3=A9?="},
+      // Blanks alone between two encoded words are always joined: a reader would drop them.
+      {"Subject: é      é", "Subject: =?utf-8?Q?=C3=A9=20=20=20=20=20=20=C3=A9?="},
+      // A text a reader would take for an encoded word is encoded itself.
+      {"Subject: =?x?= a", "Subject: =?utf-8?Q?=3D=3Fx=3F=3D?= a"},
+      // Control characters never reach the line as they are.
+      {"X: a\rb\x7F c", "X: =?utf-8?Q?a=0Db=7F?= c"},
       // Only the quoted tokens join a marked quoted one.
       {"To: \"Zoé\" <z@exemple.fr>, \"Paul\" <p@exemple.fr>",
        "To: =?utf-8?Q?=22Zo=C3=A9=22?= <z@exemple.fr>, =?utf-8?Q?=22Paul=22?= <p@exemple.fr>"},
