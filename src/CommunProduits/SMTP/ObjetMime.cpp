@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -159,11 +160,25 @@ TObjetMime* TObjetMime::AjouterSection(std::string_view ATypeMedia, std::string_
 }
 
 std::string TObjetMime::EnChaine(const std::vector<std::string>& AEntetesSuplementaires, bool AConteneur) const {
-  if (FSections.size() == 1 && FReduireSiUneSeuleSection)
-    return FSections.front()->EnChaine(AEntetesSuplementaires, AConteneur);
-  for (const std::string& e : AEntetesSuplementaires) VerifierLigne(e);
   std::string r;
-  r.reserve(FContenu.size() + 1024);
+  r.reserve(TailleEstimee());
+  Ecrire(r, AEntetesSuplementaires, AConteneur);
+  return r;
+}
+
+size_t TObjetMime::TailleEstimee() const {
+  size_t n = FContenu.size() + 256;
+  for (const std::string& e : FEntetes) n += e.size() + 16;
+  for (const auto& section : FSections) n += section->TailleEstimee() + FSeparateur.size() + 8;
+  return n + 1024;
+}
+
+void TObjetMime::Ecrire(std::string& r, const std::vector<std::string>& AEntetesSuplementaires, bool AConteneur) const {
+  if (FSections.size() == 1 && FReduireSiUneSeuleSection) {
+    FSections.front()->Ecrire(r, AEntetesSuplementaires, AConteneur);
+    return;
+  }
+  for (const std::string& e : AEntetesSuplementaires) VerifierLigne(e);
   std::vector<std::string_view> entetes;
   if (AConteneur) entetes.emplace_back("MIME-Version: 1.0");
   entetes.insert(entetes.end(), FEntetes.begin(), FEntetes.end());
@@ -179,12 +194,13 @@ std::string TObjetMime::EnChaine(const std::vector<std::string>& AEntetesSupleme
       r += kPreambuleMultiPartie;
       r += kCrLf;
     }
+    // The sections are plain nodes (AjouterSection makes them): written in place.
     for (const auto& section : FSections) {
       r += kCrLf;
       r += "--";
       r += FSeparateur;
       r += kCrLf;
-      r += section->EnChaine({}, false);
+      section->Ecrire(r, {}, false);
     }
     r += kCrLf;
     r += "--";
@@ -196,7 +212,6 @@ std::string TObjetMime::EnChaine(const std::vector<std::string>& AEntetesSupleme
     r += SansBlancs(FContenu);
     r += kCrLf;
   }
-  return r;
 }
 
 std::string TObjetMime::EncoderEnBase64(std::string_view AOctets) {
@@ -220,6 +235,10 @@ std::string TObjetMime::EncoderEnBase64(std::string_view AOctets) {
 }
 
 std::string TObjetMime::EncoderEnBase64(TStream& AFlux) {
+  // A stream in memory is read in place.
+  if (TMemoryStream* memoire = AFlux.CommeMemoire())
+    return EncoderEnBase64(std::string_view(reinterpret_cast<const char*>(std::as_const(*memoire).Memory()),
+                                            static_cast<size_t>(memoire->GetSize())));
   AFlux.SetPosition(0);
   std::string octets;
   const int64_t taille = AFlux.GetSize();

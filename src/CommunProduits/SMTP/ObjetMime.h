@@ -61,6 +61,10 @@ class TObjetMime : public TObjet {
   static std::string EncoderEntete(std::string_view ALigne);
 
  private:
+  // EnChaine's work, appended to one buffer.
+  void Ecrire(std::string& ASortie, const std::vector<std::string>& AEntetesSuplementaires, bool AConteneur) const;
+  size_t TailleEstimee() const;
+
   std::vector<std::string> FEntetes;
   std::string FContenu;
   std::vector<std::unique_ptr<TObjetMime>> FSections;
