@@ -1,8 +1,9 @@
 // Mail composition. EncodageMime: a message of a 50 KB HTML part and an attachment (1, 5 and 20 MB) as a MIME node
 // writes it: the attachment's stream in base64, the headers encoded and folded, the sections and boundaries
-// (Sujet); against OpenSSL's base64 in 76-character lines and plain appends of the same parts (Reference).
+// (Sujet); against OpenSSL's base64 in 76-character lines, then plain appends of the same parts (Reference).
 // Counter: bytes of the message.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <openssl/evp.h>
 
 #include <cstdint>
@@ -56,31 +57,34 @@ void Sujet(benchmark::State& etat) {
   etat.counters["octets"] = static_cast<double>(taille);
 }
 
+// The attachment in base64 lines (OpenSSL), then the parts appended.
 void Reference(benchmark::State& etat) {
   const TCas& c = Cas(etat.range(0));
   size_t taille = 0;
   for (auto _ : etat) {
-    std::string texte = "MIME-Version: 1.0\r\nContent-Type: multipart/mixed;\r\n\tboundary=\"SEP1\"\r\n";
+    const size_t n = c.PieceJointe.size();
+    std::string base64((n + 56) / 57 * 78, '\0');
+    size_t p = 0;
+    for (size_t i = 0; i < n; i += 57) {
+      if (i > 0) {
+        base64[p++] = '\r';
+        base64[p++] = '\n';
+      }
+      p +=
+          static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data() + p),
+                                              c.PieceJointe.data() + i, static_cast<int>(std::min<size_t>(57, n - i))));
+    }
+    base64.resize(p);
+    std::string texte;
+    texte.reserve(base64.size() + c.Html.size() + 1024);
+    texte += "MIME-Version: 1.0\r\nContent-Type: multipart/mixed;\r\n\tboundary=\"SEP1\"\r\n";
     for (const std::string& e : kEntetesEncodes) texte += e + "\r\n";
     texte += "\r\nThis is a multi-part message in MIME format.\r\n\r\n--SEP1\r\n";
     texte += "Content-Type: text/html;\r\n\tcharset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n";
     texte += c.Html;
     texte += "\r\n\r\n--SEP1\r\nContent-Type: application/octet-stream;\r\n\tname=\"piece.bin\"\r\n";
     texte += "Content-Transfer-Encoding: base64\r\n\r\n";
-    const size_t n = c.PieceJointe.size();
-    const size_t debut = texte.size();
-    texte.resize(debut + (n + 56) / 57 * 78);
-    size_t p = debut;
-    for (size_t i = 0; i < n; i += 57) {
-      if (i > 0) {
-        texte[p++] = '\r';
-        texte[p++] = '\n';
-      }
-      p +=
-          static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(texte.data() + p),
-                                              c.PieceJointe.data() + i, static_cast<int>(std::min<size_t>(57, n - i))));
-    }
-    texte.resize(p);
+    texte += base64;
     texte += "\r\n\r\n--SEP1--\r\n";
     taille = texte.size();
     benchmark::DoNotOptimize(texte.data());
@@ -99,4 +103,12 @@ BENCHMARK(Reference)
     ->Arg(20)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// Every large buffer is fresh memory on both sides, as when one message is built: a fixed mmap threshold keeps glibc
+// from adapting it to the benchmark's loop (which reused one side's buffers and trimmed the other's).
+int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

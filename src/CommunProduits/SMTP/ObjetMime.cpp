@@ -216,21 +216,22 @@ void TObjetMime::Ecrire(std::string& r, const std::vector<std::string>& AEntetes
 
 std::string TObjetMime::EncoderEnBase64(std::string_view AOctets) {
   constexpr size_t kOctetsParLigne = 57;  // 76 characters
-  std::string r;
+  constexpr size_t kLignesParBloc = 64;
   const size_t lignes = (AOctets.size() + kOctetsParLigne - 1) / kOctetsParLigne;
-  r.resize(lignes * (76 + 2));
-  size_t position = 0;
-  for (size_t i = 0; i < AOctets.size(); i += kOctetsParLigne) {
-    if (i > 0) {
-      r[position++] = '\r';
-      r[position++] = '\n';
+  std::string r;
+  r.reserve(lignes * (76 + 2));
+  // Encoded a block of lines at a time, then appended with the line breaks.
+  std::array<char, kLignesParBloc * 76 + 4> tampon{};
+  for (size_t i = 0; i < AOctets.size(); i += kOctetsParLigne * kLignesParBloc) {
+    const size_t n = std::min(kOctetsParLigne * kLignesParBloc, AOctets.size() - i);
+    const auto encodes = static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(tampon.data()),
+                                                             reinterpret_cast<const unsigned char*>(AOctets.data() + i),
+                                                             static_cast<int>(n)));
+    for (size_t k = 0; k < encodes; k += 76) {
+      if (!r.empty()) r.append(kCrLf);
+      r.append(tampon.data() + k, std::min<size_t>(76, encodes - k));
     }
-    const size_t n = std::min(kOctetsParLigne, AOctets.size() - i);
-    position += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data() + position),
-                                                    reinterpret_cast<const unsigned char*>(AOctets.data() + i),
-                                                    static_cast<int>(n)));
   }
-  r.resize(position);
   return r;
 }
 
