@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CertificatDeTest.h"
@@ -291,6 +292,30 @@ TEST_F(ClientSmtp, InterrompreUnGrosEnvoi) {
   EXPECT_FALSE(serveur->AMessage(1));
   // Once interrupted, the client sends nothing more.
   EXPECT_THROW(client.Envoyer(kMessage, {"a@exemple.fr"}), EAbort);
+}
+
+// The same without a waiter: Interrompre from another thread stops the blocking send.
+TEST_F(ClientSmtp, InterrompreUnEnvoiBloquant) {
+  auto serveur = Serveur(StartTls());
+  std::string gros = "From: a@exemple.fr\r\nSubject: gros\r\n\r\n";
+  while (gros.size() < 20u << 20) gros += std::string(74, 'z') + "\r\n";
+  TClientSmtp client(Parametres(serveur->Port()), {}, &FTraceur);
+  client.DebutSessionSmtp();
+  std::thread interrupteur([&] {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (serveur->Commandes().find("DATA") == std::string::npos && std::chrono::steady_clock::now() < fin)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    client.Interrompre();
+  });
+  try {
+    client.Envoyer(gros, {"a@exemple.fr"});
+    ADD_FAILURE() << "envoyé";
+  } catch (const EAbort& e) {
+    EXPECT_EQ(e.Message(), "L'envoi d'un courrier électronique a été interrompu.");
+  }
+  interrupteur.join();
+  client.FinSessionSmtp();
+  EXPECT_FALSE(serveur->AMessage(1));
 }
 
 // A timer posted on the main loop fires while a message is sent through the waiter.
