@@ -108,6 +108,7 @@ struct TEchangeSmtp {
   // The worker's end.
   std::condition_variable Fin;
   bool Fini = false;
+  std::atomic<bool> SurTravailleur{false};
 };
 
 struct TRappelsSmtp {
@@ -205,8 +206,14 @@ TClientSmtp::~TClientSmtp() { FinSessionSmtp(); }
 
 void TClientSmtp::Tracer(std::string ALigne) {
   if (!FTraceur) return;
-  std::lock_guard verrou(FEchange->Verrou);
-  FEchange->Traces.push_back(std::move(ALigne));
+  bool premiere = false;
+  {
+    std::lock_guard verrou(FEchange->Verrou);
+    premiere = FEchange->Traces.empty();
+    FEchange->Traces.push_back(std::move(ALigne));
+  }
+  // From the worker: the waiting main thread wakes up and writes the lines.
+  if (premiere && FAttente && FEchange->SurTravailleur.load()) FAttente->Reveiller();
 }
 
 void TClientSmtp::ViderTraces() {
@@ -400,6 +407,7 @@ int TClientSmtp::ExecuterSurTravailleur() {
   TEchangeSmtp& e = *FEchange;
   e.Fini = false;
   CURLcode code = CURLE_OK;
+  e.SurTravailleur = true;
   std::thread travailleur([this, &e, &code] {
     code = curl_easy_perform(e.Curl);
     {
@@ -426,10 +434,12 @@ int TClientSmtp::ExecuterSurTravailleur() {
     // The waiter was interrupted: the transfer stops at its next progress report.
     FInterrompu = true;
     travailleur.join();
+    e.SurTravailleur = false;
     ViderTraces();
     throw;
   }
   travailleur.join();
+  e.SurTravailleur = false;
   return code;
 }
 

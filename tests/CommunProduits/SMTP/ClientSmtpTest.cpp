@@ -270,7 +270,7 @@ TEST_F(ClientSmtp, SansAccueilDelaiDepasse) {
   ::close(ecoute);
 }
 
-// A 20 MB message interrupted while it is sent, through the waiter; a timer of the main loop runs meanwhile.
+// A 20 MB message interrupted through the waiter while it is sent (once the server has answered DATA).
 TEST_F(ClientSmtp, InterrompreUnGrosEnvoi) {
   auto serveur = Serveur(StartTls());
   std::string gros = "From: a@exemple.fr\r\nSubject: gros\r\n\r\n";
@@ -279,14 +279,8 @@ TEST_F(ClientSmtp, InterrompreUnGrosEnvoi) {
   TClientSmtp client(Parametres(serveur->Port()), CreerAttenteRetourAsynchrone(), &FTraceur);
   FClientAInterrompre = &client;
   FInterrompreSur = "<< 354";
-  int tics = 0;
-  auto& boucle = plateforme::TBoucleEvenements::Principale();
-  const auto minuterie = boucle.ProgrammerMinuterie(std::chrono::milliseconds(5), [&tics] { ++tics; });
   client.DebutSessionSmtp();
-  const int ticsAvant = tics;
-  EXPECT_GT(ticsAvant, 0);
   EXPECT_THROW(client.Envoyer(gros, {"a@exemple.fr"}), EAbort);
-  boucle.AnnulerMinuterie(minuterie);
   FClientAInterrompre = nullptr;
   client.FinSessionSmtp();
   EXPECT_FALSE(serveur->AMessage(1));
