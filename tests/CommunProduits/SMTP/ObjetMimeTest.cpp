@@ -2,6 +2,7 @@
 #include "CommunProduits/SMTP/ObjetMime.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <string>
 #include <vector>
@@ -151,6 +152,34 @@ TEST(ObjetMime, Base64EnLignesDe76) {
   TMemoryStream flux;
   flux.WriteBuffer("Man", 3);
   EXPECT_EQ(TObjetMime::EncoderEnBase64(flux), "TWFu");
+}
+
+// Around the encoder's blocks of 64 lines: lines of 76 but the last, and the bytes decode back.
+TEST(ObjetMime, Base64DecodeEnRetour) {
+  uint32_t x = 3;
+  for (size_t taille : {size_t{1}, size_t{56}, size_t{3647}, size_t{3648}, size_t{3649}, size_t{10000}}) {
+    std::string octets(taille, '\0');
+    for (char& o : octets) o = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+    const std::string texte = TObjetMime::EncoderEnBase64(octets);
+    std::string joint;
+    size_t debut = 0;
+    for (;;) {
+      const size_t fin = texte.find("\r\n", debut);
+      const std::string ligne = texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+      if (fin != std::string::npos) EXPECT_EQ(ligne.size(), 76u) << taille;
+      EXPECT_LE(ligne.size(), 76u);
+      joint += ligne;
+      if (fin == std::string::npos) break;
+      debut = fin + 2;
+    }
+    std::string decode(joint.size(), '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decode.data()),
+                                  reinterpret_cast<const unsigned char*>(joint.data()), static_cast<int>(joint.size()));
+    ASSERT_GE(n, 0);
+    const size_t remplissage = joint.ends_with("==") ? 2 : joint.ends_with("=") ? 1 : 0;
+    decode.resize(static_cast<size_t>(n) - remplissage);
+    EXPECT_EQ(decode, octets) << taille;
+  }
 }
 
 TEST(ObjetMime, EntetesAvecRetourRefusees) {
