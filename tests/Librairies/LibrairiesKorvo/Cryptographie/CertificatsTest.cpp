@@ -8,7 +8,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "Cryptographie/CertificatDeTest.h"
+#include "CertificatDeTest.h"
 #include "DossierTemporaire.h"
 
 namespace korvo {

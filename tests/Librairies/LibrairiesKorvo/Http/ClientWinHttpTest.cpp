@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "Cryptographie/CertificatDeTest.h"
+#include "CertificatDeTest.h"
 #include "DossierTemporaire.h"
-#include "Http/ServeurHttpDeTest.h"
+#include "ServeurHttpDeTest.h"
 
 namespace korvo {
 namespace {

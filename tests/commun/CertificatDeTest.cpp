@@ -1,4 +1,4 @@
-#include "Cryptographie/CertificatDeTest.h"
+#include "CertificatDeTest.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -32,7 +32,8 @@ void AjouterExtension(X509* certificat, int nid, const char* valeur) {
 
 }  // namespace
 
-TCertificatDeTest CreerCertificatDeTest(const std::string& nomCommun, bool usages, const std::string& motDePasse) {
+TCertificatDeTest CreerCertificatDeTest(const std::string& nomCommun, bool usages, const std::string& motDePasse,
+                                        const std::string& nomsAlternatifs) {
   EVP_PKEY* cle = EVP_RSA_gen(2048);
   X509* certificat = X509_new();
   if (!cle || !certificat) throw std::runtime_error("génération");
@@ -48,7 +49,7 @@ TCertificatDeTest CreerCertificatDeTest(const std::string& nomCommun, bool usage
   X509_NAME_add_entry_by_txt(nom, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(nomCommun.c_str()), -1, -1,
                              0);
   X509_set_issuer_name(certificat, nom);
-  AjouterExtension(certificat, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+  AjouterExtension(certificat, NID_subject_alt_name, nomsAlternatifs.c_str());
   if (usages) AjouterExtension(certificat, NID_ext_key_usage, "serverAuth,clientAuth");
   if (X509_sign(certificat, cle, EVP_sha256()) == 0) throw std::runtime_error("signature");
 

@@ -15,9 +15,10 @@ struct TCertificatDeTest {
 };
 
 // A 2048-bit RSA key and a self-signed certificate for the common name, valid from yesterday for 30 days, with the
-// extended key usages server and client authentication when usages is true, and localhost / 127.0.0.1 as
-// alternative names.
-TCertificatDeTest CreerCertificatDeTest(const std::string& nomCommun, bool usages, const std::string& motDePasse);
+// extended key usages server and client authentication when usages is true, and the alternative names given
+// (localhost and 127.0.0.1 by default).
+TCertificatDeTest CreerCertificatDeTest(const std::string& nomCommun, bool usages, const std::string& motDePasse,
+                                        const std::string& nomsAlternatifs = "DNS:localhost,IP:127.0.0.1");
 
 // True when the SHA-1 RSA signature of the data verifies with the certificate's public key.
 bool VerifierSignature(const std::string& pemCertificat, const std::vector<uint8_t>& donnees,

@@ -1,4 +1,4 @@
-#include "Http/ServeurHttpDeTest.h"
+#include "ServeurHttpDeTest.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,0 +1,1 @@
+korvo_bench(courriers korvo_smtp OpenSSL::Crypto)

@@ -1,0 +1,1 @@
+korvo_fuzz(entetes_mime korvo_smtp)

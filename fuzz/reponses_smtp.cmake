@@ -1,0 +1,1 @@
+korvo_fuzz(reponses_smtp korvo_smtp)
