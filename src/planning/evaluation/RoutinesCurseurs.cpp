@@ -600,6 +600,28 @@ bool AccederNiemeRelationDeGenre(TypeGenreRessource AGenre, int32_t AMode, int32
   return n != 0 && xi.Curseur()->Acceder(n);
 }
 
+std::vector<uint32_t> ArbreRessources(TypeGenreRessource AGenre, int32_t AMode) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TXiRelationRessources& xi = *base.XiRelationRessources;
+  if (AMode < 0 || AMode > 2) return {};
+  TypeRelationRessources cle;
+  cle.GenreRessource1 = AGenre;
+  cle.EstVisualisable = true;
+  cle.EstExtrait = true;
+  auto* index = AMode == 0 ? xi.IndexTri : AMode == 1 ? xi.IndexVisualisableTri : xi.IndexVisualisableExtraitTri;
+  return index->ChercherNumeros(cle, AMode + 1).Items();
+}
+
+int32_t NombreRessourcesArbre(TypeGenreRessource AGenre, int32_t AMode) {
+  TBaseXiZK& base = BaseZKEnCours();
+  int32_t nombre = 0;
+  for (uint32_t n : ArbreRessources(AGenre, AMode)) {
+    const TypeRessource* r = base.XiRessource->Contenu(base.XiRelationRessources->Contenu(n)->NumeroRessource2);
+    if (r && (AGenre != Classe || r->Genre == Classe || r->Genre == TD || r->Genre == Option)) ++nombre;
+  }
+  return nombre;
+}
+
 std::vector<uint32_t> ListeRessourcesAffichees(TypeGenreRessource AGenre, bool AExtrait) {
   TBaseXiZK& base = BaseZKEnCours();
   TypeRelationRessources cle;

@@ -108,6 +108,13 @@ inline TResultatImport ImporterTexte(TImportAvecRapport& AImport, const std::vec
   return r;
 }
 
+// The report's counts as they stand: (creations, modifications) by entity.
+inline std::map<std::string, std::pair<int32_t, int32_t>> Comptes(const TImportAvecRapport& AImport) {
+  std::map<std::string, std::pair<int32_t, int32_t>> comptes;
+  for (const auto& [entite, e] : AImport.EtatRapport()) comptes[entite] = {e.FNbCreation, e.FNbModification};
+  return comptes;
+}
+
 // Every field and sub-field of the exporter exported to that target; its tuples.
 inline std::vector<std::map<std::string, std::string>> ExporterTout(TExport& AExport, TCibleEssai& ACible) {
   TCorrespondanceExport corresp;

@@ -1,0 +1,236 @@
+#include "planning/importexport/SupImportExportGroupe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CommunProduits/ImportExport/ChampsImportExport.h"
+#include "PlanningImportExportEssai.h"
+#include "planning/importexport/SupImportExportPromotion.h"
+#include "planning/schema/TableZK_LiensPartie.h"
+#include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_Ressource.h"
+
+namespace korvo::tests {
+namespace {
+
+using TTuples = std::vector<std::map<std::string, std::string>>;
+using TComptes = std::map<std::string, std::pair<int32_t, int32_t>>;
+
+class ImportExportGroupe : public PlanningServi {
+ protected:
+  using PlanningServi::PlanningServi;
+  TResultatImport Importer(const std::vector<std::string>& AChamps,
+                           const std::vector<std::vector<std::string>>& ALignes) {
+    TImportGroupe import;
+    TResultatImport r = ImporterTexte(import, AChamps, ALignes);
+    FComptes = Comptes(import);
+    return r;
+  }
+  TTuples Exporter(bool ADeployer, bool AAutomatique = true) {
+    TExportGroupe exporte;
+    exporte.SetSurExportAutomatique(AAutomatique);
+    TCibleEssai cible;
+    cible.Options.DeployerLesRessources = ADeployer;
+    return ExporterTout(exporte, cible);
+  }
+  static std::vector<std::string> Colonne(const TTuples& ATuples, const std::string& AColonne) {
+    std::vector<std::string> valeurs;
+    for (const auto& t : ATuples) valeurs.push_back(t.count(AColonne) ? t.at(AColonne) : std::string());
+    return valeurs;
+  }
+  uint32_t Ressource(TypeGenreRessource AGenre, const std::string& ANom) const {
+    for (uint32_t n : Xi->XiRessource->ChercherParGenre(AGenre))
+      if (Xi->XiRessource->Contenu(n)->Nom == ANom) return n;
+    return 0;
+  }
+  // The self row of a group leaves the extraction.
+  void Desextraire(uint32_t AGroupe) {
+    Ligne([&] {
+      const uint32_t rel = Xi->XiRelationRessources->TrouverRelation(AGroupe, AGroupe);
+      TypeRelationRessources relation = *Xi->XiRelationRessources->Contenu(rel);
+      relation.EstExtrait = false;
+      Xi->XiRelationRessources->ModifierArticle(rel, relation);
+      return 0;
+    });
+  }
+  std::pair<int32_t, int32_t> Compte(const std::string& AEntite) const {
+    const auto it = FComptes.find(AEntite);
+    return it == FComptes.end() ? std::pair<int32_t, int32_t>{0, 0} : it->second;
+  }
+
+  TComptes FComptes;
+};
+
+// A group of three components: n, n.001 to n.003 with the deploy option (the components repeating the group's CODE
+// and NOM, the group line with empty component columns), one line without it.
+TEST_F(ImportExportGroupe, ExportDeploye) {
+  ASSERT_EQ(Importer({"NOM", "CODE", "NOM_COMPOS"}, {{"G", "g", "A"}, {"G", "g", "B"}, {"G", "g", "<C><P>C1"}}).Acceptees,
+            3);
+  EXPECT_EQ(Compte("Groupe"), std::make_pair(1, 0));
+  EXPECT_EQ(Compte("Composante"), std::make_pair(3, 0));
+  EXPECT_EQ(Compte("Diplome"), std::make_pair(3, 0));
+  const TTuples deploye = Exporter(true);
+  EXPECT_EQ(Colonne(deploye, "NUMERO"), (std::vector<std::string>{"1", "1.001", "1.002", "1.003"}));
+  EXPECT_EQ(Colonne(deploye, "NOM"), (std::vector<std::string>{"G", "G", "G", "G"}));
+  EXPECT_EQ(Colonne(deploye, "CODE"), (std::vector<std::string>{"g", "g", "g", "g"}));
+  EXPECT_EQ(Colonne(deploye, "NOM_COMPOS"), (std::vector<std::string>{"", "A", "B", "<C><P>C1"}));
+  EXPECT_EQ(Colonne(deploye, "CODE_COMPOS")[0], "");
+  EXPECT_EQ(Colonne(Exporter(false), "NUMERO"), (std::vector<std::string>{"1"}));
+  // The same lines again add nothing.
+  ASSERT_EQ(Importer({"NOM", "CODE", "NOM_COMPOS"}, {{"G", "g", "A"}}).Acceptees, 1);
+  EXPECT_TRUE(FComptes.empty());
+}
+
+// An interactive export skips a group out of the extraction and its components, the first entry included.
+TEST_F(ImportExportGroupe, ExportInteractif) {
+  ASSERT_EQ(Importer({"NOM", "NOM_COMPOS"}, {{"F", "A"}, {"G", "B"}, {"G", "C"}, {"H", "D"}}).Acceptees, 4);
+  Desextraire(Ressource(korvo::Groupe, "F"));
+  Desextraire(Ressource(korvo::Groupe, "H"));
+  const TTuples tuples = Exporter(true, false);
+  EXPECT_EQ(Colonne(tuples, "NUMERO"), (std::vector<std::string>{"1", "1.001", "1.002"}));
+  EXPECT_EQ(Colonne(tuples, "NOM_COMPOS"), (std::vector<std::string>{"", "B", "C"}));
+  EXPECT_EQ(Exporter(true, true).size(), 7u);
+}
+
+// The group a line names: none without identifier and name; by identifier its name or code agreeing.
+TEST_F(ImportExportGroupe, Recherche) {
+  EXPECT_EQ(Importer({"ID_EXT", "NOM", "CODE"}, {{"", "", "X"}}).Acceptees, 0);
+  ASSERT_EQ(Importer({"ID_EXT", "NOM", "EFF_SAISI"}, {{"UID-G", "G", "20"}}).Acceptees, 1);
+  const uint32_t g = Ressource(korvo::Groupe, "G");
+  EXPECT_EQ(Xi->XiRessource->Contenu(g)->Identifiant, "UID-G");
+  EXPECT_EQ(Xi->XiRessource->Contenu(g)->EffectifSaisi, 20);
+  EXPECT_EQ(Importer({"ID_EXT", "NOM", "CODE"}, {{"UID-G", "Autre", "X"}}).Acceptees, 0);
+  ASSERT_EQ(Importer({"ID_EXT", "EFF_SAISI"}, {{"UID-G", "25"}}).Acceptees, 1);
+  EXPECT_EQ(Compte("Groupe"), std::make_pair(0, 1));
+  EXPECT_EQ(Importer({"ID_EXT"}, {{"UID-Inconnu"}}).Acceptees, 0);
+}
+
+// ---- Links between two parts of a class ----
+
+class ImportLiens : public ImportExportGroupe {
+ protected:
+  // Class A: P1 (A1, A2), P2 (B1, B2); class B: P (X1) with its identifier.
+  void SetUp() override {
+    TImportPromotion import;
+    ASSERT_EQ(ImporterTexte(import, {"NOM", "NEW_ID"},
+                            {{"<A><P1>A1", "UID-A1"}, {"<A><P1>A2", ""}, {"<A><P2>B1", ""}, {"<A><P2>B2", ""},
+                             {"<B><P>X1", "UID-X1"}})
+                  .Acceptees,
+              5);
+  }
+  TResultatImport Lier(TypeModeCreationImport AMode, const std::vector<std::vector<std::string>>& ALignes,
+                       bool ASimulation = false) {
+    TImportLienTdOptions import;
+    TOptionsFormatImportZK options;
+    options.ModeCreationImport = AMode;
+    import.PreparerImport(options);
+    TResultatImport r = ImporterTexte(
+        import, {"PROMO_NOM", "PARTITION1", "PART1_ID", "PART1_NOM", "PARTITION2", "PART2_ID", "PART2_NOM"}, ALignes,
+        ASimulation);
+    FComptes = Comptes(import);
+    return r;
+  }
+  // The links as pairs of part names, sorted.
+  std::set<std::pair<std::string, std::string>> Liens() const {
+    std::set<std::pair<std::string, std::string>> liens;
+    for (uint32_t n : Xi->XiLiensPartie->Numeros().Items()) {
+      const TypeLiensPartie& l = *Xi->XiLiensPartie->Contenu(n);
+      std::string a = Xi->XiRessource->Contenu(l.NumeroRessource1)->Nom;
+      std::string b = Xi->XiRessource->Contenu(l.NumeroRessource2)->Nom;
+      if (b < a) std::swap(a, b);
+      liens.insert({a, b});
+    }
+    return liens;
+  }
+  using TLiens = std::set<std::pair<std::string, std::string>>;
+};
+
+TEST_F(ImportLiens, Ajout) {
+  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout,
+                 {{"A", "P1", "", "A1", "P2", "", "B1"}, {"A", "P1", "", "A2", "P3", "", "C1"}})
+                .Acceptees,
+            2);
+  EXPECT_EQ(Liens(), (TLiens{{"A1", "B1"}, {"A2", "C1"}}));
+  EXPECT_EQ(Compte("LienTDOption"), std::make_pair(2, 0));
+  EXPECT_EQ(Compte("Partition"), std::make_pair(1, 0));
+  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout, {{"A", "P1", "", "A1", "P2", "", "B2"}}).Acceptees, 1);
+  EXPECT_EQ(Liens(), (TLiens{{"A1", "B1"}, {"A1", "B2"}, {"A2", "C1"}}));
+  // Parts of two classes: no link, the line accepted.
+  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout, {{"", "", "UID-A1", "", "", "UID-X1", ""}}).Acceptees, 1);
+  EXPECT_EQ(Liens().size(), 3u);
+  EXPECT_EQ(Compte("LienTDOption"), std::make_pair(0, 0));
+  // An identifier whose part has another name and code refuses the line.
+  EXPECT_EQ(Lier(TypeModeCreationImport::mciAjout, {{"A", "", "UID-A1", "Zz", "P2", "", "B1"}}).Acceptees, 0);
+}
+
+// Partial replacement: a class's links go once, before its first link in the file; the links made earlier in the
+// run stay; a refused first line's removals are made again by the class's next line.
+TEST_F(ImportLiens, RemplacementPartiel) {
+  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout,
+                 {{"A", "P1", "", "A1", "P2", "", "B1"}, {"A", "P1", "", "A2", "P2", "", "B2"}})
+                .Acceptees,
+            2);
+  const TResultatImport r = Lier(TypeModeCreationImport::mciRemplacementPartiel,
+                                 {{"A", "P1", "", "A1", "P2", "UID-Inconnu", ""},  // refused after the removals
+                                  {"A", "P1", "", "A1", "P2", "", "B2"},
+                                  {"A", "P1", "", "A2", "P2", "", "B1"}});
+  EXPECT_EQ(r.Acceptees, 2);
+  EXPECT_EQ(Liens(), (TLiens{{"A1", "B2"}, {"A2", "B1"}}));
+  EXPECT_EQ(Compte("LienTDOption"), std::make_pair(2, 0));
+}
+
+// Total replacement: a simulation removes nothing; a run whose every line is refused leaves every link; a run
+// with a kept line replaces them all.
+TEST_F(ImportLiens, RemplacementTotal) {
+  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout,
+                 {{"A", "P1", "", "A1", "P2", "", "B1"}, {"A", "P1", "", "A2", "P2", "", "B2"}})
+                .Acceptees,
+            2);
+  const TLiens avant = Liens();
+  EXPECT_EQ(Lier(TypeModeCreationImport::mciRemplacementTotal, {{"A", "P1", "", "A1", "P2", "", "B2"}}, true).Acceptees,
+            1);
+  EXPECT_EQ(Liens(), avant);
+  EXPECT_EQ(Lier(TypeModeCreationImport::mciRemplacementTotal,
+                 {{"A", "P1", "", "A1", "P2", "UID-Inconnu", ""}, {"", "", "UID-A1", "Zz", "P2", "", "B1"}})
+                .Acceptees,
+            0);
+  EXPECT_EQ(Liens(), avant);
+  EXPECT_EQ(Lier(TypeModeCreationImport::mciRemplacementTotal,
+                 {{"A", "P1", "", "A1", "P2", "UID-Inconnu", ""}, {"A", "P1", "", "A1", "P2", "", "B2"},
+                  {"A", "P1", "", "A2", "P2", "", "B1"}})
+                .Acceptees,
+            2);
+  EXPECT_EQ(Liens(), (TLiens{{"A1", "B2"}, {"A2", "B1"}}));
+}
+
+class AllerRetourGroupes : public ImportExportGroupe {
+ protected:
+  AllerRetourGroupes() : ImportExportGroupe(TProfilPlanning::Echelle(200)) {}
+};
+
+// The groups of a generated planning exported (deployed) then imported: nothing changes and nothing is counted.
+TEST_F(AllerRetourGroupes, SansChangement) {
+  ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Groupe).size(), 1u);
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  const std::vector<std::string> colonnes = {"ID_EXT", "NOM", "CODE", "EFF_SAISI", "CODE_COMPOS", "NOM_COMPOS"};
+  std::vector<std::vector<std::string>> lignes;
+  for (const auto& t : Exporter(true)) {
+    std::vector<std::string> ligne;
+    for (const auto& c : colonnes) ligne.push_back(t.count(c) ? t.at(c) : std::string());
+    lignes.push_back(ligne);
+  }
+  EXPECT_GT(lignes.size(), Xi->XiRessource->ChercherParGenre(korvo::Groupe).size());
+  const TResultatImport r = Importer(colonnes, lignes);
+  EXPECT_EQ(r.Acceptees, static_cast<int32_t>(lignes.size())) << r.Rapport;
+  EXPECT_TRUE(FComptes.empty()) << r.Rapport;
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+}
+
+}  // namespace
+}  // namespace korvo::tests
