@@ -129,8 +129,12 @@ TListeViewImportExportChamps TExportPromotion::ConstruireListeViewChamps(bool AS
   return TChampExportPromotions::RemplacerRacineListeViewChamps("Promotion", liste);
 }
 
-void TExportPromotion::InitialiserExport(TCibleExport&) {
+void TExportPromotion::InitialiserExport(TCibleExport& ACible) {
   TChampImportExport::SetLocaleMode(1024);
+  // Sub-lines follow the families whether FAMILLES is mapped or not: the field counts them either way (one value
+  // per line makes no sub-field of it).
+  if (ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne)
+    FFamilles->Initialiser(ACible.GetOptionsFormat());
   FCptData = 0;
   FCptSsLigne = 1;
   FPartition = 0;

@@ -118,11 +118,17 @@ class ImportLiens : public ImportExportGroupe {
   // Class A: P1 (A1, A2), P2 (B1, B2); class B: P (X1) with its identifier.
   void SetUp() override {
     TImportPromotion import;
-    ASSERT_EQ(ImporterTexte(import, {"NOM", "NEW_ID"},
-                            {{"<A><P1>A1", "UID-A1"}, {"<A><P1>A2", ""}, {"<A><P2>B1", ""}, {"<A><P2>B2", ""},
-                             {"<B><P>X1", "UID-X1"}})
+    ASSERT_EQ(ImporterTexte(import, {"NOM", "NEW_ID", "CODE"},
+                            {{"<A><P1>A1", "UID-A1", "a1"}, {"<A><P1>A2", "", ""}, {"<A><P2>B1", "", ""},
+                             {"<A><P2>B2", "", ""}, {"<B><P>X1", "UID-X1", ""}})
                   .Acceptees,
               5);
+    // The links the TDs' creation made go: each test starts without any.
+    Ligne([&] {
+      for (uint32_t n : Xi->XiLiensPartie->Numeros().Items()) Xi->XiLiensPartie->Supprimer(n);
+      return 0;
+    });
+    ASSERT_TRUE(Liens().empty());
   }
   TResultatImport Lier(TypeModeCreationImport AMode, const std::vector<std::vector<std::string>>& ALignes,
                        bool ASimulation = false) {
@@ -153,16 +159,15 @@ class ImportLiens : public ImportExportGroupe {
 
 TEST_F(ImportLiens, Ajout) {
   ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout,
-                 {{"A", "P1", "", "A1", "P2", "", "B1"}, {"A", "P1", "", "A2", "P3", "", "C1"}})
+                 {{"A", "P1", "", "A1", "P2", "", "B1"}, {"A", "P1", "", "A2", "P2", "", "B2"}})
                 .Acceptees,
             2);
-  EXPECT_EQ(Liens(), (TLiens{{"A1", "B1"}, {"A2", "C1"}}));
+  EXPECT_EQ(Liens(), (TLiens{{"A1", "B1"}, {"A2", "B2"}}));
   EXPECT_EQ(Compte("LienTDOption"), std::make_pair(2, 0));
-  EXPECT_EQ(Compte("Partition"), std::make_pair(1, 0));
   ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout, {{"A", "P1", "", "A1", "P2", "", "B2"}}).Acceptees, 1);
-  EXPECT_EQ(Liens(), (TLiens{{"A1", "B1"}, {"A1", "B2"}, {"A2", "C1"}}));
+  EXPECT_EQ(Liens(), (TLiens{{"A1", "B1"}, {"A1", "B2"}, {"A2", "B2"}}));
   // Parts of two classes: no link, the line accepted.
-  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout, {{"", "", "UID-A1", "", "", "UID-X1", ""}}).Acceptees, 1);
+  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout, {{"A", "", "UID-A1", "", "", "UID-X1", ""}}).Acceptees, 1);
   EXPECT_EQ(Liens().size(), 3u);
   EXPECT_EQ(Compte("LienTDOption"), std::make_pair(0, 0));
   // An identifier whose part has another name and code refuses the line.
@@ -214,9 +219,12 @@ class AllerRetourGroupes : public ImportExportGroupe {
   AllerRetourGroupes() : ImportExportGroupe(TProfilPlanning::Echelle(200)) {}
 };
 
-// The groups of a generated planning exported (deployed) then imported: nothing changes and nothing is counted.
+// Groups made in a generated planning, exported (deployed) then imported: nothing changes and nothing is counted.
 TEST_F(AllerRetourGroupes, SansChangement) {
-  ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Groupe).size(), 1u);
+  ASSERT_EQ(Importer({"ID_EXT", "NOM", "CODE", "EFF_SAISI", "NOM_COMPOS"},
+                     {{"UID-G", "G", "g", "12", "A"}, {"UID-G", "G", "g", "12", "<C><P>C1"}, {"", "H", "", "", "D"}})
+                .Acceptees,
+            3);
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   const std::vector<std::string> colonnes = {"ID_EXT", "NOM", "CODE", "EFF_SAISI", "CODE_COMPOS", "NOM_COMPOS"};
   std::vector<std::vector<std::string>> lignes;
@@ -225,7 +233,7 @@ TEST_F(AllerRetourGroupes, SansChangement) {
     for (const auto& c : colonnes) ligne.push_back(t.count(c) ? t.at(c) : std::string());
     lignes.push_back(ligne);
   }
-  EXPECT_GT(lignes.size(), Xi->XiRessource->ChercherParGenre(korvo::Groupe).size());
+  EXPECT_EQ(lignes.size(), 5u);
   const TResultatImport r = Importer(colonnes, lignes);
   EXPECT_EQ(r.Acceptees, static_cast<int32_t>(lignes.size())) << r.Rapport;
   EXPECT_TRUE(FComptes.empty()) << r.Rapport;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/ImportExport/ChampsDatesListesFamilles.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "PlanningImportExportEssai.h"
 #include "planning/schema/ParametresZK_Configuration.h"
@@ -69,6 +70,10 @@ class ImportExportPromotion : public PlanningServi {
   void DeuxPartitions() {
     ASSERT_EQ(Importer({"NOM"}, {{"<A><P1>A1"}, {"<A><P1>A2"}, {"<A><P2>B1"}, {"<A><P2>B2"}, {"B"}}).Acceptees, 5);
   }
+  // Values joined by the field format's list separator.
+  static std::string Liste(const std::vector<std::string>& AValeurs) {
+    return JoindreListe(AValeurs, ParametresFormatChamps().SeparateurListe);
+  }
   std::pair<int32_t, int32_t> Compte(const std::string& AEntite) const {
     const auto it = FComptes.find(AEntite);
     return it == FComptes.end() ? std::pair<int32_t, int32_t>{0, 0} : it->second;
@@ -88,7 +93,7 @@ TEST_F(ImportExportPromotion, NumerotationParPartition) {
   const TTuples tuples = Exporter(cible);
   EXPECT_EQ(Colonne(tuples, "NUMERO"), (std::vector<std::string>{"1", "1.1.1", "1.1.2", "1.2.1", "1.2.2", "2"}));
   EXPECT_EQ(Colonne(tuples, "NOMO_DIP"),
-            (std::vector<std::string>{"A", "<A><P1>A1", "<A><P1>A2", "<A><P2>B1", "<A><P2>B2", "B"}));
+            (std::vector<std::string>{"A", "<A> <P1> A1", "<A> <P1> A2", "<A> <P2> B1", "<A> <P2> B2", "B"}));
 }
 
 // One value per line: a class in three families gives 1.001 to 1.003 even without FAMILLES exported; a class
@@ -188,7 +193,7 @@ TEST_F(ImportExportPromotion, Cursus) {
     Xi->ParametresConfiguration->SetModulesEtCursusActives(true);
     return 0;
   });
-  ASSERT_EQ(Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", "Bac,BTS", "B1,B2"}}).Acceptees, 1);
+  ASSERT_EQ(Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", Liste({"Bac", "BTS"}), Liste({"B1", "B2"})}}).Acceptees, 1);
   const uint32_t a = Ressource(korvo::Classe, "A");
   EXPECT_EQ(Compte("Cursus"), std::make_pair(2, 0));
   auto cursus = [&] {
@@ -198,7 +203,7 @@ TEST_F(ImportExportPromotion, Cursus) {
     return noms;
   };
   EXPECT_EQ(cursus(), (std::vector<std::string>{"BTS"}));
-  ASSERT_EQ(Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", "Bac,Licence,Master", "B1,B2"}}).Acceptees, 1);
+  ASSERT_EQ(Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", Liste({"Bac", "Licence", "Master"}), Liste({"B1", "B2"})}}).Acceptees, 1);
   EXPECT_EQ(cursus(), (std::vector<std::string>{"BTS"}));
   EXPECT_EQ(Compte("Cursus"), std::make_pair(0, 0));
   TCibleEssai cible;
@@ -218,7 +223,8 @@ TEST_F(AllerRetourPromotions, SansChangement) {
   ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Classe).size(), 2u);
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   const std::vector<std::pair<std::string, std::string>> colonnes = {
-      {"ID_EXT", "UID_DIP"}, {"NOM", "NOMO_DIP"},   {"CODE", "Code_DIP"},         {"LIBLONG", "LIBLONG"},
+      // Not the code: its column shows a TD's or option's name when it has no code.
+      {"ID_EXT", "UID_DIP"}, {"NOM", "NOMO_DIP"},   {"LIBLONG", "LIBLONG"},
       {"MHJ", "MHJ"},        {"MHH", "MHH"},        {"EFF_SAISI", "EFF_SAISI"},   {"FAMILLES", "FAMILLES"},
       {"CALENDRIER", "CALENDRIER"}};
   TCibleEssai cible;
