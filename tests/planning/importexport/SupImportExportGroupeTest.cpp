@@ -111,6 +111,18 @@ TEST_F(ImportExportGroupe, Recherche) {
   EXPECT_EQ(Importer({"ID_EXT"}, {{"UID-Inconnu"}}).Acceptees, 0);
 }
 
+// A change the group service refuses (the name and code of another group) refuses the line, its identifier undone.
+TEST_F(ImportExportGroupe, ModificationRefuseeParLeService) {
+  ASSERT_EQ(Importer({"ID_EXT", "NOM", "CODE"}, {{"UID-G", "G", "c"}, {"UID-H", "H", "c"}}).Acceptees, 2);
+  const uint32_t h = Ressource(korvo::Groupe, "H");
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  EXPECT_EQ(Importer({"ID_EXT", "NEW_ID", "NOM", "CODE", "EFF_SAISI"}, {{"UID-H", "UID-NEUF", "G", "c", "30"}}).Acceptees,
+            0);
+  EXPECT_EQ(Xi->XiRessource->Contenu(h)->Identifiant, "UID-H");
+  EXPECT_TRUE(FComptes.empty());
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+}
+
 // ---- Links between two parts of a class ----
 
 class ImportLiens : public ImportExportGroupe {
@@ -212,6 +224,21 @@ TEST_F(ImportLiens, RemplacementTotal) {
                 .Acceptees,
             2);
   EXPECT_EQ(Liens(), (TLiens{{"A1", "B2"}, {"A2", "B1"}}));
+}
+
+// A link the service refuses (a part with itself) refuses the line; in total replacement the removals made
+// with it are undone.
+TEST_F(ImportLiens, LienRefuseParLeService) {
+  ASSERT_EQ(Lier(TypeModeCreationImport::mciAjout, {{"A", "P1", "", "A1", "P2", "", "B1"}}).Acceptees, 1);
+  const TLiens avant = Liens();
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  for (TypeModeCreationImport mode : {TypeModeCreationImport::mciAjout, TypeModeCreationImport::mciRemplacementPartiel,
+                                      TypeModeCreationImport::mciRemplacementTotal}) {
+    EXPECT_EQ(Lier(mode, {{"A", "P1", "", "A1", "P1", "", "A1"}}).Acceptees, 0);
+    EXPECT_EQ(Liens(), avant);
+    EXPECT_TRUE(FComptes.empty());
+    EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+  }
 }
 
 class AllerRetourGroupes : public ImportExportGroupe {

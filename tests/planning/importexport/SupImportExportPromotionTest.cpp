@@ -187,6 +187,23 @@ TEST_F(ImportExportPromotion, MiseAJour) {
   EXPECT_EQ(Ressource(korvo::Classe, "Nouvelle"), 0u);
 }
 
+// A change the resource service refuses (the name of another TD of the partition) refuses the line: the identifier
+// and the head-count given with it are undone, nothing is counted.
+TEST_F(ImportExportPromotion, ModificationRefuseeParLeService) {
+  DeuxPartitions();
+  const uint32_t a2 = Ressource(TD, "A2");
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  EXPECT_EQ(Importer({"NOM", "NEW_ID", "EFF_SAISI", "CODE"}, {{"<A><P1>A2", "UID-A2", "12", ""}}).Acceptees, 1);
+  const uint64_t apres = EmpreintePlanning(*Xi);
+  EXPECT_NE(apres, empreinte);
+  const TResultatImport r = Importer({"ID_EXT", "NEW_ID", "NOM", "EFF_SAISI"}, {{"UID-A2", "UID-NEUF", "<A><P1>A1", "15"}});
+  EXPECT_EQ(r.Acceptees, 0);
+  EXPECT_EQ(Record(a2).Identifiant, "UID-A2");
+  EXPECT_EQ(Record(a2).EffectifSaisi, 12);
+  EXPECT_TRUE(FComptes.empty());
+  EXPECT_EQ(EmpreintePlanning(*Xi), apres);
+}
+
 // Curricula without periods: the last one remains; lists of different lengths leave the curricula as they are.
 TEST_F(ImportExportPromotion, Cursus) {
   Ligne([&] {

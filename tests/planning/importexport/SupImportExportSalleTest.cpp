@@ -168,6 +168,23 @@ TEST_F(ImportExportSalle, Export) {
   EXPECT_EQ(TExportSalle::ConstruireListeViewChamps(true).size(), 24u);
 }
 
+// A change the room service refuses (the name and code of another room) refuses the line: the identifier and the
+// capacity given with it are undone, nothing is counted.
+TEST_F(ImportExportSalle, ModificationRefuseeParLeService) {
+  ASSERT_EQ(Importer({"NOM", "CODE", "ID_EXT", "CAPACITE"}, {{"S1", "c", "UID-S1", "10"}, {"S2", "c", "UID-S2", "20"}})
+                .Acceptees,
+            2);
+  const uint32_t s2 = UneSalle("S2");
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  const TResultatImport r =
+      Importer({"ID_EXT", "NEW_ID", "NOM", "CODE", "CAPACITE"}, {{"UID-S2", "UID-NEUF", "S1", "c", "40"}});
+  EXPECT_EQ(r.Acceptees, 0);
+  EXPECT_EQ(Record(s2).Identifiant, "UID-S2");
+  EXPECT_EQ(Record(s2).EffectifSaisi, 20);
+  EXPECT_TRUE(FComptes.empty());
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+}
+
 class AllerRetourSalles : public ImportExportSalle {
  protected:
   AllerRetourSalles() : ImportExportSalle(TProfilPlanning::Echelle(200)) {}
