@@ -2,8 +2,8 @@
 // Tables(): a new table goes at the end so that seeds keep theirs) and a simulation (its high bit); the rest is a
 // delimited text file (TAB-separated, every column mapped in the table's field order) imported for real into a small
 // generated planning served with its local services, then rolled back. Only the engine's import errors may leave the
-// run, every course the run created passes the course checks, and the course, subject, student, parent, family and
-// teacher counts come back.
+// run, every course the run created passes the course checks, and the course, subject, student, parent, family,
+// teacher, resource and link counts come back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -24,16 +24,20 @@
 #include "planning/importexport/SupImportExportCours.h"
 #include "planning/importexport/SupImportExportEleve.h"
 #include "planning/importexport/SupImportExportFamille.h"
+#include "planning/importexport/SupImportExportGroupe.h"
 #include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/importexport/SupImportExportMatierePerso.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/importexport/SupImportExportParent.h"
 #include "planning/importexport/SupImportExportProfesseur.h"
+#include "planning/importexport/SupImportExportPromotion.h"
+#include "planning/importexport/SupImportExportSalle.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Famille.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -62,14 +66,30 @@ struct TPlanningFuzz {
   std::unique_ptr<TProxiesServicesLocauxZK> Liste;
 };
 
+std::unique_ptr<TImportZK> ImportLiens(TypeModeCreationImport AMode) {
+  auto import = std::make_unique<TImportLienTdOptions>();
+  import->SetModeCreation(AMode);
+  return import;
+}
+
 // The catalogue's tables built so far; a new one goes at the end.
 using TFabriqueImport = std::function<std::unique_ptr<TImportZK>()>;
 const std::vector<TFabriqueImport>& Tables() {
   static const std::vector<TFabriqueImport> tables = {
-      [] { return std::make_unique<TImportCours>(); },        [] { return std::make_unique<TImportMatiere>(); },
-      [] { return std::make_unique<TImportMatierePerso>(); }, [] { return std::make_unique<TImportEleve>(); },
-      [] { return std::make_unique<TImportParent>(); },       [] { return std::make_unique<TImportFamille>(); },
-      [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); }};
+      [] { return std::make_unique<TImportCours>(); },
+      [] { return std::make_unique<TImportMatiere>(); },
+      [] { return std::make_unique<TImportMatierePerso>(); },
+      [] { return std::make_unique<TImportEleve>(); },
+      [] { return std::make_unique<TImportParent>(); },
+      [] { return std::make_unique<TImportFamille>(); },
+      [] { return std::make_unique<TImportProfesseur>(); },
+      [] { return std::make_unique<TImportBaseStatutaire>(); },
+      [] { return std::make_unique<TImportPromotion>(); },
+      [] { return std::make_unique<TImportSalle>(); },
+      [] { return std::make_unique<TImportGroupe>(); },
+      [] { return ImportLiens(TypeModeCreationImport::mciAjout); },
+      [] { return ImportLiens(TypeModeCreationImport::mciRemplacementPartiel); },
+      [] { return ImportLiens(TypeModeCreationImport::mciRemplacementTotal); }};
   return tables;
 }
 
@@ -110,6 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const size_t responsables = b.XiResponsable->Numeros().Items().size();
   const size_t familles = b.XiFamille->Numeros().Items().size();
   const size_t professeurs = b.XiRessource->ChercherParGenre(Professeur).size();
+  const size_t ressources = b.XiRessource->Numeros().Items().size();
+  const size_t liens = b.XiLiensPartie->Numeros().Items().size();
   TRef<ITransactionBase> t = b.CreerTransaction(false);
   try {
     import->LancerImport(source, corresp, {});
@@ -124,5 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (b.XiResponsable->Numeros().Items().size() != responsables) __builtin_trap();
   if (b.XiFamille->Numeros().Items().size() != familles) __builtin_trap();
   if (b.XiRessource->ChercherParGenre(Professeur).size() != professeurs) __builtin_trap();
+  if (b.XiRessource->Numeros().Items().size() != ressources) __builtin_trap();
+  if (b.XiLiensPartie->Numeros().Items().size() != liens) __builtin_trap();
   return 0;
 }

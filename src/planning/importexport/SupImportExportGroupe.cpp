@@ -189,8 +189,8 @@ bool TImportGroupe::ValiderLigne(int32_t, TCorrespondanceImport& ACorresp, const
     FComposCode->PreparerValeurCode(d.Genre);
     const TypeDesignationPromotion& c = FComposCode->Designation();
     bool classe = false, partition = false, partie = false;
-    composante = TrouverOuCreerPromotionOuPartie(d.Genre, d.Diplome, c.Diplome, d.Partition, d.Partie, c.Partie,
-                                                 classe, partition, partie);
+    composante = TrouverOuCreerPromotionOuPartie(d.Genre, d.Diplome, c.Diplome, d.Partition, d.Partie, c.Partie, classe,
+                                                 partition, partie);
     if (composante == 0) return false;
     CompterCreations(*this, d.Genre, classe, partition, partie);
   }

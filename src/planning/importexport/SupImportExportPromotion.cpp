@@ -73,7 +73,8 @@ void TExportPromotion::DeclarerChamps() {
   TExportZK::DeclarerChamps();
   const bool eleves = FXiBase->ParametresConfiguration->GetGestionParEleves();
   FNumero = Declarer<TChampExportString>(*this, "NUMERO", "NUMERO", false);
-  FPromotion = Declarer<TChampExportPromotions>(*this, "Promotion", TypeChampsRessource(tresNomObjet | tresUID | tresCode));
+  FPromotion =
+      Declarer<TChampExportPromotions>(*this, "Promotion", TypeChampsRessource(tresNomObjet | tresUID | tresCode));
   FPromotion->SetNomPromoComplet(true);
   FLibLong = Declarer<TChampExportLibelleClasseZK>(*this, "LIBLONG", "LIBLONG", false);
   FEffSaisi = Declarer<TChampExportInteger>(*this, "EFF_SAISI", "EFFSAISI", false);

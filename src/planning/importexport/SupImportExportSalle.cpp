@@ -98,8 +98,8 @@ void TExportSalle::InitialiserExport(TCibleExport&) {
   TChampImportExport::SetLocaleMode(1024);
   FCptData = 0;
   FCptSsLigne = 1;
-  FListeSalles = FSurExportAutomatique ? FXiBase->XiRessource->ChercherParGenre(Salle)
-                                       : ListeRessourcesAffichees(Salle, true);
+  FListeSalles =
+      FSurExportAutomatique ? FXiBase->XiRessource->ChercherParGenre(Salle) : ListeRessourcesAffichees(Salle, true);
   // Sub-lines make the line count unknown beforehand.
   SetNombreTuple(-1);
 }
@@ -125,7 +125,7 @@ void TExportSalle::Remplir(TCibleExport& ACible, uint32_t ASalle) {
   }
   // Name and first name, as the import reads an owner.
   const TypeCopieUtilisateur* proprietaire = r.Proprietaire ? b.XiCopieUtilisateur->Contenu(r.Proprietaire) : nullptr;
-  FProprio->SetVal(!proprietaire                    ? std::string()
+  FProprio->SetVal(!proprietaire                  ? std::string()
                    : proprietaire->Prenom.empty() ? proprietaire->Nom
                                                   : proprietaire->Nom + " " + proprietaire->Prenom);
   FResa->SetVal(r.AccessibleALaReservation);

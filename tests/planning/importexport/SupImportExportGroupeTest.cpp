@@ -70,8 +70,8 @@ class ImportExportGroupe : public PlanningServi {
 // A group of three components: n, n.001 to n.003 with the deploy option (the components repeating the group's CODE
 // and NOM, the group line with empty component columns), one line without it.
 TEST_F(ImportExportGroupe, ExportDeploye) {
-  ASSERT_EQ(Importer({"NOM", "CODE", "NOM_COMPOS"}, {{"G", "g", "A"}, {"G", "g", "B"}, {"G", "g", "<C><P>C1"}}).Acceptees,
-            3);
+  ASSERT_EQ(
+      Importer({"NOM", "CODE", "NOM_COMPOS"}, {{"G", "g", "A"}, {"G", "g", "B"}, {"G", "g", "<C><P>C1"}}).Acceptees, 3);
   EXPECT_EQ(Compte("Groupe"), std::make_pair(1, 0));
   EXPECT_EQ(Compte("Composante"), std::make_pair(3, 0));
   EXPECT_EQ(Compte("Diplome"), std::make_pair(3, 0));
@@ -116,8 +116,8 @@ TEST_F(ImportExportGroupe, ModificationRefuseeParLeService) {
   ASSERT_EQ(Importer({"ID_EXT", "NOM", "CODE"}, {{"UID-G", "G", "c"}, {"UID-H", "H", "c"}}).Acceptees, 2);
   const uint32_t h = Ressource(korvo::Groupe, "H");
   const uint64_t empreinte = EmpreintePlanning(*Xi);
-  EXPECT_EQ(Importer({"ID_EXT", "NEW_ID", "NOM", "CODE", "EFF_SAISI"}, {{"UID-H", "UID-NEUF", "G", "c", "30"}}).Acceptees,
-            0);
+  EXPECT_EQ(
+      Importer({"ID_EXT", "NEW_ID", "NOM", "CODE", "EFF_SAISI"}, {{"UID-H", "UID-NEUF", "G", "c", "30"}}).Acceptees, 0);
   EXPECT_EQ(Xi->XiRessource->Contenu(h)->Identifiant, "UID-H");
   EXPECT_TRUE(FComptes.empty());
   EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
@@ -131,8 +131,11 @@ class ImportLiens : public ImportExportGroupe {
   void SetUp() override {
     TImportPromotion import;
     ASSERT_EQ(ImporterTexte(import, {"NOM", "NEW_ID", "CODE"},
-                            {{"<A><P1>A1", "UID-A1", "a1"}, {"<A><P1>A2", "", ""}, {"<A><P2>B1", "", ""},
-                             {"<A><P2>B2", "", ""}, {"<B><P>X1", "UID-X1", ""}})
+                            {{"<A><P1>A1", "UID-A1", "a1"},
+                             {"<A><P1>A2", "", ""},
+                             {"<A><P2>B1", "", ""},
+                             {"<A><P2>B2", "", ""},
+                             {"<B><P>X1", "UID-X1", ""}})
                   .Acceptees,
               5);
     // The links the TDs' creation made go: each test starts without any.
@@ -218,9 +221,9 @@ TEST_F(ImportLiens, RemplacementTotal) {
                 .Acceptees,
             0);
   EXPECT_EQ(Liens(), avant);
-  EXPECT_EQ(Lier(TypeModeCreationImport::mciRemplacementTotal,
-                 {{"A", "P1", "", "A1", "P2", "UID-Inconnu", ""}, {"A", "P1", "", "A1", "P2", "", "B2"},
-                  {"A", "P1", "", "A2", "P2", "", "B1"}})
+  EXPECT_EQ(Lier(TypeModeCreationImport::mciRemplacementTotal, {{"A", "P1", "", "A1", "P2", "UID-Inconnu", ""},
+                                                                {"A", "P1", "", "A1", "P2", "", "B2"},
+                                                                {"A", "P1", "", "A2", "P2", "", "B1"}})
                 .Acceptees,
             2);
   EXPECT_EQ(Liens(), (TLiens{{"A1", "B2"}, {"A2", "B1"}}));

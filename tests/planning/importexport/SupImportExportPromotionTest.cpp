@@ -25,8 +25,8 @@ using TTuples = std::vector<std::map<std::string, std::string>>;
 class ImportExportPromotion : public PlanningServi {
  protected:
   using PlanningServi::PlanningServi;
-  TResultatImport Importer(const std::vector<std::string>& AChamps, const std::vector<std::vector<std::string>>& ALignes,
-                           bool ASimulation = false) {
+  TResultatImport Importer(const std::vector<std::string>& AChamps,
+                           const std::vector<std::vector<std::string>>& ALignes, bool ASimulation = false) {
     TImportPromotion import;
     TResultatImport r = ImporterTexte(import, AChamps, ALignes, ASimulation);
     FComptes = Comptes(import);
@@ -99,8 +99,8 @@ TEST_F(ImportExportPromotion, NumerotationParPartition) {
 // One value per line: a class in three families gives 1.001 to 1.003 even without FAMILLES exported; a class
 // without family one line.
 TEST_F(ImportExportPromotion, UneLigneParFamille) {
-  ASSERT_EQ(Importer({"NOM", "FAMILLES"}, {{"A", "<Niveau>Seconde"}, {"A", "<Filiere>Generale"}, {"A", "<Cycle>Lycee"},
-                                           {"B", ""}})
+  ASSERT_EQ(Importer({"NOM", "FAMILLES"},
+                     {{"A", "<Niveau>Seconde"}, {"A", "<Filiere>Generale"}, {"A", "<Cycle>Lycee"}, {"B", ""}})
                 .Acceptees,
             4);
   TCibleEssai avec;
@@ -196,7 +196,8 @@ TEST_F(ImportExportPromotion, ModificationRefuseeParLeService) {
   EXPECT_EQ(Importer({"NOM", "NEW_ID", "EFF_SAISI", "CODE"}, {{"<A><P1>A2", "UID-A2", "12", ""}}).Acceptees, 1);
   const uint64_t apres = EmpreintePlanning(*Xi);
   EXPECT_NE(apres, empreinte);
-  const TResultatImport r = Importer({"ID_EXT", "NEW_ID", "NOM", "EFF_SAISI"}, {{"UID-A2", "UID-NEUF", "<A><P1>A1", "15"}});
+  const TResultatImport r =
+      Importer({"ID_EXT", "NEW_ID", "NOM", "EFF_SAISI"}, {{"UID-A2", "UID-NEUF", "<A><P1>A1", "15"}});
   EXPECT_EQ(r.Acceptees, 0);
   EXPECT_EQ(Record(a2).Identifiant, "UID-A2");
   EXPECT_EQ(Record(a2).EffectifSaisi, 12);
@@ -210,7 +211,8 @@ TEST_F(ImportExportPromotion, Cursus) {
     Xi->ParametresConfiguration->SetModulesEtCursusActives(true);
     return 0;
   });
-  ASSERT_EQ(Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", Liste({"Bac", "BTS"}), Liste({"B1", "B2"})}}).Acceptees, 1);
+  ASSERT_EQ(Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", Liste({"Bac", "BTS"}), Liste({"B1", "B2"})}}).Acceptees,
+            1);
   const uint32_t a = Ressource(korvo::Classe, "A");
   EXPECT_EQ(Compte("Cursus"), std::make_pair(2, 0));
   auto cursus = [&] {
@@ -220,7 +222,10 @@ TEST_F(ImportExportPromotion, Cursus) {
     return noms;
   };
   EXPECT_EQ(cursus(), (std::vector<std::string>{"BTS"}));
-  ASSERT_EQ(Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", Liste({"Bac", "Licence", "Master"}), Liste({"B1", "B2"})}}).Acceptees, 1);
+  ASSERT_EQ(
+      Importer({"NOM", "NOMCURSUS", "CODECURSUS"}, {{"A", Liste({"Bac", "Licence", "Master"}), Liste({"B1", "B2"})}})
+          .Acceptees,
+      1);
   EXPECT_EQ(cursus(), (std::vector<std::string>{"BTS"}));
   EXPECT_EQ(Compte("Cursus"), std::make_pair(0, 0));
   TCibleEssai cible;
@@ -241,9 +246,8 @@ TEST_F(AllerRetourPromotions, SansChangement) {
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   const std::vector<std::pair<std::string, std::string>> colonnes = {
       // Not the code: its column shows a TD's or option's name when it has no code.
-      {"ID_EXT", "UID_DIP"}, {"NOM", "NOMO_DIP"},   {"LIBLONG", "LIBLONG"},
-      {"MHJ", "MHJ"},        {"MHH", "MHH"},        {"EFF_SAISI", "EFF_SAISI"},   {"FAMILLES", "FAMILLES"},
-      {"CALENDRIER", "CALENDRIER"}};
+      {"ID_EXT", "UID_DIP"}, {"NOM", "NOMO_DIP"},        {"LIBLONG", "LIBLONG"},   {"MHJ", "MHJ"},
+      {"MHH", "MHH"},        {"EFF_SAISI", "EFF_SAISI"}, {"FAMILLES", "FAMILLES"}, {"CALENDRIER", "CALENDRIER"}};
   TCibleEssai cible;
   const TTuples tuples = Exporter(cible);
   EXPECT_GE(tuples.size(), Xi->XiRessource->ChercherParGenre(korvo::Classe).size());

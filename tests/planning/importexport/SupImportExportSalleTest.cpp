@@ -104,8 +104,8 @@ TEST_F(ImportExportSalle, RechercheEtValeursParDefaut) {
   ASSERT_EQ(Importer({"NOM"}, {{"Labo"}}).Acceptees, 1);
   EXPECT_EQ(Salles("Labo").size(), 3u);
   EXPECT_EQ(Compte("Salle"), std::make_pair(1, 0));
-  ASSERT_EQ(Importer({"NOM", "NOMBRE", "CAPACITE", "TEL", "MEMO"}, {{"S1", "3", "20", "0102", "Porte bleue"}}).Acceptees,
-            1);
+  ASSERT_EQ(
+      Importer({"NOM", "NOMBRE", "CAPACITE", "TEL", "MEMO"}, {{"S1", "3", "20", "0102", "Porte bleue"}}).Acceptees, 1);
   const uint32_t s1 = UneSalle("S1");
   ASSERT_EQ(Importer({"NOM", "NOMBRE", "CAPACITE"}, {{"S1", "1", "0"}}).Acceptees, 1);
   EXPECT_EQ(Record(s1).NombreSalles, 3);
@@ -195,8 +195,9 @@ TEST_F(AllerRetourSalles, SansChangement) {
   ASSERT_GT(Xi->XiRessource->ChercherParGenre(Salle).size(), 2u);
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   const std::vector<std::pair<std::string, std::string>> colonnes = {
-      {"ID_EXT", "ID_EXT"}, {"NOM", "NOM"},   {"CODE", "CODE"}, {"LIBLONG", "LIBLONG"}, {"FAMILLES", "FAMILLES"},
-      {"CAPACITE", "CAPACITE"}, {"NOMBRE", "NOMBRE"}, {"TEL", "TEL"}, {"MEMO", "MEMO"}, {"AVECRESA", "AVECRESA"}};
+      {"ID_EXT", "ID_EXT"},     {"NOM", "NOM"},           {"CODE", "CODE"},     {"LIBLONG", "LIBLONG"},
+      {"FAMILLES", "FAMILLES"}, {"CAPACITE", "CAPACITE"}, {"NOMBRE", "NOMBRE"}, {"TEL", "TEL"},
+      {"MEMO", "MEMO"},         {"AVECRESA", "AVECRESA"}};
   TCibleEssai cible;
   const TTuples tuples = Exporter(cible);
   EXPECT_EQ(tuples.size(), Xi->XiRessource->ChercherParGenre(Salle).size());
