@@ -14,6 +14,7 @@
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
 
@@ -130,6 +131,23 @@ TEST_F(ImportExportPromotion, ExportAutomatiqueSansOccupation) {
     EXPECT_EQ(nomsInteractifs.count(occupation), 1u) << occupation;
   }
   EXPECT_EQ(nomsInteractifs.count("NOMO_DIP"), 1u);
+}
+
+// An interactive export walks the user's extraction: a class out of it is left out with the rows listed under it.
+TEST_F(ImportExportPromotion, ExportInteractif) {
+  DeuxPartitions();
+  const uint32_t b = Ressource(korvo::Classe, "B");
+  Ligne([&] {
+    for (uint32_t n : Xi->XiRelationRessources->Numeros().Items()) {
+      TypeRelationRessources r = *Xi->XiRelationRessources->Contenu(n);
+      r.EstExtrait = r.NumeroRessource1 != b;
+      Xi->XiRelationRessources->ModifierArticle(n, r);
+    }
+    return 0;
+  });
+  TCibleEssai cible;
+  const TTuples tuples = Exporter(cible, {}, false);
+  EXPECT_EQ(Colonne(tuples, "NUMERO"), (std::vector<std::string>{"1", "1.1.1", "1.1.2", "1.2.1", "1.2.2"}));
 }
 
 // The resource a line names: by identifier, its name or code agreeing; an unknown identifier without name refused,

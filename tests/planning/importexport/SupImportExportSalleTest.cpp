@@ -13,6 +13,7 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/ParametresZK_Site.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_Site.h"
@@ -166,6 +167,33 @@ TEST_F(ImportExportSalle, Export) {
   ASSERT_EQ(extraites.size(), 2u);
   EXPECT_EQ(extraites[1].at("NOM"), "B");
   EXPECT_EQ(TExportSalle::ConstruireListeViewChamps(true).size(), 24u);
+}
+
+// The owner is written as the import reads it back (name and first name); reservation and telephone follow.
+TEST_F(ImportExportSalle, ProprietaireReservationTelephone) {
+  const uint32_t copie = Ligne([&] {
+    TypeCopieUtilisateur c;
+    c.Nom = "Martin";
+    c.Prenom = "Paul";
+    return Xi->XiCopieUtilisateur->CreerArticle(c);
+  });
+  ASSERT_NE(copie, 0u);
+  const TResultatImport r = Importer({"NOM", "PROPRIO", "AVECRESA", "TEL"}, {{"A", "Martin Paul", "Oui", "0102"}});
+  ASSERT_EQ(r.Acceptees, 1) << r.Rapport << (r.Erreurs.empty() ? "" : r.Erreurs[0]);
+  const uint32_t a = UneSalle("A");
+  EXPECT_EQ(Record(a).Proprietaire, copie);
+  EXPECT_TRUE(Record(a).AccessibleALaReservation);
+  TCibleEssai cible;
+  const TTuples tuples = Exporter(cible);
+  ASSERT_EQ(tuples.size(), 1u);
+  EXPECT_EQ(tuples[0].at("PROPRIO"), "Martin Paul");
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  ASSERT_EQ(Importer({"NOM", "PROPRIO", "AVECRESA", "TEL"},
+                     {{"A", tuples[0].at("PROPRIO"), tuples[0].at("AVECRESA"), tuples[0].at("TEL")}})
+                .Acceptees,
+            1);
+  EXPECT_TRUE(FComptes.empty());
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
 }
 
 // A change the room service refuses (the name and code of another room) refuses the line: the identifier and the
