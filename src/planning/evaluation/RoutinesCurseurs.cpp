@@ -612,16 +612,6 @@ std::vector<uint32_t> ArbreRessources(TypeGenreRessource AGenre, int32_t AMode) 
   return index->ChercherNumeros(cle, AMode + 1).Items();
 }
 
-int32_t NombreRessourcesArbre(TypeGenreRessource AGenre, int32_t AMode) {
-  TBaseXiZK& base = BaseZKEnCours();
-  int32_t nombre = 0;
-  for (uint32_t n : ArbreRessources(AGenre, AMode)) {
-    const TypeRessource* r = base.XiRessource->Contenu(base.XiRelationRessources->Contenu(n)->NumeroRessource2);
-    if (r && (AGenre != Classe || r->Genre == Classe || r->Genre == TD || r->Genre == Option)) ++nombre;
-  }
-  return nombre;
-}
-
 std::vector<uint32_t> ListeRessourcesAffichees(TypeGenreRessource AGenre, bool AExtrait) {
   TBaseXiZK& base = BaseZKEnCours();
   TypeRelationRessources cle;
