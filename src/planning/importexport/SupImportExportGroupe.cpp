@@ -210,7 +210,9 @@ bool TImportGroupe::ValiderLigne(int32_t, TCorrespondanceImport& ACorresp, const
   if (EstAdministrateur() || FSurImportAutomatique) {
     const std::string& actuel = b.XiRessource->Contenu(groupe)->Identifiant;
     const bool nouveau = renseigne(FNewId) && FNewId->Val() != actuel;
-    if (nouveau || (!identifiant.empty() && actuel.empty())) {
+    // A component line of the export carries the component's identifier: it is not given to the group.
+    const bool deLaComposante = composante != 0 && b.XiRessource->Contenu(composante)->Identifiant == identifiant;
+    if (nouveau || (!identifiant.empty() && actuel.empty() && !deLaComposante)) {
       modifie = true;
       if (!RessourceModifierIdentifiant(groupe, nouveau ? FNewId->Val() : identifiant)) return false;
     }

@@ -255,6 +255,9 @@ TEST_F(AllerRetourGroupes, SansChangement) {
                      {{"UID-G", "G", "g", "12", "A"}, {"UID-G", "G", "g", "12", "<C><P>C1"}, {"", "H", "", "", "D"}})
                 .Acceptees,
             3);
+  // H has no identifier, its component one: the component's line must not give it to H.
+  TImportPromotion promotion;
+  ASSERT_EQ(ImporterTexte(promotion, {"NOM", "NEW_ID"}, {{"D", "UID-D"}}).Acceptees, 1);
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   const std::vector<std::string> colonnes = {"ID_EXT", "NOM", "CODE", "EFF_SAISI", "CODE_COMPOS", "NOM_COMPOS"};
   std::vector<std::vector<std::string>> lignes;
@@ -268,6 +271,7 @@ TEST_F(AllerRetourGroupes, SansChangement) {
   EXPECT_EQ(r.Acceptees, static_cast<int32_t>(lignes.size())) << r.Rapport;
   EXPECT_TRUE(FComptes.empty()) << r.Rapport;
   EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+  EXPECT_EQ(Xi->XiRessource->Contenu(Ressource(korvo::Groupe, "H"))->Identifiant, "");
 }
 
 }  // namespace
