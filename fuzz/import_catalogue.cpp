@@ -25,6 +25,7 @@
 #include "planning/importexport/SupImportExportEleve.h"
 #include "planning/importexport/SupImportExportFamille.h"
 #include "planning/importexport/SupImportExportGroupe.h"
+#include "planning/importexport/SupImportExportLiensTDOptions.h"
 #include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/importexport/SupImportExportMatierePerso.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"

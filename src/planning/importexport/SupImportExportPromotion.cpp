@@ -67,6 +67,16 @@ std::vector<std::string> IdentifiantsElevesAnnee(TBaseXiZK& ABase, uint32_t ARes
   return identifiants;
 }
 
+void CompterCreationsPromotion(TImportZK& AImport, TypeGenreRessource AGenre, bool AClasse, bool APartition,
+                               bool APartie, bool APrincipale) {
+  if (AClasse)
+    AImport.AjouterCreationEntite("Diplome", APrincipale, 1);
+  else if (APartition)
+    AImport.AjouterCreationEntite("Partition", APrincipale, 1);
+  else if (APartie)
+    AImport.AjouterCreationEntite(AGenre == TD ? "TD" : "Option", APrincipale, 1);
+}
+
 // ---- Promotion export ----
 
 void TExportPromotion::DeclarerChamps() {
@@ -310,12 +320,7 @@ uint32_t TImportPromotion::Ressource(const TCorrespondanceImport& ACorresp, bool
                                       classeCree, partitionCree, partieCree);
   if (ressource == 0) return 0;
   ACree = classeCree || partitionCree || partieCree;
-  if (classeCree)
-    AjouterCreationEntite("Diplome", true, 1);
-  else if (partitionCree)
-    AjouterCreationEntite("Partition", true, 1);
-  else if (partieCree)
-    AjouterCreationEntite(nom.Genre == TD ? "TD" : "Option", true, 1);
+  CompterCreationsPromotion(*this, nom.Genre, classeCree, partitionCree, partieCree, true);
   return ressource;
 }
 

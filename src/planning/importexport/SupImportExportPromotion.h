@@ -8,6 +8,7 @@
 
 #include "CommunProduits/ImportExport/ViewImportExport.h"
 #include "planning/importexport/SupImportExportTableZK.h"
+#include "serialisation/HttpChaine.h"
 
 namespace korvo {
 
@@ -33,6 +34,11 @@ class TChampImportString;
 int32_t EffectifCalculeAnnee(TBaseXiZK& ABase, uint32_t ARessource);
 // The identifiers of the resource's students over weeks 1 to 52, by student number.
 std::vector<std::string> IdentifiantsElevesAnnee(TBaseXiZK& ABase, uint32_t ARessource);
+
+// One creation counted for a line that found or created a class, TD or option: the class, else the partition, else
+// the part ("TD" or "Option" by its genre).
+void CompterCreationsPromotion(TImportZK& AImport, TypeGenreRessource AGenre, bool AClasse, bool APartition,
+                               bool APartie, bool APrincipale);
 
 // The rows of the resource tree under the classes (every visible row in an automatic export, else the user's
 // extraction): a class numbered n, its TDs and options n.p.t by partition p and rank t in it; with one value per

@@ -75,12 +75,9 @@ class ImportExportPromotion : public PlanningServi {
   static std::string Liste(const std::vector<std::string>& AValeurs) {
     return JoindreListe(AValeurs, ParametresFormatChamps().SeparateurListe);
   }
-  std::pair<int32_t, int32_t> Compte(const std::string& AEntite) const {
-    const auto it = FComptes.find(AEntite);
-    return it == FComptes.end() ? std::pair<int32_t, int32_t>{0, 0} : it->second;
-  }
+  std::pair<int32_t, int32_t> Compte(const std::string& AEntite) const { return CompteDe(FComptes, AEntite); }
 
-  std::map<std::string, std::pair<int32_t, int32_t>> FComptes;
+  TComptesRapport FComptes;
 };
 
 // A class with two partitions of two TDs each numbers its rows 1, 1.1.1, 1.1.2, 1.2.1, 1.2.2, the next class 2; the

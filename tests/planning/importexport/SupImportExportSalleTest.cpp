@@ -57,12 +57,9 @@ class ImportExportSalle : public PlanningServi {
     return salles.size() == 1 ? salles.front() : 0;
   }
   const TypeRessource& Record(uint32_t ANumero) const { return *Xi->XiRessource->Contenu(ANumero); }
-  std::pair<int32_t, int32_t> Compte(const std::string& AEntite) const {
-    const auto it = FComptes.find(AEntite);
-    return it == FComptes.end() ? std::pair<int32_t, int32_t>{0, 0} : it->second;
-  }
+  std::pair<int32_t, int32_t> Compte(const std::string& AEntite) const { return CompteDe(FComptes, AEntite); }
 
-  std::map<std::string, std::pair<int32_t, int32_t>> FComptes;
+  TComptesRapport FComptes;
 };
 
 TEST(MemoSurUneLigne, SautsDeLigne) {
