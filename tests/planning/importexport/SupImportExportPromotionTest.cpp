@@ -14,6 +14,7 @@
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
@@ -145,6 +146,41 @@ TEST_F(ImportExportPromotion, ExportInteractif) {
   TCibleEssai cible;
   const TTuples tuples = Exporter(cible, {}, false);
   EXPECT_EQ(Colonne(tuples, "NUMERO"), (std::vector<std::string>{"1", "1.1.1", "1.1.2", "1.2.1", "1.2.2"}));
+}
+
+// With students managed: the class's students by identifier (and the computed head-count column); the teachers
+// of its courses counted once.
+TEST_F(ImportExportPromotion, ElevesEtEnseignants) {
+  Ligne([&] {
+    Xi->ParametresConfiguration->SetGestionParEleves(true);
+    return 0;
+  });
+  ASSERT_EQ(Importer({"NOM"}, {{"A"}, {"B"}}).Acceptees, 2);
+  const uint32_t a = Ressource(korvo::Classe, "A");
+  Ligne([&] {
+    for (const char* nom : {"Durand", "Dupont"}) {
+      const uint32_t e = P->Eleve(nom);
+      TypeEleve eleve = *Xi->XiEleve->Contenu(e);
+      eleve.Identifiant = std::string("UID-") + nom;
+      Xi->XiEleve->ModifierArticle(e, eleve);
+      P->Sejour(e, a);
+    }
+    const uint32_t prof = P->Ressource(Professeur, "Martin");
+    for (int i = 0; i < 2; ++i) {
+      const uint32_t cours = P->Cours(Pose, i, 1, TypeDomaine::Semaine(1));
+      P->Affecter(cours, prof);
+      P->Affecter(cours, a);
+    }
+    return 0;
+  });
+  TCibleEssai cible;
+  const TTuples tuples = Exporter(cible);
+  ASSERT_EQ(tuples.size(), 2u);
+  EXPECT_EQ(tuples[0].at("ID_ELEVE"), "UID-Durand; UID-Dupont");
+  EXPECT_EQ(tuples[0].count("EFF_CALC"), 1u);
+  EXPECT_EQ(tuples[0].at("NB_ENS"), "1");
+  EXPECT_EQ(tuples[1].at("ID_ELEVE"), "");
+  EXPECT_EQ(tuples[1].at("NB_ENS"), "0");
 }
 
 // The resource a line names: by identifier, its name or code agreeing; an unknown identifier without name refused,
