@@ -3,7 +3,7 @@
 // delimited text file (TAB-separated, every column mapped in the table's field order) imported for real into a small
 // generated planning served with its local services, then rolled back. Only the engine's import errors may leave the
 // run, every course the run created passes the course checks, and the course, subject, student, parent, family,
-// teacher, curriculum, module, calendar, period and personnel counts come back.
+// teacher, curriculum, module, calendar, period, personnel, resource and link counts come back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -27,12 +27,16 @@
 #include "planning/importexport/SupImportExportCursusEtModule.h"
 #include "planning/importexport/SupImportExportEleve.h"
 #include "planning/importexport/SupImportExportFamille.h"
+#include "planning/importexport/SupImportExportGroupe.h"
+#include "planning/importexport/SupImportExportLiensTDOptions.h"
 #include "planning/importexport/SupImportExportLogisticien.h"
 #include "planning/importexport/SupImportExportMatiere.h"
 #include "planning/importexport/SupImportExportMatierePerso.h"
 #include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/importexport/SupImportExportParent.h"
 #include "planning/importexport/SupImportExportProfesseur.h"
+#include "planning/importexport/SupImportExportPromotion.h"
+#include "planning/importexport/SupImportExportSalle.h"
 #include "planning/importexport/SupImportExportStage.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -42,6 +46,7 @@
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_Famille.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Module.h"
 #include "planning/schema/TableZK_Periode.h"
@@ -74,21 +79,37 @@ struct TPlanningFuzz {
   std::unique_ptr<TProxiesServicesLocauxZK> Liste;
 };
 
+std::unique_ptr<TImportZK> ImportLiens(TypeModeCreationImport AMode) {
+  auto import = std::make_unique<TImportLienTdOptions>();
+  import->SetModeCreation(AMode);
+  return import;
+}
+
 // The catalogue's tables built so far; a new one goes at the end.
 using TFabriqueImport = std::function<std::unique_ptr<TImportZK>()>;
 const std::vector<TFabriqueImport>& Tables() {
   // clang-format off
   static const std::vector<TFabriqueImport> tables = {
-      [] { return std::make_unique<TImportCours>(); },        [] { return std::make_unique<TImportMatiere>(); },
-      [] { return std::make_unique<TImportMatierePerso>(); }, [] { return std::make_unique<TImportEleve>(); },
-      [] { return std::make_unique<TImportParent>(); },       [] { return std::make_unique<TImportFamille>(); },
-      [] { return std::make_unique<TImportProfesseur>(); },   [] { return std::make_unique<TImportBaseStatutaire>(); },
+      [] { return std::make_unique<TImportCours>(); },
+      [] { return std::make_unique<TImportMatiere>(); },
+      [] { return std::make_unique<TImportMatierePerso>(); },
+      [] { return std::make_unique<TImportEleve>(); },
+      [] { return std::make_unique<TImportParent>(); },
+      [] { return std::make_unique<TImportFamille>(); },
+      [] { return std::make_unique<TImportProfesseur>(); },
+      [] { return std::make_unique<TImportBaseStatutaire>(); },
       [] { return std::make_unique<TImportCursusEtModules>(); },
       [] { return std::make_unique<TImportCalendrier>(); },
       [] { return std::make_unique<TImportLogisticien>(); },
       [] { return std::make_unique<TImportEntreprise>(); },
       [] { return std::make_unique<TIMportMaitreDeStage>(); },
-      [] { return std::make_unique<TImportStagiaire>(); }};
+      [] { return std::make_unique<TImportStagiaire>(); },
+      [] { return std::make_unique<TImportPromotion>(); },
+      [] { return std::make_unique<TImportSalle>(); },
+      [] { return std::make_unique<TImportGroupe>(); },
+      [] { return ImportLiens(TypeModeCreationImport::mciAjout); },
+      [] { return ImportLiens(TypeModeCreationImport::mciRemplacementPartiel); },
+      [] { return ImportLiens(TypeModeCreationImport::mciRemplacementTotal); }};
   // clang-format on
   return tables;
 }
@@ -136,6 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   // The internship tables' counts (companies, masters, internships, periods, benefit links) come back too.
   const uint32_t stages[] = {b.XiEntreprise->Nombre(), b.XiMaitreDeStage->Nombre(), b.XiStage->Nombre(),
                              b.XiDatesDeStage->Nombre(), b.XiRelationStageAvantageEnNature->Nombre()};
+  const size_t ressources = b.XiRessource->Numeros().Items().size();
+  const size_t liens = b.XiLiensPartie->Numeros().Items().size();
   TRef<ITransactionBase> t = b.CreerTransaction(false);
   try {
     import->LancerImport(source, corresp, {});
@@ -158,5 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const uint32_t apres[] = {b.XiEntreprise->Nombre(), b.XiMaitreDeStage->Nombre(), b.XiStage->Nombre(),
                             b.XiDatesDeStage->Nombre(), b.XiRelationStageAvantageEnNature->Nombre()};
   if (!std::equal(std::begin(stages), std::end(stages), std::begin(apres))) __builtin_trap();
+  if (b.XiRessource->Numeros().Items().size() != ressources) __builtin_trap();
+  if (b.XiLiensPartie->Numeros().Items().size() != liens) __builtin_trap();
   return 0;
 }

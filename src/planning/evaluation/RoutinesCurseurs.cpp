@@ -600,6 +600,18 @@ bool AccederNiemeRelationDeGenre(TypeGenreRessource AGenre, int32_t AMode, int32
   return n != 0 && xi.Curseur()->Acceder(n);
 }
 
+std::vector<uint32_t> ArbreRessources(TypeGenreRessource AGenre, int32_t AMode) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TXiRelationRessources& xi = *base.XiRelationRessources;
+  if (AMode < 0 || AMode > 2) return {};
+  TypeRelationRessources cle;
+  cle.GenreRessource1 = AGenre;
+  cle.EstVisualisable = true;
+  cle.EstExtrait = true;
+  auto* index = AMode == 0 ? xi.IndexTri : AMode == 1 ? xi.IndexVisualisableTri : xi.IndexVisualisableExtraitTri;
+  return index->ChercherNumeros(cle, AMode + 1).Items();
+}
+
 std::vector<uint32_t> ListeRessourcesAffichees(TypeGenreRessource AGenre, bool AExtrait) {
   TBaseXiZK& base = BaseZKEnCours();
   TypeRelationRessources cle;

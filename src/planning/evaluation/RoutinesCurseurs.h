@@ -88,6 +88,10 @@ bool AccederNiemeRelationDeGenre(TypeGenreRessource AGenre, int32_t AMode, int32
 // resource exists: a resource related to itself first (a room of a multiple room with the others), then the
 // second resources of the other relations.
 std::vector<uint32_t> ListeRessourcesAffichees(TypeGenreRessource AGenre, bool AExtrait);
+// The rows of the resource tree listed under resources of the genre (a resource's own row, then those of what is
+// listed under it), in the sort order of the walking mode: 0 every row, 1 the visible ones, 2 the visible extracted
+// ones (the user's extraction). No cursor moves.
+std::vector<uint32_t> ArbreRessources(TypeGenreRessource AGenre, int32_t AMode);
 // For the current resource C, a class or of the genre: each X of the genre with a relation C → X, made current
 // with its partition, called back unless its partition is APartitionExclue (0 = none); a TD or option C with a TD
 // or option genre: C itself, then the parts linked to C either way (same rule). The first true ends the walk;

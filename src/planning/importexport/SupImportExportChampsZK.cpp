@@ -362,6 +362,12 @@ void PourChaqueCursus(uint32_t ARessource, F&& AValeur) {
 
 }  // namespace
 
+void ViderLignesOccupation(TListeViewImportExportChamps& AListe) {
+  for (TypeViewImportExportChamp& ligne : AListe)
+    for (const char* vide : {"AN_TAUX", "AN_DUREE", "AN_VOL", "PER_TAUX", "PER_DUREE", "PER_VOL"})
+      if (ligne.NomRef == vide) ligne = TypeViewImportExportChamp();
+}
+
 void TChampExportCursusZK::SetValeurPeriode(uint32_t ARessource) {
   std::vector<std::string> valeurs;
   PourChaqueCursus(ARessource, [&](TBaseXiZK& B, const TypeRessourceCursus& R) {

@@ -11,6 +11,7 @@
 #include "CommunProduits/ImportExport/ChampsDatesListesFamilles.h"
 #include "CommunProduits/ImportExport/ChampsDurees.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
+#include "CommunProduits/ImportExport/ViewImportExport.h"
 #include "planning/requetes/ParametresAffichage.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "serialisation/HttpChaine.h"
@@ -163,6 +164,9 @@ class TChampExportOccPeriodeZK : public TChampExportString {
   using TChampExportString::TChampExportString;
   void SetValeur(int32_t, uint32_t, bool) { SetVal({}); }
 };
+
+// The six occupation rows of a field chooser emptied (automatic mode), the list keeping its slots.
+void ViderLignesOccupation(TListeViewImportExportChamps& AListe);
 
 // The curricula of a resource: one value per relation whose period or curriculum exists.
 class TChampExportCursusZK : public TChampExportListeSimple {

@@ -5,6 +5,7 @@
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ServiceClasse.h"
 #include "planning/services/ServiceZK_Groupe.h"
@@ -103,6 +104,15 @@ bool RessourceSupprimerTousLesLiens(uint32_t ARessource) {
                [&](IServiceRessource& s) { resultat = s.SupprimerTousLesLiens(ARessource, OOT_ContinuerSiErreur); }))
     return false;
   return !resultat || !resultat->EstErreur();
+}
+
+bool RessourceAjouterLien(uint32_t ARessource1, uint32_t ARessource2, uint32_t& ANumeroCree) {
+  ANumeroCree = 0;
+  if (!Appeler("RessourceAjouterLien", ARessource1,
+               [&](IServiceRessource& s) { s.AjouterLien(ARessource1, ARessource2, ANumeroCree); }))
+    return false;
+  const TBaseXiZK* base = GetBaseXiZK();
+  return ANumeroCree != 0 && base && base->XiLiensPartie->Contenu(ANumeroCree);
 }
 
 namespace {

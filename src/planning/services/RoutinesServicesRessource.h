@@ -34,6 +34,8 @@ std::function<bool()>& SuiviPublicationObligatoire();
 bool RessourceMettreAJourDomaineModifie(uint32_t ARessource, bool AAjout, const TypeDomaine& ADomaine);
 // Continuing on errors; true when no result comes back or the result reports no failure.
 bool RessourceSupprimerTousLesLiens(uint32_t ARessource);
+// The link between two parts of a class; true when the created link exists (ANumeroCree).
+bool RessourceAjouterLien(uint32_t ARessource1, uint32_t ARessource2, uint32_t& ANumeroCree);
 // The service's outcome, or RMI_Erreur (3) on any exception. Days are grid columns, places places of the day.
 TypeResultatModificationDisponibilite RessourceAjouterUneDisponibilite(uint32_t ARessource,
                                                                        TypeGenreDisponibilite AGenre,

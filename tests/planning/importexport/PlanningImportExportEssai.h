@@ -110,6 +110,19 @@ inline TResultatImport ImporterTexte(TImportAvecRapport& AImport, const std::vec
   return r;
 }
 
+// The report's counts as they stand: (creations, modifications) by entity.
+using TComptesRapport = std::map<std::string, std::pair<int32_t, int32_t>>;
+inline TComptesRapport Comptes(const TImportAvecRapport& AImport) {
+  TComptesRapport comptes;
+  for (const auto& [entite, e] : AImport.EtatRapport()) comptes[entite] = {e.FNbCreation, e.FNbModification};
+  return comptes;
+}
+// An entity's counts, (0, 0) when it was not counted.
+inline std::pair<int32_t, int32_t> CompteDe(const TComptesRapport& AComptes, const std::string& AEntite) {
+  const auto it = AComptes.find(AEntite);
+  return it == AComptes.end() ? std::pair<int32_t, int32_t>{0, 0} : it->second;
+}
+
 // Every field and sub-field of the exporter (but those named in ASauf) exported to that target; its tuples.
 inline std::vector<std::map<std::string, std::string>> ExporterTout(TExport& AExport, TCibleEssai& ACible,
                                                                     const std::set<std::string>& ASauf = {}) {
