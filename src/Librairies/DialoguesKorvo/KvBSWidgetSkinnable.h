@@ -1,7 +1,8 @@
 // TKvBSWidgetSkinnable<W>: the common pattern of our wrappers of Qt's controls: the widget holds its skin data as
 // its own property (IProprieteSkinData) and a skin data name, answers ISkinnable through a TKvBSCustomSkinnable it
 // owns (made in the constructor, cleared then freed in the destructor), and takes its ancestors' skin at its first
-// paint or on a new parent. EstSkinne: the skin holds the picture of its skin data name. Main thread only.
+// paint or on a new parent. EstSkinne: the skin holds the picture of its skin data name; skinned, a control with a
+// rounded outline is masked to it. Main thread only.
 #pragma once
 
 #include <QtCore/QEvent>
@@ -12,6 +13,7 @@
 
 #include "Librairies/DialoguesKorvo/KvSkinnable.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/DialoguesKorvo/RegionKorvo.h"
 
 namespace korvo {
 
@@ -48,28 +50,45 @@ class TKvBSWidgetSkinnable : public W, public ISkinnable, public IProprieteSkinD
   void SetSkinDataControle(TKvbsSkinData* ASkinData) override {
     FSkinData = ASkinData;
     ChangementSkinData();
+    AppliquerMasque();
     this->update();
   }
   const std::string& SkinDataName() const { return FSkinDataName; }
   void SetSkinDataName(std::string ANom) {
     FSkinDataName = std::move(ANom);
     ChangementSkinData();
+    AppliquerMasque();
   }
   bool EstSkinne() const { return ImageSkinPourNom(FSkinData, FSkinDataName) != nullptr; }
 
  protected:
   // After a change of skin data or name (the wrappers' reaction: region, colours, private pictures).
   virtual void ChangementSkinData() {}
+  // Skinned, the control's outline is a rounded rectangle of its size (5 x 5 corners); unskinned, no mask.
+  void SetMasqueArrondi(bool AValeur) {
+    FMasqueArrondi = AValeur;
+    AppliquerMasque();
+  }
+  void AppliquerMasque() {
+    if (!FMasqueArrondi) return;
+    if (EstSkinne())
+      this->setMask(TRegionKorvo::RectangleArrondi(0, 0, this->width(), this->height(), 5, 5).VersQRegion());
+    else
+      this->clearMask();
+  }
   bool event(QEvent* AEvenement) override {
     if (FSkinnable && (AEvenement->type() == QEvent::Paint || AEvenement->type() == QEvent::ParentChange))
       FSkinnable->InitSiNecessaire();
-    return W::event(AEvenement);
+    const bool resultat = W::event(AEvenement);
+    if (AEvenement->type() == QEvent::Resize) AppliquerMasque();
+    return resultat;
   }
 
  private:
   std::unique_ptr<TKvBSCustomSkinnable> FSkinnable;
   TKvbsSkinData* FSkinData = nullptr;
   std::string FSkinDataName;
+  bool FMasqueArrondi = false;
 };
 
 }  // namespace korvo

@@ -10,6 +10,7 @@
 #include "Librairies/DialoguesKorvo/KvPngImage.h"
 #include "Librairies/DialoguesKorvo/KvUtilitairesAffichage.h"
 #include "Librairies/DialoguesKorvo/KvbsUtils.h"
+#include "Librairies/DialoguesKorvo/UtilitairesCouleur.h"
 
 namespace korvo {
 
@@ -22,26 +23,6 @@ QFont PoliceArial8() {
   QFont police("Arial");
   police.setPointSize(8);
   return police;
-}
-
-// APicture stretched to ATaille, its margins kept (the corners as they stand, the edges along their length).
-QImage EtirerAvecMarges(const QImage& APicture, QSize ATaille, int AMarge) {
-  QImage resultat(ATaille, QImage::Format_ARGB32);
-  resultat.fill(Qt::transparent);
-  const int m =
-      std::min({AMarge, APicture.width() / 2, APicture.height() / 2, ATaille.width() / 2, ATaille.height() / 2});
-  const int ws = APicture.width(), hs = APicture.height(), wd = ATaille.width(), hd = ATaille.height();
-  QPainter p(&resultat);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  const int xs[4] = {0, m, ws - m, ws}, ys[4] = {0, m, hs - m, hs};
-  const int xd[4] = {0, m, wd - m, wd}, yd[4] = {0, m, hd - m, hd};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      const QRect source(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
-      const QRect cible(xd[i], yd[j], xd[i + 1] - xd[i], yd[j + 1] - yd[j]);
-      if (!source.isEmpty() && !cible.isEmpty()) p.drawImage(cible, APicture, source);
-    }
-  return resultat;
 }
 
 }  // namespace
@@ -341,7 +322,7 @@ void TKvbsSkinButton::changeEvent(QEvent* AEvent) {
 }
 
 void TKvbsSkinButton::DessinerEtat(QImage& AImage, const QImage& APicture, bool AEnfonce, bool ASurvole) {
-  AImage = EtirerAvecMarges(APicture, size(), kMargeImageBouton);
+  AImage = EtirerImageAvecMarges(APicture, size(), kMargeImageBouton);
   TKvbsSkinData* skin = GetSkinDataControle();
   QPainter peintre(&AImage);
   QFont police = DefaultFont;
@@ -425,5 +406,145 @@ void TKvbsSkinButton::paintEvent(QPaintEvent*) {
   QPainter ecran(this);
   ecran.drawImage(0, 0, image);
 }
+
+}  // namespace korvo
+
+namespace korvo {
+
+void AppliquerFondSkin(QWidget& AControl, TKvbsSkinData* ASkinData) {
+  if (!ASkinData) return;
+  QPalette palette = AControl.palette();
+  palette.setColor(QPalette::Window, TKvbsSkinData::VersQColor(ASkinData->SkinJeuxCouleurs().CouleurLight));
+  AControl.setPalette(palette);
+  AControl.setAutoFillBackground(true);
+}
+
+TKvbsSkinScrollBar::TKvbsSkinScrollBar(Qt::Orientation AKind, QWidget* AOwner)
+    : TKvBSWidgetSkinnable<QScrollBar>(AKind, AOwner) {
+  SetSkinDataName("scrollbar");
+  SetMasqueArrondi(true);
+  QObject::connect(this, &QAbstractSlider::actionTriggered, this, [this](int AAction) { SurAction(AAction); });
+  QObject::connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
+    if (!FEnPlage && OnChange) OnChange(this);
+  });
+}
+
+void TKvbsSkinScrollBar::SetRange(int AMin, int AMax, int APageSize, int APosition) {
+  const int avant = value();
+  FEnPlage = true;
+  setRange(AMin, AMax);
+  setPageStep(APageSize);
+  setValue(APosition);
+  FEnPlage = false;
+  if (value() != avant && OnChange) OnChange(this);
+}
+
+void TKvbsSkinScrollBar::SurAction(int AAction) {
+  // Qt has moved the slider position, not yet the value: a refused or replaced step puts it back.
+  const int nouvelle = sliderPosition();
+  auto annuler = [this] { setSliderPosition(value()); };
+  switch (AAction) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      if (OnUpButtonClick) {
+        annuler();
+        OnUpButtonClick(this);
+        return;
+      }
+      break;
+    case QAbstractSlider::SliderSingleStepSub:
+      if (OnDownButtonClick) {
+        annuler();
+        OnDownButtonClick(this);
+        return;
+      }
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      if (OnPageDown) OnPageDown(this);
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      if (OnPageUp) OnPageUp(this);
+      break;
+    default:
+      break;
+  }
+  if (GardePosition && nouvelle != value() && !GardePosition(nouvelle)) annuler();
+}
+
+void TKvbsSkinScrollBar::paintEvent(QPaintEvent* AEvent) {
+  // Disabled and skinned: the skin's bar picture stretched along the length, its ends kept.
+  if (!isEnabled() && EstSkinne()) {
+    const QImage* picture = ImageSkin(GetSkinDataControle(), "DefilementInactif");
+    if (!picture) picture = ImageSkinPourNom(GetSkinDataControle(), SkinDataName());
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, EtirerImageAvecMarges(*picture, size(), 3));
+    return;
+  }
+  QScrollBar::paintEvent(AEvent);
+}
+
+TKvbsSkinGauge::TKvbsSkinGauge(QWidget* AOwner) : TKvBSWidgetSkinnable<QProgressBar>(AOwner) {
+  SetSkinDataName("gauge");
+  SetMasqueArrondi(true);
+  resize(width(), kHauteurControleSkinne);
+  setTextVisible(false);
+}
+
+void TKvbsSkinGauge::ChangementSkinData() {
+  // The first loading: a private copy of the skin's picture, whose dominant colour becomes KvCouleur.
+  if (FSkinConnu || !EstSkinne()) return;
+  FSkinConnu = true;
+  FImageBarre = ImageSkinPourNom(GetSkinDataControle(), SkinDataName())->copy();
+  const TColor dominante = TUtilitairesCouleur::CouleurDominante(FImageBarre);
+  if (dominante != FKvCouleur) TKvbsSkinData::ChangerCouleurImages(FImageBarre, dominante, false, FKvCouleur);
+}
+
+void TKvbsSkinGauge::SetKvCouleur(TColor AValeur) {
+  if (AValeur == FKvCouleur) return;
+  if (GetSkinDataControle() && !FImageBarre.isNull())
+    TKvbsSkinData::ChangerCouleurImages(FImageBarre, FKvCouleur, false, AValeur);
+  FKvCouleur = AValeur;
+  update();
+}
+
+void TKvbsSkinGauge::paintEvent(QPaintEvent* AEvent) {
+  if (!EstSkinne() || FImageBarre.isNull()) return QProgressBar::paintEvent(AEvent);
+  QPainter peintre(this);
+  if (const QImage* fond = ImageSkin(GetSkinDataControle(), "JaugeFond"))
+    peintre.drawImage(0, 0, EtirerImageAvecMarges(*fond, size(), 1));
+  const int etendue = maximum() - minimum();
+  const int longueur = etendue > 0 ? static_cast<int>(int64_t{width()} * (value() - minimum()) / etendue) : 0;
+  if (longueur > 0) peintre.drawImage(0, 0, EtirerImageAvecMarges(FImageBarre, QSize(longueur, height()), 1));
+}
+
+TKvbsSkinPanel::TKvbsSkinPanel(QWidget* AOwner) : TKvBSWidgetSkinnable<QFrame>(AOwner) {
+  SetSkinDataName("panel");
+  SetMasqueArrondi(true);
+  resize(width(), kHauteurControleSkinne);
+}
+
+TKvbsSkinPanelEdit::TKvbsSkinPanelEdit(QWidget* AOwner) : TKvbsSkinPanel(AOwner) {
+  DefaultFont = QFont("Arial");
+  DefaultFont.setPointSize(8);
+  DefaultFont.setBold(true);
+  setFont(DefaultFont);
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  setPalette(p);
+}
+
+QRect TKvbsSkinPanelEdit::RectangleSaisie(int) { return contentsRect().adjusted(2, 1, -2, -1); }
+
+TKvbsSkinListView::TKvbsSkinListView(QWidget* AOwner) : TKvBSWidgetSkinnable<QListView>(AOwner) {
+  SetSkinDataName("listview");
+  resize(width(), kHauteurControleSkinne);
+}
+
+TKvbsSkinSlider::TKvbsSkinSlider(QWidget* AOwner) : TKvBSWidgetSkinnable<QSlider>(Qt::Horizontal, AOwner) {
+  SetSkinDataName("slider");
+  resize(width(), kHauteurControleSkinne);
+  KvSkinInformations()->SetOnInitialiseSkinData([this](TKvbsSkinData* skin) { SurSkinData(skin); });
+}
+
+void TKvbsSkinSlider::SurSkinData(TKvbsSkinData* ASkinData) { AppliquerFondSkin(*this, ASkinData); }
 
 }  // namespace korvo

@@ -1,18 +1,27 @@
 // The skin-attached controls: TKvbsSkinButton, the push button of every window (the graphic charter's width, the
 // alignment groups that keep a row of buttons packed against an edge, default and cancel buttons, the modal result,
 // speed-button grouping with Down, a glyph strip, the caption's accelerator; painted from the skin's button pictures
-// or with a plain look of its own). Main thread only.
+// or with a plain look of its own); and the thin wrappers of Qt's controls that attach them to the skin: scroll bar
+// (range at once, a position guard, page and button events; the skin's picture when disabled), gauge (its progress
+// in KvCouleur, on a private copy of the skin's picture), panel, panel with the edit font (the face of an in-place
+// entry), list view and slider. Skinned, the rounded ones are masked to 5 x 5 corners. Main thread only.
 #pragma once
 
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "Librairies/DialoguesKorvo/I_ControleFacadeEdition.h"
 #include "Librairies/DialoguesKorvo/KvBSWidgetSkinnable.h"
 #include "Librairies/DialoguesKorvo/KvReglesControles.h"
 
@@ -141,5 +150,81 @@ class TKvbsSkinButton : public TKvBSWidgetSkinnable<QAbstractButton> {
   bool FPriseFocus = false;
   QPointer<QWidget> FFenetreSuivie;
 };
+
+// The height of most wrappers at creation.
+inline constexpr int kHauteurControleSkinne = 17;
+
+class TKvbsSkinScrollBar : public TKvBSWidgetSkinnable<QScrollBar> {
+ public:
+  explicit TKvbsSkinScrollBar(Qt::Orientation AKind = Qt::Horizontal, QWidget* AOwner = nullptr);
+
+  // Minimum, maximum, page size and position together: one OnChange when the position changed.
+  void SetRange(int AMin, int AMax, int APageSize, int APosition);
+  // A move by the user happens only when the guard answers true for the new position.
+  std::function<bool(int APosition)> GardePosition;
+  TNotifyEventControle OnChange;
+  TNotifyEventControle OnPageUp;
+  TNotifyEventControle OnPageDown;
+  // Assigned, they replace the increment and decrement buttons' step.
+  TNotifyEventControle OnUpButtonClick;
+  TNotifyEventControle OnDownButtonClick;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvent) override;
+
+ private:
+  void SurAction(int AAction);
+  bool FEnPlage = false;
+};
+
+class TKvbsSkinGauge : public TKvBSWidgetSkinnable<QProgressBar> {
+ public:
+  explicit TKvbsSkinGauge(QWidget* AOwner = nullptr);
+
+  TColor KvCouleur() const { return FKvCouleur; }
+  // Recolours the gauge's own copy of the skin's picture from the current colour to the new one.
+  void SetKvCouleur(TColor AValeur);
+  // The gauge's copy of the skin's progress picture (null before the skin's first loading).
+  const QImage& ImageBarre() const { return FImageBarre; }
+
+ protected:
+  void ChangementSkinData() override;
+  void paintEvent(QPaintEvent* AEvent) override;
+
+ private:
+  TColor FKvCouleur = 0x33FF33;
+  QImage FImageBarre;
+  bool FSkinConnu = false;
+};
+
+class TKvbsSkinPanel : public TKvBSWidgetSkinnable<QFrame> {
+ public:
+  explicit TKvbsSkinPanel(QWidget* AOwner = nullptr);
+};
+
+class TKvbsSkinPanelEdit : public TKvbsSkinPanel, public IControleFacadeEdition {
+ public:
+  explicit TKvbsSkinPanelEdit(QWidget* AOwner = nullptr);
+  // The client rectangle less 2 pixels left and right and 1 top and bottom, for every kind of entry.
+  QRect RectangleSaisie(int ATypeSaisie) override;
+  QFont DefaultFont;
+};
+
+class TKvbsSkinListView : public TKvBSWidgetSkinnable<QListView> {
+ public:
+  explicit TKvbsSkinListView(QWidget* AOwner = nullptr);
+};
+
+class TKvbsSkinSlider : public TKvBSWidgetSkinnable<QSlider> {
+ public:
+  explicit TKvbsSkinSlider(QWidget* AOwner = nullptr);
+
+ protected:
+  // The background becomes the colour set's CouleurLight.
+  virtual void SurSkinData(TKvbsSkinData* ASkinData);
+};
+
+// The skin's CouleurLight as a widget's background (nothing for nil skin data).
+void AppliquerFondSkin(QWidget& AControl, TKvbsSkinData* ASkinData);
 
 }  // namespace korvo

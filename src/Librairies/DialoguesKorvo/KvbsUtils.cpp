@@ -14,6 +14,25 @@ void CopierFondParent(QPainter& ACanvas, const QWidget& AControl, bool APeinture
   TKvDessinerObjet::DoTrans(ACanvas, AControl, APeinture);
 }
 
+QImage EtirerImageAvecMarges(const QImage& APicture, QSize ATaille, int AMarge) {
+  QImage resultat(ATaille, QImage::Format_ARGB32);
+  resultat.fill(Qt::transparent);
+  const int m =
+      std::min({AMarge, APicture.width() / 2, APicture.height() / 2, ATaille.width() / 2, ATaille.height() / 2});
+  const int ws = APicture.width(), hs = APicture.height(), wd = ATaille.width(), hd = ATaille.height();
+  QPainter p(&resultat);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  const int xs[4] = {0, m, ws - m, ws}, ys[4] = {0, m, hs - m, hs};
+  const int xd[4] = {0, m, wd - m, wd}, yd[4] = {0, m, hd - m, hd};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const QRect source(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
+      const QRect cible(xd[i], yd[j], xd[i + 1] - xd[i], yd[j + 1] - yd[j]);
+      if (!source.isEmpty() && !cible.isEmpty()) p.drawImage(cible, APicture, source);
+    }
+  return resultat;
+}
+
 TRectControle VersRectControle(const QRect& ARect) {
   return {ARect.left(), ARect.top(), ARect.left() + ARect.width(), ARect.top() + ARect.height()};
 }

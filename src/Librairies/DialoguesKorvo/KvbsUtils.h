@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 #include "Librairies/DialoguesKorvo/KvReglesControles.h"
@@ -23,6 +24,9 @@ void CopierFondParent(QPainter& ACanvas, const QWidget& AControl, bool APeinture
 void DessinerGlypheEtTexte(QPainter& ACanvas, const QRect& ARect, int AMargin, bool APresse, int ANumero,
                            int ANombreGlyphes, const QImage& AGlyphe, const QString& ACaption, TbsButtonLayout ALayout,
                            int ASpacing);
+
+// APicture stretched to ATaille, AMarge pixels of each edge kept (corners as they stand, edges along their length).
+QImage EtirerImageAvecMarges(const QImage& APicture, QSize ATaille, int AMarge);
 
 // Qt's rectangle as ours (right and bottom excluded) and back.
 TRectControle VersRectControle(const QRect& ARect);

@@ -12,6 +12,7 @@
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/ImplGestionSkin.h"
+#include "Librairies/DialoguesKorvo/KvConstantes.h"
 #include "Librairies/DialoguesKorvo/KvUtilitairesAffichage.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
@@ -265,6 +266,7 @@ TEST_F(BoutonPoussoir, AspectSimpleEtSkinne) {
   std::vector<TKvbsSkinButton*> simples, skinnes;
   TGestionnaireInvocateursMultiples invocateurs;
   const std::unique_ptr<TKvbsSkinData> skin = CreerRef<TGestionSkinOutils>(&invocateurs)->CreerSkinData();
+  skin->SetSkinJeuxCouleurs(JeuCouleursOlive());
   for (size_t i = 0; i < etats.size(); ++i) {
     for (int skinne = 0; skinne < 2; ++skinne) {
       auto* b = new TKvbsSkinButton(&fiche);

@@ -209,6 +209,7 @@ TEST_F(Cases, TransparenceSurOngletEtCaptures) {
   fiche.setAutoFillBackground(true);
   TGestionnaireInvocateursMultiples invocateurs;
   const std::unique_ptr<TKvbsSkinData> skin = CreerRef<TGestionSkinOutils>(&invocateurs)->CreerSkinData();
+  skin->SetSkinJeuxCouleurs(JeuCouleursOlive());
   struct Ligne {
     const char* legende;
     TCheckBoxState etat;
