@@ -14,16 +14,6 @@
 
 namespace korvo {
 
-namespace {
-
-QFont PoliceArial8() {
-  QFont police("Arial");
-  police.setPointSize(8);
-  return police;
-}
-
-}  // namespace
-
 TKvCustomCBRB::TKvCustomCBRB(QWidget* AOwner) : QWidget(AOwner) {
   const TJeuxCouleurs& gris = JeuCouleurs(kJeuCouleursGris);
   FCouleurMarque = TKvbsSkinData::VersQColor(gris.CouleurFoncee);
@@ -33,7 +23,7 @@ TKvCustomCBRB::TKvCustomCBRB(QWidget* AOwner) : QWidget(AOwner) {
   FColor = TKvbsSkinData::VersQColor(gris.CouleurLight);
   resize(93, 17);
   setFocusPolicy(Qt::StrongFocus);
-  setFont(PoliceArial8());
+  setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 TKvCustomCBRB::~TKvCustomCBRB() { FDestruction = true; }
@@ -213,7 +203,7 @@ void TKvCustomCBRB::focusOutEvent(QFocusEvent*) {
 }
 
 TKvCustomCheckBox::TKvCustomCheckBox(QWidget* AOwner) : TKvCustomCBRB(AOwner) {
-  setFont(PoliceArial8());
+  setFont(QFont(QStringLiteral("Arial"), 8));
   FinCreation();
 }
 

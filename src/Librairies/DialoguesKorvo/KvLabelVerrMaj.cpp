@@ -11,9 +11,7 @@
 namespace korvo {
 
 TKvLabelVerrMaj::TKvLabelVerrMaj(QWidget* AOwner, ISourceVerrMaj* ASource) : QWidget(AOwner), FSource(ASource) {
-  QFont police("Arial");
-  police.setPointSize(8);
-  setFont(police);
+  setFont(QFont(QStringLiteral("Arial"), 8));
   QPalette p = palette();
   p.setColor(QPalette::WindowText, Qt::red);
   setPalette(p);

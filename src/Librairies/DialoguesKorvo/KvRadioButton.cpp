@@ -10,9 +10,7 @@
 namespace korvo {
 
 TKvCustomRadioButton::TKvCustomRadioButton(QWidget* AOwner) : TKvCustomCBRB(AOwner) {
-  QFont police("Arial");
-  police.setPointSize(8);
-  setFont(police);
+  setFont(QFont(QStringLiteral("Arial"), 8));
   QObject::connect(qApp, &QApplication::focusChanged, this,
                    [this](QWidget* AAncien, QWidget* ANouveau) { SurFocus(AAncien, ANouveau); });
   FinCreation();

@@ -19,18 +19,12 @@ namespace {
 // The margins our skin's button pictures keep when stretched.
 constexpr int kMargeImageBouton = 3;
 
-QFont PoliceArial8() {
-  QFont police("Arial");
-  police.setPointSize(8);
-  return police;
-}
-
 }  // namespace
 
 TKvbsSkinButton::TKvbsSkinButton(QWidget* AOwner) : TKvBSWidgetSkinnable<QAbstractButton>(AOwner) {
   SetSkinDataName("button");
-  FPolice = PoliceArial8();
-  DefaultFont = PoliceArial8();
+  FPolice = QFont(QStringLiteral("Arial"), 8);
+  DefaultFont = QFont(QStringLiteral("Arial"), 8);
   setFont(DefaultFont);
   resize(75, 26);
   setFocusPolicy(Qt::StrongFocus);
@@ -523,8 +517,7 @@ TKvbsSkinPanel::TKvbsSkinPanel(QWidget* AOwner) : TKvBSWidgetSkinnable<QFrame>(A
 }
 
 TKvbsSkinPanelEdit::TKvbsSkinPanelEdit(QWidget* AOwner) : TKvbsSkinPanel(AOwner) {
-  DefaultFont = QFont("Arial");
-  DefaultFont.setPointSize(8);
+  DefaultFont = QFont(QStringLiteral("Arial"), 8);
   DefaultFont.setBold(true);
   setFont(DefaultFont);
   QPalette p = palette();

@@ -317,7 +317,20 @@ TEST_F(BoutonPoussoir, AspectSimpleEtSkinne) {
   EXPECT_EQ(rouges(avecGlyphe->grab().toImage(), Qt::red), 144);
   EXPECT_EQ(rouges(glypheInactif->grab().toImage(), Qt::red), 0);
   EXPECT_EQ(rouges(glypheInactif->grab().toImage(), Qt::gray), 144);
+  // Focused, skinned: a white dotted frame around the caption area.
+  auto* focalise = new TKvbsSkinButton(&fiche);
+  focalise->move(176, 100);
+  focalise->SetCaption("Focalisé");
+  focalise->SetKvSkinData(skin.get());
+  Activer(fiche);
+  focalise->setFocus();
+  ASSERT_TRUE(focalise->hasFocus());
+  const QImage avecFocus = focalise->grab().toImage();
+  int blancs = 0;
+  for (int x = 0; x < avecFocus.width(); ++x) blancs += avecFocus.pixelColor(x, 2) == QColor(Qt::white);
+  EXPECT_GT(blancs, 20);
   essai::EnregistrerCapture(fiche, "etats");
+  fiche.hide();
 }
 
 }  // namespace
