@@ -1,6 +1,8 @@
 # Qt 6 for the libraries of the screens (controls and dialogs, and those above them). The headless libraries and
 # programs never link it (the layering check Couches.SansQt).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test)
+# The keyboard's lock state on X11 (the caps-lock warning's source).
+find_package(X11 REQUIRED)
 
 # korvo_qt(<target> [PRECOMPILE <Qt headers...>]): moc and rcc for <target>, and the Qt headers most of its units
 # include compiled once into its precompiled header (for the Qt libraries and suites only, so no headless unit pays

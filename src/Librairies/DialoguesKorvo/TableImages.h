@@ -172,6 +172,13 @@ inline constexpr TImageTable kImages[] = {
      {{{T::Rectangle, 0, 0, 32, 32, kOliveFoncee}, {T::Rectangle, 1, 1, 30, 30, kOliveClair}}},
      2},
     {D::Bitmap, "Puce", 8, 8, {{{T::Ellipse, 1, 1, 6, 6, kOliveFoncee}}}, 1},
+    // The caps-lock warning's icon: an orange triangle with an exclamation mark.
+    {D::Png,
+     "AttentionPetit",
+     16,
+     16,
+     {{{T::Triangle, 0, 1, 15, 14, 0x0000A0FF}, {T::Rectangle, 7, 5, 2, 5, kNoir}, {T::Rectangle, 7, 11, 2, 2, kNoir}}},
+     3},
     {D::Icone, "EssaiIcone", 16, 16, {{{T::Ellipse, 0, 0, 16, 16, kOliveFoncee}}}, 1},
 };
 
