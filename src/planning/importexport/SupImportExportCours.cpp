@@ -501,9 +501,7 @@ void TImportCours::InitialiserImport(TCorrespondanceImport& ACorresp) {
 }
 
 void TImportCours::ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) {
-  if (FFamille->NbCreationFamille() > 0) AjouterCreationEntite("Famille", false, FFamille->NbCreationFamille());
-  if (FFamille->NbCreationSousFamille() > 0)
-    AjouterCreationEntite("SousFamille", false, FFamille->NbCreationSousFamille());
+  CompterCreationsFamilles(*FFamille);
 }
 
 void TImportCours::VerifierMatiereSimulation() const {

@@ -322,30 +322,13 @@ void TExportEleve::RemplirEleve(TCibleExport& ACible, uint32_t AEleve) {
 
 bool TExportEleve::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport&) {
   const bool uneParLigne = ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne;
-  bool sousLigne = false;
-  if (FCptData < 1) {
-    FCptData = 1;
-  } else if (uneParLigne) {
-    if (++FCptSsLigne > FFamille->GetNombreLignes()) {
-      FCptSsLigne = 1;
-      ++FCptData;
-    } else {
-      sousLigne = true;
-    }
-  } else {
-    ++FCptData;
-  }
+  const bool sousLigne = AvancerLigneParFamille(FCptData, FCptSsLigne, uneParLigne, FFamille->GetNombreLignes());
   // Students deleted since the list was taken are passed over.
   while (!sousLigne && FCptData <= static_cast<int32_t>(FListeEtudiants.size()) &&
          !FXiBase->XiEleve->Contenu(FListeEtudiants[static_cast<size_t>(FCptData - 1)]))
     ++FCptData;
   if (FCptData > static_cast<int32_t>(FListeEtudiants.size())) return false;
-  char numero[32];
-  if (uneParLigne)
-    std::snprintf(numero, sizeof(numero), "%d.%3.3d", FCptData, FCptSsLigne);
-  else
-    std::snprintf(numero, sizeof(numero), "%d", FCptData);
-  FNumero->SetVal(numero);
+  FNumero->SetVal(NumeroLigne(FCptData, FCptSsLigne, uneParLigne));
   if (!sousLigne) RemplirEleve(ACible, FListeEtudiants[static_cast<size_t>(FCptData - 1)]);
   if (uneParLigne) FFamille->SetCurrentFamille(FCptSsLigne - 1);
   return true;
@@ -453,9 +436,7 @@ void TImportEleve::InitialiserImport(TCorrespondanceImport& ACorresp) {
 }
 
 void TImportEleve::ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) {
-  if (FFamille->NbCreationFamille() > 0) AjouterCreationEntite("Famille", false, FFamille->NbCreationFamille());
-  if (FFamille->NbCreationSousFamille() > 0)
-    AjouterCreationEntite("SousFamille", false, FFamille->NbCreationSousFamille());
+  CompterCreationsFamilles(*FFamille);
 }
 
 namespace {

@@ -130,9 +130,7 @@ bool TExportGroupe::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExp
     }
     if (!r || !FGroupeRetenu || !deployer) continue;
     ++FNumSsLigne;
-    char numero[48];
-    std::snprintf(numero, sizeof(numero), "%d.%3.3d", FCptData, FNumSsLigne);
-    FNumero->SetVal(numero);
+    FNumero->SetVal(NumeroLigne(FCptData, FNumSsLigne, true));
     FCodeCompos->SetCodeDiplome(entree.NumeroRessource2);
     FNomCompos->SetNomDiplome(entree.NumeroRessource2);
     RemplirCommun(ACible, entree.NumeroRessource2, true);

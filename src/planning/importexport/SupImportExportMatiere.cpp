@@ -65,27 +65,10 @@ void TExportMatiere::InitialiserExport(TCibleExport&) {
 
 bool TExportMatiere::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport&) {
   const bool uneParLigne = ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne;
-  bool sousLigne = false;
-  if (FCptData < 1) {
-    FCptData = 1;
-  } else if (uneParLigne) {
-    // Sub-lines follow the subject's families whether FAMILLES is mapped or not.
-    if (++FNumSousLigne > FFamilles->GetNombreLignes()) {
-      FNumSousLigne = 1;
-      ++FCptData;
-    } else {
-      sousLigne = true;
-    }
-  } else {
-    ++FCptData;
-  }
+  // Sub-lines follow the subject's families whether FAMILLES is mapped or not.
+  const bool sousLigne = AvancerLigneParFamille(FCptData, FNumSousLigne, uneParLigne, FFamilles->GetNombreLignes());
   if (FCptData > static_cast<int32_t>(FListeMatiere.size())) return false;
-  char numero[32];
-  if (uneParLigne)
-    std::snprintf(numero, sizeof(numero), "%d.%3.3d", FCptData, FNumSousLigne);
-  else
-    std::snprintf(numero, sizeof(numero), "%d", FCptData);
-  FNumero->SetVal(numero);
+  FNumero->SetVal(NumeroLigne(FCptData, FNumSousLigne, uneParLigne));
   if (!sousLigne) {
     TBaseXiZK& b = *FXiBase;
     const uint32_t n = FListeMatiere[static_cast<size_t>(FCptData - 1)];
@@ -126,9 +109,7 @@ void TImportMatiere::InitialiserImport(TCorrespondanceImport& ACorresp) {
 }
 
 void TImportMatiere::ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) {
-  if (FFamille->NbCreationFamille() > 0) AjouterCreationEntite("Famille", false, FFamille->NbCreationFamille());
-  if (FFamille->NbCreationSousFamille() > 0)
-    AjouterCreationEntite("SousFamille", false, FFamille->NbCreationSousFamille());
+  CompterCreationsFamilles(*FFamille);
 }
 
 bool TImportMatiere::MettreAJour(uint32_t AMatiere, const TCorrespondanceImport& ACorresp, bool& AModifiee) {

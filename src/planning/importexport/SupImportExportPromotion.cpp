@@ -285,9 +285,7 @@ void TImportPromotion::InitialiserImport(TCorrespondanceImport& ACorresp) {
 }
 
 void TImportPromotion::ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) {
-  if (FFamille->NbCreationFamille() > 0) AjouterCreationEntite("Famille", false, FFamille->NbCreationFamille());
-  if (FFamille->NbCreationSousFamille() > 0)
-    AjouterCreationEntite("SousFamille", false, FFamille->NbCreationSousFamille());
+  CompterCreationsFamilles(*FFamille);
 }
 
 uint32_t TImportPromotion::Ressource(const TCorrespondanceImport& ACorresp, bool& ACree) {

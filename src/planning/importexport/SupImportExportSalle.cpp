@@ -134,28 +134,12 @@ void TExportSalle::Remplir(TCibleExport& ACible, uint32_t ASalle) {
 
 bool TExportSalle::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp) {
   const bool uneParLigne = ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne;
-  bool sousLigne = false;
-  if (FCptData < 1) {
-    ++FCptData;
-  } else if (uneParLigne && ACorresp.ConcerneChamp(FFamilles)) {
-    if (++FCptSsLigne > FFamilles->GetNombreLignes()) {
-      FCptSsLigne = 1;
-      ++FCptData;
-    } else {
-      sousLigne = true;
-    }
-  } else {
-    ++FCptData;
-  }
+  const bool sousLigne = AvancerLigneParFamille(FCptData, FCptSsLigne, uneParLigne && ACorresp.ConcerneChamp(FFamilles),
+                                                FFamilles->GetNombreLignes());
   if (FCptData > static_cast<int32_t>(FListeSalles.size())) return false;
   const uint32_t salle = FListeSalles[static_cast<size_t>(FCptData - 1)];
   if (!FXiBase->XiRessource->Contenu(salle)) return false;
-  char numero[48];
-  if (uneParLigne)
-    std::snprintf(numero, sizeof(numero), "%d.%3.3d", FCptData, FCptSsLigne);
-  else
-    std::snprintf(numero, sizeof(numero), "%d", FCptData);
-  FNumero->SetVal(numero);
+  FNumero->SetVal(NumeroLigne(FCptData, FCptSsLigne, uneParLigne));
   if (!sousLigne) Remplir(ACible, salle);
   if (uneParLigne) FFamilles->SetCurrentFamille(FCptSsLigne - 1);
   return true;
@@ -189,9 +173,7 @@ void TImportSalle::InitialiserImport(TCorrespondanceImport& ACorresp) {
 }
 
 void TImportSalle::ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) {
-  if (FFamille->NbCreationFamille() > 0) AjouterCreationEntite("Famille", false, FFamille->NbCreationFamille());
-  if (FFamille->NbCreationSousFamille() > 0)
-    AjouterCreationEntite("SousFamille", false, FFamille->NbCreationSousFamille());
+  CompterCreationsFamilles(*FFamille);
 }
 
 bool TImportSalle::MettreAJour(uint32_t ASalle, const TCorrespondanceImport& ACorresp, bool& AModifiee) {

@@ -327,26 +327,10 @@ bool TExportStage::AvancerSousLigne(TCibleExport& ACible, TCorrespondanceExport&
                                     TChampExportFamille* AFamilles, int32_t ANombre, int32_t& ASousLigne,
                                     bool& APremiere) {
   const bool uneParLigne = ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne;
-  APremiere = true;
-  if (FCptData < 1) {
-    FCptData = 1;
-  } else if (uneParLigne && ACorresp.ConcerneChamp(AFamilles)) {
-    if (++ASousLigne > AFamilles->GetNombreLignes()) {
-      ASousLigne = 1;
-      ++FCptData;
-    } else {
-      APremiere = false;
-    }
-  } else {
-    ++FCptData;
-  }
+  APremiere = !AvancerLigneParFamille(FCptData, ASousLigne, uneParLigne && ACorresp.ConcerneChamp(AFamilles),
+                                      AFamilles->GetNombreLignes());
   if (FCptData > ANombre) return false;
-  char numero[32];
-  if (uneParLigne)
-    std::snprintf(numero, sizeof(numero), "%d.%3.3d", FCptData, ASousLigne);
-  else
-    std::snprintf(numero, sizeof(numero), "%d", FCptData);
-  Mettre("NUMERO", numero);
+  Mettre("NUMERO", NumeroLigne(FCptData, ASousLigne, uneParLigne));
   return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string_view>
 
+#include "CommunProduits/ImportExport/ChampsDatesListesFamilles.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -249,9 +251,38 @@ void TExportZK::DeclarerChamps() {
   FSurExportAutomatique = false;
 }
 
+bool TExportZK::AvancerLigneParFamille(int32_t& ALigne, int32_t& ASousLigne, bool AParFamille,
+                                       int32_t ANombreFamilles) {
+  if (ALigne < 1) {
+    ALigne = 1;
+    return false;
+  }
+  if (AParFamille) {
+    if (++ASousLigne <= ANombreFamilles) return true;
+    ASousLigne = 1;
+  }
+  ++ALigne;
+  return false;
+}
+
+std::string TExportZK::NumeroLigne(int32_t ALigne, int32_t ASousLigne, bool AAvecSousLigne) {
+  char numero[32];
+  if (AAvecSousLigne)
+    std::snprintf(numero, sizeof(numero), "%d.%3.3d", ALigne, ASousLigne);
+  else
+    std::snprintf(numero, sizeof(numero), "%d", ALigne);
+  return numero;
+}
+
 void TImportZK::DeclarerChamps() {
   FXiBase = GetBaseXiZK();
   FSurImportAutomatique = false;
+}
+
+void TImportZK::CompterCreationsFamilles(const TChampImportFamille& AFamille) {
+  if (AFamille.NbCreationFamille() > 0) AjouterCreationEntite("Famille", false, AFamille.NbCreationFamille());
+  if (AFamille.NbCreationSousFamille() > 0)
+    AjouterCreationEntite("SousFamille", false, AFamille.NbCreationSousFamille());
 }
 
 void TImportZK::InitialiserImport(TCorrespondanceImport& ACorresp) {

@@ -16,6 +16,7 @@
 namespace korvo {
 
 class TBaseXiZK;
+class TChampImportFamille;
 
 // The product's report sentences, in their lookup order.
 const std::vector<TypeMessageRapportImport>& MessagesRapportImportZK();
@@ -37,6 +38,13 @@ class TExportZK : public TExport {
   virtual std::vector<std::string> GetNomRefChampsParNomColonneAffichage(const std::string& ANomAffichage) = 0;
 
  protected:
+  // The line counters of an export whose element may take one line per family (AParFamille, ANombreFamilles
+  // lines): the next family line of the same element (answers true) or the next element, the first call at its
+  // first line.
+  static bool AvancerLigneParFamille(int32_t& ALigne, int32_t& ASousLigne, bool AParFamille, int32_t ANombreFamilles);
+  // A line's NUMERO: "n", or "n.001", "n.002"... with its sub-line.
+  static std::string NumeroLigne(int32_t ALigne, int32_t ASousLigne, bool AAvecSousLigne);
+
   TBaseXiZK* FXiBase = nullptr;  // not owned
   bool FSurExportAutomatique = false;
 };
@@ -68,6 +76,8 @@ class TImportZK : public TImportAvecRapport {
                             const TypeHandlerImportExport& /*AHandlerErreur*/) {
     return true;
   }
+  // The families and sub-families that field created, counted under "Famille" and "SousFamille".
+  void CompterCreationsFamilles(const TChampImportFamille& AFamille);
 
   TBaseXiZK* FXiBase = nullptr;  // not owned
   bool FSurImportAutomatique = false;
