@@ -42,15 +42,7 @@ class ImportExportProfesseur : public PlanningServi {
                                                            const std::set<std::string>& ASauf = {}) {
     TExportProfesseur exporte;
     exporte.SetSurExportAutomatique(true);
-    TCorrespondanceExport corresp;
-    std::function<void(TChampImportExport*)> ajouter = [&](TChampImportExport* AChamp) {
-      if (ASauf.count(AChamp->Nom())) return;
-      if (auto* champ = dynamic_cast<TChampExport*>(AChamp)) corresp.AjouterChampAExporter(champ);
-      for (TChampImportExport* sous : AChamp->GetListeSousChamps()) ajouter(sous);
-    };
-    for (int32_t i = 0; i < exporte.GetNbChamps(); ++i) ajouter(exporte.GetChamp(i));
-    exporte.LancerExport(ACible, corresp, {}, nullptr);
-    return ACible.Tuples;
+    return ExporterTout(exporte, ACible, ASauf);
   }
   uint32_t Prof(const std::string& ANom, const std::string& APrenom = {}, const std::string& AIdentifiant = {}) {
     return Ligne([&] {

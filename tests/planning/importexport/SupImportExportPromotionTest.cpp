@@ -38,15 +38,7 @@ class ImportExportPromotion : public PlanningServi {
   TTuples Exporter(TCibleEssai& ACible, const std::set<std::string>& ASauf = {}, bool AAutomatique = true) {
     TExportPromotion exporte;
     exporte.SetSurExportAutomatique(AAutomatique);
-    TCorrespondanceExport corresp;
-    std::function<void(TChampImportExport*)> ajouter = [&](TChampImportExport* AChamp) {
-      if (ASauf.count(AChamp->Nom())) return;
-      if (auto* champ = dynamic_cast<TChampExport*>(AChamp)) corresp.AjouterChampAExporter(champ);
-      for (TChampImportExport* sous : AChamp->GetListeSousChamps()) ajouter(sous);
-    };
-    for (int32_t i = 0; i < exporte.GetNbChamps(); ++i) ajouter(exporte.GetChamp(i));
-    exporte.LancerExport(ACible, corresp, {}, nullptr);
-    return ACible.Tuples;
+    return ExporterTout(exporte, ACible, ASauf);
   }
   static std::vector<std::string> Colonne(const TTuples& ATuples, const std::string& AColonne) {
     std::vector<std::string> valeurs;
