@@ -435,14 +435,17 @@ class TItemCours {
   void Placer(int32_t APlace, const TypeDomaine& ADomaine, TypeEtatCours AEtat) {
     const TypeCours c = *b.XiCours->Contenu(FCours);
     if (!(c.DomaineCours == ADomaine)) {
+      // Weeks of the course left out of the placement would split it in two: refused, no week is taken off the
+      // course. New weeks join it first.
+      if (!(c.DomaineCours - ADomaine).EstVide())
+        Refuser(THttpSaisieCours::MessagePlacement, SaisieCours_RS_ErreurDomaine);
       TypeParamModifExistenceCours modif;
       modif.DCAAjouter = ADomaine - c.DomaineCours;
-      modif.DCAEnlever = c.DomaineCours - ADomaine;
       modif.DPAAjouter = ADomaine - c.DomainePotentiel;
-      modif.DPAEnlever = c.DomainePotentiel - ADomaine;
       modif.NouvNbSeances = ADomaine.NombreSemaines();
       modif.LeVerrouillageEstActif = true;
       modif.PlaceFutur = APlace;
+      modif.PeriodeAffichage = DomaineAnneeComplete;
       std::vector<uint32_t> dest;
       int32_t supprimes = 0;
       const bool ok = Appel([&] {

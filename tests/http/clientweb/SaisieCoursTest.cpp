@@ -190,6 +190,16 @@ TEST_F(SaisieCours, GenresDeModification) {
   for (const auto& [r, d] : e.Relations(DernierCours)) ressources.push_back(r);
   EXPECT_EQ(ressources, (std::vector<uint32_t>{Prof, Autre}));
 
+  // Weeks that would split the course in two: refused, the course keeps its weeks and place.
+  auto scinder = [&](TNoeudXml racine) {
+    TXmlUtilitaireProduit::CreerInteger(Modification(racine, DernierCours, D::Intervalle(1, 5), kSemaines), "Place",
+                                        30);
+  };
+  EXPECT_EQ(SaisirProf(scinder)["Messages_Erreur"], Messages({4}));
+  EXPECT_EQ(RefusProf(scinder), "Erreur modification domaine cours");
+  EXPECT_EQ(e.Lire(DernierCours).DomaineCours, kSemaines);
+  EXPECT_EQ(e.Lire(DernierCours).Place, 21);
+
   // A parent course and a course not placed are refused with their texts.
   const std::vector<uint32_t> famille = e.Famille();
   const uint32_t nonPlace = e.Cours(kSemaines, {Prof}, {kSemaines});
