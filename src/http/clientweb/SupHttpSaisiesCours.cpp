@@ -267,9 +267,11 @@ class TItemCours {
       if (!RessourceDuCours(r, domaine))
         Refuser(THttpSaisieCours::MessageCreation, SaisieCours_RS_RessourcesManquantes);
     if (!memo.empty()) ModifierMemo(memo, domaine);
+    // Placed before it is protected: the course service refuses to place a course protected for another copy than
+    // the connected user's, and a teacher's entry runs under the web front end's connection.
+    Placer(place, domaine, etat);
     if (!AppelSimple([&] { FServiceCours->ModifierProtection(FCours, AccesProtege, CopieUtilisateur()); }))
       Refuser(THttpSaisieCours::MessageCreation, SaisieCours_RS_ErreurProtection);
-    Placer(place, domaine, etat);
   }
 
   // ---- Change ----
