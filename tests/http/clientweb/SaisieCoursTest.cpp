@@ -149,6 +149,25 @@ TEST_F(SaisieCours, PlacementRefuseSurSesDiagnostics) {
     EXPECT_EQ(Echec(r), !c.Texte.empty());
     if (!c.Texte.empty()) EXPECT_EQ(r["Messages_Erreur"], Messages({4}));
   }
+  // A group of two rooms that two courses already take at place 7: saturated for a third, refused even for the
+  // secretariat, which always places over warnings.
+  const uint32_t groupe = e.SalleMultiple("G");
+  CoursPlace(kSemaines, 7, {groupe});
+  CoursPlace(kSemaines, 7, {groupe});
+  const uint32_t secretaire = Secretaire(TousLesDroits());
+  auto saturer = [&](TNoeudXml racine) {
+    Reference(Creation(racine, 7, 1, kSemaines), "Salle", e.Xi->XiRessource, groupe, XmlEtatNoeud_Creation);
+  };
+  EXPECT_EQ(Refus(HttpEspace_Secretariat, RessourceInternetAdministratifs, secretaire, saturer), "Le cours est occupé");
+  EXPECT_EQ(Saisir(HttpEspace_Secretariat, RessourceInternetAdministratifs, secretaire, saturer)["Messages_Erreur"],
+            Messages({4}));
+  // Past the two courses (places 7 and 8) the secretariat's course is created with its room.
+  EXPECT_EQ(Refus(HttpEspace_Secretariat, RessourceInternetAdministratifs, secretaire,
+                  [&](TNoeudXml racine) {
+                    Reference(Creation(racine, 9, 1, kSemaines), "Salle", e.Xi->XiRessource, groupe,
+                              XmlEtatNoeud_Creation);
+                  }),
+            "");
 }
 
 TEST_F(SaisieCours, GenresDeModification) {
