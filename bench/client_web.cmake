@@ -1,1 +1,1 @@
-korvo_bench(client_web korvo_clientweb korvo_genplanning)
+korvo_bench(client_web korvo_clientweb korvo_genplanning korvo_planning_entites korvo_tests_support)

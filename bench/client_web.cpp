@@ -8,27 +8,49 @@
 // (relations, labels, identifiers) through TXmlDonnee and TJSONUtilitaire, then dumped (Sujet; .Chiffre: the same
 // with the per-table ciphering on); against the same values gathered beforehand into plain structs, put into
 // nlohmann::json and dumped (Reference). Counter: courses per second.
+// The data entries on a generated planning of 500 courses with its local services, each entry in a transaction
+// rolled back afterwards. SaisieCours: a teacher's entry creating one course of the first subject on weeks 1-36 and
+// placing it at a place where the teacher has nothing (Sujet, through TraiterSaisiesNet); against the same course
+// service calls and diagnosis made directly (Reference). SaisieIndispos: a grid entry of 30 cells (places 0-5 of
+// the five days) over weeks 1-36 (Sujet); against the five availability calls (Reference). Counter: entries per
+// second.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BaseEnCoursEssai.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "TransactionsEssai.h"
+#include "http/clientweb/ClientWeb.h"
 #include "http/clientweb/CryptageXml.h"
+#include "http/clientweb/ImplServiceZK_ZadadAva.h"
 #include "http/clientweb/JSONUtilitaire.h"
 #include "http/clientweb/SupXmlDonnee.h"
+#include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/evaluation/Diagnostics.h"
+#include "planning/evaluation/GestionDerniereOperationCours.h"
+#include "planning/evaluation/PlacementCours.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/services/ResultatBase.h"
+#include "platform/ThreadPrincipal.h"
+#include "serialisation/XmlUtilitaire.h"
 
 namespace {
 
@@ -271,6 +293,213 @@ BENCHMARK(Reference_EmploiDuTempsJSON)
     ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
+
+// ---- Data entries.
+
+struct TBancSaisies {
+  TBancSaisies() {
+    InscrireDroitsUtilisateur();
+    InitialiserResultatBase();
+    InitialiserClientWeb();
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(*Xi, TProfilPlanning::Echelle(500));
+      Publication();
+      t->Commit();
+    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+    Service = TServiceInvocable::CreerService<TServiceZadadAva>(Services.get(), nullptr, Xi.get());
+    TBaseXiZK& b = *Xi;
+    Prof = b.XiRessource->ChercherParGenre(Professeur).front();
+    for (uint32_t n : *b.XiMatiere) {
+      Matiere = n;
+      break;
+    }
+    // A place of the week where the teacher has no course in weeks 1-36.
+    std::vector<bool> occupees(static_cast<size_t>(b.ParametresTemps->GetPlacesParSemaine()), false);
+    for (uint32_t rel : b.XiRelationCours->ChercherParNumeroRessource(Prof)) {
+      const TypeCours* c = b.XiCours->Contenu(b.XiRelationCours->Contenu(rel)->NumeroCours);
+      if (!c || c->Place >= static_cast<int32_t>(occupees.size()) || (c->DomaineCours * Semaines).EstVide()) continue;
+      for (int32_t p = std::max(c->Place - 1, 0); p < std::min<int32_t>(c->Place + c->Duree, occupees.size()); ++p)
+        occupees[static_cast<size_t>(p)] = true;
+    }
+    for (size_t p = 0; p < occupees.size(); ++p)
+      if (!occupees[p]) {
+        Place = static_cast<int32_t>(p);
+        break;
+      }
+  }
+  ~TBancSaisies() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  // The teachers' space may create courses and place them over warnings; its consultation period is the year.
+  void Publication() {
+    TXiPublicationSurInternet& pub = *Xi->XiPublicationSurInternet;
+    auto ecrire = [&](uint32_t parent, const std::string& nom, const std::string& valeur, uint8_t type,
+                      uint32_t indice = 0) {
+      TypePublicationSurInternet v;
+      v.IdentPere = parent;
+      v.Nom = nom;
+      v.TypeVariable = type;
+      v.Valeur = valeur;
+      v.Indice = indice;
+      v.Modifie = true;
+      if (const uint32_t n = pub.Chercher(parent, nom, indice)) {
+        v.Ident = pub.Contenu(n)->Ident;
+        pub.ModifierArticle(n, v);
+        return n;
+      }
+      return pub.CreerArticle(v);
+    };
+    uint32_t espace = pub.GetIdentEspace(HttpEspace_Enseignants);
+    if (espace == 0) espace = pub.Contenu(ecrire(0, "Espace", "", TypeHttpCategorie, HttpEspace_Enseignants))->Ident;
+    ecrire(espace, "AutoriserCreationCours", "true", TypeHttpBoolean);
+    ecrire(espace, "PeriodeConsultationIndispos", THttpChaine::TypeDomaineToString(Semaines), TypeHttpDomaine);
+    const uint32_t reservation = pub.Contenu(ecrire(espace, "ReservationDeSalle", "", TypeHttpCategorie))->Ident;
+    ecrire(reservation, "AutoriserSaisieInvalide", "true", TypeHttpBoolean);
+  }
+
+  std::string Requete(int32_t ASaisie, const std::string& ACorps) const {
+    const std::string entete = R"({"_Signature_":{},"InfosSaisie":{"Saisie":)" + std::to_string(ASaisie) +
+                               R"(,"Espace":0,"Utilisateur":{"G":0,"N":")" +
+                               std::to_string(Xi->XiRessource->IdentDeNumero(Prof)) + R"("}}})";
+    TXmlUtilitaireDonnee doc;
+    TNoeudXml racine = doc.CreerRacine("Saisies");
+    TXmlUtilitaire::CreerNoeudTexte(racine, "D", entete).SetAttribut("T", "22");
+    std::string texte = doc.Str();
+    texte.insert(texte.rfind("</Saisies>"), ACorps);
+    return texte;
+  }
+  std::string RequeteCours() const {
+    return Requete(HttpSaisieClientLeger_Cours,
+                   "<Cours E=\"1\"><DomainePlacement T=\"" + std::to_string(TypeHttpDomaine) + "\">" +
+                       THttpChaine::TypeDomaineToString(Semaines) + "</DomainePlacement><Place T=\"" +
+                       std::to_string(TypeHttpInteger) + "\">" + std::to_string(Place) + "</Place><Duree T=\"" +
+                       std::to_string(TypeHttpInteger) + "\">1</Duree><Matiere N=\"" +
+                       std::to_string(Xi->XiMatiere->IdentDeNumero(Matiere)) + "\"/></Cours>");
+  }
+  std::string RequeteIndispos() const {
+    TypeEnsembleCardinal cellules;
+    const int32_t p = Xi->ParametresTemps->GetPlacesParJour();
+    for (int32_t colonne = 1; colonne <= 5; ++colonne)
+      for (int32_t place = 0; place < 6; ++place) cellules.Add(static_cast<uint32_t>((colonne - 1) * p + place + 1));
+    const std::string t = std::to_string(TypeHttpEnsembleCardinal);
+    auto ensemble = [&](const char* nom, const std::string& valeur) {
+      return std::string("<") + nom + " T=\"" + t + "\">" + valeur + "</" + nom + ">";
+    };
+    return Requete(HttpSaisieClientLeger_IndisponibiliteEnGrille,
+                   "<domaine T=\"" + std::to_string(TypeHttpDomaine) + "\">" +
+                       THttpChaine::TypeDomaineToString(Semaines) + "</domaine>" +
+                       ensemble("DispoAjout", THttpChaine::EnsembleCardinalToString(cellules)) +
+                       ensemble("VoeuAjout", "[]") + ensemble("DispoSupp", "[]") + ensemble("VoeuSupp", "[]"));
+  }
+  // Whether the entry passes (tried once, rolled back).
+  bool Accepte(const std::string& ARequete) {
+    std::string rapport;
+    EnTransactionAnnulee([&] { rapport = Service->TraiterSaisiesNet(ARequete, nullptr)->GetTexte(); });
+    return rapport.find("Erreur_Saisie") == std::string::npos && rapport.find("Messages_Erreur") == std::string::npos;
+  }
+  // The work in a transaction of the base, rolled back.
+  template <class F>
+  void EnTransactionAnnulee(F&& AWork) {
+    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    AWork();
+    t->Rollback();
+  }
+
+  const TypeDomaine Semaines = TypeDomaine::Intervalle(1, 36);
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  TRef<TServiceZadadAva> Service;
+  uint32_t Prof = 0, Matiere = 0;
+  int32_t Place = 0;
+};
+
+// The base is built on the main thread, once its queries are declared.
+TBancSaisies& BancSaisies() {
+  static TBancSaisies* banc = [] {
+    plateforme::EnregistrerThreadPrincipal();
+    InitialiserRequetesPlanning();
+    return new TBancSaisies();
+  }();
+  return *banc;
+}
+
+void Compter(benchmark::State& etat) {
+  etat.counters["saisies/s"] = benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
+}
+
+void Sujet_SaisieCours(benchmark::State& etat) {
+  TBancSaisies& banc = BancSaisies();
+  const std::string requete = banc.RequeteCours();
+  if (!banc.Accepte(requete)) return etat.SkipWithError("saisie refusée");
+  size_t longueur = 0;
+  for (auto _ : etat)
+    banc.EnTransactionAnnulee(
+        [&] { longueur += banc.Service->TraiterSaisiesNet(requete, nullptr)->GetTexte().size(); });
+  benchmark::DoNotOptimize(longueur);
+  Compter(etat);
+}
+
+void Reference_SaisieCours(benchmark::State& etat) {
+  TBancSaisies& banc = BancSaisies();
+  TBaseXiZK& b = *banc.Xi;
+  TRef<IServiceCours> service = ServiceCours(b);
+  const TypeDomaine& semaines = banc.Semaines;
+  for (auto _ : etat)
+    banc.EnTransactionAnnulee([&] {
+      TRef<INotifieurDebutFinOperationCours> operation =
+          TOperationUtilisateur::SetOperation(TO_CoursCreation, b, dmRessource, banc.Prof);
+      uint32_t cours = 0;
+      service->Creer(banc.Matiere, 1, {banc.Prof}, {semaines}, false, semaines, semaines, semaines.NombreSemaines(),
+                     false, false, 0, cours);
+      TDiagnostics diagnostics(b, static_cast<uint32_t>(b.ParametresTemps->GetPlacesParSemaine()));
+      TypeResultatEvaluationCours evaluation;
+      EvaluerCours(b, cours, semaines, nullptr, &diagnostics, false, true, false, true, TypeDomaine(),
+                   PonderationsCalculateurParDefaut, evaluation);
+      benchmark::DoNotOptimize((diagnostics.DiagnosticsCoursParDomaine(banc.Place, semaines) +
+                                diagnostics.DiagnosticsCumulRessourcesParDomaine(banc.Place, semaines))
+                                   .Bits);
+      uint32_t dest = 0, hors = 0;
+      service->ModifierPlace(cours, dest, hors, banc.Place, Pose, semaines, true, true, false, true, semaines,
+                             TypeDomaine(), false);
+      service->ModifierProtection(dest, AccesProtege, b.XiRessource->Contenu(banc.Prof)->Proprietaire);
+    });
+  Compter(etat);
+}
+
+void Sujet_SaisieIndispos(benchmark::State& etat) {
+  TBancSaisies& banc = BancSaisies();
+  const std::string requete = banc.RequeteIndispos();
+  if (!banc.Accepte(requete)) return etat.SkipWithError("saisie refusée");
+  size_t longueur = 0;
+  for (auto _ : etat)
+    banc.EnTransactionAnnulee(
+        [&] { longueur += banc.Service->TraiterSaisiesNet(requete, nullptr)->GetTexte().size(); });
+  benchmark::DoNotOptimize(longueur);
+  Compter(etat);
+}
+
+void Reference_SaisieIndispos(benchmark::State& etat) {
+  TBancSaisies& banc = BancSaisies();
+  TRef<IServiceRessource> service = ServiceRessource(*banc.Xi);
+  for (auto _ : etat)
+    banc.EnTransactionAnnulee([&] {
+      for (int32_t jour = 0; jour < 5; ++jour) {
+        TypeResultatModificationDisponibilite resultat = RMI_OK;
+        std::ignore =
+            service->AjouterUneDisponibilite(banc.Prof, GRDisponibilite, banc.Semaines, jour, jour, 0, 5, resultat);
+      }
+    });
+  Compter(etat);
+}
+
+BENCHMARK(Sujet_SaisieCours)->Name("Sujet/SaisieCours")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_SaisieCours)->Name("Reference/SaisieCours")->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_SaisieIndispos)->Name("Sujet/SaisieIndispos")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_SaisieIndispos)->Name("Reference/SaisieIndispos")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

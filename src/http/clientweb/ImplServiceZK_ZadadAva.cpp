@@ -4,6 +4,10 @@
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
+#include "http/clientweb/SupHttpSaisiesCours.h"
+#include "http/clientweb/SupHttpSaisiesIndisponibilite.h"
+#include "http/clientweb/SupHttpSaisiesIndisponibilitesEnGrille.h"
+#include "http/clientweb/SupHttpSaisiesReservationDeSalle.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "serialisation/XmlUtilitaire.h"
@@ -80,6 +84,15 @@ TServiceZadadAva::~TServiceZadadAva() = default;
 void TServiceZadadAva::EnregistrerSaisies() {
   // The handlers come in the order 7, 4, 0, 2, 5, 6, 3, 1, 8, 10, 11, 12, 13 as each kind gets one; kind 9 has
   // none and is refused.
+  TBaseXiZK* b = BaseZK();
+  TGestionnaireUtilitairesSaisieHttp* u = FUtilitaires.get();
+  TXmlDonnee* x = FXmlDonnee.get();
+  EnregistrerSaisie(HttpSaisieClientLeger_ReservationDeSalle,
+                    std::make_unique<THttpSaisiesReservationDeSalle>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_Cours, std::make_unique<THttpSaisieCours>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_Indisponibilite, std::make_unique<THttpSaisieIndisponibilite>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_IndisponibiliteEnGrille,
+                    std::make_unique<THttpSaisieIndisponibilitesEnGrille>(b, u, x));
 }
 
 void TServiceZadadAva::EnregistrerSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<THttpSaisie> ASaisie) {
