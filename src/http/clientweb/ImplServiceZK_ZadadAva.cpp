@@ -4,6 +4,8 @@
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
+#include "http/clientweb/SupHttpSaisiesAbsence.h"
+#include "http/clientweb/SupHttpSaisiesCompte.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "serialisation/XmlUtilitaire.h"
@@ -80,6 +82,14 @@ TServiceZadadAva::~TServiceZadadAva() = default;
 void TServiceZadadAva::EnregistrerSaisies() {
   // The handlers come in the order 7, 4, 0, 2, 5, 6, 3, 1, 8, 10, 11, 12, 13 as each kind gets one; kind 9 has
   // none and is refused.
+  EnregistrerSaisie(HttpSaisieClientLeger_InfosPerso,
+                    std::make_unique<THttpSaisieInfosPerso>(BaseZK(), FUtilitaires.get(), FXmlDonnee.get()));
+  EnregistrerSaisie(HttpSaisieClientLeger_IdentifiantCAS,
+                    std::make_unique<THttpSaisieIdentifiantCAS>(BaseZK(), FUtilitaires.get(), FXmlDonnee.get()));
+  EnregistrerSaisie(HttpSaisieClientLeger_MotDePasse,
+                    std::make_unique<THttpSaisieMotDePasse>(BaseZK(), FUtilitaires.get(), FXmlDonnee.get()));
+  EnregistrerSaisie(HttpSaisieClientLeger_Absence,
+                    std::make_unique<THttpSaisieAbsence>(BaseZK(), FUtilitaires.get(), FXmlDonnee.get()));
 }
 
 void TServiceZadadAva::EnregistrerSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<THttpSaisie> ASaisie) {
