@@ -6,6 +6,7 @@
 #include "bases/I_GestionUtilisateurConnecte.h"
 #include "http/clientweb/SupHttpSaisiesAbsence.h"
 #include "http/clientweb/SupHttpSaisiesCompte.h"
+#include "http/clientweb/SupHttpSaisiesProgramme.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "serialisation/XmlUtilitaire.h"
@@ -90,6 +91,8 @@ void TServiceZadadAva::EnregistrerSaisies() {
                     std::make_unique<THttpSaisieMotDePasse>(BaseZK(), FUtilitaires.get(), FXmlDonnee.get()));
   EnregistrerSaisie(HttpSaisieClientLeger_Absence,
                     std::make_unique<THttpSaisieAbsence>(BaseZK(), FUtilitaires.get(), FXmlDonnee.get()));
+  EnregistrerSaisie(HttpSaisieClientLeger_Programme,
+                    std::make_unique<THttpSaisieProgramme>(BaseZK(), FUtilitaires.get(), FXmlDonnee.get()));
 }
 
 void TServiceZadadAva::EnregistrerSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<THttpSaisie> ASaisie) {

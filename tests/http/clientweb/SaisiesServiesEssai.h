@@ -37,9 +37,9 @@ class SaisiesServies : public PlanningServiEssai {
   }
   ~SaisiesServies() override { ListeSaisies.Vider(); }
 
-  // The entry of that kind by the user, from the space, its data written by ARemplir.
+  // The entry of that kind by the user, from the space, its data written by ARemplir, its uploads in AFlux.
   std::string Saisir(TypeHttpSaisieClientLeger ASaisie, TypeHttpEspace AEspace, TypeHttpRessourceInternet AGenre,
-                     uint32_t ANumero, const TRemplir& ARemplir) {
+                     uint32_t ANumero, const TRemplir& ARemplir, TDictionnaireFlux* AFlux = nullptr) {
     TXiClientServeur_* table = Service->XmlDonnee()->Convertisseur(AGenre)->Table();
     nlohmann::ordered_json entete = {{"_Signature_", {{"Onglet", 1}}}};
     entete["InfosSaisie"] = {{"Saisie", ASaisie},
@@ -50,7 +50,7 @@ class SaisiesServies : public PlanningServiEssai {
     TXmlUtilitaire::CreerNoeudTexte(racine, "D", entete.dump()).SetAttribut("T", "22");
     if (ARemplir) ARemplir(racine);
     TRef<IResultat> r;
-    AppelEnTransaction(*Xi, [&] { r = Service->TraiterSaisiesNet(doc.Str(), nullptr); });
+    AppelEnTransaction(*Xi, [&] { r = Service->TraiterSaisiesNet(doc.Str(), AFlux); });
     return r ? r->GetTexte() : std::string("nil");
   }
 
