@@ -172,6 +172,22 @@ TEST_F(SaisieAbsence, SecretariatEtRefus) {
     EXPECT_EQ(c.Rapport, c.Attendu);
   }
   EXPECT_EQ(AppelDe(), 0u);
+  // The rule refusal's own text, which the report leaves out, run by the handler alone.
+  THttpSaisieAbsence saisie(Xi.get(), Service->Utilitaires(), Service->XmlDonnee());
+  TXmlUtilitaireDonnee doc;
+  TNoeudXml racine = doc.CreerRacine("Saisies");
+  Appel(true, {}, 8)(racine);
+  TParametresHttpSaisie p(nullptr);
+  p.NoeudParametres = racine;
+  p.GenreUtilisateur = RessourceInternetEnseignants;
+  p.NumeroUtilisateur = Prof;
+  std::string message;
+  try {
+    AppelEnTransaction(*Xi, [&] { saisie.Executer(p); });
+  } catch (const EErreurSaisieHttp& e) {
+    message = e.Message();
+  }
+  EXPECT_EQ(message, "Le professeur n'est pas dans le cours sur le domaine, saisie impossible !");
 }
 
 }  // namespace
