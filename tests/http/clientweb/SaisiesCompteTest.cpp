@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CopiesUtilisateursEssai.h"
 #include "JournauxEssai.h"
@@ -25,6 +26,7 @@
 #include "planning/services/ServiceZK_Professeur.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "serialisation/XmlUtilitaire.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo::tests {
 namespace {
@@ -58,6 +60,52 @@ class TServiceUtilisateurRefus : public TObjetInterfacable, public virtual IServ
 
   TRef<IServiceUtilisateur> V;
   bool Refuser = false;
+};
+
+// The staff service recording the personal-detail calls it gets, in order.
+class TServicePersonnelTemoin : public TObjetInterfacable, public virtual IServicePersonnel {
+  KORVO_CLASSE(TServicePersonnelTemoin, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServicePersonnel)
+ public:
+  TServicePersonnelTemoin() : TObjetInterfacable(true) {}
+  void Creer(const std::string&, const std::string&, uint32_t&) override {}
+  void Supprimer(uint32_t) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override { return {}; }
+  void ModifierCivilite(uint32_t, uint32_t) override {}
+  void ModifierNom(uint32_t, const std::string&) override {}
+  void ModifierPrenoms(uint32_t, const std::string&) override {}
+  void ModifierEmail(uint32_t, const std::string& v) override { Appels.push_back("Email=" + v); }
+  void ModifierTelephoneFixe(uint32_t, const std::string&) override {}
+  void ModifierTelephonePortableIndicatif(uint32_t, const std::string& v) override {
+    Appels.push_back("Indicatif=" + v);
+  }
+  void ModifierTelephonePortableNumero(uint32_t, const std::string& v) override { Appels.push_back("Numero=" + v); }
+  void ModifierIdentifiantConnexion(uint32_t, const TypeLoginChiffre&) override {}
+  void ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre&, bool) override {}
+  TRef<IResultat> ModifierMotDePasseDuTableau(const std::vector<uint32_t>&, const TypeMotDePasseChiffre&, bool,
+                                              TypeOptionOperationTableau) override {
+    return {};
+  }
+  void ModifierEspacePNet(uint32_t, TypeEspaceZadadAva) override {}
+  TRef<IResultat> ModifierEspacePNetDuTableau(const std::vector<uint32_t>&, TypeEspaceZadadAva,
+                                              TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const std::vector<uint32_t>&, int32_t,
+                                                          TypeOptionOperationTableau) override {
+    return {};
+  }
+  void AssocierLesSalles(uint32_t, const std::vector<uint32_t>&) override {}
+  void AssocierLesSallesPourTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                    TypeOptionOperationTableau) override {}
+  void EnleverLesSallesAssociees(uint32_t, const std::vector<uint32_t>&) override {}
+  void EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                            TypeOptionOperationTableau) override {}
+  void ModifierIdentifiantCAS(uint32_t, const TypeLoginChiffre&) override {}
+  TRef<IResultat> EffacerIdentifiantCASTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    return {};
+  }
+  std::vector<std::string> Appels;
 };
 
 class SaisiesCompte : public SaisiesServies {
@@ -288,6 +336,24 @@ TEST_F(SaisiesCompte, InfosPersoParGenre) {
             kSucces);
   EXPECT_EQ(base.Utilisateurs()->Contenu(Original)->Email, "a@b.fr");
   EXPECT_EQ(base.Utilisateurs()->Contenu(Original)->NumTelephonePortable, "0612345678");
+}
+
+TEST_F(SaisiesCompte, InfosPersoDansLOrdreDesColonnes) {
+  auto* temoin = Creer<TServicePersonnelTemoin>().release();
+  Liste->AjouterProxy(
+      Creer<TProxyServiceInvocableGenerique<IServicePersonnel>>(static_cast<IServicePersonnel*>(temoin), false, 4)
+          .release());
+  // Written in another order, with the elements a staff member has not: called in the column order.
+  EXPECT_EQ(Saisir(HttpSaisieClientLeger_InfosPerso, HttpEspace_Appariteur, RessourceInternetPersonnel, Personnel,
+                   [](TNoeudXml r) {
+                     TXmlUtilitaireProduit::CreerBoolean(r, "AutoriseSMS", true);
+                     TXmlUtilitaireProduit::CreerString(r, "SMS", "0611");
+                     TXmlUtilitaireProduit::CreerString(r, "IndicatifTel", "33");
+                     TXmlUtilitaireProduit::CreerBoolean(r, "AutoriseEmail", true);
+                     TXmlUtilitaireProduit::CreerString(r, "Email", "p@b.fr");
+                   }),
+            kSucces);
+  EXPECT_EQ(temoin->Appels, (std::vector<std::string>{"Email=p@b.fr", "Indicatif=33", "Numero=0611"}));
 }
 
 TEST_F(SaisiesCompte, InfosPersoCasLimites) {
