@@ -1,8 +1,10 @@
 // Fuzz target of the web client's data entries: the bytes are the request text handed to the data-entry service of a
-// small generated planning, in the process, for the supervisor. Refusals and texts that are no XML are expected;
-// crashes, leaks, a caller's context or a ciphering left behind, and a change of the base after a failed entry are not.
+// small generated planning, in the process, for the supervisor, with one uploaded stream ("f1"). Refusals and texts
+// that are no XML are expected; crashes, leaks, a caller's context or a ciphering left behind, and a change of the base
+// after a failed entry are not.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -15,6 +17,7 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "platform/ThreadPrincipal.h"
+#include "serveur/DictionnaireFlux.h"
 
 namespace {
 
@@ -30,12 +33,17 @@ struct TSaisieFuzz {
     Service =
         TServiceInvocable::CreerService<TServiceZadadAva>(&Liste, nullptr, Xi.get(), TRef<ISourceUtilisateurs>(source));
     Empreinte = EmpreintePlanning(*Xi);
+    // The stream that the seeds' uploads name.
+    auto flux = std::make_unique<TFluxSerialisable>();
+    flux->Write("%PDF-1.4", 8);
+    Flux.SetFlux("f1", std::move(flux));
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
   tests::TBaseTransMemoireEssai Trans{Xi.get()};
   TListeProxiesServicesInvocables Liste;
   TRef<TGestionUtilisateurConnecte> Utilisateur;
   TRef<TServiceZadadAva> Service;
+  TDictionnaireFlux Flux;
   uint64_t Empreinte = 0;
 };
 
@@ -51,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   std::string rapport;
   try {
     TRef<IResultat> r =
-        f->Service->TraiterSaisiesNet(std::string(reinterpret_cast<const char*>(donnees), taille), nullptr);
+        f->Service->TraiterSaisiesNet(std::string(reinterpret_cast<const char*>(donnees), taille), &f->Flux);
     if (!r) __builtin_trap();
     rapport = r->GetTexte();
   } catch (const Exception&) {

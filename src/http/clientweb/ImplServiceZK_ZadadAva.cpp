@@ -4,9 +4,12 @@
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
+#include "http/clientweb/SupHttpSaisiesAbsence.h"
+#include "http/clientweb/SupHttpSaisiesCompte.h"
 #include "http/clientweb/SupHttpSaisiesCours.h"
 #include "http/clientweb/SupHttpSaisiesIndisponibilite.h"
 #include "http/clientweb/SupHttpSaisiesIndisponibilitesEnGrille.h"
+#include "http/clientweb/SupHttpSaisiesProgramme.h"
 #include "http/clientweb/SupHttpSaisiesReservationDeSalle.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -87,9 +90,14 @@ void TServiceZadadAva::EnregistrerSaisies() {
   TBaseXiZK* b = BaseZK();
   TGestionnaireUtilitairesSaisieHttp* u = FUtilitaires.get();
   TXmlDonnee* x = FXmlDonnee.get();
+  EnregistrerSaisie(HttpSaisieClientLeger_InfosPerso, std::make_unique<THttpSaisieInfosPerso>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_IdentifiantCAS, std::make_unique<THttpSaisieIdentifiantCAS>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_MotDePasse, std::make_unique<THttpSaisieMotDePasse>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_ReservationDeSalle,
                     std::make_unique<THttpSaisiesReservationDeSalle>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_Absence, std::make_unique<THttpSaisieAbsence>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_Cours, std::make_unique<THttpSaisieCours>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_Programme, std::make_unique<THttpSaisieProgramme>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_Indisponibilite, std::make_unique<THttpSaisieIndisponibilite>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_IndisponibiliteEnGrille,
                     std::make_unique<THttpSaisieIndisponibilitesEnGrille>(b, u, x));
