@@ -211,7 +211,8 @@ void TChampExportRessources::SetValeurs(TBaseXiZK& ABase, const std::vector<uint
     if (promotion) Ajouter(SousChamp("Couleur"), std::to_string(r->Couleur));
     Ajouter(SousChamp("UID"), r->Identifiant);
     std::string code = r->Code;
-    if (partie)
+    // A TD or option without a code has none in this column (the designation would fall back to its name).
+    if (partie && !r->Code.empty())
       code = FNomPromoComplet ? designation(g == TD ? TypeParametresAffichage{PAI_Partition, PAI_Diplome, PAI_CodeTDOpt,
                                                                               PAI_CodeDiplome, PAI_SansValeurParDefaut}
                                                     : TypeParametresAffichage{PAI_Diplome, PAI_CodeTDOpt,

@@ -288,9 +288,9 @@ TEST_F(AllerRetourPromotions, SansChangement) {
   ASSERT_GT(Xi->XiRessource->ChercherParGenre(korvo::Classe).size(), 2u);
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   const std::vector<std::pair<std::string, std::string>> colonnes = {
-      // Not the code: its column shows a TD's or option's name when it has no code.
-      {"ID_EXT", "UID_DIP"}, {"NOM", "NOMO_DIP"},        {"LIBLONG", "LIBLONG"},   {"MHJ", "MHJ"},
-      {"MHH", "MHH"},        {"EFF_SAISI", "EFF_SAISI"}, {"FAMILLES", "FAMILLES"}, {"CALENDRIER", "CALENDRIER"}};
+      {"ID_EXT", "UID_DIP"},      {"NOM", "NOMO_DIP"},      {"CODE", "Code_DIP"},
+      {"LIBLONG", "LIBLONG"},     {"MHJ", "MHJ"},           {"MHH", "MHH"},
+      {"EFF_SAISI", "EFF_SAISI"}, {"FAMILLES", "FAMILLES"}, {"CALENDRIER", "CALENDRIER"}};
   TCibleEssai cible;
   const TTuples tuples = Exporter(cible);
   EXPECT_GE(tuples.size(), Xi->XiRessource->ChercherParGenre(korvo::Classe).size());
