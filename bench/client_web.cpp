@@ -8,12 +8,13 @@
 // (relations, labels, identifiers) through TXmlDonnee and TJSONUtilitaire, then dumped (Sujet; .Chiffre: the same
 // with the per-table ciphering on); against the same values gathered beforehand into plain structs, put into
 // nlohmann::json and dumped (Reference). Counter: courses per second.
-// The data entries on a generated planning of 500 courses with its local services, each entry in a transaction
-// rolled back afterwards. SaisieCours: a teacher's entry creating one course of the first subject on weeks 1-36 and
-// placing it at a place where the teacher has nothing (Sujet, through TraiterSaisiesNet); against the same course
-// service calls and diagnosis made directly (Reference). SaisieIndispos: a grid entry of 30 cells (places 0-5 of
-// the five days) over weeks 1-36 (Sujet); against the five availability calls (Reference). Counter: entries per
-// second.
+// The data entries on a generated planning of 500 courses (classes of 30 students) with its local services, each entry
+// in a transaction rolled back afterwards. SaisieCours: a teacher's entry creating one course of the first subject on
+// weeks 1-36 and placing it at a place where the teacher has nothing (Sujet, through TraiterSaisiesNet); against the
+// same course service calls and diagnosis made directly (Reference). SaisieIndispos: a grid entry of 30 cells (places
+// 0-5 of the five days) over weeks 1-36 (Sujet); against the five availability calls (Reference). SaisieAppel: a
+// teacher's roll call of a course of 30 students (the first 30 of the course in week 5), 5 of them absent for one place
+// (Sujet); against the roll-call creation and the five absence calls (Reference). Counter: entries per second.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <nlohmann/json.hpp>
@@ -33,22 +34,29 @@
 #include "http/clientweb/ImplServiceZK_ZadadAva.h"
 #include "http/clientweb/JSONUtilitaire.h"
 #include "http/clientweb/SupXmlDonnee.h"
+#include "http/clientweb/XmlUtilitaireProduit.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/evaluation/Diagnostics.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesElevesCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ResultatBase.h"
+#include "planning/services/ServicesVoisinsCours.h"
+#include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/XmlUtilitaire.h"
 
@@ -303,8 +311,14 @@ struct TBancSaisies {
     InitialiserClientWeb();
     {
       TRef<ITransactionBase> t = Xi->CreerTransaction(false);
-      GenererPlanning(*Xi, TProfilPlanning::Echelle(500));
+      // Classes of 30 students, for the roll call.
+      TProfilPlanning profil = TProfilPlanning::Echelle(500);
+      profil.Eleves = 30 * profil.Classes;
+      GenererPlanning(*Xi, profil);
       Publication();
+      TypeMotifAbsence m;
+      m.Libelle = "Maladie";
+      Motif = Xi->XiMotifAbsence->CreerArticle(m);
       t->Commit();
     }
     Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
@@ -329,6 +343,24 @@ struct TBancSaisies {
         Place = static_cast<int32_t>(p);
         break;
       }
+    // The course of week 5 with the most students, one of its teachers, and its first 30 students.
+    InitialiserRequetesPlanning();
+    for (uint32_t cours : *b.XiCours) {
+      uint32_t prof = 0;
+      for (uint32_t rel : b.XiRelationCours->ChercherParNumeroCours(cours)) {
+        const TypeRelationCours* r = b.XiRelationCours->Contenu(rel);
+        if (r->Genre == Professeur && r->DomaineRelation.Contient(kSemaineAppel)) prof = r->NumeroRessource;
+      }
+      if (prof == 0) continue;
+      std::vector<uint32_t> eleves =
+          RequetesZK(b)->ElevesCours->ElevesDeCours(cours, TypeDomaine::Semaine(kSemaineAppel));
+      if (eleves.size() > ElevesAppel.size()) {
+        CoursAppel = cours;
+        ProfAppel = prof;
+        ElevesAppel = std::move(eleves);
+      }
+    }
+    if (ElevesAppel.size() > 30) ElevesAppel.resize(30);
   }
   ~TBancSaisies() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
 
@@ -359,10 +391,10 @@ struct TBancSaisies {
     ecrire(reservation, "AutoriserSaisieInvalide", "true", TypeHttpBoolean);
   }
 
-  std::string Requete(int32_t ASaisie, const std::string& ACorps) const {
+  std::string Requete(int32_t ASaisie, const std::string& ACorps, uint32_t AProf = 0) const {
     const std::string entete = R"({"_Signature_":{},"InfosSaisie":{"Saisie":)" + std::to_string(ASaisie) +
                                R"(,"Espace":0,"Utilisateur":{"G":0,"N":")" +
-                               std::to_string(Xi->XiRessource->IdentDeNumero(Prof)) + R"("}}})";
+                               std::to_string(Xi->XiRessource->IdentDeNumero(AProf ? AProf : Prof)) + R"("}}})";
     TXmlUtilitaireDonnee doc;
     TNoeudXml racine = doc.CreerRacine("Saisies");
     TXmlUtilitaire::CreerNoeudTexte(racine, "D", entete).SetAttribut("T", "22");
@@ -393,6 +425,30 @@ struct TBancSaisies {
                        ensemble("DispoAjout", THttpChaine::EnsembleCardinalToString(cellules)) +
                        ensemble("VoeuAjout", "[]") + ensemble("DispoSupp", "[]") + ensemble("VoeuSupp", "[]"));
   }
+  std::string RequeteAppel() const {
+    TXmlUtilitaireDonnee doc;
+    TNoeudXml r = doc.CreerRacine("R");
+    TXmlUtilitaireProduit::CreerCardinal(r, "Semaine", kSemaineAppel);
+    TNoeudXml c = TXmlUtilitaire::AjouterNoeud(r, "Cours");
+    c.SetAttribut("N", std::to_string(Xi->XiCours->IdentDeNumero(CoursAppel)));
+    c.SetAttribut("L", "True");
+    for (size_t i = 0; i < ElevesAppel.size(); ++i) {
+      TNoeudXml e = TXmlUtilitaire::AjouterNoeud(r, "Eleve");
+      e.SetAttribut("N", std::to_string(Xi->XiEleve->IdentDeNumero(ElevesAppel[i])));
+      if (i % 6 != 0) continue;
+      TNoeudXml a = TXmlUtilitaire::AjouterNoeud(e, "Absence");
+      a.SetAttribut("E", "1");
+      TXmlUtilitaireProduit::CreerCardinal(a, "PlaceDebut", static_cast<uint32_t>(i / 6));
+      TXmlUtilitaireProduit::CreerCardinal(a, "PlaceFin", static_cast<uint32_t>(i / 6));
+      TXmlUtilitaireProduit::CreerBoolean(a, "Reglee", false);
+      TXmlUtilitaire::AjouterNoeud(a, "Motif")
+          .SetAttribut("N", std::to_string(Xi->XiMotifAbsence->IdentDeNumero(Motif)));
+    }
+    // The children of R, as the entry's body.
+    std::string texte = doc.Str();
+    const size_t debut = texte.find("<R>") + 3;
+    return Requete(HttpSaisieClientLeger_Absence, texte.substr(debut, texte.rfind("</R>") - debut), ProfAppel);
+  }
   // Whether the entry passes (tried once, rolled back).
   bool Accepte(const std::string& ARequete) {
     std::string rapport;
@@ -413,7 +469,9 @@ struct TBancSaisies {
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   TRef<TServiceZadadAva> Service;
-  uint32_t Prof = 0, Matiere = 0;
+  static constexpr int32_t kSemaineAppel = 5;
+  uint32_t Prof = 0, Matiere = 0, Motif = 0, CoursAppel = 0, ProfAppel = 0;
+  std::vector<uint32_t> ElevesAppel;
   int32_t Place = 0;
 };
 
@@ -496,10 +554,44 @@ void Reference_SaisieIndispos(benchmark::State& etat) {
   Compter(etat);
 }
 
+void Sujet_SaisieAppel(benchmark::State& etat) {
+  TBancSaisies& banc = BancSaisies();
+  if (banc.ElevesAppel.size() < 30) return etat.SkipWithError("pas de cours de 30 élèves");
+  const std::string requete = banc.RequeteAppel();
+  if (!banc.Accepte(requete)) return etat.SkipWithError("saisie refusée");
+  size_t longueur = 0;
+  for (auto _ : etat)
+    banc.EnTransactionAnnulee(
+        [&] { longueur += banc.Service->TraiterSaisiesNet(requete, nullptr)->GetTexte().size(); });
+  benchmark::DoNotOptimize(longueur);
+  Compter(etat);
+}
+
+void Reference_SaisieAppel(benchmark::State& etat) {
+  TBancSaisies& banc = BancSaisies();
+  if (banc.ElevesAppel.size() < 30) return etat.SkipWithError("pas de cours de 30 élèves");
+  TBaseXiZK& b = *banc.Xi;
+  TRef<IServiceAppel> appels = ServiceAppel(b);
+  TRef<IServiceAbsenceEleve> absences = ServiceAbsenceEleve(b);
+  const uint32_t semaine = TBancSaisies::kSemaineAppel;
+  for (auto _ : etat)
+    banc.EnTransactionAnnulee([&] {
+      uint32_t appel = 0;
+      appels->Creer(banc.CoursAppel, semaine, appel);
+      for (size_t i = 0; i < banc.ElevesAppel.size(); i += 6) {
+        const int32_t place = static_cast<int32_t>(i / 6);
+        absences->AjouterPeriode(banc.ElevesAppel[i], semaine, place, semaine, place, false, banc.Motif);
+      }
+    });
+  Compter(etat);
+}
+
 BENCHMARK(Sujet_SaisieCours)->Name("Sujet/SaisieCours")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_SaisieCours)->Name("Reference/SaisieCours")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_SaisieIndispos)->Name("Sujet/SaisieIndispos")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_SaisieIndispos)->Name("Reference/SaisieIndispos")->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_SaisieAppel)->Name("Sujet/SaisieAppel")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_SaisieAppel)->Name("Reference/SaisieAppel")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
