@@ -251,9 +251,12 @@ void TGestionnaireSMS::EnvoyerRequeteHttp(std::string_view APath) {
     throw Exception(Format(GestionnaireSMS_RS_ErreurCommunicationEtape, {etape ? etape : Etape(e.Code()), e.Code()}));
   }
   DecrypterFlux(reponse);
+  ChargerReponse(std::string_view(reinterpret_cast<const char*>(reponse.data()), reponse.size()));
+}
+
+void TGestionnaireSMS::ChargerReponse(std::string_view AOctets) {
   FXMLDoc.reset();
-  if (reponse.empty()) return;
-  FXMLDoc = TDocumentXml::Charger(std::string_view(reinterpret_cast<const char*>(reponse.data()), reponse.size()));
+  if (!AOctets.empty()) FXMLDoc = TDocumentXml::Charger(AOctets);
 }
 
 std::string TGestionnaireSMS::TexteContact() {

@@ -186,6 +186,8 @@ class TGestionnaireSMS : public TObjet {
   // Exception "Erreur de communication (<step> <code>)" on failure, EMauvaisFormat on an answer without marker.
   void EnvoyerRequeteHttp(std::string_view APath);
 
+  // Loads plain answer bytes into the document, as an exchange does after unscrambling (empty: no answer).
+  void ChargerReponse(std::string_view AOctets);
   // The document: null when no answer was loaded.
   TDocumentXml* Document() const { return FXMLDoc.get(); }
   // The document as the gateway reads it: ISO-8859-1, characters outside it as references.

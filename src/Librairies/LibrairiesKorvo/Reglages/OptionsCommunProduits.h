@@ -1,5 +1,6 @@
 // TypeOptionsCommunProduits: the process-wide developer options shared by the products ("Options CommunProduits"):
-// here the rows of the software update, the dynamic information and the SMS gateway, with their defaults. Read
+// here the rows of the software update, the dynamic information, the SMS gateway and the hosted export, with their
+// defaults. Read
 // and set on the main thread.
 #pragma once
 
@@ -26,6 +27,8 @@ struct TypeOptionsCommunProduits {
   // SMS.PortServeurTest: the gateway is reached over HTTPS only, so the test port defaults to 443.
   int32_t SMSPortServeurTest = 443;
   int32_t SMSVersionGestionnaireSMS = 30;  // SMS.VersionGestionnaireSMS
+  // UrlExportAutoHebergement: the test address of the automatic export to the hosted service (empty: production).
+  std::string UrlExportAutoHebergement;
 };
 
 // The one process-wide instance, initialised from the defaults above.
