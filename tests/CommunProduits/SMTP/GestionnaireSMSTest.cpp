@@ -647,6 +647,23 @@ TEST_F(GestionnaireSMS, TracesReserveesALUtilisateur) {
   EXPECT_EQ(texte, passerelle.Documents()[0]);
 }
 
+// A trace that cannot be written fails the exchange before anything is sent, reported as a communication failure.
+TEST_F(GestionnaireSMS, TraceImpossibleRapportee) {
+  TPasserelleEssai passerelle([](size_t, const std::string&) { return Reponse("0"); });
+  Viser(passerelle);
+  std::ofstream(FDossier / "fichier") << "x";
+  ReglagesSMS().DossierTraces = (FDossier / "fichier" / "SMS").string();
+  OptionsCommunProduits().SMSTracerEnvoi = true;
+  TGestionnaireSMSV30 g(true);
+  TypeTabSMS t = Table(1);
+  const TResultat r = Envoyer(g, t, 1);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Code, CRSS_Erreur);
+  EXPECT_EQ(r.Titre, "Erreur de communication avec le serveur de SMS");
+  EXPECT_NE(r.Texte.find("Impossible de créer le dossier des traces"), std::string::npos) << r.Texte;
+  EXPECT_TRUE(passerelle.Documents().empty());
+}
+
 // With a waiter the main loop runs while the gateway thinks.
 TEST_F(GestionnaireSMS, BouclePrincipaleTourneAvecAttente) {
   TPasserelleEssai passerelle([](size_t, const std::string&) { return Reponse("0"); }, std::chrono::milliseconds(300));
