@@ -21,6 +21,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/AttenteRetourAsynchrone.h"
 #include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "ServeurHttpDeTest.h"
 #include "platform/BoucleEvenements.h"
@@ -692,6 +693,14 @@ TEST_F(GestionnaireSMS, AdressesDesPages) {
   TGestionnaireSMSV20 v20(true);
   EXPECT_EQ(v20.URLPourEtats("ZK", "R12", {}, {}, 2, 480, c), "https://127.0.0.1:8443");
   EXPECT_EQ(TGestionnaireSMS::URLInformationsSMS(), "https://www.korvo.fr/redirection.php?produit=ZK&lg=fr&page=sms");
+  // The page opens with the desktop's opener; the page and the codes are settings.
+  static std::string ouvert;
+  TJournalEvenementsHTML::SetOuvrirDocument([](const std::string& chemin) { ouvert = chemin; });
+  ReglagesSMS().PageInformations = "https://infos.exemple.fr/sms";
+  ReglagesSMS().CodePays = "be";
+  TGestionnaireSMS::OuvrirInformationsSMS();
+  TJournalEvenementsHTML::SetOuvrirDocument(nullptr);
+  EXPECT_EQ(ouvert, "https://infos.exemple.fr/sms?produit=ZK&lg=be&page=sms");
 }
 
 }  // namespace
