@@ -340,6 +340,7 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ACorps, std::string_view
   }
   // A declared length above the bound fails before the body comes; an undeclared one is counted as it comes.
   FTailleMaximum = TSingletonSessionWinHttp::TailleReponseMaximum();
+  if (FTailleDemandee > 0 && FTailleDemandee < FTailleMaximum) FTailleMaximum = FTailleDemandee;
   Option(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(FTailleMaximum));
   Option(curl, CURLOPT_WRITEFUNCTION, &TRappelsCurl::Ecriture);
   Option(curl, CURLOPT_WRITEDATA, this);

@@ -106,6 +106,9 @@ class TRequeteHttp : public TObjet {
   void Executer(const std::vector<uint8_t>& ACorps, std::string_view AEntetes);
   // The certificate and its private key are presented to the server.
   void AjouterCertificatClient(ICertificat* ACertificat);
+  // A bound of this request's response body below the session's (0, the default: the session's bound); past it
+  // Executer fails as past the session's.
+  void SetTailleMaximum(int64_t ATaille) { FTailleDemandee = ATaille; }
 
   const std::vector<uint8_t>& Reponse() const { return FReponse; }
   std::string StatutReponse() const;
@@ -129,6 +132,7 @@ class TRequeteHttp : public TObjet {
   std::string FMethode;
   std::vector<uint8_t> FReponse;
   int64_t FTailleMaximum = 0;  // of this transfer
+  int64_t FTailleDemandee = 0;
   bool FTropGrande = false;
   std::string FTexteStatut;
   bool FPremiereLigne = true;

@@ -235,6 +235,40 @@ TEST(ClientWinHttp, ReponseBornee) {
   EXPECT_EQ(TSingletonSessionWinHttp::TailleReponseMaximumDefaut, int64_t{512} << 20);
 }
 
+// A request's own bound below the session's: past it the request fails as past the session's; above the session's,
+// the session's holds.
+TEST(ClientWinHttp, ReponseBorneeParRequete) {
+  struct TBorne {
+    ~TBorne() { TSingletonSessionWinHttp::SetTailleReponseMaximum(0); }
+  } borne;
+  TServeurHttpDeTest serveur([](const std::string& requete) -> std::string {
+    const size_t taille = requete.rfind("GET /petite ", 0) == 0 ? 500 : 1500;
+    return TServeurHttpDeTest::Reponse("200 OK", std::string(taille, 'a'));
+  });
+  TClientHttp client(nullptr, "127.0.0.1", serveur.Port());
+  const struct {
+    const char* Chemin;
+    int64_t Session, Requete;
+    bool Acceptee;
+  } cas[] = {{"/petite", 0, 1000, true},
+             {"/grande", 0, 1000, false},
+             {"/grande", 0, 0, true},
+             {"/grande", 1000, 4000, false},
+             {"/grande", 4000, 2000, true}};
+  for (const auto& c : cas) {
+    TSingletonSessionWinHttp::SetTailleReponseMaximum(c.Session);
+    TRequeteHttp requete(client, "GET", c.Chemin, false);
+    requete.SetTailleMaximum(c.Requete);
+    try {
+      requete.Executer({}, "");
+      EXPECT_TRUE(c.Acceptee) << c.Chemin << " " << c.Session << " " << c.Requete;
+    } catch (const EExceptionWinhttp& e) {
+      EXPECT_FALSE(c.Acceptee) << c.Chemin << " " << c.Session << " " << c.Requete;
+      EXPECT_EQ(e.Code(), ERREUR_HTTP_REPONSE_TROP_GRANDE);
+    }
+  }
+}
+
 TEST(ClientWinHttp, Messages) {
   EXPECT_STREQ(EExceptionWinhttp(0).what(), "Échec de la requête http");
   EXPECT_EQ(CreerExceptionWinhttp(ERREUR_HTTP_ENTETE_INVALIDE).Message(),

@@ -1,0 +1,1 @@
+korvo_fuzz(options_email korvo_smtp)

@@ -1,0 +1,1 @@
+korvo_fuzz(reponse_sms korvo_smtp)
