@@ -9,6 +9,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -254,9 +255,30 @@ void TNoeudXml::Retirer() {
   Document()->Garder(FNoeud);
 }
 
+namespace {
+
+// Whether the expression is a bare element name of ASCII letters, digits and "_" (not starting with a digit): the
+// children of that name in no namespace, which a walk finds without an XPath context (a context registers every
+// XPath function anew).
+bool EstNomEnfantSimple(std::string_view xpath) {
+  if (xpath.empty() || std::isdigit(static_cast<unsigned char>(xpath.front()))) return false;
+  return std::all_of(xpath.begin(), xpath.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+}  // namespace
+
 std::vector<TNoeudXml> TNoeudXml::Selectionner(std::string_view xpath) const {
   std::vector<TNoeudXml> r;
   if (!FNoeud) return r;
+  if (EstNomEnfantSimple(xpath)) {
+    for (xmlNodePtr enfant = N(FNoeud)->children; enfant; enfant = enfant->next)
+      if (enfant->type == XML_ELEMENT_NODE && !enfant->ns && enfant->name &&
+          std::string_view(reinterpret_cast<const char*>(enfant->name)) == xpath)
+        r.push_back(TNoeudXml(enfant));
+    return r;
+  }
   TDocumentXml* doc = Document();
   xmlXPathContextPtr ctx = xmlXPathNewContext(D(doc->Natif()));
   ctx->node = N(FNoeud);

@@ -133,6 +133,28 @@ TEST(DocumentXml, XPathWithNamespaces) {
   EXPECT_TRUE(SelectionnerNoeuds(r, "((").empty());
 }
 
+// A bare name selects as XPath does: children only, in order, elements in no namespace (a default namespace or a
+// prefix keeps an element out), from an element or from the document node.
+TEST(DocumentXml, SelectionParNomSimple) {
+  auto doc = TDocumentXml::Charger(
+      "<r xmlns:k=\"urn:korvo\"><e i=\"1\"><e i=\"x\"/></e><k:e i=\"2\"/><e xmlns=\"urn:autre\" i=\"3\"/>"
+      "<!--e--><e i=\"4\">e</e><E i=\"5\"/><e_2 i=\"6\"/></r>");
+  TNoeudXml r = doc->Racine();
+  const auto attributs = [](const std::vector<TNoeudXml>& ANoeuds) {
+    std::string texte;
+    for (const TNoeudXml& n : ANoeuds) texte += n.Attribut("i").value_or("?");
+    return texte;
+  };
+  EXPECT_EQ(attributs(r.Selectionner("e")), "14");
+  EXPECT_EQ(attributs(r.Selectionner("e")), attributs(r.Selectionner("child::e")));
+  EXPECT_EQ(attributs(r.Selectionner("E")), "5");
+  EXPECT_EQ(attributs(r.Selectionner("e_2")), "6");
+  EXPECT_TRUE(r.Selectionner("f").empty());
+  EXPECT_EQ(r.SelectionnerUn("e").Attribut("i"), "1");
+  EXPECT_EQ(doc->Noeud().Selectionner("r").size(), 1u);
+  EXPECT_TRUE(TNoeudXml().Selectionner("e").empty());
+}
+
 TEST(XMLUtils, TypedReadsAndWrites) {
   auto doc = TDocumentXml::Charger("<r><n>12</n><b>TRUE</b><x>douze</x><v a=\"7\"/></r>");
   TNoeudXml r = doc->Racine();
