@@ -20,11 +20,11 @@ TDateTime LimiterDate(const TLimitesCalendrier& ALimites, TDateTime ADate) {
 }
 
 bool AffichageTousLesMois(const TLimitesCalendrier& ALimites, TypeModeAffichageMois AMode) {
-  return AMode == TypeModeAffichageMois::MAM_TousEntreMinEtMax && ALimites.DateMin != TDateTime() && ALimites.DateMax != TDateTime();
+  return AMode == TypeModeAffichageMois::MAM_TousEntreMinEtMax && ALimites.DateMin != TDateTime() &&
+         ALimites.DateMax != TDateTime();
 }
 
-std::vector<TDateTime> MoisDeLaListe(const TLimitesCalendrier& ALimites, TypeModeAffichageMois AMode,
-                                     TDateTime ADate) {
+std::vector<TDateTime> MoisDeLaListe(const TLimitesCalendrier& ALimites, TypeModeAffichageMois AMode, TDateTime ADate) {
   int32_t a = 0, m = 0, j = 0;
   int anneeDebut = 0, moisDebut = 1, anneeFin = 0, moisFin = 12;
   if (AffichageTousLesMois(ALimites, AMode)) {
@@ -123,10 +123,10 @@ TPointControle CentreCellule(const TGrilleCalendrier& AGrille, int AColonne, int
 }
 
 std::vector<TRectControle> RectanglesAnneau(bool ASelection) {
-  std::vector<TRectControle> anneau = {
-      {2, -6, 8, -4},    {7, -5, 11, -3},   {11, -4, 13, -3},  {11, -3, 14, -2},  {12, -2, 14, 3},
-      {10, 3, 13, 4},    {6, 4, 11, 6},     {-10, 5, 7, 7},    {-12, 4, -9, 6},   {-14, 3, -12, 5},
-      {-15, 2, -13, 3},  {-16, 1, -14, 2},  {-15, 0, -13, 1},  {-14, -2, -12, 0}, {-12, -3, -10, -1}};
+  std::vector<TRectControle> anneau = {{2, -6, 8, -4},   {7, -5, 11, -3},   {11, -4, 13, -3},  {11, -3, 14, -2},
+                                       {12, -2, 14, 3},  {10, 3, 13, 4},    {6, 4, 11, 6},     {-10, 5, 7, 7},
+                                       {-12, 4, -9, 6},  {-14, 3, -12, 5},  {-15, 2, -13, 3},  {-16, 1, -14, 2},
+                                       {-15, 0, -13, 1}, {-14, -2, -12, 0}, {-12, -3, -10, -1}};
   if (ASelection) {
     anneau.insert(anneau.end(), {{-10, -4, -7, -2}, {-7, -5, -5, -4}, {-5, -6, 2, -5}});
   } else {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/DialoguesKorvo/KvReglesControles.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 
 namespace korvo {
 

@@ -48,8 +48,8 @@ TEST(ReglesCalendrier, LimitesEtJoursInterdits) {
   limites.JoursInterdits = BitJour(6) | BitJour(0);  // Saturday and Sunday
   std::set<double> interdites = {EncoderDate(2025, 4, 21).Valeur()};
   limites.EstDateInterditeListe = [&](TDateTime d) { return interdites.count(d.Valeur()) != 0; };
-  EXPECT_TRUE(EstDateInterdite(limites, EncoderDate(2025, 3, 14)));  // before DateMin
-  EXPECT_TRUE(EstDateInterdite(limites, EncoderDate(2025, 3, 22)));  // a Saturday
+  EXPECT_TRUE(EstDateInterdite(limites, EncoderDate(2025, 3, 14)));        // before DateMin
+  EXPECT_TRUE(EstDateInterdite(limites, EncoderDate(2025, 3, 22)));        // a Saturday
   EXPECT_TRUE(EstDateInterdite(limites, EncoderDate(2025, 4, 21) + 0.5));  // a forbidden day, any time
   EXPECT_FALSE(EstDateInterdite(limites, EncoderDate(2025, 3, 17)));
   // Typed dates: a forbidden weekday and 31/02 are refused.
