@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QLocale>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include "ApplicationQtEssai.h"
@@ -10,6 +11,7 @@
 #include "Librairies/DialoguesKorvo/KvbsCalendar.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinBoxCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinDateEdit.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "SourisEssai.h"
 
@@ -120,6 +122,59 @@ TEST_F(Calendrier, AnneauxApresCreation) {
   EXPECT_EQ(choisi.pixelColor(centre + QPoint(-11, 1)), surlignage);
   EXPECT_EQ(choisi.pixelColor(centre + QPoint(-8, -3)), surlignage);  // the selection ring under the today ring
   essai::EnregistrerCapture(cal, "calendrier_anneaux");
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+TEST_F(Calendrier, EditDateSaisieEtDeroulement) {
+  QWidget fiche;
+  fiche.resize(200, 60);
+  TKvbsSkinDateEdit edit(&fiche);
+  edit.setGeometry(10, 10, 100, 17);
+  EXPECT_EQ(TKvbsSkinDateEdit().height(), 17);
+  fiche.show();
+  QApplication::setActiveWindow(&fiche);
+  edit.setFocus();
+  int changements = 0;
+  edit.OnDateChange = [&](TKvbsSkinDateEdit*) { ++changements; };
+  edit.SetDateSansEvenement(EncoderDate(2025, 3, 3));
+  EXPECT_EQ(changements, 0);
+  EXPECT_TRUE(edit.OnDateChange);
+  EXPECT_EQ(edit.displayText(), "03/03/2025");
+  edit.AjouterJourInterdit(6);  // Saturday
+  edit.SetDateMin(EncoderDate(2025, 3, 1));
+  edit.AjouterDateInterdite(EncoderDate(2025, 3, 12));
+  struct TCas {
+    const char* Texte;
+    bool Accepte;
+  };
+  for (const TCas c : {TCas{"22/03/2025", false}, TCas{"31/02/2025", false}, TCas{"28/02/2025", false},
+                       TCas{"12/03/2025", false}, TCas{"13/03/2025", true}}) {
+    TDateTime date;
+    EXPECT_EQ(edit.TexteDateAccepte(QString::fromLatin1(c.Texte), date), c.Accepte) << c.Texte;
+  }
+  // Typed and validated by Enter: refused puts the date back, accepted sets it and fires.
+  edit.setText("22/03/2025");
+  QTest::keyClick(&edit, Qt::Key_Return);
+  EXPECT_EQ(edit.Date(), EncoderDate(2025, 3, 3));
+  EXPECT_EQ(edit.displayText(), "03/03/2025");
+  edit.setText("13/03/2025");
+  QTest::keyClick(&edit, Qt::Key_Return);
+  EXPECT_EQ(edit.Date(), EncoderDate(2025, 3, 13));
+  EXPECT_EQ(changements, 1);
+  // Dropped down: the calendar shows the date and the edit keeps the focus.
+  edit.Deroulee();
+  QApplication::processEvents();
+  EXPECT_TRUE(edit.Calendrier().isVisible());
+  EXPECT_EQ(edit.Calendrier().Date(), EncoderDate(2025, 3, 13));
+  EXPECT_TRUE(edit.hasFocus());
+  EXPECT_TRUE(edit.Calendrier().EstDateInterdite(EncoderDate(2025, 3, 15)));
+  essai::EnregistrerCapture(edit.Calendrier(), "edit_date_deroule");
+  edit.Calendrier().hide();
 }
 
 }  // namespace
