@@ -1,0 +1,1 @@
+korvo_bench(cache_images korvo_dialogues)
