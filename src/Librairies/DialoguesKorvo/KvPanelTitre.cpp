@@ -209,7 +209,7 @@ TKvFlatBoutonImage* TKvCustomPanelTitre::CreerBouton(TBoutonTitre ABouton) {
   if (bouton->GroupIndex() != 0) bouton->SetAllowAllUp(true);
   if (ABouton == TBoutonTitre::Aide) bouton->setToolTip(FHintBoutonAide);
   if (ABouton == TBoutonTitre::Maximiser || ABouton == TBoutonTitre::Restaurer)
-    bouton->ChargerImagePng(NomImageBoutonTitre(ABouton));
+    bouton->ChargerImageBitmap(NomImageBoutonTitre(ABouton));  // loaded directly, never from a skin
   else
     ChargerImageBouton(ABouton, *bouton);
   if (ABouton == TBoutonTitre::BasculeCours) bouton->SetDown(!FAfficherCoursSelection);
