@@ -8,7 +8,11 @@
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
+#include "Librairies/DialoguesKorvo/ImplGestionSkin.h"
+#include "Librairies/DialoguesKorvo/KvConstantes.h"
 #include "Librairies/DialoguesKorvo/KvPanelTitre.h"
+#include "Librairies/DialoguesKorvo/KvSkinPanelTitre.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinData.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 
 namespace korvo {
@@ -171,6 +175,62 @@ TEST_F(PanelTitre, Captures) {
   deuxLignes.SetCaption("Classe de seconde générale, groupe B");
   EXPECT_GT(deuxLignes.height(), 22);
   essai::EnregistrerCapture(deuxLignes, "deux_lignes");
+}
+
+void VerifierPolice(const QFont& APolice, const TPoliceSkin& ASkin) {
+  EXPECT_EQ(APolice.family(), ASkin.Police.family());
+  EXPECT_EQ(APolice.pointSize(), ASkin.Police.pointSize());
+  EXPECT_EQ(APolice.bold(), ASkin.Police.bold());
+}
+
+TEST_F(PanelTitre, CouleursEtPolicesDuSkin) {
+  TGestionnaireInvocateursMultiples invocateurs;
+  const TRef<TGestionSkinOutils> gestion = CreerRef<TGestionSkinOutils>(&invocateurs);
+  const std::unique_ptr<TKvbsSkinData> skin = gestion->CreerSkinData();
+  gestion->EnregistrerImagesTitre(skin.get());
+  skin->SetSkinJeuxCouleurs(JeuCouleursSouris());
+  const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
+
+  TKvSkinPanelTitre principal;
+  principal.resize(300, 22);
+  principal.SetBoutonFermer(true);
+  principal.SetBoutonAide(true);
+  principal.SetCaption("Principal");
+  EXPECT_FALSE(principal.BoutonStandard(B::Fermer)->HasImage());  // no skin data: no glyph
+  principal.SetKvSkinData(skin.get());
+  EXPECT_TRUE(principal.BoutonStandard(B::Fermer)->HasImage());
+  EXPECT_EQ(principal.Couleur(), jeu.CouleurFoncee);
+  EXPECT_EQ(principal.CouleurDebutDegrade(), jeu.CouleurFoncee);
+  EXPECT_EQ(principal.CouleurFinDegrade(), jeu.CouleurMoyen1);
+  VerifierPolice(principal.font(), skin->GetFont(3));
+  essai::EnregistrerCapture(principal, "skin_principal");
+
+  TKvSkinPanelTitre secondaire;
+  secondaire.resize(300, 22);
+  secondaire.SetCaption("Secondaire");
+  secondaire.SetBoutonFermer(true);
+  secondaire.SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+  secondaire.SetKvSkinData(skin.get());
+  EXPECT_EQ(secondaire.Couleur(), jeu.CouleurMoyen1);
+  EXPECT_EQ(secondaire.CouleurDebutDegrade(), jeu.CouleurMoyen1);
+  EXPECT_EQ(secondaire.CouleurFinDegrade(), jeu.CouleurMoyen1);
+  VerifierPolice(secondaire.font(), skin->GetFont(5));
+  essai::EnregistrerCapture(secondaire, "skin_secondaire");
+
+  TKvSkinPanelTitreDlg dialogue;
+  EXPECT_FALSE(dialogue.Degrade());
+  dialogue.resize(300, 22);
+  dialogue.SetCaption("Dialogue");
+  dialogue.SetBoutonFermer(true);
+  dialogue.SetKvSkinData(skin.get());
+  EXPECT_EQ(dialogue.Couleur(), jeu.CouleurFoncee);
+  VerifierPolice(dialogue.font(), skin->GetFont(3));
+  essai::EnregistrerCapture(dialogue, "dialogue_actif");
+  dialogue.SetActive(false);
+  EXPECT_EQ(dialogue.Couleur(), jeu.CouleurMoyen1);
+  EXPECT_EQ(dialogue.CouleurFinDegrade(), jeu.CouleurMoyen1);
+  VerifierPolice(dialogue.font(), skin->GetFont(6));
+  essai::EnregistrerCapture(dialogue, "dialogue_inactif");
 }
 
 }  // namespace
