@@ -101,7 +101,11 @@ int main(int argc, char** argv) {
     QImage image(ligne.Largeur, ligne.Hauteur, QImage::Format_RGB32);
     image.fill(Couleur(kMagenta));
     QPainter p(&image);
-    for (int i = 0; i < ligne.NombreFormes; ++i) Dessiner(p, ligne.Formes[static_cast<size_t>(i)]);
+    for (int place = 0; place < ligne.Places; ++place) {
+      p.resetTransform();
+      p.translate(place * ligne.Largeur / ligne.Places, 0);
+      for (int i = 0; i < ligne.NombreFormes; ++i) Dessiner(p, ligne.Formes[static_cast<size_t>(i)]);
+    }
     p.end();
     if (!enregistrer(image, ligne.Dossier, ligne.Nom)) return 1;
   }
