@@ -48,7 +48,8 @@ void DessinerGlypheEtTexte(QPainter& ACanvas, const QRect& ARect, int AMargin, b
   const int largeurGlyphe = AGlyphe.isNull() ? 0 : AGlyphe.width() / nombre;
   const int hauteurGlyphe = AGlyphe.isNull() ? 0 : AGlyphe.height();
   const QFontMetrics metriques(ACanvas.font());
-  const int largeurTexte = ACaption.isEmpty() ? 0 : metriques.horizontalAdvance(ACaption);
+  // "&" marks the accelerator (underlined, "&&" a literal one), as on the other controls' captions.
+  const int largeurTexte = ACaption.isEmpty() ? 0 : metriques.size(Qt::TextShowMnemonic, ACaption).width();
   const int hauteurTexte = ACaption.isEmpty() ? 0 : metriques.height();
   TPointControle glyphe, texte;
   PositionnerGlypheEtTexte(ALayout, VersRectControle(ARect), largeurGlyphe, hauteurGlyphe, largeurTexte, hauteurTexte,
@@ -57,8 +58,8 @@ void DessinerGlypheEtTexte(QPainter& ACanvas, const QRect& ARect, int AMargin, b
   if (!ACaption.isEmpty()) {
     ACanvas.save();
     ACanvas.setBrush(Qt::NoBrush);
-    ACanvas.drawText(QRect(texte.X + decalage, texte.Y + decalage, largeurTexte + 2, hauteurTexte), Qt::AlignCenter,
-                     ACaption);
+    ACanvas.drawText(QRect(texte.X + decalage, texte.Y + decalage, largeurTexte + 2, hauteurTexte),
+                     Qt::AlignCenter | Qt::TextShowMnemonic, ACaption);
     ACanvas.restore();
   }
   if (largeurGlyphe > 0 && ANumero >= 1 && ANumero <= nombre) {
