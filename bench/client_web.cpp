@@ -489,9 +489,8 @@ void Compter(benchmark::State& etat) {
   etat.counters["saisies/s"] = benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
 }
 
-void Sujet_SaisieCours(benchmark::State& etat) {
-  TBancSaisies& banc = BancSaisies();
-  const std::string requete = banc.RequeteCours();
+// The entry through the data-entry service, each run rolled back.
+void MesurerSaisie(benchmark::State& etat, TBancSaisies& banc, const std::string& requete) {
   if (!banc.Accepte(requete)) return etat.SkipWithError("saisie refusée");
   size_t longueur = 0;
   for (auto _ : etat)
@@ -499,6 +498,12 @@ void Sujet_SaisieCours(benchmark::State& etat) {
         [&] { longueur += banc.Service->TraiterSaisiesNet(requete, nullptr)->GetTexte().size(); });
   benchmark::DoNotOptimize(longueur);
   Compter(etat);
+}
+
+void Sujet_SaisieCours(benchmark::State& etat) {
+  TBancSaisies& banc = BancSaisies();
+  const std::string requete = banc.RequeteCours();
+  MesurerSaisie(etat, banc, requete);
 }
 
 void Reference_SaisieCours(benchmark::State& etat) {
@@ -531,13 +536,7 @@ void Reference_SaisieCours(benchmark::State& etat) {
 void Sujet_SaisieIndispos(benchmark::State& etat) {
   TBancSaisies& banc = BancSaisies();
   const std::string requete = banc.RequeteIndispos();
-  if (!banc.Accepte(requete)) return etat.SkipWithError("saisie refusée");
-  size_t longueur = 0;
-  for (auto _ : etat)
-    banc.EnTransactionAnnulee(
-        [&] { longueur += banc.Service->TraiterSaisiesNet(requete, nullptr)->GetTexte().size(); });
-  benchmark::DoNotOptimize(longueur);
-  Compter(etat);
+  MesurerSaisie(etat, banc, requete);
 }
 
 void Reference_SaisieIndispos(benchmark::State& etat) {
@@ -558,13 +557,7 @@ void Sujet_SaisieAppel(benchmark::State& etat) {
   TBancSaisies& banc = BancSaisies();
   if (banc.ElevesAppel.size() < 30) return etat.SkipWithError("pas de cours de 30 élèves");
   const std::string requete = banc.RequeteAppel();
-  if (!banc.Accepte(requete)) return etat.SkipWithError("saisie refusée");
-  size_t longueur = 0;
-  for (auto _ : etat)
-    banc.EnTransactionAnnulee(
-        [&] { longueur += banc.Service->TraiterSaisiesNet(requete, nullptr)->GetTexte().size(); });
-  benchmark::DoNotOptimize(longueur);
-  Compter(etat);
+  MesurerSaisie(etat, banc, requete);
 }
 
 void Reference_SaisieAppel(benchmark::State& etat) {
