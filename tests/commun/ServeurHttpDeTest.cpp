@@ -7,6 +7,8 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +81,12 @@ std::string TServeurHttpDeTest::Reponse(const std::string& statut, const std::st
 }
 
 void TServeurHttpDeTest::Boucle() {
+  // A client that hangs up before reading the whole answer makes SSL_write's write() fail with EPIPE, not kill the
+  // test process: SIGPIPE is blocked in this thread, the one it would be sent to.
+  sigset_t tubes;
+  sigemptyset(&tubes);
+  sigaddset(&tubes, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &tubes, nullptr);
   while (!FArret) {
     pollfd p{FEcoute, POLLIN, 0};
     if (::poll(&p, 1, 50) <= 0) continue;
