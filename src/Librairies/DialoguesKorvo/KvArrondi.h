@@ -135,4 +135,36 @@ class TKvCustomArrondi {
   QWidget* FParent;
 };
 
+// IArrondissable answered by a rounding object: what a rounded control declares once.
+class TArrondissableParObjet : public IArrondissable {
+ public:
+  int GetRayonCourbure() override { return ObjetArrondi().RayonCourbure(); }
+  void SetRayonCourbure(int ARayonCourbure) override { ObjetArrondi().SetRayonCourbure(ARayonCourbure); }
+  bool GetParentRayonCourbure() override { return ObjetArrondi().ParentRayonCourbure(); }
+  void SetParentRayonCourbure(bool AParent) override { ObjetArrondi().SetParentRayonCourbure(AParent); }
+  TCoinsArrondis GetCoinsArrondis() override { return ObjetArrondi().CoinsArrondis(); }
+  void SetCoinsArrondis(TCoinsArrondis ACoins) override { ObjetArrondi().SetCoinsArrondis(ACoins); }
+  bool GetParentCoinsArrondis() override { return ObjetArrondi().ParentCoinsArrondis(); }
+  void SetParentCoinsArrondis(bool AParent) override { ObjetArrondi().SetParentCoinsArrondis(AParent); }
+  bool GetBordure() override { return ObjetArrondi().Bordure(); }
+  void SetBordure(bool ABordure) override { ObjetArrondi().SetBordure(ABordure); }
+  uint32_t GetLargeurBordure() override { return ObjetArrondi().LargeurBordure(); }
+  void SetLargeurBordure(uint32_t ALargeur) override { ObjetArrondi().SetLargeurBordure(ALargeur); }
+  TKvCouleurActive* GetCouleurBordure() override { return &ObjetArrondi().CouleurBordure(); }
+  // The colours are changed through the colour object; this only repaints.
+  void SetCouleurBordure(TKvCouleurActive*) override { ObjetArrondi().SetCouleurBordure(); }
+  bool GetMAJRegion() override { return ObjetArrondi().MAJRegion(); }
+  void SetMAJRegion(bool AMAJRegion) override { ObjetArrondi().SetMAJRegion(AMAJRegion); }
+  void AppliquerArrondis(bool APourContour, QPainter* ACanvas, TRegionKorvo& ARegion, const QRect& ARect,
+                         bool APaint) override {
+    ObjetArrondi().AppliquerArrondis(APourContour, ACanvas, ARegion, ARect, APaint);
+  }
+  void InvalidateNC() override { ObjetArrondi().InvalidateNC(); }
+
+ protected:
+  ~TArrondissableParObjet() = default;
+  // The control's rounding object.
+  virtual TKvCustomArrondi& ObjetArrondi() = 0;
+};
+
 }  // namespace korvo

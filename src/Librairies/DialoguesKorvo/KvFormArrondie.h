@@ -29,36 +29,13 @@ enum TZoneFenetre : int {
   kHtObjet = 19     // the title elsewhere
 };
 
-class TKvCustomFormArrondie : public QWidget, public IArrondissable {
+class TKvCustomFormArrondie : public QWidget, public TArrondissableParObjet {
  public:
   // The title panel's construction (a base constructor cannot call an override): nil gives a TKvPanelTitre, 9-point
   // bold white on CouleurFoncee of "Souris".
   using TCreateurTitre = std::function<TKvCustomPanelTitre*(QWidget* AForm)>;
   explicit TKvCustomFormArrondie(QWidget* AOwner = nullptr, const TCreateurTitre& ACreerPanelTitre = {});
   ~TKvCustomFormArrondie() override;
-
-  // IArrondissable, by the rounding object.
-  int GetRayonCourbure() override { return FArrondi.RayonCourbure(); }
-  void SetRayonCourbure(int ARayon) override { FArrondi.SetRayonCourbure(ARayon); }
-  bool GetParentRayonCourbure() override { return FArrondi.ParentRayonCourbure(); }
-  void SetParentRayonCourbure(bool AParent) override { FArrondi.SetParentRayonCourbure(AParent); }
-  TCoinsArrondis GetCoinsArrondis() override { return FArrondi.CoinsArrondis(); }
-  void SetCoinsArrondis(TCoinsArrondis ACoins) override { FArrondi.SetCoinsArrondis(ACoins); }
-  bool GetParentCoinsArrondis() override { return FArrondi.ParentCoinsArrondis(); }
-  void SetParentCoinsArrondis(bool AParent) override { FArrondi.SetParentCoinsArrondis(AParent); }
-  bool GetBordure() override { return FArrondi.Bordure(); }
-  void SetBordure(bool ABordure) override { FArrondi.SetBordure(ABordure); }
-  uint32_t GetLargeurBordure() override { return FArrondi.LargeurBordure(); }
-  void SetLargeurBordure(uint32_t ALargeur) override { FArrondi.SetLargeurBordure(ALargeur); }
-  TKvCouleurActive* GetCouleurBordure() override { return &FArrondi.CouleurBordure(); }
-  void SetCouleurBordure(TKvCouleurActive*) override { FArrondi.SetCouleurBordure(); }
-  bool GetMAJRegion() override { return FArrondi.MAJRegion(); }
-  void SetMAJRegion(bool AMAJRegion) override { FArrondi.SetMAJRegion(AMAJRegion); }
-  void AppliquerArrondis(bool APourContour, QPainter* ACanvas, TRegionKorvo& ARegion, const QRect& ARect,
-                         bool APaint) override {
-    FArrondi.AppliquerArrondis(APourContour, ACanvas, ARegion, ARect, APaint);
-  }
-  void InvalidateNC() override { FArrondi.InvalidateNC(); }
 
   TKvCustomPanelTitre* PanelTitre() const { return FTitre; }
   bool AvecTitre() const { return FAvecTitre; }
@@ -109,6 +86,7 @@ class TKvCustomFormArrondie : public QWidget, public IArrondissable {
   std::function<void(int AZone)> SurDemandeSysteme;
 
  protected:
+  TKvCustomArrondi& ObjetArrondi() override { return FArrondi; }
   void AideTitre();
   void MaximiserTitre();
   void FermerTitre();

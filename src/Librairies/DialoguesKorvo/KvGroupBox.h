@@ -20,7 +20,7 @@ class TKvbsSkinData;
 // The smallest border width: the rounding's border width + radius × 0.3 rounded half to even.
 int BordureMinimaleGroupBox(int ALargeurBordureArrondi, int ARayonCourbure);
 
-class TKvCustomGroupBox : public QWidget, public IArrondissable, public ITransmetteurActivable {
+class TKvCustomGroupBox : public QWidget, public TArrondissableParObjet, public ITransmetteurActivable {
  public:
   explicit TKvCustomGroupBox(QWidget* AOwner = nullptr);
 
@@ -47,31 +47,11 @@ class TKvCustomGroupBox : public QWidget, public IArrondissable, public ITransme
     FTransmetteur.MAJActivationDesDescandants(AActivation);
   }
 
-  int GetRayonCourbure() override { return FArrondi.RayonCourbure(); }
-  void SetRayonCourbure(int ARayonCourbure) override { FArrondi.SetRayonCourbure(ARayonCourbure); }
-  bool GetParentRayonCourbure() override { return FArrondi.ParentRayonCourbure(); }
-  void SetParentRayonCourbure(bool AParent) override { FArrondi.SetParentRayonCourbure(AParent); }
-  TCoinsArrondis GetCoinsArrondis() override { return FArrondi.CoinsArrondis(); }
-  void SetCoinsArrondis(TCoinsArrondis ACoins) override { FArrondi.SetCoinsArrondis(ACoins); }
-  bool GetParentCoinsArrondis() override { return FArrondi.ParentCoinsArrondis(); }
-  void SetParentCoinsArrondis(bool AParent) override { FArrondi.SetParentCoinsArrondis(AParent); }
-  bool GetBordure() override { return FArrondi.Bordure(); }
-  void SetBordure(bool ABordure) override { FArrondi.SetBordure(ABordure); }
-  uint32_t GetLargeurBordure() override { return FArrondi.LargeurBordure(); }
-  void SetLargeurBordure(uint32_t ALargeur) override { FArrondi.SetLargeurBordure(ALargeur); }
-  TKvCouleurActive* GetCouleurBordure() override { return &FArrondi.CouleurBordure(); }
-  void SetCouleurBordure(TKvCouleurActive*) override { FArrondi.SetCouleurBordure(); }
-  bool GetMAJRegion() override { return FArrondi.MAJRegion(); }
-  void SetMAJRegion(bool AMAJRegion) override { FArrondi.SetMAJRegion(AMAJRegion); }
-  void AppliquerArrondis(bool APourContour, QPainter* ACanvas, TRegionKorvo& ARegion, const QRect& ARect,
-                         bool APaint) override {
-    FArrondi.AppliquerArrondis(APourContour, ACanvas, ARegion, ARect, APaint);
-  }
-  void InvalidateNC() override { FArrondi.InvalidateNC(); }
   // The border's band as last computed (empty before the first paint).
   const TRegionKorvo& RegionCadre() const { return FRegion; }
 
  protected:
+  TKvCustomArrondi& ObjetArrondi() override { return FArrondi; }
   void paintEvent(QPaintEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
