@@ -323,14 +323,22 @@ void TExportStage::Effacer() {
   for (int32_t i = 0; i < GetNbChamps(); ++i) Reinitialiser(GetChamp(i));
 }
 
-bool TExportStage::AvancerSousLigne(TCibleExport& ACible, TCorrespondanceExport& ACorresp,
-                                    TChampExportFamille* AFamilles, int32_t ANombre, int32_t& ASousLigne,
-                                    bool& APremiere) {
+bool TExportStage::ProchainTupleParFamille(TCibleExport& ACible, TCorrespondanceExport& ACorresp,
+                                           TChampExportFamillesZK* AFamilles, const std::vector<uint32_t>& AListe,
+                                           int32_t& ASousLigne, const std::function<void(uint32_t)>& ARemplir) {
   const bool uneParLigne = ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne;
-  APremiere = !AvancerLigneParFamille(FCptData, ASousLigne, uneParLigne && ACorresp.ConcerneChamp(AFamilles),
-                                      AFamilles->GetNombreLignes());
-  if (FCptData > ANombre) return false;
-  Mettre("NUMERO", NumeroLigne(FCptData, ASousLigne, uneParLigne));
+  const bool sousLigne = AvancerLigneParFamille(FCptData, ASousLigne, uneParLigne && ACorresp.ConcerneChamp(AFamilles),
+                                                AFamilles->GetNombreLignes());
+  if (FCptData > static_cast<int32_t>(AListe.size())) return false;
+  const std::string numero = NumeroLigne(FCptData, ASousLigne, uneParLigne);
+  if (!sousLigne) {
+    Effacer();
+    const uint32_t article = AListe[static_cast<size_t>(FCptData - 1)];
+    ARemplir(article);
+    AFamilles->SetValeur(ACible.GetOptionsFormat(), article, -1);
+  }
+  Mettre("NUMERO", numero);
+  if (uneParLigne) AFamilles->SetCurrentFamille(ASousLigne - 1);
   return true;
 }
 
@@ -353,21 +361,8 @@ void TExportEntreprise::InitialiserExport(TCibleExport&) {
 }
 
 bool TExportEntreprise::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp) {
-  bool premiere = true;
-  if (!AvancerSousLigne(ACible, ACorresp, FFamilles, static_cast<int32_t>(FListeEntreprises.size()), FCptSsLigne,
-                        premiere))
-    return false;
-  if (premiere) {
-    const std::string numero = FNumero->Val();
-    Effacer();
-    FNumero->SetVal(numero);
-    const uint32_t entreprise = FListeEntreprises[static_cast<size_t>(FCptData - 1)];
-    RemplirChampsEntreprise(entreprise);
-    FFamilles->SetValeur(ACible.GetOptionsFormat(), entreprise, -1);
-  }
-  if (ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne)
-    FFamilles->SetCurrentFamille(FCptSsLigne - 1);
-  return true;
+  return ProchainTupleParFamille(ACible, ACorresp, FFamilles, FListeEntreprises, FCptSsLigne,
+                                 [&](uint32_t AEntreprise) { RemplirChampsEntreprise(AEntreprise); });
 }
 
 void TExportMaitreDeStage::DeclarerChamps() {
@@ -389,24 +384,12 @@ void TExportMaitreDeStage::InitialiserExport(TCibleExport&) {
 }
 
 bool TExportMaitreDeStage::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp) {
-  bool premiere = true;
-  if (!AvancerSousLigne(ACible, ACorresp, FFamilles, static_cast<int32_t>(FListePersonnes.size()), FCptSsLigne,
-                        premiere))
-    return false;
-  if (premiere) {
-    const std::string numero = FNumero->Val();
-    Effacer();
-    FNumero->SetVal(numero);
-    const uint32_t maitre = FListePersonnes[static_cast<size_t>(FCptData - 1)];
-    RemplirChampsMaitreDeStage(maitre);
-    const TypeMaitreDeStage* m = FXiBase->XiMaitreDeStage->Contenu(maitre);
+  return ProchainTupleParFamille(ACible, ACorresp, FFamilles, FListePersonnes, FCptSsLigne, [&](uint32_t AMaitre) {
+    RemplirChampsMaitreDeStage(AMaitre);
+    const TypeMaitreDeStage* m = FXiBase->XiMaitreDeStage->Contenu(AMaitre);
     const TypeEntreprise* e = m ? FXiBase->XiEntreprise->Contenu(m->NumeroEntreprise) : nullptr;
     FRaisonSoc->SetVal(e ? e->Nom : std::string());
-    FFamilles->SetValeur(ACible.GetOptionsFormat(), maitre, -1);
-  }
-  if (ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne)
-    FFamilles->SetCurrentFamille(FCptSsLigne - 1);
-  return true;
+  });
 }
 
 void TExportStagiaire::DeclarerChamps() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,11 +75,12 @@ class TExportStage : public TExportZK {
   void Mettre(const char* ANom, std::string AValeur);
   // Every field and sub-field back to its default.
   void Effacer();
-  // The next line of a walk over ANombre articles with one line per family when the list format gives one value
-  // per line and the mapping concerns AFamilles: NUMERO set ("n" or "n.sss"); APremiere on an article's first line;
-  // false past the last article.
-  bool AvancerSousLigne(TCibleExport& ACible, TCorrespondanceExport& ACorresp, TChampExportFamille* AFamilles,
-                        int32_t ANombre, int32_t& ASousLigne, bool& APremiere);
+  // The next line of a walk over AListe with one line per family when the list format gives one value per line
+  // and the mapping concerns AFamilles: NUMERO set ("n" or "n.sss"); on an article's first line every other field
+  // cleared, filled by ARemplir and AFamilles given the article's families; false past the last article.
+  bool ProchainTupleParFamille(TCibleExport& ACible, TCorrespondanceExport& ACorresp, TChampExportFamillesZK* AFamilles,
+                               const std::vector<uint32_t>& AListe, int32_t& ASousLigne,
+                               const std::function<void(uint32_t)>& ARemplir);
 
   // The text fields by reference name (NUMERO, the company and the master fields).
   std::map<std::string, TChampExportString*> FChampsTexte;
