@@ -70,6 +70,7 @@ void TKvbsSkinMonthCalendar::SurSkinData(TKvbsSkinData* ASkinData) {
   if (auto* saisie = FChampAnnee->findChild<QLineEdit*>()) saisie->setAutoFillBackground(true);
   FCouleurs = ASkinData->SkinJeuxCouleurs();
   AppliquerCouleurs();
+  Disposer();
   update();
 }
 

@@ -169,6 +169,10 @@ bool TKvbsSkinDateEdit::event(QEvent* AEvent) {
   return resultat;
 }
 
+void TKvbsSkinDateEdit::ChangementSkinData() {
+  if (FCalendrier && GetSkinDataControle() != nullptr) FCalendrier->SetKvSkinData(GetSkinDataControle());
+}
+
 void TKvbsSkinDateEdit::resizeEvent(QResizeEvent* AEvent) {
   TKvBSWidgetSkinnable<QLineEdit>::resizeEvent(AEvent);
   PlacerBouton();

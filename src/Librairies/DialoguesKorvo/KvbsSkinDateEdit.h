@@ -80,6 +80,8 @@ class TKvbsSkinDateEdit : public TKvBSWidgetSkinnable<QLineEdit>, public IGestio
   void keyPressEvent(QKeyEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
   bool event(QEvent* AEvent) override;
+  // The calendar, a window of its own, takes the field's skin data.
+  void ChangementSkinData() override;
 
  private:
   void Valider();

@@ -337,9 +337,15 @@ TEST_F(Calendrier, EditDateBoutonTouchesEtActivation) {
   QImage fond(8, 8, QImage::Format_RGB32);
   fond.fill(Qt::white);
   skin.AjouterImageSkin("edit", fond);
+  skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
   edit.SetKvSkinData(&skin);
   EXPECT_TRUE(edit.EstSkinne());
   EXPECT_TRUE(edit.mask().isEmpty());
+  // The calendar took the field's skin: its colours, its border in the dark colour.
+  EXPECT_EQ(cal.GetKvSkinData(), &skin);
+  EXPECT_EQ(cal.Couleurs(), JeuCouleursOlive());
+  EXPECT_EQ(cal.Arrondi().CouleurBordure().CouleurActive(), JeuCouleursOlive().CouleurFoncee);
+  EXPECT_EQ(cal.Arrondi().CouleurBordure().CouleurInactive(), JeuCouleursOlive().CouleurFoncee);
   edit.SetButtonMode(false);
   EXPECT_FALSE(bouton.isVisible());
   EXPECT_EQ(edit.textMargins().right(), 0);
