@@ -1,6 +1,6 @@
 // TKvbsSkinPopupMonthCalendar: the month calendar as a rounded popup window shown without taking the focus (border
-// in the colour set's CouleurFoncee); it hides itself when the application's active window changes while the pointer
-// is outside it. TKvbsSkinDateEdit: a "jj/mm/aaaa" date field whose drop-down is that calendar, opened by its
+// in the colour set's CouleurFoncee); it hides itself when the window it was dropped from is deactivated while the
+// pointer is outside it. TKvbsSkinDateEdit: a "jj/mm/aaaa" date field whose drop-down is that calendar, opened by its
 // drop-down button (ButtonMode), Alt+Down or Deroulee and closed by Escape, a chosen day or the loss of the focus; a
 // complete typed date is taken only when it exists and is not forbidden (DateMin, DateMax, forbidden weekdays and the
 // calendar's forbidden days), otherwise the text goes back to the date. Main thread only.
