@@ -3,6 +3,8 @@
 #include <QtCore/QLocale>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "Librairies/DialoguesKorvo/KvConstantes.h"
@@ -53,14 +55,54 @@ TKvbsSkinMonthCalendar::TKvbsSkinMonthCalendar(QWidget* AOwner)
   FListeMois->OnChange = [this](TKvbsSkinComboBox*) { MoisChoisi(); };
   connect(FChampAnnee, &QSpinBox::valueChanged, this, [this] { AnneeChoisie(); });
   KvSkinInformations()->SetOnInitialiseSkinData([this](TKvbsSkinData* skin) { SurSkinData(skin); });
+  FEntete->setAutoFillBackground(true);
+  AppliquerCouleurs();
   Disposer();
   Rafraichir();
 }
 
 void TKvbsSkinMonthCalendar::SurSkinData(TKvbsSkinData* ASkinData) {
   if (ASkinData == nullptr) return;
+  // The header's controls take the same skin data, also when they had other skin data already.
+  FListeMois->SetKvSkinData(ASkinData);
+  FChampAnnee->SetKvSkinData(ASkinData);
+  // The year field's inner edit paints its own ground over the dark strip.
+  if (auto* saisie = FChampAnnee->findChild<QLineEdit*>()) saisie->setAutoFillBackground(true);
   FCouleurs = ASkinData->SkinJeuxCouleurs();
+  AppliquerCouleurs();
+  Disposer();
   update();
+}
+
+void TKvbsSkinMonthCalendar::AppliquerCouleurs() {
+  // The calendar in the set's light colour, the header strip in its dark one.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Couleur(FCouleurs.CouleurLight));
+  setPalette(palette);
+  QPalette entete = FEntete->palette();
+  entete.setColor(QPalette::Window, Couleur(FCouleurs.CouleurFoncee));
+  FEntete->setPalette(entete);
+}
+
+void TKvbsSkinMonthCalendar::Loaded() {
+  if (TodayDefault) SetDate(Maintenant());
+}
+
+void TKvbsSkinMonthCalendar::SetCaptionMode(bool AValeur) {
+  FCaptionMode = AValeur;
+  Disposer();
+  Rafraichir();
+}
+
+void TKvbsSkinMonthCalendar::SetDefaultCaptionHeight(int AValeur) {
+  FDefaultCaptionHeight = std::max(AValeur, 0);
+  Disposer();
+  Rafraichir();
+}
+
+QRect TKvbsSkinMonthCalendar::RectangleClient() const {
+  const int legende = FCaptionMode ? std::min(FDefaultCaptionHeight, height()) : 0;
+  return QRect(0, legende, width(), height() - legende);
 }
 
 void TKvbsSkinMonthCalendar::SetDate(TDateTime ADate) {
@@ -96,8 +138,8 @@ void TKvbsSkinMonthCalendar::SetModeAffichageMois(TypeModeAffichageMois AMode) {
 }
 
 bool TKvbsSkinMonthCalendar::AjouterDateInterdite(TDateTime ADate) {
-  const bool nouvelle = FDatesInterdites.insert(DatePart(ADate)).second;
-  FLimites.EstDateInterditeListe = [this](TDateTime d) { return FDatesInterdites.count(d) != 0; };
+  const bool nouvelle = FDatesInterdites.Add(DatePart(ADate));
+  FLimites.EstDateInterditeListe = [this](TDateTime d) { return FDatesInterdites.Contains(d); };
   return nouvelle;
 }
 
@@ -114,7 +156,7 @@ void TKvbsSkinMonthCalendar::AjouterJourInterdit(int AJour) {
 }
 
 void TKvbsSkinMonthCalendar::Disposer() {
-  FEntete->setGeometry(1, 1, width() - 1, kHauteurEntete);
+  FEntete->setGeometry(1, RectangleClient().top() + 1, width() - 1, kHauteurEntete);
   const bool tous = AffichageTousLesMois(FLimites, FMode);
   FListeMois->resize(tous ? 150 : 100, FListeMois->height());
   FListeMois->move(8, (kHauteurEntete - FListeMois->height()) / 2);
@@ -175,7 +217,9 @@ void TKvbsSkinMonthCalendar::AnneeChoisie() {
 }
 
 TGrilleCalendrier TKvbsSkinMonthCalendar::Grille() const {
-  return GrilleCalendrier(TRectControle{0, 0, width(), height()}, kHauteurEntete, QFontMetrics(font()).height());
+  const QRect r = RectangleClient();
+  return GrilleCalendrier(TRectControle{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, kHauteurEntete,
+                          QFontMetrics(font()).height());
 }
 
 bool TKvbsSkinMonthCalendar::DateSousPoint(QPoint APoint, TDateTime& ADate) const {
@@ -203,7 +247,15 @@ void TKvbsSkinMonthCalendar::mouseReleaseEvent(QMouseEvent* AEvent) {
 void TKvbsSkinMonthCalendar::paintEvent(QPaintEvent*) {
   if (width() <= 0 || height() <= 0) return;
   QPainter p(this);
-  const QRect r = rect();
+  const QRect r = RectangleClient();
+  if (FCaptionMode && r.top() > 0) {
+    // The panel's caption strip: the set's darkest colour, the caption centred in white.
+    const QRect legende(0, 0, width(), r.top());
+    p.fillRect(legende, Couleur(FCouleurs.CouleurSombre));
+    p.setPen(Qt::white);
+    p.setFont(font());
+    p.drawText(legende, Qt::AlignCenter | Qt::TextSingleLine, Caption);
+  }
   p.fillRect(r, Couleur(FCouleurs.CouleurLight));
   const TGrilleCalendrier grille = Grille();
   const int w = grille.LargeurCellule;

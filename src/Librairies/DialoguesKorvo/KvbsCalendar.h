@@ -7,9 +7,9 @@
 
 #include <QtWidgets/QWidget>
 #include <functional>
-#include <set>
 #include <vector>
 
+#include "Librairies/Conteneurs/Ensembles.h"
 #include "Librairies/DialoguesKorvo/I_PersonnalisationCalendrier.h"
 #include "Librairies/DialoguesKorvo/KvBSWidgetSkinnable.h"
 #include "Librairies/DialoguesKorvo/KvGraphicType.h"
@@ -35,6 +35,19 @@ class TKvbsSkinMonthCalendar : public TKvBSWidgetSkinnable<QWidget>, public IGes
   // 0 Sunday … 6 Saturday (Monday at creation).
   int FirstDayOfWeek = 1;
   bool BoldDays = false;
+  // Loaded sets the date to now.
+  bool TodayDefault = true;
+  // The end of loading: with TodayDefault, Date becomes the current date and time.
+  void Loaded();
+  // The panel's caption strip, DefaultCaptionHeight high above the header (off at creation, 20 pixels); both
+  // setters lay the calendar out again and refresh it.
+  bool CaptionMode() const { return FCaptionMode; }
+  void SetCaptionMode(bool AValeur);
+  int DefaultCaptionHeight() const { return FDefaultCaptionHeight; }
+  void SetDefaultCaptionHeight(int AValeur);
+  QString Caption;
+  // The client rectangle: the whole calendar, less the caption strip in caption mode.
+  QRect RectangleClient() const;
   bool EstDateInterdite(TDateTime ADate) const { return korvo::EstDateInterdite(FLimites, ADate); }
   const TJeuxCouleurs& Couleurs() const { return FCouleurs; }
 
@@ -68,6 +81,7 @@ class TKvbsSkinMonthCalendar : public TKvBSWidgetSkinnable<QWidget>, public IGes
  private:
   void Disposer();
   void Rafraichir();
+  void AppliquerCouleurs();
   bool RemplirListe(TDateTime ADate);
   void MoisChoisi();
   void AnneeChoisie();
@@ -78,11 +92,13 @@ class TKvbsSkinMonthCalendar : public TKvBSWidgetSkinnable<QWidget>, public IGes
   TKvbsSkinSpinEdit* FChampAnnee;
   TJeuxCouleurs FCouleurs;
   TLimitesCalendrier FLimites;
-  std::set<TDateTime> FDatesInterdites;
+  TypeEnsembleDateTime FDatesInterdites;
   std::vector<TDateTime> FMois;
   TypeModeAffichageMois FMode = TypeModeAffichageMois::MAM_AnneeCivile;
   TDateTime FDate;
   bool FRafraichissement = false;
+  bool FCaptionMode = false;
+  int FDefaultCaptionHeight = 20;
 };
 
 }  // namespace korvo

@@ -1,7 +1,9 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinDateEdit.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <algorithm>
 
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
@@ -24,6 +26,15 @@ TKvbsSkinPopupMonthCalendar::TKvbsSkinPopupMonthCalendar(QWidget* AOwner)
   FArrondi.SetLargeurBordure(1);
 }
 
+void TKvbsSkinPopupMonthCalendar::changeEvent(QEvent* AEvent) {
+  TKvbsSkinMonthCalendar::changeEvent(AEvent);
+  if (AEvent->type() == QEvent::ActivationChange) ActivationChangee();
+}
+
+void TKvbsSkinPopupMonthCalendar::ActivationChangee() {
+  if (isVisible() && !frameGeometry().contains(QCursor::pos())) hide();
+}
+
 void TKvbsSkinPopupMonthCalendar::SurSkinData(TKvbsSkinData* ASkinData) {
   TKvbsSkinMonthCalendar::SurSkinData(ASkinData);
   if (ASkinData == nullptr) return;
@@ -43,11 +54,23 @@ void TKvbsSkinPopupMonthCalendar::resizeEvent(QResizeEvent* AEvent) {
 }
 
 TKvbsSkinDateEdit::TKvbsSkinDateEdit(QWidget* AOwner)
-    : TKvBSWidgetSkinnable<QLineEdit>(AOwner), FCalendrier(std::make_unique<TKvbsSkinPopupMonthCalendar>()) {
+    : TKvBSWidgetSkinnable<QLineEdit>(AOwner),
+      FCalendrier(std::make_unique<TKvbsSkinPopupMonthCalendar>()),
+      FBouton(new QToolButton(this)) {
   SetSkinDataName("edit");
-  SetMasqueArrondi(true);
   setInputMask(QStringLiteral("99/99/9999; "));
+  FBouton->setArrowType(Qt::DownArrow);
+  FBouton->setAutoRaise(true);
+  FBouton->setFocusPolicy(Qt::NoFocus);
+  FBouton->setCursor(Qt::ArrowCursor);
+  connect(FBouton, &QToolButton::clicked, this, [this] {
+    if (FCalendrier->isVisible())
+      FCalendrier->hide();
+    else
+      Deroulee();
+  });
   resize(width(), kHauteurControleSkinne);
+  SetButtonMode(true);
   FCalendrier->OnNumberClick = [this](TKvbsSkinMonthCalendar* c) {
     SetDate(c->Date());
     FCalendrier->hide();
@@ -120,8 +143,46 @@ void TKvbsSkinDateEdit::Valider() {
     SetDateSansEvenement(FDate);  // the text goes back to the date
 }
 
+void TKvbsSkinDateEdit::SetButtonMode(bool AValeur) {
+  FButtonMode = AValeur;
+  FBouton->setVisible(AValeur);
+  PlacerBouton();
+  AppliquerRegion();
+}
+
+void TKvbsSkinDateEdit::PlacerBouton() {
+  const int largeur = FButtonMode ? std::min(height(), 17) : 0;
+  FBouton->setGeometry(width() - largeur, 0, largeur, height());
+  setTextMargins(0, 0, largeur, 0);
+}
+
+void TKvbsSkinDateEdit::AppliquerRegion() {
+  // The rounded outline would cut the button's corners: with the button the field keeps its rectangle.
+  SetMasqueArrondi(!FButtonMode);
+  if (FButtonMode) clearMask();
+}
+
+bool TKvbsSkinDateEdit::event(QEvent* AEvent) {
+  const bool resultat = TKvBSWidgetSkinnable<QLineEdit>::event(AEvent);
+  // The calendar never becomes active itself: its frame's activation follows the field's window.
+  if (AEvent->type() == QEvent::WindowDeactivate) FCalendrier->ActivationChangee();
+  return resultat;
+}
+
+void TKvbsSkinDateEdit::ChangementSkinData() {
+  if (FCalendrier && GetSkinDataControle() != nullptr) FCalendrier->SetKvSkinData(GetSkinDataControle());
+}
+
+void TKvbsSkinDateEdit::resizeEvent(QResizeEvent* AEvent) {
+  TKvBSWidgetSkinnable<QLineEdit>::resizeEvent(AEvent);
+  PlacerBouton();
+}
+
 void TKvbsSkinDateEdit::focusOutEvent(QFocusEvent* AEvent) {
   Valider();
+  // A popup of the field's own (its context menu) keeps the calendar; another window's activation is the
+  // calendar's own rule (ActivationChangee).
+  if (AEvent->reason() != Qt::PopupFocusReason && AEvent->reason() != Qt::ActiveWindowFocusReason) FCalendrier->hide();
   QLineEdit::focusOutEvent(AEvent);
 }
 
@@ -133,6 +194,11 @@ void TKvbsSkinDateEdit::keyPressEvent(QKeyEvent* AEvent) {
   }
   if (AEvent->key() == Qt::Key_Down && AEvent->modifiers().testFlag(Qt::AltModifier)) {
     Deroulee();
+    AEvent->accept();
+    return;
+  }
+  if (AEvent->key() == Qt::Key_Escape && FCalendrier->isVisible()) {
+    FCalendrier->hide();
     AEvent->accept();
     return;
   }

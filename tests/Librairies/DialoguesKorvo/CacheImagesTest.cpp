@@ -30,6 +30,7 @@ TEST_F(CacheImages, PartageCopiesEtTextes) {
   const QImage a = cache->GetImage(TClasseGraphique::PngImage, "CocheVerte", false);
   const QImage b = cache->GetImage(TClasseGraphique::PngImage, "CocheVerte", false);
   EXPECT_FALSE(a.isNull());
+  EXPECT_EQ(a.size(), QSize(16, 16));  // the drawn tick, not the missing picture's stand-in
   EXPECT_EQ(a.cacheKey(), b.cacheKey());
   const QImage c1 = cache->GetImage(TClasseGraphique::PngImage, "CocheVerte", true);
   const QImage c2 = cache->GetImage(TClasseGraphique::PngImage, "CocheVerte", true);

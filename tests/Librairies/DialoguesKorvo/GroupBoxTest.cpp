@@ -4,6 +4,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
@@ -100,6 +101,26 @@ TEST_F(GroupBox, BordureTitreActivationEtDessin) {
   droite.resize(190, 60);
   droite.grab();
   EXPECT_LT(droite.RegionCadre().Rangees().size(), avant);
+}
+
+// Children laid out before the group box is shown or placed already stay inside its client area, and follow the
+// caption strip when the font changes.
+TEST_F(GroupBox, EnfantsDisposesAvantAffichage) {
+  TKvSkinGroupBox boite;
+  auto* disposition = new QVBoxLayout(&boite);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  auto* enfant = new QWidget;
+  disposition->addWidget(enfant);
+  boite.resize(150, 80);
+  disposition->activate();
+  EXPECT_EQ(enfant->geometry(), boite.contentsRect());
+  EXPECT_EQ(enfant->y(), 10 + QFontMetrics(boite.font()).height());
+  QFont grande = boite.font();
+  grande.setPointSize(16);
+  boite.setFont(grande);
+  disposition->activate();
+  EXPECT_EQ(enfant->y(), 10 + QFontMetrics(grande).height());
+  EXPECT_EQ(enfant->geometry(), boite.contentsRect());
 }
 
 TEST_F(GroupBox, TitreCaseACocher) {
