@@ -15,11 +15,13 @@ class TCanvasExportCSV : public TCanvasListe {
 
   void ViderInfos() {
     FTextes.clear();
-    FGraphic = QImage();
+    if (FAvecGraphic) FGraphic = QImage();
     FAvecGraphic = false;
   }
   void AjouterTexte(const std::string& ATexte);
   const std::string& GetTexte() const { return FTextes; }
+  // The texts, taken out (the canvas is left without them).
+  std::string PrendreTexte() { return std::move(FTextes); }
   bool AvecGraphic() const { return FAvecGraphic; }
   const QImage& Graphic() const { return FGraphic; }
 

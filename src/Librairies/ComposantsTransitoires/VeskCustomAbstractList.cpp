@@ -527,11 +527,20 @@ void TVeskCustomAbstractList::DefinirHautGauche(TListCoord ANouveau) {
   const QRect zone(0, i.HauteurFixe, viewport()->width(), std::max(0, viewport()->height() - i.HauteurFixe));
   const bool uniforme = !FHauteurs.Existe();
   const int64_t distance = static_cast<int64_t>(ANouveau.Y - ancien.Y) * (FDefaultRowHeight + i.LargeurLigneH);
-  if (ANouveau.X == ancien.X && uniforme && std::abs(distance) < zone.height() && children().size() <= 2)
+  if (ANouveau.X == ancien.X && uniforme && std::abs(distance) < zone.height() && !AvecControlesEnfants())
     viewport()->scroll(0, static_cast<int>(-distance), zone);
   else
     viewport()->update();
   HautGaucheChange();
+}
+
+bool TVeskCustomAbstractList::AvecControlesEnfants() const {
+  // The scroll area's own parts (viewport, scroll bars and their containers) do not count.
+  for (QObject* o : children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != viewport() && !w->objectName().startsWith(QLatin1String("qt_scrollarea"))) return true;
+  }
+  return !viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 void TVeskCustomAbstractList::DefilerPage(bool AVersLeBas) {

@@ -264,6 +264,8 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
                        bool AErreursAttrapees);
   void PeindreLegendesCreation(const TGeometrieListe& AGeometrie);
   void ActionDefilement(Qt::Orientation AOrientation, int AAction);
+  // Child controls (an in-place entry field): a scroll repaints everything instead of moving the contents.
+  bool AvecControlesEnfants() const;
   TParametresGeometrieListe ParametresGeometrie() const;
   QWidget* Viewport() const { return viewport(); }
 

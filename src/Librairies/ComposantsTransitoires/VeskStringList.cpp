@@ -517,7 +517,7 @@ void TVeskStringList::ExporterTextesCellules(QObject* AListe, char ASeparateur,
       [&](int32_t ACol, int32_t ARow, QRect& ARect) {
         canvas.ViderInfos();
         DessinerCelluleListe(ACol, ARow, ARect, TListVeskDrawState());
-        std::string texte = canvas.GetTexte();
+        std::string texte = canvas.PrendreTexte();
         if (texte.empty() && canvas.AvecGraphic() && ARow >= FixedRows()) {
           std::string nomCol;
           int32_t largeurSup = 0;

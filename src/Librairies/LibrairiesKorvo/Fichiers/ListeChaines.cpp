@@ -74,8 +74,8 @@ std::string TStringList::DelimitedText() const {
   for (size_t i = 0; i < FLignes.size(); ++i) {
     if (i > 0) r += Delimiter;
     const auto& l = FLignes[i];
-    bool citer = l.find(Delimiter) != std::string::npos || l.find(QuoteChar) != std::string::npos ||
-                 (!StrictDelimiter && std::any_of(l.begin(), l.end(), blanc));
+    const bool citer = std::any_of(
+        l.begin(), l.end(), [&](char c) { return c == Delimiter || c == QuoteChar || (!StrictDelimiter && blanc(c)); });
     if (!citer) {
       r += l;
       continue;
