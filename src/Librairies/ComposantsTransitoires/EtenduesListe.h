@@ -2,6 +2,7 @@
 // is the number of entries n and elements 1..n the values, absent until first written. No Qt header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
