@@ -38,8 +38,11 @@ void DessinerTexteCentreMultiligne(TCanvasListe& ACanvas, QRect ARect, const QSt
   if (AActif) {
     ACanvas.TextRect(ARect, ATexte, format);
   } else {
-    ACanvas.CouleurPolice = clBtnHighlight;
-    ACanvas.TextRect(ARect.translated(1, 1), ATexte, format);
+    // The light offset copy only where pixels are painted: a recording canvas keeps the text once.
+    if (ACanvas.Peintre()) {
+      ACanvas.CouleurPolice = clBtnHighlight;
+      ACanvas.TextRect(ARect.translated(1, 1), ATexte, format);
+    }
     ACanvas.CouleurPolice = clBtnShadow;
     ACanvas.TextRect(ARect, ATexte, format);
   }

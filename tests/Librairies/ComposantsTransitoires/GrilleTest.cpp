@@ -170,6 +170,7 @@ TEST_F(Grille, LigneDeCreationEtSesLegendes) {
 // Counts what is drawn on it.
 class TCanvasCompteur : public TCanvasListe {
  public:
+  using TCanvasListe::TCanvasListe;
   void FillRect(const QRect& r) override { Remplissages.push_back(r); }
   void TextRect(const QRect& r, const QString& t, int) override {
     Textes.push_back(t.toStdString());
@@ -188,13 +189,19 @@ TEST_F(Grille, TexteCentreMultiligne) {
   EXPECT_EQ(vide.Remplissages.size(), 1u);
   EXPECT_TRUE(vide.Textes.empty());
   // Disabled: embossed, first one pixel right and down in the highlight colour, then in the shadow colour.
-  TCanvasCompteur inactif;
+  QImage fond(100, 40, QImage::Format_RGB32);
+  QPainter peintreFond(&fond);
+  TCanvasCompteur inactif(&peintreFond);
   inactif.CouleurPolice = 0x112233;
   DessinerTexteCentreMultiligne(inactif, QRect(0, 0, 100, 40), "Titre", false);
   ASSERT_EQ(inactif.Textes.size(), 2u);
   EXPECT_EQ(inactif.Couleurs, (std::vector<TColor>{clBtnHighlight, clBtnShadow}));
   EXPECT_EQ(inactif.Rectangles[0], inactif.Rectangles[1].translated(1, 1));
   EXPECT_EQ(inactif.CouleurPolice, 0x112233);
+  // Recorded (no painter), the disabled text is kept once.
+  TCanvasCompteur enregistre;
+  DessinerTexteCentreMultiligne(enregistre, QRect(0, 0, 100, 40), "Titre", false);
+  EXPECT_EQ(enregistre.Textes, (std::vector<std::string>{"Titre"}));
   // Drawn on an image, the text is centred (some dark pixels in the middle, none at the edges).
   QImage image(100, 40, QImage::Format_RGB32);
   QPainter p(&image);
