@@ -658,6 +658,22 @@ void TVeskCustomAbstractList::mousePressEvent(QMouseEvent* AEvent) {
   QAbstractScrollArea::mousePressEvent(AEvent);
 }
 
+void TVeskCustomAbstractList::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  DernierEtatShiftListe() = AEvent->modifiers();
+  QAbstractScrollArea::mouseDoubleClickEvent(AEvent);
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TVeskCustomAbstractList::enterEvent(QEnterEvent* AEvent) {
+  QAbstractScrollArea::enterEvent(AEvent);
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TVeskCustomAbstractList::leaveEvent(QEvent* AEvent) {
+  QAbstractScrollArea::leaveEvent(AEvent);
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
 // ---- Painting ----
 
 TCanvasListe& TVeskCustomAbstractList::GetCanvas() { return FCanvasSubstitut ? *FCanvasSubstitut : FCanvasPeinture; }

@@ -239,6 +239,9 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   void scrollContentsBy(int ADx, int ADy) override;
   void keyPressEvent(QKeyEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
+  void enterEvent(QEnterEvent* AEvent) override;
+  void leaveEvent(QEvent* AEvent) override;
 
   // The six regions' lines and cells, the background left over and the creation captions, through GetCanvas.
   // AErreursAttrapees: an exception of a cell's drawing is caught, the cell left filled, and counted.
