@@ -3,11 +3,11 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
 
+#include "Librairies/DialoguesKorvo/KvFrame.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 
 namespace korvo {
@@ -66,7 +66,8 @@ TVeskCustomAbstractList::TVeskCustomAbstractList(QWidget* AOwner) : QAbstractScr
   resize(FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   for (QObject* o = AOwner; o; o = o->parent()) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (w && (w->isWindow() || qobject_cast<QFrame*>(w) || qobject_cast<QDialog*>(w))) {
+    // A form is a window; a frame is one of the program's frames (skinned or not).
+    if (w && (w->isWindow() || dynamic_cast<TKvCustomFrame*>(w))) {
       FFicheProprietaire = w;
       break;
     }

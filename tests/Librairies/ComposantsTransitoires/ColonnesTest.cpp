@@ -12,6 +12,7 @@
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "GrilleEssai.h"
+#include "Librairies/DialoguesKorvo/KvFrame.h"
 #include "MessagesSimplesEssai.h"
 #include "tables/ArticleXi.h"
 
@@ -220,6 +221,12 @@ TEST_F(Colonnes, PositionsFicheEtContratDeSaisie) {
   EXPECT_EQ(g.HintCursor, 2);
   EXPECT_EQ(TVeskCustomAbstractList::GetFicheProprietaireListe(&g), &fiche);
   EXPECT_EQ(TVeskCustomAbstractList::GetFicheProprietaireListe(&fiche), nullptr);
+  // In a frame of the program placed on a panel of the form: the frame, not the panel nor the form.
+  QWidget panneau(&fiche);
+  TKvFrame cadre(&panneau);
+  QWidget zone(&cadre);
+  essai::TGrilleEssai dansCadre(&zone);
+  EXPECT_EQ(TVeskCustomAbstractList::GetFicheProprietaireListe(&dansCadre), &cadre);
   // Positions counted from the single border, scrolling ignored.
   EXPECT_EQ(g.GetNomColParPosition(-1), "");
   EXPECT_EQ(g.GetNomColParPosition(1), "A");
