@@ -100,6 +100,52 @@ TEST_F(Grille, LimitesDesComptesEtDesEtendues) {
   EXPECT_EQ(g.FixedCols(), 0);
 }
 
+TEST_F(Grille, RedimensionnementsEtDefauts) {
+  essai::TGrilleEssai g;
+  int changements = 0;
+  g.OnRowCountChanged = [&](TVeskDrawAbstractList*) { ++changements; };
+  g.SetRowCount(5);
+  EXPECT_EQ(changements, 1);  // also when the count stays
+  g.SetRowCount(-3);
+  EXPECT_EQ(g.RowCount(), 1);
+  EXPECT_EQ(g.FixedRows(), 1);
+  g.SetRowCount(8);
+  g.SetColCount(-2);
+  EXPECT_EQ(g.ColCount(), 1);
+  EXPECT_EQ(g.FixedCols(), 0);
+  g.SetColCount(6);
+  g.SetFixedCols(2);
+  g.SetRightFixedCols(2);
+  g.SetColCount(4);
+  EXPECT_EQ(g.RightFixedCols(), 0);
+  EXPECT_EQ(g.FixedCols(), 2);
+  EXPECT_EQ(g.HautGauche(), (TListCoord{2, 1}));
+  // The defaults discard the tables; a new minimum raises the default and the entries below it.
+  g.SetColWidths(3, 30);
+  g.SetRowHeights(2, 40);
+  g.SetDefaultColWidth(50);
+  g.SetDefaultRowHeight(15);
+  EXPECT_EQ(g.GetColWidths(3), 50);
+  EXPECT_EQ(g.GetRowHeights(2), 15);
+  g.SetColWidths(1, 12);
+  g.SetDefaultMinColWidth(20);
+  EXPECT_EQ(g.GetColWidths(1), 20);
+  EXPECT_EQ(g.GetColWidths(0), 50);
+  g.SetDefaultColWidth(8);
+  EXPECT_EQ(g.DefaultColWidth(), 20);
+  // Tab stops are true until set; rows inserted before the current cell move it.
+  EXPECT_TRUE(g.GetTabStops(2));
+  g.SetTabStops(2, false);
+  EXPECT_FALSE(g.GetTabStops(2));
+  g.SetCelluleCourante({2, 5});
+  g.InsererOuSupprimer(3, 2, true);
+  EXPECT_EQ(g.RowCount(), 10);
+  EXPECT_EQ(g.CelluleCourante(), (TListCoord{2, 7}));
+  g.InsererOuSupprimer(1, -1, false);
+  EXPECT_EQ(g.ColCount(), 3);
+  EXPECT_FALSE(g.GetTabStops(1));
+}
+
 TEST_F(Grille, OptionsEtCouleurs) {
   essai::TGrilleEssai g;
   EXPECT_EQ(kOptionsListeDefaut.Valeur(), 2079);
