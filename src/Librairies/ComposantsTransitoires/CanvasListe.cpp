@@ -1,6 +1,8 @@
 #include "Librairies/ComposantsTransitoires/CanvasListe.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
+#include <cstdlib>
 
 #include "Librairies/DialoguesKorvo/ConversionGraphique.h"
 #include "Librairies/DialoguesKorvo/KvUtilitairesAffichage.h"

@@ -1,6 +1,7 @@
 #include "Librairies/ComposantsTransitoires/GeometrieListe.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace korvo {
 

@@ -6,6 +6,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
+#include <cstdlib>
 
 #include "Librairies/DialoguesKorvo/KvFrame.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <string>
 #include <vector>
 
