@@ -67,12 +67,15 @@ void TStringList::SetText(std::string_view texte) {
 }
 
 std::string TStringList::DelimitedText() const {
+  // A list of one empty entry is written as two quotes, so that it reads back as one entry.
+  if (FLignes.size() == 1 && FLignes[0].empty()) return std::string(2, QuoteChar);
   std::string r;
+  const auto blanc = [](char c) { return c != 0 && static_cast<unsigned char>(c) <= ' '; };
   for (size_t i = 0; i < FLignes.size(); ++i) {
     if (i > 0) r += Delimiter;
     const auto& l = FLignes[i];
-    bool citer = l.find(Delimiter) != std::string::npos || l.find(QuoteChar) != std::string::npos ||
-                 (!StrictDelimiter && l.find_first_of(" \t\r\n") != std::string::npos);
+    const bool citer = std::any_of(
+        l.begin(), l.end(), [&](char c) { return c == Delimiter || c == QuoteChar || (!StrictDelimiter && blanc(c)); });
     if (!citer) {
       r += l;
       continue;

@@ -36,7 +36,8 @@ class TStringList : public TObjet {
   void SetText(std::string_view texte);
   std::string LineBreak = "\r\n";
 
-  // Delphi's delimited text: entries holding a blank, the delimiter or the quote are quoted on reading out;
+  // Delimited text: entries holding a control character or blank, the delimiter or the quote are quoted on reading
+  // out (one empty entry alone as two quotes);
   // reading in splits at the delimiter (and at blanks when StrictDelimiter is off) outside quotes.
   std::string DelimitedText() const;
   void SetDelimitedText(std::string_view texte);

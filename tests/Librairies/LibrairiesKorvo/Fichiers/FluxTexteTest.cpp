@@ -77,6 +77,17 @@ TEST(ListeChaines, TextDelimitedTextAndFiles) {
   m.SetDelimitedText("\"un deux\",trois");
   EXPECT_EQ(m.Lignes(), l.Lignes());
   EXPECT_THROW(m.Strings(5), EListError);
+  // Any control character is quoted like a blank; one empty entry alone reads back as one entry.
+  TStringList c;
+  c.Add("a\x01b");
+  c.Add("x\"y");
+  c.Add("é");
+  EXPECT_EQ(c.DelimitedText(), "\"a\x01b\",\"x\"\"y\",é");
+  TStringList vide;
+  vide.Add("");
+  EXPECT_EQ(vide.DelimitedText(), "\"\"");
+  m.SetDelimitedText(vide.DelimitedText());
+  EXPECT_EQ(m.Lignes(), vide.Lignes());
   tests::DossierTemporaire d;
   l.SaveToFile((d / "l.txt").string());
   TStringList lu;

@@ -1,0 +1,1 @@
+korvo_bench(grille korvo_composants)

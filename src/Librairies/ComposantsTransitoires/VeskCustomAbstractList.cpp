@@ -1,0 +1,916 @@
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
+#include <cstdlib>
+
+#include "Librairies/DialoguesKorvo/KvFrame.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+
+namespace korvo {
+
+Qt::KeyboardModifiers& DernierEtatShiftListe() {
+  static Qt::KeyboardModifiers etat;
+  return etat;
+}
+
+void DessinerTexteAvecMarges(TCanvasListe& ACanvas, const QRect& ARect, int AMargeHorizontale, int AMargeHaut,
+                             const QString& ATexte, int AFormat) {
+  ACanvas.FillRect(ARect);
+  const QRect r = ARect.adjusted(AMargeHorizontale, AMargeHaut, -AMargeHorizontale, 0);
+  ACanvas.TexteTransparent(r, ATexte, AFormat);
+}
+
+void DessinerTexteCentreMultiligne(TCanvasListe& ACanvas, QRect ARect, const QString& ATexte, bool AActif) {
+  ACanvas.FillRect(ARect);
+  if (ATexte.isEmpty()) return;
+  const int format = Qt::AlignHCenter | Qt::TextWordWrap;
+  const QRect mesure = ACanvas.MesurerTexte(QRect(0, 0, ARect.width(), ARect.height()), ATexte, format);
+  const int actif = AActif ? 1 : 0;
+  const int libreL = ARect.width() - mesure.width() - 4;
+  const int libreH = ARect.height() - mesure.height();
+  if (libreL > 0) ARect.adjust((libreL - actif) / 2, 0, -((libreL - actif) / 2), 0);
+  if (libreH > 0) ARect.adjust(0, (libreH - actif) / 2, 0, -((libreH - actif) / 2));
+  const TColor avant = ACanvas.CouleurPolice;
+  if (AActif) {
+    ACanvas.TextRect(ARect, ATexte, format);
+  } else {
+    // The light offset copy only where pixels are painted: a recording canvas keeps the text once.
+    if (ACanvas.Peintre()) {
+      ACanvas.CouleurPolice = clBtnHighlight;
+      ACanvas.TextRect(ARect.translated(1, 1), ATexte, format);
+    }
+    ACanvas.CouleurPolice = clBtnShadow;
+    ACanvas.TextRect(ARect, ATexte, format);
+  }
+  ACanvas.CouleurPolice = avant;
+}
+
+namespace {
+
+QRect VersQRect(const TRectControle& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+
+}  // namespace
+
+TVeskCustomAbstractList::TVeskCustomAbstractList(QWidget* AOwner) : QAbstractScrollArea(AOwner) {
+  setFocusPolicy(Qt::StrongFocus);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+  resize(FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
+  for (QObject* o = AOwner; o; o = o->parent()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    // A form is a window; a frame is one of the program's frames (skinned or not).
+    if (w && (w->isWindow() || dynamic_cast<TKvCustomFrame*>(w))) {
+      FFicheProprietaire = w;
+      break;
+    }
+  }
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+          [this](int a) { ActionDefilement(Qt::Vertical, a); });
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+          [this](int a) { ActionDefilement(Qt::Horizontal, a); });
+}
+
+TVeskCustomAbstractList::~TVeskCustomAbstractList() { LibererFantome(FFantome); }
+
+QWidget* TVeskCustomAbstractList::GetFicheProprietaireListe(QObject* AObjet) {
+  auto* g = dynamic_cast<TVeskCustomAbstractList*>(AObjet);
+  return g ? g->FFicheProprietaire : nullptr;
+}
+
+// ---- Geometry ----
+
+TParametresGeometrieListe TVeskCustomAbstractList::ParametresGeometrie() const {
+  TParametresGeometrieListe p;
+  p.ColCount = FColCount;
+  p.RowCount = FRowCount;
+  p.FixedCols = FFixedCols;
+  p.FixedRows = FFixedRows;
+  p.RightFixedCols = FRightFixedCols;
+  p.DefaultColWidth = FDefaultColWidth;
+  p.DefaultRowHeight = FDefaultRowHeight;
+  p.ListLineWidth = FListLineWidth;
+  p.Options = FOptions;
+  p.Largeurs = &FLargeurs;
+  p.Hauteurs = &FHauteurs;
+  p.HautGauche = FHautGauche;
+  p.LargeurClient = viewport()->width();
+  p.HauteurClient = viewport()->height();
+  p.BordureSimple = FBorderStyle == TBorderStyle::bsSingle;
+  p.LargeurBarreVerticale = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+  p.LargeurControle = p.LargeurClient + p.LargeurBarreVerticale + (p.BordureSimple ? 4 : 0);
+  p.AvecSkin = FAvecSkin;
+  return p;
+}
+
+TGeometrieListe TVeskCustomAbstractList::Geometrie() const { return TGeometrieListe(ParametresGeometrie()); }
+
+TGeometrieListe TVeskCustomAbstractList::GeometrieEtendue(int32_t AEtendue) const {
+  TParametresGeometrieListe p = ParametresGeometrie();
+  p.LargeurClient = p.HauteurClient = p.LargeurControle = AEtendue;
+  p.BordureSimple = false;
+  p.LargeurBarreVerticale = 0;
+  p.AvecSkin = false;
+  return TGeometrieListe(p);
+}
+
+void TVeskCustomAbstractList::CalculerInfosDessin(TypeInfosDessinListe& AInfos) const { AInfos = Geometrie().Infos(); }
+
+void TVeskCustomAbstractList::RectangleCellule(int32_t ACol, int32_t ARow, QRect& ARect) const {
+  ARect = VersQRect(Geometrie().RectangleCellule(ACol, ARow));
+}
+
+void TVeskCustomAbstractList::RectangleCellules(int32_t AGauche, int32_t AHaut, int32_t ADroite, int32_t ABas,
+                                                QRect& ARect) const {
+  ARect = VersQRect(Geometrie().RectangleCellules(AGauche, AHaut, ADroite, ABas));
+}
+
+QRect TVeskCustomAbstractList::RectangleCelluleEcran(int32_t ACol, int32_t ARow) const {
+  QRect r;
+  RectangleCellule(ACol, ARow, r);
+  return QRect(viewport()->mapToGlobal(r.topLeft()), r.size());
+}
+
+QRect TVeskCustomAbstractList::RectangleCellule(int AColonne, int ALigne) {
+  QRect r;
+  RectangleCellule(AColonne, ALigne, r);
+  return r.translated(viewport()->geometry().topLeft());
+}
+
+QPoint TVeskCustomAbstractList::CelluleSousPoint(int32_t AX, int32_t AY) const {
+  const TListCoord c = Geometrie().CelluleSousPoint(AX, AY);
+  return QPoint(c.X, c.Y);
+}
+
+void TVeskCustomAbstractList::GetCelluleSousPoint(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow) const {
+  const QPoint p = CelluleSousPoint(AX, AY);
+  ACol = p.x();
+  ARow = p.y();
+}
+
+void TVeskCustomAbstractList::InvaliderLigne(int32_t ARow) {
+  const TGeometrieListe g = Geometrie();
+  int32_t y = 0;
+  if (g.HautLigne(ARow, y))
+    viewport()->update(QRect(0, y, viewport()->width(), GetRowHeights(ARow) + g.Infos().LargeurLigneH));
+}
+
+int32_t TVeskCustomAbstractList::VisibleColCount() const {
+  const TypeInfosDessinListe i = Geometrie().Infos();
+  return i.DerniereColonneEntiere - FHautGauche.X + 1;
+}
+
+int32_t TVeskCustomAbstractList::VisibleRowCount() const {
+  const TypeInfosDessinListe i = Geometrie().Infos();
+  return i.DerniereLigneEntiere - FHautGauche.Y + 1;
+}
+
+// ---- Counts ----
+
+void TVeskCustomAbstractList::ChangerDimensions(int32_t ANouvellesColonnes, int32_t ANouvellesLignes) {
+  VerifierChangementEtendues(0, ANouvellesColonnes, 0);
+  VerifierChangementEtendues(0, ANouvellesLignes, 0);
+  const int32_t anciennesColonnes = FColCount;
+  const int32_t anciennesLignes = FRowCount;
+  try {
+    FColCount = ANouvellesColonnes;
+    FRowCount = ANouvellesLignes;
+    if (FFixedCols + FRightFixedCols > FColCount) {
+      FFixedCols = FColCount;
+      FRightFixedCols = 0;
+    }
+    if (FFixedRows > FRowCount) FFixedRows = FRowCount;
+    FLargeurs.Redimensionner(FColCount, FDefaultColWidth);
+    FTabStops.Redimensionner(FColCount, 1);
+    FHauteurs.Redimensionner(FRowCount, FDefaultRowHeight);
+    LibererFantome(FFantome);
+    DefinirHautGauche(FHautGauche);
+    FCourante.X = std::clamp(FCourante.X, 0, std::max(0, FColCount - 1));
+    FCourante.Y = std::clamp(FCourante.Y, 0, std::max(0, FRowCount - 1));
+    viewport()->update();
+    MettreAJourBarres();
+    DimensionsChangees(anciennesColonnes, anciennesLignes);
+  } catch (...) {
+    FColCount = anciennesColonnes;
+    FRowCount = anciennesLignes;
+    FLargeurs.Redimensionner(FColCount, FDefaultColWidth);
+    FTabStops.Redimensionner(FColCount, 1);
+    FHauteurs.Redimensionner(FRowCount, FDefaultRowHeight);
+    throw;
+  }
+}
+
+void TVeskCustomAbstractList::SetColCount(int32_t AValeur) {
+  if (AValeur == 0) {
+    FFixedCols = 0;
+    FRightFixedCols = 0;
+  }
+  if (AValeur < 0) AValeur = 1;
+  if (FFixedCols >= AValeur) FFixedCols = std::max(0, AValeur - 1);
+  if (FRightFixedCols + FFixedCols >= AValeur) FRightFixedCols = 0;
+  if (AValeur != FColCount) ChangerDimensions(AValeur, FRowCount);
+}
+
+void TVeskCustomAbstractList::SetRowCount(int32_t AValeur) {
+  if (AValeur <= 0) AValeur = 1;
+  if (FFixedRows > AValeur) FFixedRows = AValeur;
+  if (AValeur != FRowCount) ChangerDimensions(FColCount, AValeur);
+  NombreLignesChange();
+}
+
+void TVeskCustomAbstractList::ApresChangementFixes() {
+  FHautGauche = FCourante = FAncre = TListCoord{FFixedCols, FFixedRows};
+  FTampon.clear();
+  FInstantTampon = 0;
+  MettreAJourBarres();
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetFixedCols(int32_t AValeur) {
+  if (AValeur < 0) ErreurListe(Grilles_RS_IndiceHorsLimites);
+  if (AValeur + FRightFixedCols >= FColCount) ErreurListe(Grilles_RS_ColonnesFixes);
+  FFixedCols = AValeur;
+  ApresChangementFixes();
+}
+
+void TVeskCustomAbstractList::SetRightFixedCols(int32_t AValeur) {
+  if (AValeur < 0) ErreurListe(Grilles_RS_IndiceHorsLimites);
+  if (FFixedCols + AValeur > FColCount) ErreurListe(Grilles_RS_ColonnesFixes);
+  FRightFixedCols = AValeur;
+  ApresChangementFixes();
+}
+
+void TVeskCustomAbstractList::SetFixedRows(int32_t AValeur) {
+  if (AValeur < 0) ErreurListe(Grilles_RS_IndiceHorsLimites);
+  if (AValeur > FRowCount) ErreurListe(Grilles_RS_LignesFixes);
+  FFixedRows = AValeur;
+  ApresChangementFixes();
+}
+
+void TVeskCustomAbstractList::SetDefaultColWidth(int32_t AValeur) {
+  FLargeurs.Effacer();
+  FDefaultColWidth = std::max(AValeur, FDefaultMinColWidth);
+  viewport()->update();
+  LargeursColonnesChangees();
+}
+
+void TVeskCustomAbstractList::SetDefaultRowHeight(int32_t AValeur) {
+  FHauteurs.Effacer();
+  FDefaultRowHeight = AValeur;
+  viewport()->update();
+  HauteursLignesChangees();
+}
+
+void TVeskCustomAbstractList::SetDefaultMinColWidth(int32_t AValeur) {
+  if (FDefaultColWidth < FDefaultMinColWidth) FDefaultColWidth = FDefaultMinColWidth;
+  if (!FLargeurs.Existe()) FLargeurs.Definir(0, FDefaultColWidth, FColCount, FDefaultColWidth);
+  FDefaultMinColWidth = AValeur;
+  for (int32_t c = 0; c < FLargeurs.Nombre(); ++c)
+    if (FLargeurs.Valeur(c, FDefaultColWidth) < AValeur) FLargeurs.Definir(c, AValeur, FColCount, FDefaultColWidth);
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetListLineWidth(int32_t AValeur) {
+  if (AValeur == FListLineWidth) return;
+  FListLineWidth = AValeur;
+  MettreAJourBarres();
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetColWidths(int32_t AIndex, int32_t AValeur) {
+  if (AIndex < 0 || AIndex >= FColCount) ErreurListe(Grilles_RS_IndiceHorsLimites);
+  FLargeurs.Definir(AIndex, std::max(AValeur, FDefaultMinColWidth), FColCount, FDefaultColWidth);
+  viewport()->update();
+  LargeursColonnesChangees();
+}
+
+void TVeskCustomAbstractList::SetRowHeights(int32_t AIndex, int32_t AValeur) {
+  if (AIndex < 0 || AIndex >= FRowCount) ErreurListe(Grilles_RS_IndiceHorsLimites);
+  FHauteurs.Definir(AIndex, AValeur, FRowCount, FDefaultRowHeight);
+  viewport()->update();
+  HauteursLignesChangees();
+}
+
+void TVeskCustomAbstractList::SetTabStops(int32_t AIndex, bool AValeur) {
+  if (AIndex < 0 || AIndex >= FColCount) ErreurListe(Grilles_RS_IndiceHorsLimites);
+  FTabStops.Definir(AIndex, AValeur ? 1 : 0, FColCount, 1);
+}
+
+void TVeskCustomAbstractList::InsererOuSupprimer(int32_t AIndex, int32_t ANombre, bool ALignes) {
+  TEtenduesListe& table = ALignes ? FHauteurs : FLargeurs;
+  const int32_t compte = ALignes ? FRowCount : FColCount;
+  const int32_t defaut = ALignes ? FDefaultRowHeight : FDefaultColWidth;
+  VerifierChangementEtendues(AIndex, ANombre, compte);
+  if (table.Existe()) table.InsererOuSupprimer(AIndex, ANombre, compte, defaut);
+  if (!ALignes && FTabStops.Existe()) FTabStops.InsererOuSupprimer(AIndex, ANombre, compte, 1);
+  if (ALignes) {
+    FRowCount += ANombre;
+    if (FCourante.Y >= AIndex) FCourante.Y = std::clamp(FCourante.Y + ANombre, AIndex, std::max(0, FRowCount - 1));
+  } else {
+    FColCount += ANombre;
+    if (FCourante.X >= AIndex) FCourante.X = std::clamp(FCourante.X + ANombre, AIndex, std::max(0, FColCount - 1));
+  }
+  // The part of the window from the change on moves by the extent concerned.
+  const TGeometrieListe g = Geometrie();
+  int32_t debut = 0;
+  const bool place = ALignes ? g.HautLigne(AIndex, debut) : g.GaucheColonne(AIndex, debut);
+  if (place) {
+    const int32_t e = (defaut + (ALignes ? g.Infos().LargeurLigneH : g.Infos().LargeurLigneV)) * ANombre;
+    const QRect zone = ALignes ? QRect(0, debut, viewport()->width(), viewport()->height() - debut)
+                               : QRect(debut, 0, viewport()->width() - debut, viewport()->height());
+    if (std::abs(e) < (ALignes ? zone.height() : zone.width()))
+      viewport()->scroll(ALignes ? 0 : e, ALignes ? e : 0, zone);
+    else
+      viewport()->update(zone);
+  }
+  MettreAJourBarres();
+}
+
+void TVeskCustomAbstractList::DefinirNombreLignesDonnees(int32_t ANombre, int32_t AMode, int32_t ALigneHaut) {
+  SetRowCount(ANombre + FFixedRows);
+  if (ALigneHaut > 0) SetLigneHaut(ALigneHaut + FFixedRows - 1);
+  if (AMode == 2 && FSelection.Count() > 0) {
+    const int32_t premiere = static_cast<int32_t>(FSelection.GetVal(0)) + FFixedRows - 1;
+    const TypeInfosDessinListe i = Geometrie().Infos();
+    if (premiere < FHautGauche.Y || premiere > i.DerniereLigneEntiere) SetLigneHaut(premiere);
+  }
+}
+
+// ---- Options and colours ----
+
+void TVeskCustomAbstractList::SetOptions(TListOptions AValeur) {
+  if (AValeur == FOptions) return;
+  FOptions = AValeur;
+  MettreAJourBarres();
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetVeskOptions(TVeskOptions AValeur) {
+  if (AValeur.Contient(TVeskOption::SansSelection)) AValeur.Exclure(TVeskOption::AvecMultiSelec);
+  if (AValeur.Contient(TVeskOption::AvecCreation) && FFixedRows == 0) {
+    if (FRowCount < 1) SetRowCount(1);
+    SetFixedRows(1);
+  }
+  FVeskOptions = AValeur;
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetBorderStyle(TBorderStyle AValeur) {
+  FBorderStyle = AValeur;
+  setFrameStyle(AValeur == TBorderStyle::bsSingle ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+  setLineWidth(AValeur == TBorderStyle::bsSingle ? 2 : 0);
+  MettreAJourBarres();
+}
+
+void TVeskCustomAbstractList::SetScrollBars(TScrollStyle AValeur) {
+  FScrollBars = AValeur;
+  const bool v = AValeur == TScrollStyle::ssVertical || AValeur == TScrollStyle::ssBoth;
+  const bool h = AValeur == TScrollStyle::ssHorizontal || AValeur == TScrollStyle::ssBoth;
+  setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  MettreAJourBarres();
+}
+
+void TVeskCustomAbstractList::SetColor(TColor AValeur) {
+  FColor = AValeur;
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetFixedColor(TColor AValeur) {
+  if (AValeur == FFixedColor) return;
+  FFixedColor = AValeur;
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetCreateColor(TColor AValeur) {
+  if (AValeur == FCreateColor) return;
+  FCreateColor = AValeur;
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetCouleurPolice(TColor AValeur) {
+  FCouleurPolice = AValeur;
+  viewport()->update();
+}
+
+void TVeskCustomAbstractList::SetAvecSkin(bool AValeur) {
+  FAvecSkin = AValeur;
+  MettreAJourBarres();
+  viewport()->update();
+}
+
+TColor TVeskCustomAbstractList::GetCouleurSelection() const { return FAvecSkin ? FSkinSelection : clHighlight; }
+TColor TVeskCustomAbstractList::GetCouleurFond() const { return FAvecSkin ? FSkinFond : FColor; }
+TColor TVeskCustomAbstractList::GetCouleurLignes() const {
+  if (FAvecSkin) return FSkinLignes;
+  return FColor == clGris ? clGrisFonce : clGris;
+}
+TColor TVeskCustomAbstractList::GetCouleurLignesFixes() const { return FAvecSkin ? FSkinLignesFixes : clBlack; }
+TColor TVeskCustomAbstractList::GetCouleurTexteFixe() const { return FAvecSkin ? FSkinTexteFixe : FCouleurPolice; }
+TColor TVeskCustomAbstractList::GetCouleurTexteCreation() const {
+  return FAvecSkin ? FSkinTexteCreation : FCouleurPolice;
+}
+void TVeskCustomAbstractList::SetCouleurSelection(TColor AValeur) {
+  if (FAvecSkin) FSkinSelection = AValeur;
+}
+void TVeskCustomAbstractList::SetCouleurFond(TColor AValeur) {
+  if (FAvecSkin) FSkinFond = AValeur;
+}
+void TVeskCustomAbstractList::SetCouleurLignes(TColor AValeur) {
+  if (FAvecSkin) FSkinLignes = AValeur;
+}
+void TVeskCustomAbstractList::SetCouleurLignesFixes(TColor AValeur) {
+  if (FAvecSkin) FSkinLignesFixes = AValeur;
+}
+void TVeskCustomAbstractList::SetCouleurTexteFixe(TColor AValeur) {
+  if (FAvecSkin) FSkinTexteFixe = AValeur;
+}
+void TVeskCustomAbstractList::SetCouleurTexteCreation(TColor AValeur) {
+  if (FAvecSkin) FSkinTexteCreation = AValeur;
+}
+
+// ---- Selection ----
+
+void TVeskCustomAbstractList::SelectionnerLigneDonnees(uint32_t ANumero, bool ASelectionnee) {
+  if (FVeskOptions.Contient(TVeskOption::SansSelection) && ASelectionnee) return;
+  const bool change = ASelectionnee ? FSelection.Add(ANumero) : FSelection.Remove(ANumero);
+  if (!change) return;
+  InvaliderLigne(static_cast<int32_t>(ANumero) + FFixedRows - 1);
+  if (SurSelection) SurSelection(this);
+  if (SurAfficherInfos) SurAfficherInfos(this);
+}
+
+void TVeskCustomAbstractList::ViderSelection() {
+  if (FSelection.Count() == 0) return;
+  FSelection.Clear();
+  viewport()->update();
+  if (SurSelection) SurSelection(this);
+  if (SurAfficherInfos) SurAfficherInfos(this);
+}
+
+// ---- Virtual operations ----
+
+bool TVeskCustomAbstractList::AvecEdition() {
+  return FVeskOptions.Contient(TVeskOption::AvecCreation) || FVeskOptions.Contient(TVeskOption::AvecModification);
+}
+bool TVeskCustomAbstractList::Creer() { return SurCreation ? SurCreation(this) : false; }
+void TVeskCustomAbstractList::Modifier() {
+  if (SurModification) SurModification(this);
+}
+void TVeskCustomAbstractList::Supprimer() {
+  if (SurSuppression) SurSuppression(this);
+}
+void TVeskCustomAbstractList::Deplacer(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX, int AY) {
+  if (SurDeplacement) SurDeplacement(this, AButton, AShift, AX, AY);
+}
+bool TVeskCustomAbstractList::RequeteSuppression(const TListCoord& ACellule) {
+  return !SurRequeteSuppression || SurRequeteSuppression(this, ACellule);
+}
+bool TVeskCustomAbstractList::RequeteDeplacement(const TListCoord& ACellule) {
+  return !SurRequeteDeplacement || SurRequeteDeplacement(this, ACellule);
+}
+bool TVeskCustomAbstractList::RequeteSelection(const TListCoord& ACellule) {
+  return !SurRequeteSelection || SurRequeteSelection(this, ACellule);
+}
+bool TVeskCustomAbstractList::RequeteCreation(const TListCoord& ACellule) {
+  return !SurRequeteCreation || SurRequeteCreation(this, ACellule);
+}
+bool TVeskCustomAbstractList::RequeteModification(const TListCoord& ACellule) {
+  return !SurRequeteModification || SurRequeteModification(this, ACellule);
+}
+
+void TVeskCustomAbstractList::DefilementAuto(uint8_t ADirections) {
+  const int32_t finCol = std::max(FFixedCols, FColCount - FRightFixedCols - 1);
+  if (ADirections & 1) FAncre.X = std::max(FFixedCols, FAncre.X - 1);
+  if (ADirections & 2) FAncre.X = std::min(finCol, FAncre.X + 1);
+  if (ADirections & 4) FAncre.Y = std::max(FFixedRows, FAncre.Y - 1);
+  if (ADirections & 8) FAncre.Y = std::min(std::max(FFixedRows, FRowCount - 1), FAncre.Y + 1);
+}
+
+void TVeskCustomAbstractList::LargeursColonnesChangees() {
+  MettreAJourBarres();
+  if (OnColWidthsChanged) OnColWidthsChanged(this);
+}
+
+void TVeskCustomAbstractList::HauteursLignesChangees() {
+  MettreAJourBarres();
+  if (OnRowHeightsChanged) OnRowHeightsChanged(this);
+}
+
+// ---- Scrolling ----
+
+void TVeskCustomAbstractList::SetColonneGauche(int32_t ACol) { DefinirHautGauche({ACol, FHautGauche.Y}); }
+void TVeskCustomAbstractList::SetLigneHaut(int32_t ARow) { DefinirHautGauche({FHautGauche.X, ARow}); }
+
+void TVeskCustomAbstractList::SetCelluleCourante(TListCoord ACellule) {
+  ACellule.X = std::clamp(ACellule.X, 0, std::max(0, FColCount - 1));
+  ACellule.Y = std::clamp(ACellule.Y, 0, std::max(0, FRowCount - 1));
+  if (ACellule == FCourante) return;
+  if (!SelectionnerCellule(ACellule.X, ACellule.Y)) return;
+  FCourante = FAncre = ACellule;
+}
+
+void TVeskCustomAbstractList::DefinirHautGauche(TListCoord ANouveau) {
+  const TGeometrieListe g = Geometrie();
+  ANouveau.X = std::clamp(ANouveau.X, FFixedCols, std::max(FFixedCols, g.ColonneGaucheMax()));
+  ANouveau.Y = std::clamp(ANouveau.Y, FFixedRows, std::max(FFixedRows, g.LigneHautMax()));
+  if (ANouveau == FHautGauche) return;
+  const TListCoord ancien = FHautGauche;
+  HautGaucheVaChanger(ancien, ANouveau);
+  FHautGauche = ANouveau;
+  MettreAJourBarres();
+  // The window's contents move by the pixel distance when it is smaller than the scrolling area.
+  const TypeInfosDessinListe& i = g.Infos();
+  const QRect zone(0, i.HauteurFixe, viewport()->width(), std::max(0, viewport()->height() - i.HauteurFixe));
+  const bool uniforme = !FHauteurs.Existe();
+  const int64_t distance = static_cast<int64_t>(ANouveau.Y - ancien.Y) * (FDefaultRowHeight + i.LargeurLigneH);
+  if (ANouveau.X == ancien.X && uniforme && std::abs(distance) < zone.height() && !AvecControlesEnfants())
+    viewport()->scroll(0, static_cast<int>(-distance), zone);
+  else
+    viewport()->update();
+  HautGaucheChange();
+}
+
+bool TVeskCustomAbstractList::AvecControlesEnfants() const {
+  // The scroll area's own parts (viewport, scroll bars and their containers) do not count.
+  for (QObject* o : children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != viewport() && !w->objectName().startsWith(QLatin1String("qt_scrollarea"))) return true;
+  }
+  return !viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+void TVeskCustomAbstractList::DefilerPage(bool AVersLeBas) {
+  ActionDefilement(Qt::Vertical, AVersLeBas ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+}
+
+void TVeskCustomAbstractList::ActionDefilement(Qt::Orientation AOrientation, int AAction) {
+  if (OnBeforeScroll) OnBeforeScroll(this);
+  const TGeometrieListe g = Geometrie();
+  const TypeInfosDessinListe& i = g.Infos();
+  const bool vertical = AOrientation == Qt::Vertical;
+  const int32_t actuel = vertical ? FHautGauche.Y : FHautGauche.X;
+  const int32_t min = vertical ? FFixedRows : FFixedCols;
+  const int32_t max = std::max(min, vertical ? g.LigneHautMax() : g.ColonneGaucheMax());
+  int32_t nouveau = actuel;
+  switch (AAction) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      nouveau = actuel + 1;
+      break;
+    case QAbstractSlider::SliderSingleStepSub:
+      nouveau = actuel - 1;
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      nouveau = actuel + std::max(1, (vertical ? i.DerniereLigneEntiere : i.DerniereColonneEntiere) - actuel + 1);
+      break;
+    case QAbstractSlider::SliderPageStepSub: {
+      // The rows (columns) that fit before the current top in one screen.
+      int64_t reste = vertical ? static_cast<int64_t>(i.HauteurClient) - i.HauteurFixe
+                               : static_cast<int64_t>(i.LimiteDroite) - i.LargeurFixe;
+      int32_t n = 0;
+      for (int32_t k = actuel - 1; k >= min; --k) {
+        reste -= (vertical ? GetRowHeights(k) + i.LargeurLigneH : GetColWidths(k) + i.LargeurLigneV);
+        if (reste < 0) break;
+        ++n;
+        if (vertical && !FHauteurs.Existe()) {
+          n = static_cast<int32_t>(std::min<int64_t>(
+              actuel - min, (reste + GetRowHeights(k) + i.LargeurLigneH) / (FDefaultRowHeight + i.LargeurLigneH)));
+          break;
+        }
+      }
+      nouveau = actuel - std::max(1, n);
+      break;
+    }
+    case QAbstractSlider::SliderToMinimum:
+      nouveau = min;
+      break;
+    case QAbstractSlider::SliderToMaximum:
+      nouveau = max;
+      break;
+    default:
+      return;  // thumb moves: scrollContentsBy
+  }
+  nouveau = std::clamp(nouveau, min, max);
+  if (vertical)
+    SetLigneHaut(nouveau);
+  else
+    SetColonneGauche(nouveau);
+  QScrollBar* barre = vertical ? verticalScrollBar() : horizontalScrollBar();
+  barre->setSliderPosition(PositionDefilement(nouveau, min, max));
+}
+
+void TVeskCustomAbstractList::scrollContentsBy(int, int) {
+  if (FBarresEnCours) return;
+  const TGeometrieListe g = Geometrie();
+  const int32_t maxY = std::max(FFixedRows, g.LigneHautMax());
+  const int32_t maxX = std::max(FFixedCols, g.ColonneGaucheMax());
+  TListCoord n = FHautGauche;
+  const int pv = verticalScrollBar()->value();
+  const int ph = horizontalScrollBar()->value();
+  if (pv != PositionDefilement(FHautGauche.Y, FFixedRows, maxY)) n.Y = ValeurDefilement(pv, FFixedRows, maxY);
+  if (ph != PositionDefilement(FHautGauche.X, FFixedCols, maxX)) n.X = ValeurDefilement(ph, FFixedCols, maxX);
+  DefinirHautGauche(n);
+}
+
+void TVeskCustomAbstractList::MettreAJourBarres() {
+  if (FBarresEnCours) return;
+  FBarresEnCours = true;
+  const TGeometrieListe g = Geometrie();
+  const int32_t maxY = g.LigneHautMax();
+  const int32_t maxX = g.ColonneGaucheMax();
+  QScrollBar* v = verticalScrollBar();
+  QScrollBar* h = horizontalScrollBar();
+  v->setRange(0, maxY > FFixedRows ? kPositionDefilementMax : 0);
+  v->setValue(PositionDefilement(FHautGauche.Y, FFixedRows, maxY));
+  h->setRange(0, maxX > FFixedCols ? kPositionDefilementMax : 0);
+  h->setValue(PositionDefilement(FHautGauche.X, FFixedCols, maxX));
+  FBarresEnCours = false;
+}
+
+void TVeskCustomAbstractList::resizeEvent(QResizeEvent* AEvent) {
+  QAbstractScrollArea::resizeEvent(AEvent);
+  MettreAJourBarres();
+}
+
+void TVeskCustomAbstractList::keyPressEvent(QKeyEvent* AEvent) {
+  DernierEtatShiftListe() = AEvent->modifiers();
+  if (!AccepterTouche(AEvent->key(), AEvent->modifiers())) return;
+  switch (AEvent->key()) {
+    case Qt::Key_PageDown:
+      DefilerPage(true);
+      break;
+    case Qt::Key_PageUp:
+      DefilerPage(false);
+      break;
+    default:
+      QAbstractScrollArea::keyPressEvent(AEvent);
+  }
+}
+
+void TVeskCustomAbstractList::mousePressEvent(QMouseEvent* AEvent) {
+  DernierEtatShiftListe() = AEvent->modifiers();
+  QAbstractScrollArea::mousePressEvent(AEvent);
+}
+
+void TVeskCustomAbstractList::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  DernierEtatShiftListe() = AEvent->modifiers();
+  QAbstractScrollArea::mouseDoubleClickEvent(AEvent);
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TVeskCustomAbstractList::enterEvent(QEnterEvent* AEvent) {
+  QAbstractScrollArea::enterEvent(AEvent);
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TVeskCustomAbstractList::leaveEvent(QEvent* AEvent) {
+  QAbstractScrollArea::leaveEvent(AEvent);
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
+// ---- Painting ----
+
+TCanvasListe& TVeskCustomAbstractList::GetCanvas() { return FCanvasSubstitut ? *FCanvasSubstitut : FCanvasPeinture; }
+
+void TVeskCustomAbstractList::paintEvent(QPaintEvent* AEvent) {
+  QPainter p(viewport());
+  PeindreVue(p, AEvent->rect());
+}
+
+void TVeskCustomAbstractList::PeindreVue(QPainter& APeintre, const QRect& AZone) {
+  FCanvasPeinture.SetPeintre(&APeintre);
+  FErreursPeinture = 0;
+  try {
+    if (SurAfficherInfos) SurAfficherInfos(this);
+    PeindreRegions(Geometrie(), &AZone, true);
+  } catch (...) {
+    ++FErreursPeinture;
+    FDerniereErreur = MessageExceptionCourante();
+  }
+  FCanvasPeinture.SetPeintre(nullptr);
+  if (FErreursPeinture > 0)
+    JournaliserEchec("Application", "Dessin d'une liste",
+                     std::to_string(FErreursPeinture) + " cellule(s) non dessinée(s) : " + FDerniereErreur);
+}
+
+void TVeskCustomAbstractList::PeindreRegions(const TGeometrieListe& AGeometrie, const QRect* AClip,
+                                             bool AErreursAttrapees) {
+  TCanvasListe& c = GetCanvas();
+  QPainter* p = c.Peintre();
+  for (int32_t n = 0; n < 6; ++n) PeindreLignes(AGeometrie, AGeometrie.Region(n));
+  for (int32_t n = 0; n < 6; ++n) {
+    const TRegionListe r = AGeometrie.Region(n);
+    if (p) {
+      p->save();
+      p->setClipRect(VersQRect(r.Zone), Qt::IntersectClip);
+    }
+    PeindreCellules(AGeometrie, r, AClip, AErreursAttrapees);
+    if (p) p->restore();
+  }
+  // The background right of the last column and below the last row.
+  const TypeInfosDessinListe& i = AGeometrie.Infos();
+  c.CouleurBrosse = GetCouleurFond();
+  c.BrosseVide = false;
+  if (i.LimiteGrilleH < i.LimiteDroite)
+    c.FillRect(QRect(i.LimiteGrilleH, 0, i.LimiteDroite - i.LimiteGrilleH, i.HauteurClient));
+  int64_t finDroite = i.LimiteDroite;
+  for (int32_t col = AGeometrie.PremiereColonneFixeDroite(); col < FColCount; ++col)
+    finDroite += GetColWidths(col) + i.LargeurLigneV;
+  if (finDroite < i.LargeurClient)
+    c.FillRect(QRect(static_cast<int>(finDroite), 0, i.LargeurClient - static_cast<int>(finDroite), i.HauteurClient));
+  if (i.LimiteGrilleV < i.HauteurClient)
+    c.FillRect(QRect(0, i.LimiteGrilleV, i.LargeurClient, i.HauteurClient - i.LimiteGrilleV));
+  if (FAvecSkin && FVeskOptions.Contient(TVeskOption::AvecCreation) && !FCreationEnCours)
+    PeindreLegendesCreation(AGeometrie);
+}
+
+void TVeskCustomAbstractList::PeindreLignes(const TGeometrieListe& AGeometrie, const TRegionListe& ARegion) {
+  const TypeInfosDessinListe& i = AGeometrie.Infos();
+  const QRect z = VersQRect(ARegion.Zone);
+  if (z.width() <= 0 || z.height() <= 0 || (i.LargeurLigneV == 0 && i.LargeurLigneH == 0)) return;
+  TCanvasListe& c = GetCanvas();
+  const bool optV = FOptions.Contient(ARegion.Fixe ? TListOption::goFixedVertLine : TListOption::goVertLine);
+  const bool optH = FOptions.Contient(ARegion.Fixe ? TListOption::goFixedHorzLine : TListOption::goHorzLine);
+  const TColor couleurLigne = ARegion.Fixe ? GetCouleurLignesFixes() : GetCouleurLignes();
+  const TColor fond = ARegion.Fixe ? FFixedColor : GetCouleurFond();
+  const bool scrolling = !ARegion.ColonnesFixes;
+  const auto verticales = [&] {
+    if (i.LargeurLigneV == 0) return;
+    c.LargeurCrayon = i.LargeurLigneV;
+    c.CouleurCrayon = optV ? couleurLigne : fond;
+    int64_t x = z.left() - (scrolling ? FDecalageHorizontal : 0);
+    for (int32_t col = ARegion.PremiereColonne; col < ARegion.FinColonnes && x < z.right() + 1; ++col) {
+      x += GetColWidths(col);
+      c.Ligne(static_cast<int>(x), z.top(), static_cast<int>(x), z.bottom());
+      x += i.LargeurLigneV;
+    }
+  };
+  const auto horizontales = [&] {
+    if (i.LargeurLigneH == 0) return;
+    c.LargeurCrayon = i.LargeurLigneH;
+    c.CouleurCrayon = optH ? couleurLigne : fond;
+    int64_t y = z.top();
+    for (int32_t l = ARegion.PremiereLigne; l < ARegion.FinLignes && y < z.bottom() + 1; ++l) {
+      y += GetRowHeights(l);
+      c.Ligne(z.left(), static_cast<int>(y), z.right(), static_cast<int>(y));
+      y += i.LargeurLigneH;
+    }
+  };
+  if (optV) {
+    horizontales();
+    verticales();
+  } else {
+    verticales();
+    horizontales();
+  }
+  c.LargeurCrayon = 1;
+}
+
+void TVeskCustomAbstractList::PeindreCellules(const TGeometrieListe& AGeometrie, const TRegionListe& ARegion,
+                                              const QRect* AClip, bool AErreursAttrapees) {
+  if (ARegion.FinColonnes <= ARegion.PremiereColonne) return;
+  const TypeInfosDessinListe& i = AGeometrie.Infos();
+  TCanvasListe& c = GetCanvas();
+  const TColor fondRegion = ARegion.Fixe ? FFixedColor : GetCouleurFond();
+  const bool sansSelection = FVeskOptions.Contient(TVeskOption::SansSelection);
+  const int32_t finSelectionnables = FColCount - FRightFixedCols - 1;
+  bool alimente = false;
+  int64_t y = ARegion.Zone.Top;
+  for (int32_t l = ARegion.PremiereLigne; l < ARegion.FinLignes && y < ARegion.Zone.Bottom; ++l) {
+    const int32_t h = GetRowHeights(l);
+    if (l >= FFixedRows) {
+      const TListCoord cellule{ARegion.PremiereColonne, l};
+      if (!alimente) {
+        if (SurSauverPointeurs) SurSauverPointeurs(this);
+        if (SurAccederAuPremier) SurAccederAuPremier(this, cellule);
+        alimente = true;
+      } else if (SurAvancer) {
+        SurAvancer(this, cellule);
+      }
+    }
+    const bool creation = LigneCreation(l);
+    const bool selectionnee =
+        !sansSelection && l >= FFixedRows && FSelection.Contains(static_cast<uint32_t>(l - FFixedRows + 1));
+    int64_t x = ARegion.Zone.Left - (ARegion.ColonnesFixes ? 0 : FDecalageHorizontal);
+    for (int32_t col = ARegion.PremiereColonne; col < ARegion.FinColonnes && x < ARegion.Zone.Right; ++col) {
+      const int32_t w = GetColWidths(col);
+      QRect r(static_cast<int>(x), static_cast<int>(y), w, h);
+      x += w + i.LargeurLigneV;
+      if (AClip && !AClip->intersects(r)) continue;
+      TListVeskDrawState etat;
+      if (ARegion.Fixe) etat.Inclure(TListVeskDrawStateItem::gdFixed);
+      if (selectionnee) etat.Inclure(TListVeskDrawStateItem::gdSelected);
+      TColor brosse = fondRegion;
+      TColor police = c.CouleurPolice;
+      if (DefaulTVeskDrawing) {
+        c.Police = font();
+        police = col >= FFixedCols && (l >= FFixedRows || creation) ? FCouleurPolice : GetCouleurTexteFixe();
+        if (selectionnee && col >= FFixedCols && col <= finSelectionnables) {
+          brosse = GetCouleurSelection();
+          police = clHighlightText;
+        } else if (creation) {
+          brosse = FCreateColor;
+          police = GetCouleurTexteCreation();
+        }
+        c.CouleurBrosse = brosse;
+        c.CouleurPolice = police;
+        c.BrosseVide = false;
+        if (!SansFillRectImpose) c.FillRect(r);
+      }
+      if (AErreursAttrapees) {
+        try {
+          DessinerCelluleListe(col, l, r, etat);
+        } catch (...) {
+          ++FErreursPeinture;
+          FDerniereErreur = MessageExceptionCourante();
+        }
+      } else {
+        DessinerCelluleListe(col, l, r, etat);
+      }
+      if (DefaulTVeskDrawing && Ctl3D && ARegion.Fixe && !creation) {
+        c.LargeurCrayon = 1;
+        c.CouleurCrayon = clBtnHighlight;
+        if (FOptions.Contient(TListOption::goFixedVertLine) || col == ARegion.PremiereColonne) {
+          c.Ligne(r.left(), r.bottom(), r.left(), r.top());
+          c.Ligne(r.left(), r.top(), r.right(), r.top());
+        } else {
+          c.Ligne(r.left() - 1, r.top(), r.right(), r.top());
+        }
+      }
+      if (DefaulTVeskDrawing) {
+        c.CouleurBrosse = brosse;
+        c.CouleurPolice = police;
+        c.BrosseVide = false;
+      }
+    }
+    y += h + i.LargeurLigneH;
+  }
+  if (alimente && SurRestaurerPointeurs) SurRestaurerPointeurs(this);
+}
+
+void TVeskCustomAbstractList::PeindreLegendesCreation(const TGeometrieListe& AGeometrie) {
+  if (TexteCreationCourt.empty() && TexteCreationLong.empty()) return;
+  const int32_t ligne = FFixedRows - 1;
+  int32_t y = 0;
+  if (!AGeometrie.HautLigne(ligne, y)) return;
+  const TypeInfosDessinListe& i = AGeometrie.Infos();
+  int32_t droite = i.LargeurClient - 1;
+  const TRectControle derniere = AGeometrie.RectangleCellule(FColCount - 1, ligne);
+  if (derniere.Right > derniere.Left && derniere.Right - derniere.Left == GetColWidths(FColCount - 1))
+    droite = derniere.Right - 1;
+  const QRect bande(0, y, std::max(0, droite), GetRowHeights(ligne));
+  TCanvasListe& c = GetCanvas();
+  c.CouleurBrosse = FCreateColor;
+  c.CouleurPolice = GetCouleurTexteCreation();
+  c.BrosseVide = false;
+  const QFont avant = c.Police;
+  QFont gras = font();
+  gras.setBold(true);
+  c.Police = gras;
+  const QString longue = QString::fromStdString("< " + TexteCreationLong + " >");
+  QString texte = QString::fromStdString("< " + TexteCreationCourt + " >");
+  if (!TexteCreationLong.empty() && c.LargeurTexte(longue) < bande.width()) texte = longue;
+  DessinerTexteAvecMarges(c, bande, 3, 2, texte, Qt::AlignLeft);
+  c.Police = avant;
+}
+
+void TVeskCustomAbstractList::ParcourirCellules(
+    const TGeometrieListe& AGeometrie, const std::function<void(int32_t ACol, int32_t ARow, QRect& ARect)>& ATraiter,
+    const std::function<void(int32_t ARow)>& AFinLigne) {
+  const TypeInfosDessinListe& i = AGeometrie.Infos();
+  bool alimente = false;
+  int64_t y = 0;
+  for (int32_t l = 0; l < FRowCount && y < i.HauteurClient; ++l) {
+    const int32_t h = GetRowHeights(l);
+    if (l >= FFixedRows) {
+      const TListCoord cellule{0, l};
+      if (!alimente) {
+        if (SurSauverPointeurs) SurSauverPointeurs(this);
+        if (SurAccederAuPremier) SurAccederAuPremier(this, cellule);
+        alimente = true;
+      } else if (SurAvancer) {
+        SurAvancer(this, cellule);
+      }
+    }
+    int64_t x = 0;
+    for (int32_t col = 0; col < FColCount; ++col) {
+      const int32_t w = GetColWidths(col);
+      QRect r(static_cast<int>(x), static_cast<int>(std::min<int64_t>(y, INT32_MAX)), w, h);
+      x += w + i.LargeurLigneV;
+      ATraiter(col, l, r);
+    }
+    AFinLigne(l);
+    y += h + i.LargeurLigneH;
+  }
+  if (alimente && SurRestaurerPointeurs) SurRestaurerPointeurs(this);
+}
+
+}  // namespace korvo
