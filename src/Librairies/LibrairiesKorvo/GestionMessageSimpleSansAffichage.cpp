@@ -30,8 +30,12 @@ TGestionMessageSimpleSansAffichage::TGestionMessageSimpleSansAffichage(TEcrireLi
 
 int32_t TGestionMessageSimpleSansAffichage::Reponse(uint8_t AGenre, TypeBoutonsMessage ABoutons) {
   const uint8_t genre = GenreMessageNormalise(AGenre);
-  if (genre == GenreMessageConfirmation || genre == GenreMessageAvecTitre)
-    return ResultatModal(BoutonAnnulation(TraduireBoutonsMessage(ABoutons)));
+  if (genre == GenreMessageConfirmation || genre == GenreMessageAvecTitre) {
+    TKvBDBoutons boutons = TraduireBoutonsMessage(ABoutons);
+    // A confirmation without buttons has "&Oui" and "&Non", as its box would.
+    if (genre == GenreMessageConfirmation && boutons.EstVide()) boutons = {TKvBDBouton::KvBYes, TKvBDBouton::KvBNo};
+    return ResultatModal(BoutonAnnulation(boutons));
+  }
   return ReponseParDefautMessage(genre);
 }
 

@@ -1,8 +1,9 @@
 // TGestionMessageSimpleSansAffichage: the simple-message handler of a role without a display (service mode, the
 // server suites). It shows nothing, never waits, and writes one journal line per message (kind, title, text, answer).
 // Answers: the information kinds (0, 3, 4) their default (6, 1, 1); a confirmation or a general dialog (1, 2) the
-// modal result of the button Escape stands for among its buttons, so that no unattended question is answered yes; a
-// delayed message 0, as its delay would give. Main thread, like every simple-message handler.
+// modal result of the button Escape stands for among its buttons ("&Oui" and "&Non" for a confirmation without), so
+// that no unattended question is answered yes; a delayed message 0, as its delay would give. Main thread, like every
+// simple-message handler.
 #pragma once
 
 #include <functional>
