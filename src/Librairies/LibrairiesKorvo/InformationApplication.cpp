@@ -20,8 +20,20 @@ std::string AvecDelimiteur(const fs::path& dossier) {
 }
 }  // namespace
 
-TInformationApplication::TInformationApplication(TypeVersion version, std::string nomProduit)
-    : TObjetInterfacable(true), FVersion(std::move(version)), FNomProduit(std::move(nomProduit)) {}
+TInformationApplication::TInformationApplication(TypeVersion version, std::string nomProduit, int32_t annee)
+    : TObjetInterfacable(true), FVersion(std::move(version)), FNomProduit(std::move(nomProduit)), FAnnee(annee) {}
+
+std::string TInformationApplication::GetNomAffichage() {
+  return FAnnee != 0 ? FNomProduit + " " + std::to_string(FAnnee) : FNomProduit;
+}
+
+std::string NomAffichageApplication() {
+  if (const TRef<IInformationApplication> information = GetInformationApplication())
+    return information->GetNomAffichage();
+  std::error_code erreur;
+  const fs::path programme = fs::read_symlink("/proc/self/exe", erreur);
+  return erreur ? std::string() : programme.stem().string();
+}
 
 std::vector<std::string> TInformationApplication::NiveauxRepertoire() {
   return {FNomProduit, FVersion.NomApplication, std::to_string(FVersion.VersionMajeure())};

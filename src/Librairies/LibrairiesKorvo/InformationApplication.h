@@ -35,15 +35,21 @@ class IInformationApplication : public virtual IInterface {
   // The data folder as last set (setting it creates it).
   virtual std::string GetRepertoireDonnees() = 0;
   virtual void SetRepertoireDonnees(const std::string& repertoire) = 0;
+  // The name shown in the captions of message boxes: the product name, a blank and the year.
+  virtual std::string GetNomAffichage() = 0;
 };
 
 KORVO_ACCESSEUR_EXTENSION(GetInformationApplication, IInformationApplication)
+
+// The registered application's display name; without one, the program file's name without folder and extension.
+std::string NomAffichageApplication();
 
 class TInformationApplication : public TObjetInterfacable, public virtual IInformationApplication {
   KORVO_CLASSE(TInformationApplication, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IInformationApplication)
  public:
-  TInformationApplication(TypeVersion version, std::string nomProduit);
+  // `annee` 0: the display name is the product name alone.
+  TInformationApplication(TypeVersion version, std::string nomProduit, int32_t annee = 0);
 
   uint8_t GetGenreApplication() override { return FGenreApplication; }
   void SetGenreApplication(uint8_t AGenre) { FGenreApplication = AGenre; }
@@ -52,6 +58,7 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
                             const std::string& nomFichier = {}) override;
   std::string GetRepertoireDonnees() override { return FRepertoireDonnees; }
   void SetRepertoireDonnees(const std::string& repertoire) override;
+  std::string GetNomAffichage() override;
 
   // Levels 1 to 3 under the maker's folder: the product, the application, the major version.
   virtual std::vector<std::string> NiveauxRepertoire();
@@ -62,6 +69,7 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   uint8_t FGenreApplication = GenreApplicationServeur;
   TypeVersion FVersion;
   std::string FNomProduit;
+  int32_t FAnnee = 0;
   std::string FRepertoireDonnees;
 };
 
