@@ -131,16 +131,50 @@ void TKvCustomArrondi::InvalidateNC() {
   if (FParent != nullptr) FParent->update();
 }
 
+namespace {
+
+// Spans of two sorted, disjoint span lists that both cover.
+TRegionKorvo::TSpans IntersectionSpans(const TRegionKorvo::TSpans& A, const TRegionKorvo::TSpans& B) {
+  TRegionKorvo::TSpans r;
+  for (size_t i = 0, j = 0; i < A.size() && j < B.size();) {
+    const int debut = std::max(A[i].first, B[j].first);
+    const int fin = std::min(A[i].second, B[j].second);
+    if (debut < fin) r.emplace_back(debut, fin);
+    (A[i].second < B[j].second ? i : j)++;
+  }
+  return r;
+}
+
+}  // namespace
+
+// A pixel is on the contour when a pixel within ALargeur of it (a square) lies outside the region: the region less
+// its erosion, row by row on spans. A pixel stays inside the erosion when every row from y - ALargeur to y + ALargeur
+// holds [x - ALargeur, x + ALargeur] in one span (spans are merged, so in one or none).
 TRegionKorvo TKvCustomArrondi::Contour(const TRegionKorvo& ARegion, int ALargeur) {
+  const int l = std::max(ALargeur, 0);
+  const auto& rangees = ARegion.Rangees();
   TRegionKorvo contour;
-  for (const auto& [y, spans] : ARegion.Rangees())
-    for (const auto& [debut, fin] : spans)
-      for (int x = debut; x < fin; ++x) {
-        bool bord = false;
-        for (int dy = -ALargeur; dy <= ALargeur && !bord; ++dy)
-          for (int dx = -ALargeur; dx <= ALargeur && !bord; ++dx) bord = !ARegion.Contient(x + dx, y + dy);
-        if (bord) contour.AjouterSpan(y, x, x + 1);
+  for (const auto& [y, spans] : rangees) {
+    TRegionKorvo::TSpans erosion;
+    for (int dy = -l; dy <= l; ++dy) {
+      const auto it = rangees.find(y + dy);
+      TRegionKorvo::TSpans reduits;
+      if (it != rangees.end())
+        for (const auto& [debut, fin] : it->second)
+          if (debut + l < fin - l) reduits.emplace_back(debut + l, fin - l);
+      erosion = dy == -l ? std::move(reduits) : IntersectionSpans(erosion, reduits);
+      if (erosion.empty()) break;
+    }
+    // The row less its erosion: both sorted, the erosion inside the row's spans.
+    size_t e = 0;
+    for (auto [debut, fin] : spans) {
+      for (; e < erosion.size() && erosion[e].first < fin; ++e) {
+        contour.AjouterSpan(y, debut, erosion[e].first);
+        debut = erosion[e].second;
       }
+      contour.AjouterSpan(y, debut, fin);
+    }
+  }
   return contour;
 }
 

@@ -51,6 +51,29 @@ TEST(RegionKorvo, SpansEtSoustraction) {
   EXPECT_TRUE(TRegionKorvo::RectangleArrondi(0, 0, 4, 0, 5, 5).EstVide());
 }
 
+// The border drawn inside a rounded control: the region's pixels within the width (a square) of a pixel outside it.
+TEST(RegionKorvo, ContourSelonLargeur) {
+  const std::vector<std::string> anneau{"XXXXX", "X...X", "X...X", "XXXXX"};
+  EXPECT_EQ(Dessin(TKvCustomArrondi::Contour(TRegionKorvo::Rectangle(0, 0, 5, 4), 1), 5, 4), anneau);
+  TRegionKorvo troue = TRegionKorvo::RectangleArrondi(0, 0, 40, 30, 16, 16);
+  troue.Soustraire(10, 8, 25, 20);
+  troue.Soustraire(30, 0, 33, 30);  // two parts side by side
+  const TRegionKorvo regions[] = {TRegionKorvo::Rectangle(0, 0, 12, 9), CreerRegionCoinsCoupes(20, 14, 1), troue, {}};
+  for (const auto& region : regions)
+    for (int largeur : {-1, 0, 1, 2, 3, 7}) {
+      TRegionKorvo attendu;
+      for (const auto& [y, spans] : region.Rangees())
+        for (const auto& [debut, fin] : spans)
+          for (int x = debut; x < fin; ++x) {
+            bool bord = false;
+            for (int dy = -largeur; dy <= largeur; ++dy)
+              for (int dx = -largeur; dx <= largeur; ++dx) bord = bord || !region.Contient(x + dx, y + dy);
+            if (bord) attendu.AjouterSpan(y, x, x + 1);
+          }
+      EXPECT_EQ(TKvCustomArrondi::Contour(region, largeur), attendu) << largeur;
+    }
+}
+
 TEST(RegionKorvo, ArrondisSelonCoins) {
   using K = TCoinsArrondisKind;
   const TCoinsArrondis parDefaut{K::akBasGauche, K::akHautDroit, K::akBasDroit};
