@@ -166,8 +166,7 @@ TKvSkinPatience::TKvSkinPatience(QWidget* AOwner, TKvbsSkinData* ASkinData, Type
   Initialiser(AText, AOptions, ASkinData);
 }
 
-void TKvSkinPatience::Initialiser(const std::string& AText, TypeOptionsProgression AOptions,
-                                  TKvbsSkinData* ASkinData) {
+void TKvSkinPatience::Initialiser(const std::string& AText, TypeOptionsProgression AOptions, TKvbsSkinData* ASkinData) {
   TKvCustomPatienceSkinnable::Initialiser(AText, AOptions, nullptr);
   Attachement().SetOnInitialiseSkinData([this](TKvbsSkinData* skin) { SurSkinData(skin); });
   if (ASkinData != nullptr) SetKvSkinData(ASkinData);
@@ -202,8 +201,7 @@ void OuvrirFenetrePatience(const std::string& AText, TypeOptionsProgression AOpt
 
 void TInstanciateurProgressionSkinnee::CreerProgression(const std::string& AText, TypeOptionsProgression AOptions,
                                                         TRef<IProgression>& AProgression) {
-  CreerFenetrePatience(nullptr, AText, AOptions, FGestionSkin ? FGestionSkin->GetSkinData(1) : nullptr,
-                       AProgression);
+  CreerFenetrePatience(nullptr, AText, AOptions, FGestionSkin ? FGestionSkin->GetSkinData(1) : nullptr, AProgression);
 }
 
 void FairePatienterFenetre(const std::string& AText, const std::function<void()>& AProc) {

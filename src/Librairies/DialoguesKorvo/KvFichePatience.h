@@ -59,8 +59,7 @@ class TKvCustomPatienceSkinnable : public TKvWidgetSkinnable<TKvMerePatience>, p
 
 class TKvSkinPatience : public TKvCustomPatienceSkinnable {
  public:
-  TKvSkinPatience(QWidget* AOwner, TKvbsSkinData* ASkinData, TypeOptionsProgression AOptions,
-                  const std::string& AText);
+  TKvSkinPatience(QWidget* AOwner, TKvbsSkinData* ASkinData, TypeOptionsProgression AOptions, const std::string& AText);
 
  protected:
   void Initialiser(const std::string& AText, TypeOptionsProgression AOptions, TKvbsSkinData* ASkinData) override;

@@ -176,8 +176,7 @@ void TKvGaugeInfinie::DessinerTrame(QPainter& APainter) {
     p.setPen(Qt::NoPen);
     p.setBrush(TKvbsSkinData::VersQColor(FCouleur));
     for (int i = 0; i < FNbImage; ++i)
-      p.drawRoundedRect(QRect(i * (FLargeurCarre + 2) + FPosition, 0, FLargeurCarre + 1, FHauteurCarre + 1), 2.5,
-                        2.5);
+      p.drawRoundedRect(QRect(i * (FLargeurCarre + 2) + FPosition, 0, FLargeurCarre + 1, FHauteurCarre + 1), 2.5, 2.5);
   } else if (!FBande.isNull()) {
     p.drawImage(FPosition, 0, FBande);
   }

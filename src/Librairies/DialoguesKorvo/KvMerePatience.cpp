@@ -66,8 +66,8 @@ void TKvMerePatience::Initialiser(const std::string& AText, TypeOptionsProgressi
   FJaugeInfinie = CreerJaugeInfinie();
   FLogo = new QLabel(FClient);
   FLogo->setScaledContents(true);
-  FLogo->setPixmap(QPixmap::fromImage(
-      TKvPngImage(ChargerGraphicRessource(TClasseGraphique::PngImage, "LogoKorvoFairePatienter")).Image()));
+  FLogo->setPixmap(QPixmap::fromImage(TKvPngImage::AvecTransparence(
+      ChargerGraphicRessource(TClasseGraphique::PngImage, "LogoKorvoFairePatienter"), 0xFF00FF)));
   FBouton = CreerBoutonInterrompre();
   AppliquerOptions();
   RafraichirProgression();

@@ -48,8 +48,7 @@ void TProgressionSansAffichage::Masquer() {
   Journaliser(Format(FenetrePatience_RS_Fin, {FTitre, static_cast<int32_t>(duree)}));
 }
 
-void TInstanciateurProgressionSansAffichage::CreerProgression(const std::string& AText,
-                                                              TypeOptionsProgression AOptions,
+void TInstanciateurProgressionSansAffichage::CreerProgression(const std::string& AText, TypeOptionsProgression AOptions,
                                                               TRef<IProgression>& AProgression) {
   AProgression = TRef<IProgression>(CreerRef<TProgressionSansAffichage>(AText, AOptions).get());
 }

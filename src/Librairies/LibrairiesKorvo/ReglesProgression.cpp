@@ -59,8 +59,8 @@ std::function<uint32_t()>& TickCourant() {
 
 uint32_t TickProgression() {
   if (TickCourant()) return TickCourant()();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now().time_since_epoch());
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   return static_cast<uint32_t>(ms.count());
 }
 

@@ -13,14 +13,19 @@
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
+#include "Librairies/DialoguesKorvo/AttenteSynchroneFenetree.h"
 #include "Librairies/DialoguesKorvo/ImplGestionSkin.h"
+#include "Librairies/DialoguesKorvo/KvConstantes.h"
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/DialoguesKorvo/Patience.h"
 #include "Librairies/DialoguesKorvo/UtilitairesCouleur.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/Patience.h"
+#include "Librairies/ReseauKorvo/AttenteSynchrone.h"
+#include "platform/BoucleEvenements.h"
 
 namespace korvo {
 namespace {
@@ -92,8 +97,8 @@ TEST_F(Patience, TexteDeProgression) {
     TypeOptionsProgression Options;
     const char* Attendu;
   };
-  for (const TCas& c : {TCas{OP_TexteProgression | OP_Restant, "70"},
-                        TCas{OP_TexteProgression | OP_Restant | OP_Decroissant, "30"}}) {
+  for (const TCas& c :
+       {TCas{OP_TexteProgression | OP_Restant, "70"}, TCas{OP_TexteProgression | OP_Restant | OP_Decroissant, "30"}}) {
     const TRef<IProgression> p = Fenetre(c.Options);
     p->SetValeurMax(100);
     p->SetValeur(30);
@@ -160,7 +165,8 @@ TEST_F(Patience, EvenementsTraitesSeulementSiInterruptible) {
     p->Afficher();
     int traites = 0;
     QObject cible;
-    QMetaObject::invokeMethod(&cible, [&] { ++traites; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &cible, [&] { ++traites; }, Qt::QueuedConnection);
     for (int i = 0; i < 5; ++i) {
       FTick += 300;
       p->Progresser(1);
@@ -276,6 +282,7 @@ TEST_F(Patience, Captures) {
   TGestionnaireInvocateursMultiples invocateurs;
   const TRef<TGestionSkinOutils> gestion = CreerRef<TGestionSkinOutils>(&invocateurs);
   const std::unique_ptr<TKvbsSkinData> skin = gestion->CreerSkinData();
+  skin->SetSkinJeuxCouleurs(JeuCouleursSouris());
   struct TCas {
     TypeOptionsProgression Options;
     const char* Nom;
@@ -294,6 +301,90 @@ TEST_F(Patience, Captures) {
     essai::EnregistrerCapture(*Fiche(p), c.Nom);
     p->Masquer();
   }
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+class Patienter : public essai::TEssaiQt {};
+
+TEST_F(Patienter, FairePatienterStandardEtCapture) {
+  QWidget autre;
+  autre.show();
+  bool desactivee = false;
+  EXPECT_THROW(FairePatienterStandard("Chargement du planning",
+                                      [&] {
+                                        desactivee = !autre.isEnabled();
+                                        throw std::runtime_error("panne");
+                                      }),
+               std::runtime_error);
+  EXPECT_TRUE(desactivee);
+  EXPECT_TRUE(autre.isEnabled());
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TPatienter*>(w), nullptr);
+  // A long text widens the window to the text plus 16 pixels.
+  TPatienter court(nullptr, "Patience");
+  EXPECT_EQ(court.width(), 172);
+  TPatienter large(nullptr, "Recherche des matières personnalisées en cours");
+  EXPECT_GT(large.width(), 172);
+  large.show();
+  essai::EnregistrerCapture(large, "patienter");
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+class AttenteFenetree : public essai::TEssaiQt {};
+
+// During a synchronous wait every window but the interruptible wait window is disabled, a wait window comes after
+// 1,500 ms, and everything is enabled again afterwards.
+TEST_F(AttenteFenetree, DesactivationEtFenetreApres1500ms) {
+  uint32_t tick = 5000;
+  const auto tickPrecedent = DefinirTickProgression([&] { return tick; });
+  InstallerAttenteSynchroneFenetree();
+  TRef<IProgression> interruptible;
+  CreerFenetrePatience(nullptr, "Import", OP_Interruptible, nullptr, interruptible);
+  interruptible->Afficher();
+  QWidget a, b;
+  a.show();
+  b.show();
+  auto fenetresAttente = [&] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && dynamic_cast<TKvMerePatience*>(w) && w != dynamic_cast<QWidget*>(interruptible.get()))
+        ++n;
+    return n;
+  };
+  int tours = 0;
+  bool desactivees = false, interruptibleActive = false;
+  std::vector<int> fenetres;
+  TAttenteSynchrone::Attendre(
+      [&] {
+        if (tours > 0) {
+          desactivees = !a.isEnabled() && !b.isEnabled();
+          interruptibleActive = dynamic_cast<QWidget*>(interruptible.get())->isEnabled();
+          fenetres.push_back(fenetresAttente());
+        }
+        tick += 600;
+        plateforme::TBoucleEvenements::Principale().Poster([] {});
+        return ++tours == 5;
+      },
+      "essai");
+  EXPECT_TRUE(desactivees);
+  EXPECT_TRUE(interruptibleActive);
+  // Waited 0, 600, 1200 ms: none yet; at 1800 ms, one.
+  EXPECT_EQ(fenetres, (std::vector<int>{0, 0, 0, 1}));
+  EXPECT_TRUE(a.isEnabled());
+  EXPECT_TRUE(b.isEnabled());
+  EXPECT_EQ(fenetresAttente(), 0);
+  interruptible->Masquer();
+  DesinstallerAttenteSynchroneFenetree();
+  DefinirTickProgression(tickPrecedent);
 }
 
 }  // namespace

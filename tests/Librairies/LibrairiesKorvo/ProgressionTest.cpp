@@ -97,12 +97,11 @@ TEST(ProgressionSansAffichage, JamaisInterrompueEtJournal) {
 
 TEST(ProgressionSansAffichage, InstanciateurEtPatience) {
   std::vector<TRef<TProgressionSansAffichage>> creees;
-  const TRef<IInstanciateurProgression> precedent =
-      DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
-          CreerRef<TInstanciateurProgressionFonction>([&](const std::string& ATexte, TypeOptionsProgression AOptions) {
-            creees.push_back(CreerRef<TProgressionSansAffichage>(ATexte, AOptions, [](const std::string&) {}));
-            return TRef<IProgression>(creees.back().get());
-          }).get()));
+  const TRef<IInstanciateurProgression> precedent = DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
+      CreerRef<TInstanciateurProgressionFonction>([&](const std::string& ATexte, TypeOptionsProgression AOptions) {
+        creees.push_back(CreerRef<TProgressionSansAffichage>(ATexte, AOptions, [](const std::string&) {}));
+        return TRef<IProgression>(creees.back().get());
+      }).get()));
   // TPatience shows at its start and hides at its end, a failure included.
   EXPECT_THROW(
       {

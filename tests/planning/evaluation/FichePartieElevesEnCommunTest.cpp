@@ -61,8 +61,9 @@ class FicheElevesEnCommun : public ::testing::Test {
         korvo::CreerRef<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(messages.get())));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                        static_cast<IPileGestionMessageSimple*>(pile.get()));
-    DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(korvo::CreerRef<TInstanciateurProgressionFonction>(
-        [this](const std::string& ACaption, TypeOptionsProgression AOptions) {
+    DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
+        korvo::CreerRef<TInstanciateurProgressionFonction>([this](const std::string& ACaption,
+                                                                  TypeOptionsProgression AOptions) {
           auto f = korvo::CreerRef<TProgressionSansAffichage>(ACaption, AOptions);
           patiences.push_back(f);
           return TRef<IProgression>(f.get());

@@ -224,13 +224,11 @@ TEST_F(Liens, CalculCompletInterrompu) {
   auto t = Paresseux();
   t->AssurerCalculRessource(c1.Partie1);
   std::string caption;
-  const TRef<IInstanciateurProgression> precedente = DefinirInstanciateurProgression(
-      TRef<IInstanciateurProgression>(CreerRef<TInstanciateurProgressionFonction>(
-                                          [&](const std::string& ACaption, TypeOptionsProgression) {
-                                            caption = ACaption;
-                                            return TRef<IProgression>(CreerRef<TFenetreDefaillante>().get());
-                                          })
-                                          .get()));
+  const TRef<IInstanciateurProgression> precedente = DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
+      CreerRef<TInstanciateurProgressionFonction>([&](const std::string& ACaption, TypeOptionsProgression) {
+        caption = ACaption;
+        return TRef<IProgression>(CreerRef<TFenetreDefaillante>().get());
+      }).get()));
   TFenetreDefaillante::Terminees = 0;
   EXPECT_THROW(t->RecalculerTout(), std::runtime_error);
   DefinirInstanciateurProgression(precedente);

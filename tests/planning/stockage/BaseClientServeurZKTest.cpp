@@ -175,12 +175,11 @@ TEST_F(BaseClientServeurZK, CopieDesFichiersExternesAvecProgression) {
     std::ofstream(cible.parent_path() / "Lycee" / "ancien.txt") << "X";
     TRef<TFenetreCopieEssai> fenetre(CreerRef<TFenetreCopieEssai>());
     fenetre->PanneAuPas = panne;
-    const TRef<IInstanciateurProgression> precedente =
-        DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
-            CreerRef<TInstanciateurProgressionFonction>([&](const std::string& ACaption, TypeOptionsProgression) {
-              fenetre->SetTitre(ACaption);
-              return TRef<IProgression>(fenetre.get());
-            }).get()));
+    const TRef<IInstanciateurProgression> precedente = DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
+        CreerRef<TInstanciateurProgressionFonction>([&](const std::string& ACaption, TypeOptionsProgression) {
+          fenetre->SetTitre(ACaption);
+          return TRef<IProgression>(fenetre.get());
+        }).get()));
     const TRef<IResultat> erreurs = net.EnregistrerSous(cible.string());
     DefinirInstanciateurProgression(precedente);
     EXPECT_EQ(fenetre->Titre(), "Copie des fichiers externes");
