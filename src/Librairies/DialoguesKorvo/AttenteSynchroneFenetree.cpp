@@ -57,8 +57,7 @@ void Tour() {
     return;
   }
   if (static_cast<uint32_t>(TickProgression() - etat.Debut) < kDelaiFenetreAttenteSynchrone) return;
-  OuvrirFenetrePatience(LireChaine(AttenteSynchroneFenetree_RS_AttenteReponse), OP_JaugeInfinie, true,
-                        etat.Fenetre);
+  OuvrirFenetrePatience(LireChaine(AttenteSynchroneFenetree_RS_AttenteReponse), OP_JaugeInfinie, true, etat.Fenetre);
   // The wait window disabled the others on showing: the one that stays usable is given back.
   if (etat.Active) etat.Active->setEnabled(true);
 }

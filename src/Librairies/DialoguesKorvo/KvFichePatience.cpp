@@ -77,6 +77,8 @@ QProgressBar* TKvCustomPatienceSkinnable::CreerJauge() {
 
 TKvGaugeInfinie* TKvCustomPatienceSkinnable::CreerJaugeInfinie() {
   auto* jauge = new TKvGaugeInfinie(Client());
+  // Hidden until the options show it, so that showing it with StartAuto starts it.
+  jauge->hide();
   jauge->resize(jauge->width(), jauge->Picture().isNull() ? 16 : jauge->height());
   jauge->SetStartAuto(false);
   jauge->SetCouleurFond(0xFFFFFF);

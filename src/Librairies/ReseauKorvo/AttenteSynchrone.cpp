@@ -35,7 +35,9 @@ void TAttenteSynchrone::Attendre(const std::function<bool()>& fini, const std::s
       delai, [&echu] { echu = true; }, false);
   // With a hook, the loop turns at least every 100 ms so that it sees the time pass.
   const TCrochetAttenteSynchrone crochet = gCrochet;
-  const auto tours = crochet.Tour ? boucle.ProgrammerMinuterie(kTourCrochet, [] {}, true) : decltype(minuterie){};
+  const auto tours = crochet.Tour ? boucle.ProgrammerMinuterie(
+                                        kTourCrochet, [] {}, true)
+                                  : decltype(minuterie){};
   ++gProfondeur;
   const bool externe = gProfondeur == 1;
   struct TSortie {

@@ -1,7 +1,8 @@
 // The synchronous wait of a request: the caller runs the main loop (network and timers, never the idle handler)
 // until the answer comes or the delay passes (60 s; EExceptionReseauDelaiDepasse), nested at most 8 deep (a
 // ninth wait is refused with EExceptionReseau). IRequeteFenetreDesactivable is the hook of a program with
-// windows (asked by the hook the dialogs layer installs); headless, nothing asks it. Main thread only (the delay may be read and set from any thread).
+// windows (asked by the hook the dialogs layer installs); headless, nothing asks it. Main thread only (the delay may be
+// read and set from any thread).
 #pragma once
 
 #include <chrono>

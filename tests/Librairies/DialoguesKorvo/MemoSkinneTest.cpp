@@ -7,9 +7,9 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
-#include <map>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <map>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"

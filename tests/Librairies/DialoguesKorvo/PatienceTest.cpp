@@ -298,6 +298,17 @@ TEST_F(Patience, Captures) {
     FTick += 1000;
     FHorloge += 300;
     p->Progresser(0);
+    if (c.Options & OP_JaugeInfinie) {
+      // The squares of the picture, recoloured red, are in the frame.
+      const QImage jauge = Fiche(p)->JaugeInfinie()->grab().toImage();
+      int rouges = 0;
+      for (int y = 0; y < jauge.height(); ++y)
+        for (int x = 0; x < jauge.width(); ++x) {
+          const QColor px = jauge.pixelColor(x, y);
+          rouges += px.red() > 180 && px.green() < 90 && px.blue() < 90;
+        }
+      EXPECT_GT(rouges, 50);
+    }
     essai::EnregistrerCapture(*Fiche(p), c.Nom);
     p->Masquer();
   }
@@ -356,8 +367,7 @@ TEST_F(AttenteFenetree, DesactivationEtFenetreApres1500ms) {
   auto fenetresAttente = [&] {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && dynamic_cast<TKvMerePatience*>(w) && w != dynamic_cast<QWidget*>(interruptible.get()))
-        ++n;
+      if (w->isVisible() && dynamic_cast<TKvMerePatience*>(w) && w != dynamic_cast<QWidget*>(interruptible.get())) ++n;
     return n;
   };
   int tours = 0;
