@@ -1,6 +1,6 @@
 #include "Librairies/DialoguesKorvo/KvEcranPatience.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -91,6 +91,7 @@ TFichePatience::TFichePatience(QWidget* AOwner) : TKvSkinFormArrondie(AOwner) {
   FBouton->SetSkinDataName("button");
   FBouton->SetCaption(QString::fromStdString(LireChaine(KvEcranPatience_RS_Interrompre)));
   FBouton->OnClick = [this](QWidget*) { InterrompreClick(); };
+  FBouton->setFixedSize(std::max(FBouton->width(), 100), 25);
   bouton->addStretch();
   bouton->addWidget(FBouton);
   bouton->addStretch();
@@ -115,11 +116,15 @@ void TFichePatience::TerminerTraitement() {
   FBouton->setEnabled(true);
   FBouton->SetCaption(QString::fromStdString(LireChaine(KvEcranPatience_RS_Fermer)));
   AjouterTrace(LireChaine(KvEcranPatience_RS_FinDeTraitement) + "\r\n");
-  while (!FInterrompu) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QEventLoop boucle;
+  FBoucle = &boucle;
+  while (!FInterrompu) boucle.exec();
+  FBoucle = nullptr;
 }
 
 void TFichePatience::InterrompreClick() {
   FInterrompu = true;
+  if (FBoucle != nullptr) FBoucle->quit();
   if (FTermine) close();
 }
 
@@ -143,6 +148,7 @@ void TFichePatience::hideEvent(QHideEvent* AEvent) {
   TKvSkinFormArrondie::hideEvent(AEvent);
   ReactiverFenetres();
   FInterrompu = true;
+  if (FBoucle != nullptr) FBoucle->quit();
 }
 
 void TFichePatience::ReactiverFenetres() {

@@ -4,6 +4,7 @@
 // an interruption. Built in code. Main thread only.
 #pragma once
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -74,6 +75,7 @@ class TFichePatience : public TKvSkinFormArrondie {
   bool FInterrompu = false;
   bool FTermine = false;
   bool FOrdreInverse = false;
+  QEventLoop* FBoucle = nullptr;
   std::vector<QPointer<QWidget>> FDesactivees;
 };
 

@@ -93,6 +93,8 @@ TKvbsSkinPageControl::TKvbsSkinPageControl(QWidget* AOwner) : TKvBSWidgetSkinnab
   CouleurOngletSelectionne = QColor(kOngletFocusSansSkin);
   CouleurTexteSelectionneInactif = CouleurTexteInactif = QColor(Qt::gray);
   KvSkinInformations()->SetOnInitialiseSkinData([this](TKvbsSkinData* skin) { InitialiserSkinData(skin); });
+  // The pages sit inside the page area's two-pixel border.
+  if (auto* pile = findChild<QStackedWidget*>()) pile->setContentsMargins(2, 0, 2, 2);
 }
 
 TKvbsSkinPageControl::~TKvbsSkinPageControl() = default;

@@ -3,10 +3,7 @@
 #include <utility>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
-#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
-#include "platform/JournalSysteme.h"
-#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -21,16 +18,8 @@ void TProgressionSansAffichage::Journaliser(const std::string& ALigne) const {
     FJournal(ALigne);
     return;
   }
-  try {
-    if (plateforme::EstThreadPrincipal())
-      if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements()) {
-        journaux->EcrireEvenement("Application", LireChaine(I_JournalEvenements_RS_PrioriteInfo), ALigne, {}, 1);
-        return;
-      }
-    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Information, ALigne);
-  } catch (const std::exception& e) {
-    IgnorerException(e, "journal d'une progression sans affichage");
-  }
+  // A debug line: a journal that keeps the information level is not filled by every wait.
+  JournaliserDebug(ALigne, {});
 }
 
 void TProgressionSansAffichage::Afficher() {

@@ -1,6 +1,6 @@
 // The progress of long work without a display, and where code gets its progress from: the instantiator installed by
 // the dialogs layer (the skinned wait windows) or, without one, the headless form, which shows nothing, is never
-// interrupted and journals one line when shown (the title) and one when hidden (the duration). TPatience shows a
+// interrupted and journals one debug line when shown (the title) and one when hidden (the duration). TPatience shows a
 // progress for the length of a scope. Main thread only.
 #pragma once
 
@@ -22,7 +22,7 @@ class TProgressionSansAffichage : public TObjetInterfacable, public virtual IPro
   KORVO_CLASSE(TProgressionSansAffichage, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IProgression)
  public:
-  // Where the lines go: the event journals ("Application", information) or the system journal.
+  // Where the lines go: by default a debug line of the event journals (JournaliserDebug).
   using TypeJournal = std::function<void(const std::string& ALigne)>;
 
   explicit TProgressionSansAffichage(std::string ATitre = {}, TypeOptionsProgression AOptions = 0,

@@ -1,7 +1,7 @@
 #include "Librairies/LibrairiesKorvo/ReglesProgression.h"
 
+#include <time.h>
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace korvo {

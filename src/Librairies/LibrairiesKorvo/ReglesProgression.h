@@ -42,7 +42,7 @@ class TLimiteurRafraichissement {
   uint32_t FDernier = 0;
 };
 
-// The millisecond tick of the throttles: the main loop's steady clock, truncated to 32 bits.
+// The millisecond tick of the throttles: the coarse monotonic clock, truncated to 32 bits.
 uint32_t TickProgression();
 // Replaces the tick (tests); an empty function puts the steady clock back. Answers the previous one.
 std::function<uint32_t()> DefinirTickProgression(std::function<uint32_t()> ATick);

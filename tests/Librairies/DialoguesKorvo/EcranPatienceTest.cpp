@@ -3,7 +3,6 @@
 // button or by hiding, the other windows disabled while shown; the screenshot of the finished window.
 #include <gtest/gtest.h>
 
-#include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 
@@ -63,10 +62,13 @@ TEST_F(EcranPatience, OrdreInverseEtFinParLeBouton) {
   EXPECT_FALSE(autre.isEnabled());
   f->AjouterTrace("Table des cours : correcte\r\n");
   f->AjouterTrace("Table des salles : 2 erreurs réparées\r\n");
-  QTimer::singleShot(0, f.get(), [&] {
-    essai::EnregistrerCapture(*f, "trace_terminee");
-    f->BtnInterrompre()->ExecuterClic();
-  });
+  QMetaObject::invokeMethod(
+      f.get(),
+      [&] {
+        essai::EnregistrerCapture(*f, "trace_terminee");
+        f->BtnInterrompre()->ExecuterClic();
+      },
+      Qt::QueuedConnection);
   f->TerminerTraitement();
   EXPECT_FALSE(f->isVisible());
   EXPECT_TRUE(autre.isEnabled());
@@ -76,7 +78,8 @@ TEST_F(EcranPatience, OrdreInverseEtFinParLeBouton) {
   EXPECT_EQ(lignes[1], QStringLiteral("Table des salles : 2 erreurs réparées"));
   // Hiding also ends the wait.
   f->show();
-  QTimer::singleShot(0, f.get(), [&] { f->hide(); });
+  QMetaObject::invokeMethod(
+      f.get(), [&] { f->hide(); }, Qt::QueuedConnection);
   f->TerminerTraitement();
   EXPECT_TRUE(f->Interrompu());
 }
