@@ -7,7 +7,7 @@
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
-#include "Librairies/LibrairiesKorvo/Patience.h"
+#include "Librairies/LibrairiesKorvo/FairePatienter.h"
 
 namespace korvo {
 

@@ -22,8 +22,8 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
 #include "Librairies/DialoguesKorvo/Patience.h"
 #include "Librairies/DialoguesKorvo/UtilitairesCouleur.h"
+#include "Librairies/LibrairiesKorvo/FairePatienter.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
-#include "Librairies/LibrairiesKorvo/Patience.h"
 #include "Librairies/ReseauKorvo/AttenteSynchrone.h"
 #include "platform/BoucleEvenements.h"
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/FairePatienter.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
-#include "Librairies/LibrairiesKorvo/Patience.h"
 #include "Librairies/LibrairiesKorvo/ReglesProgression.h"
 
 namespace korvo {

@@ -1,4 +1,4 @@
-#include "Librairies/LibrairiesKorvo/Patience.h"
+#include "Librairies/LibrairiesKorvo/FairePatienter.h"
 
 #include <utility>
 
