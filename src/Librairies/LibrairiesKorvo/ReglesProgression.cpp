@@ -59,9 +59,11 @@ std::function<uint32_t()>& TickCourant() {
 
 uint32_t TickProgression() {
   if (TickCourant()) return TickCourant()();
-  const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
-  return static_cast<uint32_t>(ms.count());
+  // The coarse monotonic clock (a few ms of resolution, far below the 250 ms throttle) costs a fraction of the fine
+  // one, and a long loop reads it at every step.
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<uint32_t>(static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1'000'000u);
 }
 
 std::function<uint32_t()> DefinirTickProgression(std::function<uint32_t()> ATick) {

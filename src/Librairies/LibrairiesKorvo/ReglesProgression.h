@@ -44,7 +44,7 @@ class TLimiteurRafraichissement {
 
 // The millisecond tick of the throttles: the coarse monotonic clock, truncated to 32 bits.
 uint32_t TickProgression();
-// Replaces the tick (tests); an empty function puts the steady clock back. Answers the previous one.
+// Replaces the tick (tests); an empty function puts the coarse clock back. Answers the previous one.
 std::function<uint32_t()> DefinirTickProgression(std::function<uint32_t()> ATick);
 
 }  // namespace korvo
