@@ -227,7 +227,7 @@ int32_t TCompresseurAbZipper::AjouterFichiersAvecFiltre(const std::string& dossi
       ajoutes += AjouterFichiersAvecFiltre(entree.path().string(), avecBase, aSauter);
     } else if (entree.is_regular_file(ec) && AjouterFichierDisque(entree.path().string(), avecBase)) {
       ++ajoutes;
-      if (FProgression) FProgression->Pas(1);
+      if (FProgression) FProgression->Progresser(1);
     }
   }
   return ajoutes;

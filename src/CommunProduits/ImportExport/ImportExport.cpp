@@ -798,7 +798,7 @@ int32_t TExport::LancerExport(TCibleExport& ACible, TCorrespondanceExport& ACorr
     while (FNombreTuple == -1 || FNombreTuple > numero) {
       if (!ProchainTupleExport(ACible, ACorresp)) break;
       if (FProgression && FCptData != position) {
-        FProgression->Pas(FCptData - position);
+        if (FCptData > position) FProgression->Progresser(static_cast<uint32_t>(FCptData - position));
         position = FCptData;
       }
       ++numero;

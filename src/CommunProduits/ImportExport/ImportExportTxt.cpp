@@ -312,7 +312,7 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport& ACorresp) {
   auto apres = [this] {
     if (FProgression) {
       const int32_t position = FReader->NumeroLigne();
-      if (position > FPositionSignalee) FProgression->Pas(position - FPositionSignalee);
+      if (position > FPositionSignalee) FProgression->Progresser(static_cast<uint32_t>(position - FPositionSignalee));
       FPositionSignalee = position;
     }
     ++FCompteur;

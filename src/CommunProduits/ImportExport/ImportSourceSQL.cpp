@@ -244,8 +244,8 @@ void TSourceImportSQL::InitialiserSource() {
   if (!FOdbc || !FOdbc->Stmt || FOdbc->Lu) EffectuerRequete();
   FDonneesEnCours = false;
   FCompteur = 0;
-  if (auto* fenetre = dynamic_cast<IFenetrePatience*>(FProgression.get()))
-    fenetre->SetMaximum(static_cast<int32_t>(std::clamp<SQLLEN>(FOdbc->NombreLignes, 0, INT32_MAX)));
+  if (FProgression)
+    FProgression->SetValeurMax(static_cast<uint32_t>(std::clamp<SQLLEN>(FOdbc->NombreLignes, 0, UINT32_MAX)));
 }
 
 bool TSourceImportSQL::ProchainTupleImport() {
@@ -341,7 +341,7 @@ void TSourceImportSQL::ImporterTuple(TCorrespondanceImport& ACorresp) {
     const auto p = static_cast<size_t>(colonne.Position);
     ACorresp.NotifierDonneeImport(colonne.Nom, format, p < FValeurs.size() ? FValeurs[p] : vide, colonne.Repere);
   }
-  if (FProgression) FProgression->Pas(1);
+  if (FProgression) FProgression->Progresser(1);
 }
 
 std::vector<std::string> TSourceImportSQL::GetEntreeCourante() const {

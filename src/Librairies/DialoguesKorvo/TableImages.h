@@ -295,6 +295,22 @@ inline constexpr TImageTable kImages[] = {
      4,
      6},
     {D::Icone, "EssaiIcone", 16, 16, {{{T::Ellipse, 0, 0, 16, 16, kOliveFoncee}}}, 1},
+    // The wait windows' logo and the infinite gauge's square (its dominant colour is the darker one).
+    {D::Png,
+     "LogoKorvoFairePatienter",
+     64,
+     64,
+     {{{T::Ellipse, 4, 4, 56, 56, kOliveFoncee},
+       {T::Ellipse, 12, 12, 40, 40, kOliveClair},
+       {T::Rectangle, 30, 16, 4, 18, kOliveSombre},
+       {T::Rectangle, 30, 30, 14, 4, kOliveSombre}}},
+     4},
+    {D::Png,
+     "ImageJaugeInfinie",
+     12,
+     12,
+     {{{T::Rectangle, 0, 0, 12, 12, kOliveFoncee}, {T::Rectangle, 3, 3, 6, 6, kOliveClaire}}},
+     2},
 };
 
 // The mouse cursors, by number: 32 x 32, hot spot at the arrow's tip (0, 0) or the brush's tip (2, 29).

@@ -1,7 +1,8 @@
 // The synchronous wait of a request: the caller runs the main loop (network and timers, never the idle handler)
 // until the answer comes or the delay passes (60 s; EExceptionReseauDelaiDepasse), nested at most 8 deep (a
 // ninth wait is refused with EExceptionReseau). IRequeteFenetreDesactivable is the hook of a program with
-// windows; headless, nothing asks it. Main thread only (the delay may be read and set from any thread).
+// windows (asked by the hook the dialogs layer installs); headless, nothing asks it. Main thread only (the delay may be
+// read and set from any thread).
 #pragma once
 
 #include <chrono>
@@ -29,8 +30,18 @@ class IRequeteFenetreDesactivable : public virtual IInterface {
   ~IRequeteFenetreDesactivable() = default;
 };
 
+// The windowed side of the waits, installed by the dialogs layer: Debut when the outermost wait begins, Tour at each
+// turn of a wait's loop (the loop then turns at least every 100 ms), Fin when the outermost wait ends, on every path.
+struct TCrochetAttenteSynchrone {
+  std::function<void()> Debut;
+  std::function<void()> Tour;
+  std::function<void()> Fin;
+};
+
 class TAttenteSynchrone {
  public:
+  // Installs the hook and answers the previous one (an empty hook: none).
+  static TCrochetAttenteSynchrone DefinirCrochet(TCrochetAttenteSynchrone crochet);
   // Runs the loop until `fini` answers true; `quoi` names what is awaited in the delay's message.
   static void Attendre(const std::function<bool()>& fini, const std::string& quoi);
   // The waits in progress on the main thread.

@@ -295,7 +295,7 @@ void TXiLiensCalcules::CalculerTousLiensAutos() {
 
 void TXiLiensCalcules::RecalculerTout() {
   TPatience patience(LireChaine(LiensCalcules_RS_CalculLiensEnCours));
-  patience.Fenetre()->SetMaximum(2);
+  patience.Fenetre()->SetValeurMax(2);
   IndexPaire->DefinirModeIndexation(TAuxDeclIndex<TLien>::MethodeDeclIndex(false));
   FRessourcesCalculees = TypeEnsembleCardinal();
   FCalculees.clear();
@@ -314,9 +314,9 @@ void TXiLiensCalcules::RecalculerTout() {
       if (LienManuelAdmis(A, B) && paires.Add(TypeIntegerCardinal::Creer(static_cast<int32_t>(A), B)))
         CreerLien(A, B, false, {AnneePlanning()});
     }
-    patience.Fenetre()->Pas(1);
+    patience.Fenetre()->Progresser(1);
     CalculerTousLiensAutos();
-    patience.Fenetre()->Pas(1);
+    patience.Fenetre()->Progresser(1);
     IndexPaire->DefinirModeIndexation(TAuxDeclIndex<TLien>::MethodeDeclIndex(true));
     for (uint32_t r : calculees.Items()) Marquer(r);
   } catch (...) {

@@ -133,16 +133,16 @@ void TExportMatierePerso::InitialiserExport(TCibleExport&) {
   FCptData = 0;
   // Searched again by every run: lines kept from an earlier run would miss the base's changes since.
   FListeRessources.clear();
-  auto* progression = dynamic_cast<IFenetrePatience*>(FProgression.get());
-  if (progression) progression->Terminer();
+  IProgression* progression = FProgression.get();
+  if (progression) progression->Masquer();
   {
     TPatience patience(LireChaine(SupImportExportMatierePerso_RS_RechercheMatieresPerso));
     ChercherLignes();
   }
   SetNombreTuple(static_cast<int32_t>(FListeRessources.size()));
   if (progression) {
-    progression->SetMaximum(static_cast<int32_t>(FListeRessources.size()));
-    progression->Demarrer();
+    progression->SetValeurMax(static_cast<uint32_t>(FListeRessources.size()));
+    progression->Afficher();
   }
 }
 

@@ -43,10 +43,10 @@ std::string RepertoireFichiersExternes(const std::string& cheminBase) {
   return (p.parent_path() / p.stem()).string();
 }
 
-bool CopierRepertoireSur(const std::string& source, const std::string& cible, IFenetrePatience* fenetre) {
+bool CopierRepertoireSur(const std::string& source, const std::string& cible, IProgression* fenetre) {
   std::vector<fs::path> dossiers, fichiers;
   if (!ListerContenu(source, dossiers, fichiers)) return false;
-  if (fenetre) fenetre->SetMaximum(static_cast<int32_t>(fichiers.size()));
+  if (fenetre) fenetre->SetValeurMax(static_cast<uint32_t>(fichiers.size()));
   std::error_code ec;
   const fs::path temporaire = fs::path(cible).concat(".copie~");
   fs::remove_all(temporaire, ec);
@@ -63,7 +63,7 @@ bool CopierRepertoireSur(const std::string& source, const std::string& cible, IF
   }
   for (const fs::path& f : fichiers) {
     if (!fs::copy_file(fs::path(source) / f, temporaire / f, fs::copy_options::overwrite_existing, ec)) return false;
-    if (fenetre) fenetre->Pas(1);
+    if (fenetre) fenetre->Progresser(1);
   }
   // The complete copy replaces the target: the old folder is moved aside first, then dropped.
   const fs::path ancien = fs::path(cible).concat(".ancien~");

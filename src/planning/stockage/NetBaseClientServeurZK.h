@@ -10,7 +10,7 @@
 
 namespace korvo {
 
-class IFenetrePatience;
+class IProgression;
 
 KORVO_RS(NetBaseClientServeurZK, VersionTropAncienne,
          "%0:s ne permet pas de relire les bases enregistrées avec la version %1:s. Vous devez d'abord télécharger "
@@ -66,6 +66,6 @@ std::string RepertoireFichiersExternes(const std::string& cheminBase);
 // Copies a folder with its content to `cible` through a temporary folder beside it; `cible` is replaced only when
 // the copy is complete (false, `cible` untouched, otherwise). The window, when given, gets the number of files as
 // its maximum and one step after each file copied. Links to folders are not followed.
-bool CopierRepertoireSur(const std::string& source, const std::string& cible, IFenetrePatience* fenetre = nullptr);
+bool CopierRepertoireSur(const std::string& source, const std::string& cible, IProgression* fenetre = nullptr);
 
 }  // namespace korvo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportExportEssai.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 
 namespace korvo {
 namespace {
@@ -315,12 +316,9 @@ class TCibleEssai : public TCibleExport {
   bool Finalisee = false;
 };
 
-class TProgressionEssai : public TObjetInterfacable, public IProgression {
-  KORVO_CLASSE(TProgressionEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IProgression)
+class TProgressionEssai : public TProgressionSansAffichage {
  public:
-  TProgressionEssai() : TObjetInterfacable(true) {}
-  void Pas(int32_t nombre) override { Total += nombre; }
+  void Progresser(uint32_t nombre) override { Total += static_cast<int32_t>(nombre); }
   int32_t Total = 0;
 };
 

@@ -61,12 +61,13 @@ class FicheElevesEnCommun : public ::testing::Test {
         korvo::CreerRef<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(messages.get())));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                        static_cast<IPileGestionMessageSimple*>(pile.get()));
-    DefinirFabriqueFenetrePatience([this](const std::string& ACaption) {
-      auto f = TRef<TFenetrePatienceSansAffichage>(korvo::CreerRef<TFenetrePatienceSansAffichage>());
-      f->SetCaption(ACaption);
-      patiences.push_back(f);
-      return TRef<IFenetrePatience>(f.get());
-    });
+    DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
+        korvo::CreerRef<TInstanciateurProgressionFonction>([this](const std::string& ACaption,
+                                                                  TypeOptionsProgression AOptions) {
+          auto f = korvo::CreerRef<TProgressionSansAffichage>(ACaption, AOptions);
+          patiences.push_back(f);
+          return TRef<IProgression>(f.get());
+        }).get()));
     TFichePartieElevesEnCommun::DefinirBoucleModale([this](TFichePartieElevesEnCommun& AFiche) {
       fiche = &AFiche;
       if (boucle) boucle(AFiche);
@@ -75,13 +76,13 @@ class FicheElevesEnCommun : public ::testing::Test {
   }
   ~FicheElevesEnCommun() override {
     TFichePartieElevesEnCommun::DefinirBoucleModale(nullptr);
-    DefinirFabriqueFenetrePatience(nullptr);
+    DefinirInstanciateurProgression({});
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
   }
   // Every wait window was ended.
   bool PatiencesTerminees() const {
     for (const auto& f : patiences)
-      if (f->EnCours || f->Caption != "Traitement en cours...") return false;
+      if (f->EstAffiche() || f->Titre() != "Traitement en cours...") return false;
     return !patiences.empty();
   }
   TypeResultMiseEnConformite Executer() {
@@ -94,7 +95,7 @@ class FicheElevesEnCommun : public ::testing::Test {
   TConflits t;
   TRef<TMessagesEssai> messages{korvo::CreerRef<TMessagesEssai>()};
   TRef<TPileGestionMessageSimple> pile;
-  std::vector<TRef<TFenetrePatienceSansAffichage>> patiences;
+  std::vector<TRef<TProgressionSansAffichage>> patiences;
   std::function<void(TFichePartieElevesEnCommun&)> boucle;
   TFichePartieElevesEnCommun* fiche = nullptr;
 };

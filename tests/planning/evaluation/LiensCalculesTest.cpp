@@ -211,11 +211,11 @@ TEST_F(Liens, CalculCompletEtCalculParesseuxConcordent) {
 }
 
 // A wait window that fails at its first step.
-class TFenetreDefaillante : public TFenetrePatienceSansAffichage {
+class TFenetreDefaillante : public TProgressionSansAffichage {
  public:
-  void Pas(int32_t) override { throw std::runtime_error("panne"); }
+  void Progresser(uint32_t) override { throw std::runtime_error("panne"); }
   static inline int32_t Terminees = 0;
-  void Terminer() override { ++Terminees; }
+  void Masquer() override { ++Terminees; }
 };
 
 TEST_F(Liens, CalculCompletInterrompu) {
@@ -224,13 +224,14 @@ TEST_F(Liens, CalculCompletInterrompu) {
   auto t = Paresseux();
   t->AssurerCalculRessource(c1.Partie1);
   std::string caption;
-  const TFabriqueFenetrePatience precedente = DefinirFabriqueFenetrePatience([&](const std::string& ACaption) {
-    caption = ACaption;
-    return TRef<IFenetrePatience>(CreerRef<TFenetreDefaillante>());
-  });
+  const TRef<IInstanciateurProgression> precedente = DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
+      CreerRef<TInstanciateurProgressionFonction>([&](const std::string& ACaption, TypeOptionsProgression) {
+        caption = ACaption;
+        return TRef<IProgression>(CreerRef<TFenetreDefaillante>().get());
+      }).get()));
   TFenetreDefaillante::Terminees = 0;
   EXPECT_THROW(t->RecalculerTout(), std::runtime_error);
-  DefinirFabriqueFenetrePatience(precedente);
+  DefinirInstanciateurProgression(precedente);
   // The window was closed, nothing is marked computed on the partial table, and the next question computes again.
   EXPECT_EQ(caption, "Calcul en cours");
   EXPECT_EQ(TFenetreDefaillante::Terminees, 1);

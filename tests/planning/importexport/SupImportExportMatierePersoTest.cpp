@@ -184,9 +184,9 @@ TEST_F(ExportMatierePerso, ClassesSeulesOuAvecParties) {
 // progress window gets their number.
 TEST_F(ExportMatierePerso, LignesChercheesAChaqueExport) {
   TExportMatierePerso exporte;
-  auto fenetre = CreerRef<TFenetrePatienceSansAffichage>();
+  auto fenetre = CreerRef<TProgressionSansAffichage>();
   EXPECT_EQ(Exporter(exporte, fenetre.get()).size(), 1u);
-  EXPECT_EQ(fenetre->Maximum, 1);
+  EXPECT_EQ(fenetre->GetValeurMax(), 1u);
   Ligne([&] {
     P->Affecter(P->Cours(Pose, 4, 2, TypeDomaine::Semaine(1), CoursSimple, Anglais), Classe);
     return 0;
@@ -194,8 +194,8 @@ TEST_F(ExportMatierePerso, LignesChercheesAChaqueExport) {
   const auto lignes = Exporter(exporte, fenetre.get());
   ASSERT_EQ(lignes.size(), 2u);
   EXPECT_EQ(lignes[0][1], "Anglais");
-  EXPECT_EQ(fenetre->Maximum, 2);
-  EXPECT_EQ(fenetre->Position, 2);
+  EXPECT_EQ(fenetre->GetValeurMax(), 2u);
+  EXPECT_EQ(fenetre->GetValeur(), 2u);
 }
 
 // Exported then imported, nothing is created or modified.

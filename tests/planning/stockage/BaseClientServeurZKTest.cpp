@@ -142,19 +142,19 @@ TEST_F(BaseClientServeurZK, EnregistrerSousCopieLesFichiersExternes) {
 }
 
 // The wait window of the copy: its caption, maximum and positions; it may fail at a given step.
-class TFenetreCopieEssai : public TFenetrePatienceSansAffichage {
+class TFenetreCopieEssai : public TProgressionSansAffichage {
  public:
-  void Pas(int32_t nombre) override {
-    TFenetrePatienceSansAffichage::Pas(nombre);
-    Positions.push_back(Position);
-    if (Position == PanneAuPas) throw std::runtime_error("panne");
+  void Progresser(uint32_t nombre) override {
+    TProgressionSansAffichage::Progresser(nombre);
+    Positions.push_back(GetValeur());
+    if (GetValeur() == PanneAuPas) throw std::runtime_error("panne");
   }
-  void Terminer() override {
-    TFenetrePatienceSansAffichage::Terminer();
+  void Masquer() override {
+    TProgressionSansAffichage::Masquer();
     ++Terminees;
   }
-  std::vector<int32_t> Positions;
-  int32_t PanneAuPas = 0;
+  std::vector<uint32_t> Positions;
+  uint32_t PanneAuPas = 0;
   int32_t Terminees = 0;
 };
 
@@ -169,30 +169,33 @@ TEST_F(BaseClientServeurZK, CopieDesFichiersExternesAvecProgression) {
   for (const fs::path f : {"a.pdf", "docs/b.pdf", "docs/c.odt", "docs/bulletins/d.pdf", "docs/bulletins/e.pdf"})
     std::ofstream(externes / f) << f.string();
   ASSERT_TRUE(SansErreur(net.Creer(un.string())));
-  for (const int32_t panne : {0, 3}) {
+  for (const uint32_t panne : {0u, 3u}) {
     const fs::path cible = dossier / (panne ? "panne" : "deux") / "Lycee.zek";
     fs::create_directories(cible.parent_path() / "Lycee");
     std::ofstream(cible.parent_path() / "Lycee" / "ancien.txt") << "X";
     TRef<TFenetreCopieEssai> fenetre(CreerRef<TFenetreCopieEssai>());
     fenetre->PanneAuPas = panne;
-    const TFabriqueFenetrePatience precedente =
-        DefinirFabriqueFenetrePatience([&](const std::string&) { return TRef<IFenetrePatience>(fenetre.get()); });
+    const TRef<IInstanciateurProgression> precedente = DefinirInstanciateurProgression(TRef<IInstanciateurProgression>(
+        CreerRef<TInstanciateurProgressionFonction>([&](const std::string& ACaption, TypeOptionsProgression) {
+          fenetre->SetTitre(ACaption);
+          return TRef<IProgression>(fenetre.get());
+        }).get()));
     const TRef<IResultat> erreurs = net.EnregistrerSous(cible.string());
-    DefinirFabriqueFenetrePatience(precedente);
-    EXPECT_EQ(fenetre->Caption, "Copie des fichiers externes");
-    EXPECT_EQ(fenetre->Maximum, 5);
+    DefinirInstanciateurProgression(precedente);
+    EXPECT_EQ(fenetre->Titre(), "Copie des fichiers externes");
+    EXPECT_EQ(fenetre->GetValeurMax(), 5u);
     EXPECT_EQ(fenetre->Terminees, 1);
-    EXPECT_FALSE(fenetre->EnCours);
+    EXPECT_FALSE(fenetre->EstAffiche());
     EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee.copie~"));
     if (panne) {
-      EXPECT_EQ(fenetre->Positions, (std::vector<int32_t>{1, 2, 3}));
+      EXPECT_EQ(fenetre->Positions, (std::vector<uint32_t>{1, 2, 3}));
       EXPECT_NE(TexteResultat(erreurs).find("panne"), std::string::npos) << TexteResultat(erreurs);
       EXPECT_TRUE(fs::exists(cible.parent_path() / "Lycee" / "ancien.txt"));
       EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee" / "a.pdf"));
       continue;
     }
     EXPECT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
-    EXPECT_EQ(fenetre->Positions, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(fenetre->Positions, (std::vector<uint32_t>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee" / "ancien.txt"));
     std::ifstream copie(cible.parent_path() / "Lycee" / "docs" / "bulletins" / "d.pdf");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copie), {}), "docs/bulletins/d.pdf");

@@ -97,7 +97,7 @@ void TDirectory::CopyDirectory(std::string_view dossier, std::string_view chemin
     if (e.Dossier) continue;
     CreateDirectory(destination);
     CopierFichier(source + "/" + e.Nom, destination + "/" + e.Nom);
-    if (progression) progression->Pas(1);
+    if (progression) progression->Progresser(1);
   }
   for (const auto& e : Lister(source)) {
     if (!e.Dossier || e.Nom.starts_with(".")) continue;

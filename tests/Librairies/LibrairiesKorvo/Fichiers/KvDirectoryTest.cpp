@@ -5,18 +5,16 @@
 #include <fstream>
 
 #include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 
 namespace korvo {
 namespace {
 
-class ProgressionComptee : public TObjetInterfacable, public IProgression {
-  KORVO_CLASSE(ProgressionComptee, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IProgression)
+class ProgressionComptee : public TProgressionSansAffichage {
  public:
-  ProgressionComptee() : TObjetInterfacable(true) {}
-  void Pas(int32_t nombre) override { FPas += nombre; }
+  void Progresser(uint32_t nombre) override { FPas += static_cast<int32_t>(nombre); }
   int32_t FPas = 0;
 };
 

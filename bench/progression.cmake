@@ -1,0 +1,1 @@
+korvo_bench(progression korvo_dialogues)
