@@ -12,9 +12,9 @@ namespace {
 
 using enum TypeGenreCommandeFichierInternet;
 
-constexpr std::string_view CRLF = "\r\n";
+constexpr std::string_view kFinLigne = "\r\n";
 
-std::unique_ptr<TStream> FluxDeTexte(std::string_view texte) {
+std::unique_ptr<TStream> FluxTexte(std::string_view texte) {
   auto flux = std::make_unique<TMemoryStream>();
   flux->WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
   flux->SetPosition(0);
@@ -67,8 +67,8 @@ std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(std:
   std::string texte;
   // Members are served inside their bundle whatever their own publication.
   for (TInfosPublicationFichierEspaces* membre : MembresRegroupement(*regroupement, AEspace))
-    (texte += LireTexte(*membre)) += CRLF;
-  return FluxDeTexte(texte);
+    (texte += LireTexte(*membre)) += kFinLigne;
+  return FluxTexte(texte);
 }
 
 std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(std::string_view ANomFichier, uint8_t AEspace) {
@@ -88,7 +88,7 @@ std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(std::string_
     std::string texte(static_cast<size_t>(flux->GetSize()), '\0');
     flux->SetPosition(0);
     if (!texte.empty()) flux->ReadBuffer(texte.data(), static_cast<int64_t>(texte.size()));
-    flux = FluxDeTexte("\"use strict\";\r\n" + texte);
+    flux = FluxTexte("\"use strict\";\r\n" + texte);
   }
   return flux;
 }

@@ -32,7 +32,7 @@ size_t ChercherSansCasse(std::string_view texte, std::string_view motif) {
   return std::string_view::npos;
 }
 
-std::string_view Rogner(std::string_view texte) {
+std::string_view RognerVue(std::string_view texte) {
   while (!texte.empty() && static_cast<unsigned char>(texte.front()) <= ' ') texte.remove_prefix(1);
   while (!texte.empty() && static_cast<unsigned char>(texte.back()) <= ' ') texte.remove_suffix(1);
   return texte;
@@ -142,7 +142,7 @@ void TEchangeConnexionHttp::DecoderRequete(bool https) {
       break;
     }
   }
-  std::string_view hote = Rogner(autorite);
+  std::string_view hote = RognerVue(autorite);
   std::string_view port;
   if (!hote.empty() && hote.front() == '[') {
     const size_t fermant = hote.find(']');
@@ -210,7 +210,7 @@ bool TEchangeConnexionHttp::EstMultiPartie(std::string& frontiere) {
   const size_t p = ChercherSansCasse(typeContenu, "boundary=");
   if (p != std::string::npos) {
     std::string_view valeur = std::string_view(typeContenu).substr(p + 9);
-    valeur = Rogner(valeur.substr(0, valeur.find(';')));
+    valeur = RognerVue(valeur.substr(0, valeur.find(';')));
     if (valeur.size() >= 2 && valeur.front() == '"' && valeur.back() == '"')
       valeur = valeur.substr(1, valeur.size() - 2);
     frontiere = std::string(valeur);

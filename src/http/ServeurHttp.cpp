@@ -25,6 +25,7 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "Librairies/LibrairiesKorvo/Traces/Traceur.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "http/SessionConnexionHttp.h"
@@ -44,8 +45,6 @@ uint32_t TicksMillisecondes() {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
           .count());
 }
-
-char MinusculeAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 using TFluxTls = asio::ssl::stream<tcp::socket>;
 

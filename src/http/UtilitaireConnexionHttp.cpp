@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 namespace korvo {
 
@@ -12,19 +13,6 @@ namespace {
 
 constexpr std::string_view kJours = "MonTueWedThuFriSatSun";
 constexpr std::string_view kMois = "JanFebMarAprMayJunJulAugSepOctNovDec";
-
-char MinusculeAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EgalesSansCasseAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (MinusculeAscii(a[i]) != MinusculeAscii(b[i])) return false;
-  return true;
-}
-
-bool CommenceParSansCasse(std::string_view texte, std::string_view debut) {
-  return texte.size() >= debut.size() && EgalesSansCasseAscii(texte.substr(0, debut.size()), debut);
-}
 
 std::string_view RognerVue(std::string_view texte) {
   while (!texte.empty() && static_cast<unsigned char>(texte.front()) <= ' ') texte.remove_prefix(1);
@@ -162,7 +150,7 @@ bool TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(std::string_v
       const std::string_view texte = aCorps.substr(ligne, finLigne - ligne);
       ligne = finLigne + 2;
       if (texte.empty()) break;
-      if (trouve || !CommenceParSansCasse(texte, "Content-Disposition")) continue;
+      if (trouve || !CommenceParSansCasseAscii(texte, "Content-Disposition")) continue;
       const size_t n = texte.find(kMarqueNom);
       if (n == std::string_view::npos) continue;
       const std::string_view apresNom = texte.substr(n + kMarqueNom.size());

@@ -17,11 +17,11 @@
 namespace korvo::tests {
 namespace {
 
-constexpr const char* kPrincipale = "AdministrationServeur\\declaration\\main.xml";
+constexpr const char* kDeclarationConsole = "AdministrationServeur\\declaration\\main.xml";
 constexpr const char* kInstance = "AdministrationServeur";
 const std::string kDossierWeb = KORVO_DOSSIER_TESTS "/../../src/http/web";
 
-std::string Texte(TStream* flux) {
+std::string TexteFlux(TStream* flux) {
   if (!flux) return "<nul>";
   std::string texte(static_cast<size_t>(flux->GetSize()), '\0');
   flux->SetPosition(0);
@@ -44,7 +44,7 @@ class ConsoleWebIntegreeTest : public ::testing::Test {
 };
 
 TEST_F(ConsoleWebIntegreeTest, LaDeclarationReelleSeChargeDesRessourcesSansAnomalie) {
-  TDeclarationFichiersHttp declaration(kPrincipale, kInstance, {});
+  TDeclarationFichiersHttp declaration(kDeclarationConsole, kInstance, {});
   EXPECT_TRUE(declaration.DeclarationsEnRessource());
   EXPECT_TRUE(declaration.FichiersManquants().empty());
   EXPECT_TRUE(declaration.FichiersAlteres().empty());
@@ -62,13 +62,13 @@ TEST_F(ConsoleWebIntegreeTest, LaDeclarationReelleSeChargeDesRessourcesSansAnoma
   }
   // The bundles carry the console's scripts and style set, shrunk.
   const std::string js =
-      Texte(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
+      TexteFlux(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
   EXPECT_NE(js.find("function Main(){"), std::string::npos);
   EXPECT_NE(js.find("GTraductions"), std::string::npos);
   EXPECT_EQ(js.find("/*"), std::string::npos);
   EXPECT_EQ(js.find("[IF DEBUG]"), std::string::npos);
   const std::string css =
-      Texte(declaration.GetStreamFichier("AdministrationServeur\\css\\Administration.css", 0).get());
+      TexteFlux(declaration.GetStreamFichier("AdministrationServeur\\css\\Administration.css", 0).get());
   EXPECT_NE(css.find(".Console_Onglet"), std::string::npos);
   EXPECT_NE(declaration.GetStreamFichier("AdministrationServeur\\images\\Logo.png", 0), nullptr);
   EXPECT_EQ(declaration.GetStreamFichier("AdministrationServeur\\script\\Main.js", 0), nullptr);  // inside its bundle
@@ -89,7 +89,7 @@ TEST_F(ConsoleWebIntegreeTest, UnOctetModifieDansUnFichierIntegreArreteLaConstru
   TRessourcesWeb::DefinirRessourcesEssai(std::move(surcharge), false);
   TJournalCapture capture;
   try {
-    TDeclarationFichiersHttp declaration(kPrincipale, kInstance, {});
+    TDeclarationFichiersHttp declaration(kDeclarationConsole, kInstance, {});
     FAIL() << "construction acceptée";
   } catch (const Exception& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -99,7 +99,7 @@ TEST_F(ConsoleWebIntegreeTest, UnOctetModifieDansUnFichierIntegreArreteLaConstru
 }
 
 TEST_F(ConsoleWebIntegreeTest, LePreambuleDeLaConsole) {
-  TDeclarationFichiersHttp declaration(kPrincipale, kInstance, {});
+  TDeclarationFichiersHttp declaration(kDeclarationConsole, kInstance, {});
   const std::string page = declaration.ComposeCssEtScriptDEspace(0, 1);
   // The loading script itself is outside the progress: the two bundles are counted.
   const std::string preambule =
@@ -125,25 +125,25 @@ TEST_F(ConsoleWebIntegreeTest, LePreambuleDeLaConsole) {
 
 TEST_F(ConsoleWebIntegreeTest, EnModeDisqueLaConsoleSeLitDansLesSources) {
   OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
-  TDeclarationFichiersHttp declaration(kPrincipale, kInstance, kDossierWeb);
+  TDeclarationFichiersHttp declaration(kDeclarationConsole, kInstance, kDossierWeb);
   EXPECT_FALSE(declaration.DeclarationsEnRessource());
   EXPECT_TRUE(declaration.FichiersManquants().empty());
   const std::string brut =
-      Texte(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
+      TexteFlux(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
   EXPECT_NE(brut.find("/*[IF DEBUG]*/"), std::string::npos);
   EXPECT_NE(brut.find("function Main() {"), std::string::npos);
   // The obfuscator runs per request, as the options say, and traces into the base folder's journal.
   TypeOptionsOffuscateurFichiersInternet& o = OptionsCommunProduitsFichiersInternet().Offuscateur;
   o.ActiverOffuscateurJs = o.SupprimerCommentaires = o.SupprimerZonesDebug = o.SupprimerCaracteresInutile = true;
   const std::string reduit =
-      Texte(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
+      TexteFlux(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
   EXPECT_EQ(reduit.find("/*"), std::string::npos);
   EXPECT_NE(reduit.find("function Main(){"), std::string::npos);
   EXPECT_NE(reduit.find("assert("), std::string::npos);  // asserts stay unless asked
   EXPECT_LT(reduit.size(), brut.size());
   // Style sheets only when their own switch is on.
   const std::string css =
-      Texte(declaration.GetStreamFichier("AdministrationServeur\\css\\Administration.css", 0).get());
+      TexteFlux(declaration.GetStreamFichier("AdministrationServeur\\css\\Administration.css", 0).get());
   EXPECT_NE(css.find("/* The administration console"), std::string::npos);
 }
 

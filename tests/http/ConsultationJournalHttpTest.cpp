@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "http/EchangeConnexionHttp.h"
@@ -24,16 +25,6 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void Ecrire(const fs::path& chemin, const std::string& octets) {
-  fs::create_directories(chemin.parent_path());
-  std::ofstream(chemin, std::ios::binary) << octets;
-}
 
 TProprio<TEchangeConnexionHttp> Requete(const std::string& url, const std::string& pair = "127.0.0.1",
                                         const std::string& xForwardedFor = {}) {
@@ -79,11 +70,11 @@ class ConsultationJournalHttp : public ::testing::Test {
     liste.AjouterJournal(evenements.get(), "");
     liste.AjouterJournal(traces.get(), "");
     liste.AjouterJournal(ics.get(), "TRACES_ICS");
-    Ecrire(dossier / "Evenements" / "2026-03-05.log", kXml);
-    Ecrire(dossier / "Traces" / "2026-03-04.txt", "quatre");
-    Ecrire(dossier / "Traces" / "2026-03-05.txt", "cinq");
-    Ecrire(dossier / "Traces" / "notes perso.txt", "cachée");
-    Ecrire(dossier / "secret.txt", "hors du dossier");
+    EcrireTexteFichier(dossier / "Evenements" / "2026-03-05.log", kXml);
+    EcrireTexteFichier(dossier / "Traces" / "2026-03-04.txt", "quatre");
+    EcrireTexteFichier(dossier / "Traces" / "2026-03-05.txt", "cinq");
+    EcrireTexteFichier(dossier / "Traces" / "notes perso.txt", "cachée");
+    EcrireTexteFichier(dossier / "secret.txt", "hors du dossier");
   }
 
   TProprio<TEchangeConnexionHttp> Consulter(const std::string& requete, const std::string& pair = "127.0.0.1",
@@ -198,8 +189,8 @@ TEST_F(ConsultationJournalHttp, Refus) {
   EXPECT_EQ(Corps(nonAdministrable.get()),
             "Journal : <B>Console_Evenements</B><BR>- <a href=\"/zk/log.html?n=Console_Evenements&amp;d=2026-03-05\">"
             "log du 2026-03-05</a><BR><BR><a href=\"/zk/log.html\">Revenir aux journaux</a>");
-  EXPECT_EQ(Lire(dossier / "secret.txt"), "hors du dossier");
-  EXPECT_EQ(Lire(dossier / "Evenements" / "2026-03-05.log"), kXml);
+  EXPECT_EQ(TexteFichier(dossier / "secret.txt"), "hors du dossier");
+  EXPECT_EQ(TexteFichier(dossier / "Evenements" / "2026-03-05.log"), kXml);
   EXPECT_FALSE(traces->GetActif());
 }
 

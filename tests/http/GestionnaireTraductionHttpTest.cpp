@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/Conteneurs/MethodesMathematique.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "ProcessusEnfant.h"
@@ -431,27 +432,23 @@ TEST(GestionnaireTraductionAdminServeur, ProductTextsMatchTheirKeysIgnoringCase)
   }
 }
 
-void Ecrire(const fs::path& chemin, const std::string& contenu) {
-  fs::create_directories(chemin.parent_path());
-  std::ofstream(chemin, std::ios::binary) << contenu;
-}
-
 // The standard sets come from the scripts the declaration gives the space (names cut at their first dot), and only
 // the console's space has a page.
 TEST(GestionnaireTraductionAdminServeur, StandardSetsFromTheDeclaredScriptsOfTheSpace) {
   DossierTemporaire dossier;
-  Ecrire(dossier / "wwwroot/main.xml",
-         "<declarations><produit nom=\"ZK\"/><chemin>wwwroot</chemin>"
-         "<espace valeur=\"0\">Console</espace><espace valeur=\"1\">Autre</espace>"
-         "<declaration>decl.xml</declaration></declarations>");
-  Ecrire(dossier / "wwwroot/decl.xml",
-         "<fichiers commande=\"numeroter\">"
-         "<fichier espace=\"Console\"><nom>script\\ObjetMessage.js</nom><nom>script\\ObjetListe.min.js</nom>"
-         "<nom>css\\ObjetTreeView.css</nom></fichier>"
-         "<fichier espace=\"Autre\"><nom>script\\ObjetTreeView.js</nom></fichier></fichiers>");
+  EcrireTexteFichier(dossier / "wwwroot/main.xml",
+                     "<declarations><produit nom=\"ZK\"/><chemin>wwwroot</chemin>"
+                     "<espace valeur=\"0\">Console</espace><espace valeur=\"1\">Autre</espace>"
+                     "<declaration>decl.xml</declaration></declarations>");
+  EcrireTexteFichier(
+      dossier / "wwwroot/decl.xml",
+      "<fichiers commande=\"numeroter\">"
+      "<fichier espace=\"Console\"><nom>script\\ObjetMessage.js</nom><nom>script\\ObjetListe.min.js</nom>"
+      "<nom>css\\ObjetTreeView.css</nom></fichier>"
+      "<fichier espace=\"Autre\"><nom>script\\ObjetTreeView.js</nom></fichier></fichiers>");
   for (const char* nom :
        {"script/ObjetMessage.js", "script/ObjetListe.min.js", "css/ObjetTreeView.css", "script/ObjetTreeView.js"})
-    Ecrire(dossier / "wwwroot" / nom, "var a = 1;\n");
+    EcrireTexteFichier(dossier / "wwwroot" / nom, "var a = 1;\n");
   TDeclarationFichiersHttp declaration("main.xml", "", dossier.Chemin().string());
   ASSERT_TRUE(declaration.FichiersManquants().empty()) << declaration.RapportAnomalies();
   TZKGestionnaireTraductionAdminServeur console(&declaration, Application("ZEKORA").get());
@@ -493,8 +490,8 @@ TEST(GestionnaireTraductionAdminServeur, ConsoleScriptParsesAndGivesTheTexts) {
   std::string script = page;
   for (const char* texte : {"a\r\nb \"c\"", "d\\\"e", "a\nb\rc", "u\xE2\x80\xA8v\xE2\x80\xA9w"})
     script += PageDe("essai.cle", texte);
-  Ecrire(dossier / "traductions.js", script);
-  Ecrire(dossier / "verifier.js", R"(
+  EcrireTexteFichier(dossier / "traductions.js", script);
+  EcrireTexteFichier(dossier / "verifier.js", R"(
 var fs = require("fs");
 var lTextes = {};
 var lNombre = 0;

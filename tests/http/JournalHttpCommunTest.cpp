@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "InjecteursFichiers.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
@@ -31,11 +32,6 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
 
 TDateTime Horloge() { return EncoderDateHeure(2026, 3, 5, 14, 7, 9, 0); }
 
@@ -58,7 +54,7 @@ TProprio<TEchangeConnexionHttp> Echange(const std::string& brut, const std::stri
 std::string VerdictXmllint(const fs::path& chemin) {
   const std::string sortie = (chemin.parent_path() / "xmllint.txt").string();
   const int code = std::system(("xmllint --noout '" + chemin.string() + "' >'" + sortie + "' 2>&1").c_str());
-  const std::string texte = Lire(sortie);
+  const std::string texte = TexteFichier(sortie);
   fs::remove(sortie);
   return code == 0 ? std::string() : texte.empty() ? "xmllint a échoué" : texte;
 }
@@ -122,7 +118,7 @@ TEST(JournalHttpEvenements, EntreesBienFormees) {
     suivi->NumeroOrdre = c.Ordre;
     gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TEnvoiReponseHttp>(echange.get()));
     entrees += c.Attendu;
-    EXPECT_EQ(Lire(fichier),
+    EXPECT_EQ(TexteFichier(fichier),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?xml-stylesheet href=\"Journaux/Console_Evenements.xsl\" "
               "type=\"text/xsl\"?><Console_Evenements>\r\n" +
                   entrees + "\r\n</Console_Evenements>");
@@ -147,7 +143,7 @@ TEST(JournalHttpEvenements, EcritureEnEchecLaisseLeFichier) {
   auto echange = Echange("GET /zk/a.html HTTP/1.1\r\nHost: h\r\n\r\n");
   echange->SetStatut(200);
   journal->EnregistrerEvenement(std::make_unique<TEnvoiReponseHttp>(echange.get()).get());
-  const std::string avant = Lire(fichier);
+  const std::string avant = TexteFichier(fichier);
   ASSERT_NE(avant, "");
   {
     // Call 1 opens the file, call 2 writes the entry: half of it reaches the disk, then the disk is full.
@@ -155,16 +151,16 @@ TEST(JournalHttpEvenements, EcritureEnEchecLaisseLeFichier) {
     journal->EnregistrerEvenement(std::make_unique<TEnvoiReponseHttp>(echange.get()).get());
     EXPECT_TRUE(panne.PanneSurvenue());
   }
-  EXPECT_EQ(Lire(fichier), avant);
+  EXPECT_EQ(TexteFichier(fichier), avant);
   {
     // The open itself fails: nothing is written, nothing raised.
     TPanneAppel panne(1);
     journal->EnregistrerEvenement(std::make_unique<TEnvoiReponseHttp>(echange.get()).get());
   }
-  EXPECT_EQ(Lire(fichier), avant);
+  EXPECT_EQ(TexteFichier(fichier), avant);
   journal->EnregistrerEvenement(std::make_unique<TEnvoiReponseHttp>(echange.get()).get());
   const std::string entree = R"(<E H="14:07:09" IP="10.1.2.3" M="GET" URI="\\a.html" />)";
-  EXPECT_EQ(Lire(fichier), avant.substr(0, avant.size() - 23) + entree + "\r\n</Console_Evenements>");
+  EXPECT_EQ(TexteFichier(fichier), avant.substr(0, avant.size() - 23) + entree + "\r\n</Console_Evenements>");
 }
 
 TEST(JournalHttpEvenements, FichierCoupeSeulementAllonge) {
@@ -177,7 +173,7 @@ TEST(JournalHttpEvenements, FichierCoupeSeulementAllonge) {
   auto echange = Echange("GET /zk/a.html HTTP/1.1\r\nHost: h\r\n\r\n");
   echange->SetStatut(200);
   journal->EnregistrerEvenement(std::make_unique<TEnvoiReponseHttp>(echange.get()).get());
-  EXPECT_EQ(Lire(fichier),
+  EXPECT_EQ(TexteFichier(fichier),
             "<?xml version=\"1.0\"?><Console_Evenements>\r\n<E H=\"1\" />"
             R"(<E H="14:07:09" IP="10.1.2.3" M="GET" URI="\\a.html" />)"
             "\r\n</Console_Evenements>");
@@ -232,7 +228,7 @@ TEST(TraceHttpCommun, RequeteEtReponse) {
   const std::string attendu = "14:07:09 (#" + numero + "), " + std::string(49, '<') +
                               "\r\nPOST /zk/upload?n=1 HTTP/1.1\r\nA.\r\n14:07:09 (#" + numero + "), " +
                               std::string(49, '>') + "\r\nHTTP/1.1 200 OK\r\nok .!\r\n";
-  EXPECT_EQ(Lire(d / "Traces" / "2026-03-05.txt"), attendu);
+  EXPECT_EQ(TexteFichier(d / "Traces" / "2026-03-05.txt"), attendu);
 
   // A reply without stream: its text; the routing URL "Trace" is never traced.
   auto sansFlux = Echange("GET /zk/x HTTP/1.1\r\nHost: h\r\n\r\n");
@@ -241,8 +237,9 @@ TEST(TraceHttpCommun, RequeteEtReponse) {
   auto tracee = Echange("GET /zk/trace HTTP/1.1\r\nHost: h\r\n\r\n");
   tracee->SetUrl("TRACE");
   gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TReceptionEnteteRequeteHttp>(tracee.get()));
-  EXPECT_EQ(Lire(d / "Traces" / "2026-03-05.txt"), attendu + "14:07:09 (#" + std::to_string(sansFlux->GetNumero()) +
-                                                       "), " + std::string(49, '>') + "\r\ntexte\r\n");
+  EXPECT_EQ(
+      TexteFichier(d / "Traces" / "2026-03-05.txt"),
+      attendu + "14:07:09 (#" + std::to_string(sansFlux->GetNumero()) + "), " + std::string(49, '>') + "\r\ntexte\r\n");
   EXPECT_FALSE(trace->EstConcernePar(std::make_unique<TEvenementHttp>(GEH_Activation).get()));
 }
 
@@ -255,7 +252,7 @@ TEST(TraceHttpICS, UneLigneParMessage) {
   gestionnaire.AjouterJournal(trace.get());
   gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TEvenementICS>("connexion fermée"));
   gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TEvenementHttp>(GEH_Reponse));
-  EXPECT_EQ(Lire(d / "2026-03-05.txt"), "14:07:09 : connexion fermée\r\n");
+  EXPECT_EQ(TexteFichier(d / "2026-03-05.txt"), "14:07:09 : connexion fermée\r\n");
 }
 
 TEST(TraceHttpICS, EcritureEnEchecLaisseLeFichier) {
@@ -271,7 +268,7 @@ TEST(TraceHttpICS, EcritureEnEchecLaisseLeFichier) {
     EXPECT_TRUE(panne.PanneSurvenue());
   }
   trace->EnregistrerEvenement(std::make_unique<TEvenementICS>("deux").get());
-  EXPECT_EQ(Lire(d / "2026-03-05.txt"), "14:07:09 : un\r\n14:07:09 : deux\r\n");
+  EXPECT_EQ(TexteFichier(d / "2026-03-05.txt"), "14:07:09 : un\r\n14:07:09 : deux\r\n");
 }
 
 TEST(JournalHttpPeriodiqueSimple, LignesEtActivation) {
@@ -298,7 +295,7 @@ TEST(JournalHttpPeriodiqueSimple, LignesEtActivation) {
     journal->Tracer("ligne");
     journal->SetActif(false);
     journal->Tracer("ignorée");
-    EXPECT_EQ(Lire(d / "2026-03-05.log"), c.Attendu);
+    EXPECT_EQ(TexteFichier(d / "2026-03-05.log"), c.Attendu);
   }
 }
 
@@ -375,7 +372,7 @@ TEST_F(ListeJournauxHttp, SauvegardeEnEchec) {
     liste.AjouterJournal(trace.get(), "TRACES_ICS");
     EXPECT_TRUE(liste.Ecrire("Console_TracesICS"));
   }
-  const std::string avant = Lire(dossier / "Serveur.xcfg");
+  const std::string avant = TexteFichier(dossier / "Serveur.xcfg");
   ASSERT_NE(avant, "");
   TListeJournauxHttp liste(Parametres().get());
   auto trace = Trace();
@@ -386,9 +383,9 @@ TEST_F(ListeJournauxHttp, SauvegardeEnEchec) {
     // The failure is reported, and the settings file stays as it was.
     EXPECT_FALSE(liste.Ecrire("Console_TracesICS"));
   }
-  EXPECT_EQ(Lire(dossier / "Serveur.xcfg"), avant);
+  EXPECT_EQ(TexteFichier(dossier / "Serveur.xcfg"), avant);
   EXPECT_TRUE(liste.Ecrire("Console_TracesICS"));
-  EXPECT_NE(Lire(dossier / "Serveur.xcfg").find("<ACTIF>1</ACTIF>"), std::string::npos);
+  EXPECT_NE(TexteFichier(dossier / "Serveur.xcfg").find("<ACTIF>1</ACTIF>"), std::string::npos);
 }
 
 TEST_F(ListeJournauxHttp, LectureDesValeurs) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "http/CustomJournal.h"
@@ -26,16 +27,6 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void Ecrire(const fs::path& chemin, const std::string& octets) {
-  fs::create_directories(chemin.parent_path());
-  std::ofstream(chemin, std::ios::binary) << octets;
-}
 
 class TJournalEssai : public TCustomJournal, public virtual IJournalHttp {
   KORVO_CLASSE(TJournalEssai, TCustomJournal)
@@ -127,14 +118,14 @@ TEST(CustomJournal, PlafondAvantNouveauFichier) {
     DossierTemporaire d;
     const fs::path dossier = d / "Console";
     for (const char* nom : {"2024-01-01.log", "2024-01-02.log", "2024-01-03.log"})
-      Ecrire(dossier / nom, std::string(2 * 1048576, 'x'));
-    Ecrire(dossier / "autre.txt", std::string(1048576, 'y'));
+      EcrireTexteFichier(dossier / nom, std::string(2 * 1048576, 'x'));
+    EcrireTexteFichier(dossier / "autre.txt", std::string(1048576, 'y'));
     fs::create_directory(dossier / "sous.log");
     auto journal = CreerRef<TJournalEssai>("plafond", (dossier / ".log").string(), true, c.PlafondMo);
     journal->Courant = (dossier / "2024-01-04.log").string();
     journal->Tracer("entrée");
     EXPECT_EQ(journal->GetListeFichiers(), c.Restants);
-    EXPECT_EQ(Lire(dossier / "2024-01-04.log"), "#entete\r\nentrée\r\n");
+    EXPECT_EQ(TexteFichier(dossier / "2024-01-04.log"), "#entete\r\nentrée\r\n");
     EXPECT_TRUE(fs::exists(dossier / "autre.txt"));
     // Once the file exists, further entries do not purge.
     journal->SetTailleMaxMo(1);
@@ -162,32 +153,32 @@ TEST(CustomJournal, SupprimerFichierCourant) {
   DossierTemporaire d;
   auto journal = CreerRef<TJournalEssai>("courant", (d / ".log").string(), true);
   journal->Courant = (d / "2024-03-01.log").string();
-  Ecrire(d / "2024-02-29.log", "hier");
+  EcrireTexteFichier(d / "2024-02-29.log", "hier");
   journal->Tracer("un");
   journal->SetActif(false);
   journal->Tracer("ignorée");
   journal->SetActif(true);
-  EXPECT_EQ(Lire(d / "2024-03-01.log"), "#entete\r\nun\r\n");
+  EXPECT_EQ(TexteFichier(d / "2024-03-01.log"), "#entete\r\nun\r\n");
   journal->SupprimerFichier("2024-03-01");
   EXPECT_FALSE(fs::exists(d / "2024-03-01.log"));
   // A name outside the folder is refused; a missing file is no error.
   journal->SupprimerFichier("../" + d.Chemin().filename().string() + "/2024-02-29");
   journal->SupprimerFichier("absent");
-  EXPECT_EQ(Lire(d / "2024-02-29.log"), "hier");
+  EXPECT_EQ(TexteFichier(d / "2024-02-29.log"), "hier");
   journal->Tracer("deux");
-  EXPECT_EQ(Lire(d / "2024-03-01.log"), "#entete\r\ndeux\r\n");
+  EXPECT_EQ(TexteFichier(d / "2024-03-01.log"), "#entete\r\ndeux\r\n");
 }
 
 TEST(CustomJournal, DossierImpossibleLaisseLesFichiers) {
   DossierTemporaire d;
-  Ecrire(d / "Console" / "2024-01-01.log", "avant");
+  EcrireTexteFichier(d / "Console" / "2024-01-01.log", "avant");
   // A file where the period's folder should be.
-  Ecrire(d / "Console" / "2024", "bouchon");
+  EcrireTexteFichier(d / "Console" / "2024", "bouchon");
   auto journal = CreerRef<TJournalEssai>("bloque", (d / "Console" / ".log").string(), true, 1);
   journal->Courant = (d / "Console" / "2024" / "2024-01-02.log").string();
   EXPECT_THROW(journal->Tracer("perdue"), Exception);
-  EXPECT_EQ(Lire(d / "Console" / "2024-01-01.log"), "avant");
-  EXPECT_EQ(Lire(d / "Console" / "2024"), "bouchon");
+  EXPECT_EQ(TexteFichier(d / "Console" / "2024-01-01.log"), "avant");
+  EXPECT_EQ(TexteFichier(d / "Console" / "2024"), "bouchon");
 }
 
 TEST(CustomJournal, Registre) {
@@ -226,15 +217,15 @@ bool Interrompre(const fs::path& temporaire) {
 
 TEST(ListeFournisseurLogStatistiques, TransfererLogHier) {
   DossierTemporaire d;
-  Ecrire(d / "logs" / "web.log", "web d'hier");
-  Ecrire(d / "logs" / "soap.log", "soap d'hier");
-  Ecrire(d / "bouchon", "un fichier");
+  EcrireTexteFichier(d / "logs" / "web.log", "web d'hier");
+  EcrireTexteFichier(d / "logs" / "soap.log", "soap d'hier");
+  EcrireTexteFichier(d / "bouchon", "un fichier");
   const fs::path stats = d / "stats";
   auto liste = CreerRef<TListeFournisseurLogStatistiques>("ServeurDonnees");
   EXPECT_EQ(liste->Ajouter(CreerRef<TFournisseurEssai>((d / "logs" / "absent.log").string(), "Absent").get()), 0);
   EXPECT_EQ(liste->Ajouter(CreerRef<TFournisseurEssai>((d / "logs" / "web.log").string(), "Web").get()), 1);
   // A folder that cannot be made: reported, the next provider still handled.
-  Ecrire(stats / "ServeurDonnees" / "Bloque", "un fichier");
+  EcrireTexteFichier(stats / "ServeurDonnees" / "Bloque", "un fichier");
   EXPECT_EQ(liste->Ajouter(CreerRef<TFournisseurEssai>((d / "logs" / "soap.log").string(), "Bloque").get()), 2);
   EXPECT_EQ(liste->Ajouter(CreerRef<TFournisseurEssai>((d / "logs" / "soap.log").string(), "Soap").get()), 3);
   EXPECT_EQ(liste->Ajouter(CreerRef<TJournauxEssai>(true).get()), -1);
@@ -243,8 +234,8 @@ TEST(ListeFournisseurLogStatistiques, TransfererLogHier) {
   {
     TJournalCapture capture;
     liste->TransfererLogHier(stats.string());
-    EXPECT_EQ(Lire(stats / "ServeurDonnees" / "Web" / "web.log"), "web d'hier");
-    EXPECT_EQ(Lire(stats / "ServeurDonnees" / "Soap" / "soap.log"), "soap d'hier");
+    EXPECT_EQ(TexteFichier(stats / "ServeurDonnees" / "Web" / "web.log"), "web d'hier");
+    EXPECT_EQ(TexteFichier(stats / "ServeurDonnees" / "Soap" / "soap.log"), "soap d'hier");
     EXPECT_FALSE(fs::exists(stats / "ServeurDonnees" / "Absent"));
     ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
     const TEvenementJournal& e = capture.journaux->Evenements[0];
@@ -256,7 +247,7 @@ TEST(ListeFournisseurLogStatistiques, TransfererLogHier) {
   }
 
   // A copy that fails before it is put in place leaves the previous copy whole.
-  Ecrire(d / "logs" / "web.log", "web d'aujourd'hui");
+  EcrireTexteFichier(d / "logs" / "web.log", "web d'aujourd'hui");
   gInterrompre = true;
   plateforme::DefinirInterruptionRemplacement(&Interrompre);
   {
@@ -264,13 +255,13 @@ TEST(ListeFournisseurLogStatistiques, TransfererLogHier) {
     liste->TransfererLogHier(stats.string());
     plateforme::DefinirInterruptionRemplacement(nullptr);
     gInterrompre = false;
-    EXPECT_EQ(Lire(stats / "ServeurDonnees" / "Web" / "web.log"), "web d'hier");
+    EXPECT_EQ(TexteFichier(stats / "ServeurDonnees" / "Web" / "web.log"), "web d'hier");
     ASSERT_EQ(capture.journaux->Evenements.size(), 3u);
     EXPECT_EQ(capture.journaux->Evenements[0].Information, "Erreur de la copie du fichier " +
                                                                (d / "logs" / "web.log").string() + " vers " +
                                                                (stats / "ServeurDonnees" / "Web" / "web.log").string());
   }
-  EXPECT_EQ(Lire(d / "logs" / "web.log"), "web d'aujourd'hui");
+  EXPECT_EQ(TexteFichier(d / "logs" / "web.log"), "web d'aujourd'hui");
 
   auto web = liste->GetFournisseur(1);
   EXPECT_EQ(liste->Enlever(web.get()), 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Traces/TraceSimple.h"
 
@@ -41,13 +42,6 @@ std::vector<std::tuple<G, std::string, std::string, int32_t>> Jetons(const std::
     r.emplace_back(p.GenreToken(), p.Token(), p.PreToken(), p.NbPreLignes());
   while (!r.empty() && std::get<0>(r.back()) == G::VIDE && std::get<2>(r.back()).empty()) r.pop_back();
   return r;
-}
-
-std::string Lire(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 TEST(OffuscateurJavascript, Passes) {
@@ -102,7 +96,7 @@ TEST(OffuscateurJavascript, WithoutOptionsTheCorpusKeepsItsTokens) {
   int32_t n = 0;
   for (const auto& entree :
        std::filesystem::directory_iterator(std::filesystem::path(KORVO_DOSSIER_TESTS) / "scripts")) {
-    const std::string texte = Lire(entree.path());
+    const std::string texte = tests::TexteFichier(entree.path());
     const L langage = entree.path().extension() == ".css" ? L::TLO_Css : L::TLO_Javascript;
     const std::string sortie = Offusquer(texte, 0, langage);
     EXPECT_EQ(Jetons(sortie), Jetons(texte)) << entree.path();
@@ -114,7 +108,7 @@ TEST(OffuscateurJavascript, WithoutOptionsTheCorpusKeepsItsTokens) {
 }
 
 TEST(OffuscateurJavascript, ShrinkingTheCorpusKeepsEverythingElse) {
-  const std::string texte = Lire(std::filesystem::path(KORVO_DOSSIER_TESTS) / "scripts" / "liste.js");
+  const std::string texte = tests::TexteFichier(std::filesystem::path(KORVO_DOSSIER_TESTS) / "scripts" / "liste.js");
   const std::string sortie = Offusquer(texte, TouteOptionOffuscation);
   EXPECT_EQ(sortie.find("assert"), std::string::npos);
   EXPECT_EQ(sortie.find("/*"), std::string::npos);
@@ -137,7 +131,7 @@ TEST(OffuscateurJavascript, StreamsAndTrace) {
   std::string octets(static_cast<size_t>(sortie->GetSize()), '\0');
   sortie->ReadBuffer(octets.data(), sortie->GetSize());
   EXPECT_EQ(octets, "var \xC3\xA9t\xC3\xA9=1;assert(x;");
-  const std::string journal = Lire(fichier);
+  const std::string journal = tests::TexteFichier(fichier);
   EXPECT_NE(journal.find("Erreur assert : f.js ligne 1 colonne 7"), std::string::npos) << journal;
   EXPECT_NE(journal.find("Offuscation f.js 22->19"), std::string::npos) << journal;
 }

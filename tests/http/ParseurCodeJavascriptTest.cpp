@@ -27,7 +27,7 @@ struct Jeton {
   }
 };
 
-std::vector<Jeton> Jetons(const std::string& texte) {
+std::vector<Jeton> JetonsLus(const std::string& texte) {
   TParseurCodeJs p;
   p.SetChaine(texte);
   std::vector<Jeton> r;
@@ -39,7 +39,7 @@ std::vector<Jeton> Jetons(const std::string& texte) {
 // Kinds and texts only.
 std::vector<std::pair<G, std::string>> Textes(const std::string& texte) {
   std::vector<std::pair<G, std::string>> r;
-  for (const Jeton& j : Jetons(texte)) r.emplace_back(j.Genre, j.Texte);
+  for (const Jeton& j : JetonsLus(texte)) r.emplace_back(j.Genre, j.Texte);
   return r;
 }
 
@@ -110,7 +110,7 @@ TEST(ParseurCodeJs, TokensOfStatements) {
 }
 
 TEST(ParseurCodeJs, ACommentOverThreeLinesIsOneToken) {
-  const std::vector<Jeton> j = Jetons("a;/* un\n deux\r\n trois */b");
+  const std::vector<Jeton> j = JetonsLus("a;/* un\n deux\r\n trois */b");
   ASSERT_EQ(j.size(), 4u);
   EXPECT_EQ(j[2], (Jeton{G::COMMENTAIRE, "/* un\r\n deux\r\n trois */"}));
   EXPECT_EQ(j[3], (Jeton{G::IDENT, "b"}));
@@ -118,15 +118,15 @@ TEST(ParseurCodeJs, ACommentOverThreeLinesIsOneToken) {
 
 TEST(ParseurCodeJs, BlanksAndEmptyLinesGiveEmptyTokens) {
   // Blanks ending a line, then an empty line between two statements.
-  EXPECT_EQ(Jetons("a;  \n\nb ;"), (std::vector<Jeton>{{G::IDENT, "a"},
-                                                       {G::SYMBOLE, ";"},
-                                                       {G::VIDE, "", "  ", 0},
-                                                       {G::VIDE, "", "", 1},
-                                                       {G::IDENT, "b", "", 1},
-                                                       {G::SYMBOLE, ";", " ", 0}}));
-  EXPECT_EQ(Jetons("\tx"), (std::vector<Jeton>{{G::IDENT, "x", "\t", 0}}));
-  EXPECT_TRUE(Jetons("").empty());
-  EXPECT_TRUE(Jetons("\n").empty());
+  EXPECT_EQ(JetonsLus("a;  \n\nb ;"), (std::vector<Jeton>{{G::IDENT, "a"},
+                                                          {G::SYMBOLE, ";"},
+                                                          {G::VIDE, "", "  ", 0},
+                                                          {G::VIDE, "", "", 1},
+                                                          {G::IDENT, "b", "", 1},
+                                                          {G::SYMBOLE, ";", " ", 0}}));
+  EXPECT_EQ(JetonsLus("\tx"), (std::vector<Jeton>{{G::IDENT, "x", "\t", 0}}));
+  EXPECT_TRUE(JetonsLus("").empty());
+  EXPECT_TRUE(JetonsLus("\n").empty());
 }
 
 TEST(ParseurCodeJs, AnOpenTokenEndsTheScanWithoutBeingReturned) {

@@ -120,7 +120,7 @@ TEST(AiguilleurHttp, TrouverTraitement) {
   EXPECT_EQ(detruits, 7);
 }
 
-TProprio<TEchangeConnexionHttp> Requete(const std::string& pair, const std::string& xForwardedFor) {
+TProprio<TEchangeConnexionHttp> RequeteDePair(const std::string& pair, const std::string& xForwardedFor) {
   std::string brut = "GET /p HTTP/1.1\r\nHost: h\r\n";
   if (!xForwardedFor.empty()) brut += "X-Forwarded-For: " + xForwardedFor + "\r\n";
   brut += "\r\n";
@@ -186,7 +186,7 @@ TEST_F(TraitementRequeteHttp, Verifier) {
     EXPECT_TRUE(TTraitementRequeteHttp::DefinirProxiesDeConfiance(c.Proxies));
     TTraitementEssai traitement;
     if (c.Autorisees != "-") traitement.DefinirIpsAutorisees(c.Autorisees);
-    auto echange = Requete(c.Pair, c.XForwardedFor);
+    auto echange = RequeteDePair(c.Pair, c.XForwardedFor);
     IConnexionHttp* connexion = echange.get();
     traitement.VerifierEtComposerReponse(connexion);
     EXPECT_EQ(connexion->GetStatut(), c.Passe ? 299 : 403);
@@ -199,7 +199,7 @@ TEST_F(TraitementRequeteHttp, ProxiesDeConfianceIllisibles) {
   EXPECT_EQ(TTraitementRequeteHttp::ProxiesDeConfiance(), "");
   TTraitementEssai traitement;
   traitement.DefinirIpsAutorisees("127.0.0.1");
-  auto echange = Requete("10.0.0.2", "127.0.0.1");
+  auto echange = RequeteDePair("10.0.0.2", "127.0.0.1");
   EXPECT_FALSE(traitement.Verifier(echange.get()));
   EXPECT_EQ(echange->GetStatut(), 403);
 }
@@ -212,7 +212,7 @@ TEST_F(TraitementRequeteHttp, Valeurs) {
   traitement.DefinirIpsAutorisees("");
   ASSERT_NE(traitement.IpsAutorisees(), nullptr);
   EXPECT_EQ(traitement.IpsAutorisees()->Nombre(), 0u);
-  auto echange = Requete("127.0.0.1", "");
+  auto echange = RequeteDePair("127.0.0.1", "");
   EXPECT_FALSE(traitement.Verifier(echange.get()));
   EXPECT_EQ(traitement.JoindreMessages("a", "b"), "a<BR>b");
   EXPECT_EQ(TLienUrlTraitementRequeteHttp::TransformerUrl("Dossier\\Fichier.JS"), "/dossier/fichier.js");

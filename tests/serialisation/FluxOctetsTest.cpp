@@ -9,7 +9,7 @@
 namespace korvo {
 namespace {
 
-void Ecrire(TStream& flux, size_t grand) {
+void EcrireFormate(TStream& flux, size_t grand) {
   TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
   f.EcrireLongInt(-7);
   f.EcrireString("éà texte");
@@ -26,10 +26,10 @@ void Ecrire(TStream& flux, size_t grand) {
 TEST(FluxOctets, MemesOctetsQuUnFluxMemoireApresLaTete) {
   for (size_t grand : {size_t{0}, size_t{100}, size_t{70'000}, size_t{3'000'000}}) {
     TMemoryStream memoire;
-    Ecrire(memoire, grand);
+    EcrireFormate(memoire, grand);
     std::vector<uint8_t> octets{0xEE, 0xEE, 0xEE};
     TFluxOctets flux(octets);
-    Ecrire(flux, grand);
+    EcrireFormate(flux, grand);
     ASSERT_EQ(octets.size(), 3 + static_cast<size_t>(memoire.GetSize())) << grand;
     EXPECT_EQ(std::vector<uint8_t>(octets.begin(), octets.begin() + 3), (std::vector<uint8_t>{0xEE, 0xEE, 0xEE}));
     EXPECT_TRUE(std::vector<uint8_t>(octets.begin() + 3, octets.end()) == memoire.Bytes()) << grand;

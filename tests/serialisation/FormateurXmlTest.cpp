@@ -36,7 +36,7 @@ class TObjetXmlEssai : public TObjetSerialisable {
   double Reel = 0;
 };
 
-std::string Contenu(TMemoryStream& f) {
+std::string ContenuXml(TMemoryStream& f) {
   auto o = f.Bytes();
   return std::string(o.begin(), o.end());
 }
@@ -60,7 +60,7 @@ TEST(FormateurXml, WritesOneLineAfterMarkAndDeclarationAndReadsBack) {
   o->Reel = 2.5;
   f.EcrireObjet(o, TFSElements::Format());
   o->Liberer();
-  EXPECT_EQ(Contenu(flux),
+  EXPECT_EQ(ContenuXml(flux),
             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><Objet><NomMetaInfo>TOBJETXMLESSAI</NomMetaInfo>"
             "<Valeurs>7a&lt;b &amp; \"c\"</Valeurs><Fin>2.5</Fin></Objet>");
   // Adjacent values merge into one text node when parsed: read a document written value by value instead.

@@ -10,6 +10,7 @@
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "http/soap/TypesSoap.h"
 
 namespace korvo::soap {
@@ -27,17 +28,6 @@ std::string_view Rogner(std::string_view s) {
   while (!s.empty() && blanc(s.front())) s.remove_prefix(1);
   while (!s.empty() && blanc(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 template <class T>
@@ -521,9 +511,9 @@ bool LireSimple(const TInfoType* t, std::string_view s, void* v) {
     case TGenreSoap::Booleen: {
       const std::string_view r = Rogner(s);
       bool b = false;
-      if (r == "1" || EgalSansCasse(r, "true"))
+      if (r == "1" || EgalesSansCasseAscii(r, "true"))
         b = true;
-      else if (!(r == "0" || EgalSansCasse(r, "false")))
+      else if (!(r == "0" || EgalesSansCasseAscii(r, "false")))
         return false;
       *static_cast<bool*>(v) = b;
       return true;
@@ -556,7 +546,7 @@ bool LireSimple(const TInfoType* t, std::string_view s, void* v) {
       for (size_t i = 0; i < t->NomsEnum.size() && trouve == t->NomsEnum.size(); ++i)
         if (t->NomsEnum[i] == r) trouve = i;
       for (size_t i = 0; i < t->NomsEnum.size() && trouve == t->NomsEnum.size(); ++i)
-        if (EgalSansCasse(t->NomsEnum[i], r)) trouve = i;
+        if (EgalesSansCasseAscii(t->NomsEnum[i], r)) trouve = i;
       if (trouve == t->NomsEnum.size()) return false;
       const uint64_t ordinal = trouve;
       std::memset(v, 0, static_cast<size_t>(t->Taille));

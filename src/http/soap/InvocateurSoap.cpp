@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "http/soap/CodecSoap.h"
 
@@ -66,12 +67,6 @@ std::string Texte(const xmlNode* n) {
 }
 
 std::string_view Tronquer(std::string_view s) { return s.size() > 64 ? s.substr(0, 64) : s; }
-
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-         });
-}
 
 [[noreturn]] void Refuser(const TChaineRessource& message, std::initializer_list<TArgFormat> args = {}) {
   throw ESoapRequeteInvalide(Format(message, args));
@@ -170,7 +165,7 @@ void Lire(TLecture& l, xmlNode* n, const TInfoType* t, void* v, std::string_view
         for (const TInfoChampType& x : t->Champs)
           if (x.Nom == local) champ = &x;
         for (const TInfoChampType& x : t->Champs)
-          if (!champ && EgalSansCasse(x.Nom, local)) champ = &x;
+          if (!champ && EgalesSansCasseAscii(x.Nom, local)) champ = &x;
         // A member the record does not have is left aside.
         if (champ) Lire(l, c, champ->Type(), static_cast<char*>(v) + champ->Offset, champ->Nom, profondeur + 1);
       }
@@ -306,7 +301,7 @@ TReponseSoap TInvocateurSoap::Dispatcher(std::string_view aAction, std::string_v
       for (size_t j = 0; j < parametres.size() && trouve == parametres.size(); ++j)
         if (parametres[j].Entree && !rempli[j] && parametres[j].Nom == local) trouve = j;
       for (size_t j = 0; j < parametres.size() && trouve == parametres.size(); ++j)
-        if (parametres[j].Entree && !rempli[j] && EgalSansCasse(parametres[j].Nom, local)) trouve = j;
+        if (parametres[j].Entree && !rempli[j] && EgalesSansCasseAscii(parametres[j].Nom, local)) trouve = j;
       if (trouve == parametres.size()) {
         // An output-only parameter sent by the client carries nothing.
         for (const TParametreSoap& p : parametres)

@@ -2,25 +2,16 @@
 
 #include <algorithm>
 
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "http/soap/CodecSoap.h"
 
 namespace korvo {
-
-namespace {
-
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-         });
-}
-
-}  // namespace
 
 const TMethodeSoap* TPortSoap::Methode(std::string_view aNom) const {
   for (const TMethodeSoap& m : Methodes)
     if (m.Nom == aNom) return &m;
   for (const TMethodeSoap& m : Methodes)
-    if (EgalSansCasse(m.Nom, aNom)) return &m;
+    if (EgalesSansCasseAscii(m.Nom, aNom)) return &m;
   return nullptr;
 }
 

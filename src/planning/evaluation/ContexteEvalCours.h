@@ -150,4 +150,10 @@ class TContexteEvalCours : public TContexteEval {
   std::map<TypeCleLiens, TypeLiensParJour> FLiensParJour;
 };
 
+// The course context a course constraint is evaluated in (the placement engine's context of a course evaluation).
+inline TContexteEvalCours& ContexteEvalCours(TContexteEval& AContexte) {
+  return static_cast<TContexteEvalCours&>(AContexte);
+}
+inline TContexteEvalCours& ContexteEvalCours(TContexteEval* AContexte) { return ContexteEvalCours(*AContexte); }
+
 }  // namespace korvo

@@ -10,7 +10,6 @@
 namespace korvo {
 
 namespace {
-TContexteEvalCours& ContexteCours(TContexteEval* AContexte) { return static_cast<TContexteEvalCours&>(*AContexte); }
 TypeHoraire Horaire(uint32_t AValeur) { return static_cast<TypeHoraire>(std::min<uint32_t>(AValeur, INT32_MAX)); }
 }  // namespace
 
@@ -27,7 +26,7 @@ TContrainteDemiPension::TContrainteDemiPension(TContexteEval* AContexte, TRessou
 TContrainteDemiPension::~TContrainteDemiPension() = default;
 
 TypeDomaine TContrainteDemiPension::DomaineRessource() const {
-  return ContexteCours(FContexte).GetDomaineRessource(FRessource->DomainePresence);
+  return ContexteEvalCours(FContexte).GetDomaineRessource(FRessource->DomainePresence);
 }
 
 TypeHoraire TContrainteDemiPension::PremierDebut() const {
@@ -37,7 +36,7 @@ TypeHoraire TContrainteDemiPension::PremierDebut() const {
 
 bool TContrainteDemiPension::Applicable() {
   FGrilleDP.InitVide();
-  const TParametresDemiPension& dp = *ContexteCours(FContexte).MasterZK().Base().ParametresDemiPension;
+  const TParametresDemiPension& dp = *ContexteEvalCours(FContexte).MasterZK().Base().ParametresDemiPension;
   FDebutDemiPension = Horaire(dp.GetDebut());
   FFinDemiPension = Horaire(dp.GetFin());
   FDureeService = Horaire(dp.GetDuree());
@@ -123,7 +122,7 @@ void TContrainteDemiPension::CalculerDiagnostic(const TypeCoordGrille& ACoord, T
 
 TypeListeContraintes TMetaContrainteDemiPension::GenererContraintes(TContexteEval& AContexte) {
   TypeListeContraintes liste;
-  const TBaseXiZK& base = ContexteCours(&AContexte).MasterZK().Base();
+  const TBaseXiZK& base = ContexteEvalCours(&AContexte).MasterZK().Base();
   for (TRessourceEvaluee* r : AContexte.RessourcesEvaluees()) {
     auto* ressource = static_cast<TRessourceEvalueeZK*>(r);
     if (DemiPensionConcerne(base, ressource->FContenu.Genre))

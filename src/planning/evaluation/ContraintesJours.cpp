@@ -12,7 +12,6 @@
 namespace korvo {
 
 namespace {
-TContexteEvalCours& ContexteCours(TContexteEval* AContexte) { return static_cast<TContexteEvalCours&>(*AContexte); }
 bool DansMasque(int32_t AJour) { return AJour >= 0 && AJour < NombreJoursMasqueDJT; }
 }  // namespace
 
@@ -21,7 +20,7 @@ bool DansMasque(int32_t AJour) { return AJour >= 0 && AJour < NombreJoursMasqueD
 TContrainteDJT::TContrainteDJT(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource, int32_t ASeuilJour,
                                int32_t ASeuilDemiJour)
     : TContrainteCousins(AContexte, ARessource, false), FSeuilJour(ASeuilJour), FSeuilDemiJour(ASeuilDemiJour) {
-  const TBaseXiZK& base = ContexteCours(AContexte).MasterZK().Base();
+  const TBaseXiZK& base = ContexteEvalCours(AContexte).MasterZK().Base();
   const TParametresDemiPension& dp = *base.ParametresDemiPension;
   if (DemiPensionConcerne(base, ARessource->FContenu.Genre)) {
     FDebutMidi = static_cast<TypeHoraire>(dp.GetDebut());
@@ -230,7 +229,7 @@ void TContrainteMaxPresenceAnnuelle::CalculerDiagnostic(const TypeCoordGrille& A
   if (FSommeJours >= FSeuilJours) {
     const TypeDomaine& E = FContexte->DomaineEvalue();
     const TypeDomaine presence =
-        FRessource->DomainePresence + (E - ContexteCours(FContexte).ContenuCoursEvalue().DomainePotentiel);
+        FRessource->DomainePresence + (E - ContexteEvalCours(FContexte).ContenuCoursEvalue().DomainePotentiel);
     const TypeDomaine semaines = (ADiagCible.DomaineDiag() * presence) - FJours[static_cast<size_t>(ACoord.Jour)];
     if (semaines.EstVide()) return;
     TypeElementDiagnostic e;

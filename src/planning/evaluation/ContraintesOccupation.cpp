@@ -11,10 +11,6 @@
 
 namespace korvo {
 
-namespace {
-TContexteEvalCours& ContexteCours(TContexteEval* AContexte) { return static_cast<TContexteEvalCours&>(*AContexte); }
-}  // namespace
-
 // ---- Occupation ----
 
 void TContrainteSuperposition::ContribuerCousinageFixe(TCousinage& ACousinage) {
@@ -59,7 +55,7 @@ TypeListeContraintes TMetaContrainteSuperposition::GenererContraintes(TContexteE
 
 bool TContrainteJourFerie::Appliquer() {
   FDomaineOuFerie = {};
-  TBaseXiZK& base = ContexteCours(FContexte).MasterZK().Base();
+  TBaseXiZK& base = ContexteEvalCours(FContexte).MasterZK().Base();
   const TDateTime premiere = base.ParametresTemps->GetPremiereDate();
   const int32_t joursOuvres = FContexte->GrilleMaster().FNbJours;
   bool ajout = false;
@@ -97,7 +93,7 @@ TypeListeContraintes TMetaContrainteJourFerie::GenererContraintes(TContexteEval&
 
 bool TContrainteRecreation::Appliquer() {
   FRecres.clear();
-  const TParametresDemiPension* dp = ContexteCours(FContexte).MasterZK().Base().ParametresDemiPension;
+  const TParametresDemiPension* dp = ContexteEvalCours(FContexte).MasterZK().Base().ParametresDemiPension;
   if (!dp) return false;
   for (int32_t p = 1; p <= 4; ++p)
     if (dp->GetPauseActive(static_cast<TypePause>(p))) FRecres.push_back(dp->GetPausePlace(static_cast<TypePause>(p)));
@@ -118,7 +114,7 @@ void TContrainteRecreation::CalculerDiagnostic(const TypeCoordGrille& ACoord, TD
 
 TypeListeContraintes TMetaContrainteRecreation::GenererContraintes(TContexteEval& AContexte) {
   TypeListeContraintes liste;
-  if (ContexteCours(&AContexte).ContenuCoursEvalue().RespecterPauses)
+  if (ContexteEvalCours(&AContexte).ContenuCoursEvalue().RespecterPauses)
     AjouterContrainte(liste, std::make_unique<TContrainteRecreation>(&AContexte));
   return liste;
 }

@@ -11,7 +11,6 @@ namespace korvo {
 
 namespace {
 
-TContexteEvalCours& ContexteCours(TContexteEval& AContexte) { return static_cast<TContexteEvalCours&>(AContexte); }
 const TypeRessource& Contenu(const TRessourceEvaluee* ARessource) {
   return static_cast<const TRessourceEvalueeZK*>(ARessource)->FContenu;
 }
@@ -27,7 +26,7 @@ bool CompteDansLesMaxima(const TRessourceEvaluee* ARessource, const TCousinage& 
   return cousine && cousine->Genre == TypeGenreRessource::Classe;
 }
 const TypeMatiere* Matiere(TContexteEval& AContexte, uint32_t ANumero) {
-  return ContexteCours(AContexte).MasterZK().Base().XiMatiere->Contenu(ANumero);
+  return ContexteEvalCours(AContexte).MasterZK().Base().XiMatiere->Contenu(ANumero);
 }
 // The set of one subject when the chosen maximum is set.
 void MatiereAvecMaximum(TContexteEval& AContexte, uint32_t ANumero, bool AJour, TypeEnsembleCardinal& AMatieres) {
@@ -139,7 +138,7 @@ bool TContrainteMaxHoraireSemaineMatiere::AccepterCousinage(const TCousinage& AC
 TypeListeContraintes TMetaContrainteMatiere::GenererContraintes(TContexteEval& AContexte) {
   TypeListeContraintes liste;
   TypeEnsembleCardinal matieres;
-  GetMatieresConcernees(AContexte, ContexteCours(AContexte).ContenuCoursEvalue().NumeroMatiere, matieres);
+  GetMatieresConcernees(AContexte, ContexteEvalCours(AContexte).ContenuCoursEvalue().NumeroMatiere, matieres);
   if (matieres.Count() == 0) return liste;
   for (TRessourceEvaluee* r : AContexte.RessourcesEvaluees())
     if (r->GetCategorie() == TypeCategorieCousinage::cParSuperposition && EstClasseOuPartie(Contenu(r).Genre))
@@ -151,7 +150,7 @@ void TMetaContrainteIncompatibiliteMatiere::GetMatieresConcernees(TContexteEval&
                                                                   TypeEnsembleCardinal& AMatieres) {
   AMatieres.Clear();
   for (uint32_t m :
-       ContexteCours(AContexte).MasterZK().Base().XiRelationMatieres->ListeMatieresIncompatibles(ANumeroMatiere))
+       ContexteEvalCours(AContexte).MasterZK().Base().XiRelationMatieres->ListeMatieresIncompatibles(ANumeroMatiere))
     AMatieres.Add(m);
 }
 

@@ -16,8 +16,7 @@ namespace korvo {
 
 namespace {
 
-TContexteEvalCours& ContexteCours(TContexteEval& AContexte) { return static_cast<TContexteEvalCours&>(AContexte); }
-TBaseXiZK& BaseDe(TContexteEval& AContexte) { return ContexteCours(AContexte).MasterZK().Base(); }
+TBaseXiZK& BaseDe(TContexteEval& AContexte) { return ContexteEvalCours(AContexte).MasterZK().Base(); }
 const TRequetesSites& RequetesSitesDe(TContexteEval& AContexte) { return *RequetesZK(BaseDe(AContexte))->Sites; }
 
 template <class T>
@@ -491,7 +490,7 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
   x.HoraireFin = AHoraireFin;
   x.Cousinage = &ACousinage;
   // Days outside the master grid are never asked.
-  TContexteMasterZK& master = ContexteCours(*FContexte).MasterZK();
+  TContexteMasterZK& master = ContexteEvalCours(*FContexte).MasterZK();
   const uint32_t evaluee = RessourceZK()->FNumero;
   const uint32_t cousine =
       ACousinage.RessourceCousine ? static_cast<TRessourceZK*>(ACousinage.RessourceCousine)->FNumero : 0;

@@ -11,7 +11,6 @@
 namespace korvo {
 
 namespace {
-TContexteEvalCours& ContexteCours(TContexteEval& AContexte) { return static_cast<TContexteEvalCours&>(AContexte); }
 bool ValeursEvaluees(TContexteEval& AContexte) { return AContexte.ContexteMaster()->EvaluerValeursPlaces(); }
 }  // namespace
 
@@ -27,7 +26,7 @@ TContrainteSuperposerTD::TContrainteSuperposerTD(TContexteEval* AContexte, TRess
 TContrainteSuperposerTD::~TContrainteSuperposerTD() = default;
 
 bool TContrainteSuperposerTD::Appliquer() {
-  TContexteEvalCours& contexte = ContexteCours(*FContexte);
+  TContexteEvalCours& contexte = ContexteEvalCours(*FContexte);
   TContexteMasterZK& master = contexte.MasterZK();
   TBaseXiZK& base = master.Base();
   const TypeDomaine& E = FContexte->DomaineEvalue();
@@ -73,7 +72,7 @@ TypeListeContraintes TMetaContrainteSuperposerTD::GenererContraintes(TContexteEv
 
 TContrainteValeurPlace::TContrainteValeurPlace(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource)
     : TContrainteCousins(AContexte, ARessource, false) {
-  TBaseXiZK& base = ContexteCours(*AContexte).MasterZK().Base();
+  TBaseXiZK& base = ContexteEvalCours(*AContexte).MasterZK().Base();
   FEvalRess = std::make_unique<TEvalRess>(*base.ParametresTemps, *base.ParametresDemiPension, AContexte->Recycleur());
   FEvalRess->Initialiser(ARessource->FContenu.Genre);
   const TypeDomaine& E = AContexte->DomaineEvalue();
@@ -94,7 +93,7 @@ void TContrainteValeurPlace::ContribuerCousinageFixe(TCousinage& ACousinage) {
 
 void TContrainteValeurPlace::CalculerValeur(const TypeCoordGrille& ACoord, TValeurPlace& AValeurCible) {
   const auto place = static_cast<int32_t>(FContexte->ContexteMaster()->CoordEnPlace(ACoord));
-  const TypePonderationsCalculateur& ponderations = ContexteCours(*FContexte).MasterZK().PonderationsCalculateur;
+  const TypePonderationsCalculateur& ponderations = ContexteEvalCours(*FContexte).MasterZK().PonderationsCalculateur;
   TypeIntegerParSemaine valeurs{};
   FEvalRess->ValeursDeLaPlace(place, FContexte->DomaineEvalue(), ponderations, FContexte->DureeEvaluee(), valeurs);
   static_cast<TValeurPlaceCours&>(AValeurCible)

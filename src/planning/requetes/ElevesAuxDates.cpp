@@ -13,7 +13,7 @@ namespace korvo {
 
 namespace {
 
-bool EstNulle(TDateTime ADate) { return ADate == TDateTime(); }
+bool EstDateNulle(TDateTime ADate) { return ADate == TDateTime(); }
 
 // Every stay, whatever its dates.
 constexpr uint64_t PeriodeSansDate = std::numeric_limits<uint64_t>::max();
@@ -42,7 +42,7 @@ TElevesAuxDates::TRessource& TElevesAuxDates::Ressource(uint32_t ARessource) {
     cle.NumeroRessource = p;
     for (const auto* a : FRequetes.XiRelationRessourceEleve->IndexNumeroRessource->ArticlesDeCle(cle, 1)) {
       const TypeRelationRessourceEleve& s = a->Contenu;
-      const TRessource::TSejour sejour{s.NumeroEleve, EstNulle(s.DateEntree), EstNulle(s.DateSortie),
+      const TRessource::TSejour sejour{s.NumeroEleve, EstDateNulle(s.DateEntree), EstDateNulle(s.DateSortie),
                                        DatePart(s.DateEntree), DatePart(s.DateSortie)};
       r.Sejours.push_back(sejour);
       if (!sejour.SansEntree) r.Entrees.push_back(sejour.Entree);
@@ -65,7 +65,7 @@ uint64_t TElevesAuxDates::Periode(const TRessource& ARessource, TDateTime AJour)
 
 const std::vector<uint32_t>& TElevesAuxDates::ElevesDePeriode(TRessource& ARessource, TDateTime ADate,
                                                               bool ATousSansDate, uint64_t& APeriode) {
-  const bool tous = ATousSansDate && EstNulle(ADate);
+  const bool tous = ATousSansDate && EstDateNulle(ADate);
   const TDateTime jour = DatePart(ADate);
   APeriode = tous ? PeriodeSansDate : Periode(ARessource, jour);
   const auto [it, nouvelle] = ARessource.ParPeriode.try_emplace(APeriode);
@@ -92,7 +92,7 @@ bool TElevesAuxDates::EnCommun(uint32_t ARessourceA, TypeJourZK AJourA, int32_t 
   const TDateTime dateA = TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, AJourA, ASemaineA);
   const TDateTime dateB = TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, AJourB, ASemaineB);
   // As the query: every student of A when its date is 0, but B's stays always taken on B's day.
-  const TCle cle{ARessourceA, ARessourceB, EstNulle(dateA) ? PeriodeSansDate : Periode(a, DatePart(dateA)),
+  const TCle cle{ARessourceA, ARessourceB, EstDateNulle(dateA) ? PeriodeSansDate : Periode(a, DatePart(dateA)),
                  Periode(b, DatePart(dateB))};
   if (const auto it = FReponses.find(cle); it != FReponses.end()) return it->second;
   uint64_t periode = 0;

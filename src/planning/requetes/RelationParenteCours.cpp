@@ -14,8 +14,6 @@ namespace korvo {
 
 namespace {
 
-TBaseXiZK& Base() { return BaseZKEnCours(); }
-
 bool EstPlace(const TypeCours& ACours) { return EtatPlace(ACours.Etat); }
 
 // The relation rows of a parent, in the order of its index.
@@ -33,7 +31,7 @@ uint32_t RelationDeFils(TBaseXiZK& ABase, uint32_t AFils) {
 
 // The record of the current course's parent (the course itself for a parent); false when none is reached.
 bool LirePere(TypeCours& APere) {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   TCurseurSauve<TypeCours> coursSauve(base.XiCours);
   TCurseurSauve<TypeRelationParenteCours> relationSauvee(base.XiRelationParenteCours);
   if (!AccederCoursPereDuCoursCourant()) return false;
@@ -76,7 +74,7 @@ TypeDomaine SemainesPlacees(W&& AParcourir) {
 // The routine on the given course, made current meanwhile; its answer is empty when the course does not exist.
 template <class F>
 TypeDomaine SurCours(uint32_t ANumeroCours, F&& ARoutine) {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   TCurseurSauve<TypeCours> coursSauve(base.XiCours);
   if (!base.XiCours->Curseur()->Acceder(ANumeroCours)) return TypeDomaine();
   return ARoutine();
@@ -85,14 +83,14 @@ TypeDomaine SurCours(uint32_t ANumeroCours, F&& ARoutine) {
 }  // namespace
 
 std::vector<uint32_t> TRelationParenteCours::Liste(uint32_t ANumeroCours) {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   std::vector<uint32_t> lignes = RelationsDePere(base, ANumeroCours);
   if (const uint32_t ligne = RelationDeFils(base, ANumeroCours)) lignes.push_back(ligne);
   return lignes;
 }
 
 bool AccederPremierCoursFilsDuCoursCourant() {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   auto* cours = base.XiCours->Curseur();
   const std::vector<uint32_t> lignes = RelationsDePere(base, cours->NumeroCourant());
   if (lignes.empty()) return false;
@@ -102,7 +100,7 @@ bool AccederPremierCoursFilsDuCoursCourant() {
 }
 
 uint32_t NumeroCoursPereDuCoursCourant() {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   const auto* cours = base.XiCours->Curseur();
   if (cours->Contenu.ParenteCours != CoursFils) return cours->NumeroCourant();
   const TypeRelationParenteCours* relation =
@@ -148,7 +146,7 @@ int32_t NombreSemainesCoursFreresDuCoursCourant() {
 }
 
 int32_t NombreCoursFilsDuCoursCourant() {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   return RequetesZK(base)->Cours->NombreCoursFils(base.XiCours->Curseur()->NumeroCourant());
 }
 
@@ -165,7 +163,7 @@ int32_t NombreCoursFilsNonPlacesDuCoursCourant() {
 }
 
 bool PourCoursFreresDuCoursCourant(const TRappelCurseurs& ARappel, void* AData, bool AAvecCoursCourant) {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   auto* cours = base.XiCours->Curseur();
   if (cours->Contenu.ParenteCours != CoursFils) return false;
   const uint32_t courant = cours->NumeroCourant();
@@ -186,7 +184,7 @@ bool PourCoursFreresDuCoursCourant(const TRappelCurseurs& ARappel, void* AData, 
 }
 
 bool PourRelationsParenteCoursCourant(const TRappelCurseurs& ARappel, void* AData) {
-  TBaseXiZK& base = Base();
+  TBaseXiZK& base = BaseZKEnCours();
   std::vector<uint32_t> lignes = TRelationParenteCours::Liste(base.XiCours->Curseur()->NumeroCourant());
   std::sort(lignes.begin(), lignes.end());
   lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());

@@ -17,7 +17,7 @@ namespace korvo {
 namespace {
 
 template <class It>
-auto Parcourir(It&& it) {
+auto ParcourirListe(It&& it) {
   std::vector<decltype(it->Current())> v;
   for (auto x : *it) v.push_back(x);
   return v;
@@ -85,9 +85,9 @@ TEST(MappingsListesTest, ClesParPaireSigneeEtValeursParLongueurPuisElements) {
   m.AddTo({0, -3}, 2);
   m.AddTo({-1, 100}, 8);
   m.AddTo({0, -3}, 6);
-  EXPECT_EQ(Parcourir(m.Keys(false, false)), (std::vector<TypeDeuxIntegers>{{-1, 100}, {0, -3}, {0, 3}, {2, -5}}));
+  EXPECT_EQ(ParcourirListe(m.Keys(false, false)), (std::vector<TypeDeuxIntegers>{{-1, 100}, {0, -3}, {0, 3}, {2, -5}}));
   // Values by length, then element by element (signed): [1], [4], [8], [2, 6].
-  EXPECT_EQ(Parcourir(m.Keys(true, false)), (std::vector<TypeDeuxIntegers>{{2, -5}, {0, 3}, {-1, 100}, {0, -3}}));
+  EXPECT_EQ(ParcourirListe(m.Keys(true, false)), (std::vector<TypeDeuxIntegers>{{2, -5}, {0, 3}, {-1, 100}, {0, -3}}));
   // A list that grows moves in the value order.
   m.AddTo({2, -5}, 0);
   m.AddTo({2, -5}, 0);

@@ -51,7 +51,7 @@ class TContrainteCousinsEssai : public TContrainteCousins {
   std::vector<TypeDomaine> Enregistres;
 };
 
-struct Banc {
+struct BancContrainte {
   TContexteMasterEssai Master{5, 12, De(1, 20)};
   TContexteEvalEssai Contexte{Master, 1, 2};
   TRessourceEvaluee* Ressource = Contexte.AjouterRessource(4);
@@ -63,7 +63,7 @@ struct Banc {
 };
 
 TEST(CalContrainteTest, ParcoursParDependanceEtDependancesGereesParDefaut) {
-  Banc b;
+  BancContrainte b;
   b.Cousin(10, Dep::cNonPlace, CoordHorsGrille(), De(1, 3), De(1, 3));
   b.Cousin(11, Dep::cHorsDomaine, {1, 1}, De(30, 31), DomaineVide);
   b.Cousin(12, Dep::cSynchrone, {1, 1}, De(1, 3), De(1, 3));
@@ -107,7 +107,7 @@ TEST(CalContrainteTest, MemeJourExigeLeJourDansLaGrilleDEvaluation) {
 }
 
 TEST(CalContrainteTest, GenantsDejaDirectsEtSurDiagnostic) {
-  Banc b;
+  BancContrainte b;
   TCousinage* c = b.Cousin(13, Dep::cFixe, {2, 4}, De(1, 6), De(1, 6));
   b.Contexte.AjouterGenantDirect({2, 4}, 13, De(1, 2));
   b.Contexte.AjouterGenantDirect({2, 4}, 99, De(3, 4));
@@ -133,7 +133,7 @@ TEST(CalContrainteTest, GenantsDejaDirectsEtSurDiagnostic) {
 
 // A constraint that keeps no obstructions per place still gets each cousin's weeks less the direct ones.
 TEST(CalContrainteTest, SansGenantsParPlaceLesSemainesRestentRendues) {
-  Banc b;
+  BancContrainte b;
   b.Cousin(13, Dep::cFixe, {2, 4}, De(1, 6), De(1, 6));
   b.Contexte.AjouterGenantDirect({2, 4}, 13, De(1, 2));
   TContrainteCousinsEssai c(&b.Contexte, b.Ressource, false);

@@ -22,7 +22,7 @@ using essais::TContexteEvalEssai;
 using essais::TContexteMasterEssai;
 using essais::TRessourceEvalueeEssai;
 
-struct Banc {
+struct BancCumul {
   TContexteMasterEssai Master{5, 12};
   TContexteEvalEssai Contexte{Master, 1, 1};
   TRessourceEvalueeEssai* Ressource = Contexte.AjouterRessource(4);
@@ -37,7 +37,7 @@ struct Banc {
 };
 
 TEST(CalCumulTest, IncrementsNulsEtMaximum) {
-  Banc b;
+  BancCumul b;
   TCumul c{};
   c.FRessource = b.Ressource;
   c.Incrementer(b.Elle, De(1, 3), 0);
@@ -71,7 +71,7 @@ TEST(CalCumulTest, IncrementsNulsEtMaximum) {
 }
 
 TEST(CalCumulTest, Homogeneite) {
-  Banc b;
+  BancCumul b;
   b.Ressource->Couvrantes = {5};
   TCumul c{};
   c.FRessource = b.Ressource;
@@ -106,7 +106,7 @@ TEST(CalCumulTest, Homogeneite) {
 }
 
 TEST(CalCumulTest, CumulsParPositionEtDetails) {
-  Banc b;
+  BancCumul b;
   TCousinage* x = b.Cousin(30, b.Elle);
   TCousinage* y = b.Cousin(31, b.Autre);
   TCumuls avec(3, b.Ressource);
@@ -146,7 +146,7 @@ TEST(CalCumulTest, CumulsParPositionEtDetails) {
 // Tables of cumuls on one recycler in turn: each takes back the blocks of cumuls and details the previous one gave
 // back and answers like a table on fresh memory.
 TEST(CalCumulTest, CumulsSurZonesRecycleesCommeNeufs) {
-  Banc b;
+  BancCumul b;
   std::vector<TCousinage*> cousins;
   for (uint32_t n = 0; n < 6; ++n) cousins.push_back(b.Cousin(30 + n, n % 2 ? b.Autre : b.Elle));
   const TypeGrille g = TypeGrille::Master(5, 12);
@@ -183,7 +183,7 @@ TEST(CalCumulTest, CumulsSurZonesRecycleesCommeNeufs) {
 }
 
 TEST(CalCumulTest, CumulPartageCopieALaPremiereEcriture) {
-  Banc b;
+  BancCumul b;
   TCousinage* x = b.Cousin(30, b.Elle);
   TCousinage* y = b.Cousin(31, b.Autre);
   TCumuls cumuls(3, b.Ressource);
@@ -220,7 +220,7 @@ TEST(CalCumulTest, CumulPartageCopieALaPremiereEcriture) {
 // of 0, negative or saturating now and then, cousins covered or not, stray bits outside weeks 1-52, weeks lost at
 // the place or not), with and without details. When the shortcut declines, nothing is made.
 TEST(CalCumulTest, CumulDeduitDuJourCommeAjouteParPart) {
-  Banc b;
+  BancCumul b;
   b.Ressource->Couvrantes = {5};
   std::mt19937_64 alea(5051);
   std::vector<TCousinage*> cousins;

@@ -15,6 +15,9 @@ inline constexpr int32_t PlacesParJourEssai = 22;
 
 inline TDateTime PremiereDateEssai() { return EncoderDate(2026, 8, 31); }
 
+// Weeks ADebut to AFin.
+inline TypeDomaine Semaines(int32_t ADebut, int32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
+
 struct TPlanningRequetes {
   // AUtilisateurConnecte: the connected-user service of the base (none by default).
   explicit TPlanningRequetes(TypeEnsembleJoursZK AJours = JoursLundiAVendredi(),

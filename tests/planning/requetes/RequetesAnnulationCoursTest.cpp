@@ -16,8 +16,6 @@
 namespace korvo::tests {
 namespace {
 
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
-
 class Annulations : public ::testing::Test {
  public:
   // A cancellation at the place (the number of places of a week: unplaced) over the weeks.

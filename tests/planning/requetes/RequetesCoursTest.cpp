@@ -22,8 +22,6 @@ namespace {
 
 using V = std::vector<uint32_t>;
 
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
-
 class Cours : public ::testing::Test {
  protected:
   Cours() {

@@ -25,8 +25,6 @@ namespace {
 
 using V = std::vector<uint32_t>;
 
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
-
 class Demandes : public ::testing::Test {
  public:
   uint32_t Demande(TypeDemandeurDemandeReservation AGenre, uint32_t ADemandeur, TypeEtatDemandeReservation AEtat,

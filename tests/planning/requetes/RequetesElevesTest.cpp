@@ -19,8 +19,6 @@ namespace {
 using V = std::vector<uint32_t>;
 using D = TPlanningRequetes;
 
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
-
 class Eleves : public ::testing::Test {
  protected:
   Eleves() {

@@ -18,8 +18,6 @@ namespace {
 
 using V = std::vector<uint32_t>;
 
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
-
 TypeSitesEtDomaines Trie(TypeSitesEtDomaines AListe) {
   std::sort(AListe.begin(), AListe.end());
   return AListe;

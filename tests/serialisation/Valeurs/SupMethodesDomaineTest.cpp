@@ -9,13 +9,13 @@
 namespace korvo {
 namespace {
 
-TypeDomaine D(std::initializer_list<int> semaines) {
+TypeDomaine DomaineDe(std::initializer_list<int> semaines) {
   TypeDomaine r;
   for (int s : semaines) r.AjouterSemaine(s);
   return r;
 }
 using Z = TMethodesDomaineZK;
-const TDateTime Premiere = EncoderDate(2024, 9, 2);  // a Monday
+const TDateTime PremierLundi = EncoderDate(2024, 9, 2);  // a Monday
 
 TEST(FormatDateFrancaisTest, MotifsFixes) {
   const TDateTime d = EncoderDateHeure(2024, 9, 17, 8, 5, 9, 0);
@@ -34,49 +34,50 @@ TEST(SupMethodesDomaineTest, TextesDeDates) {
   };
   const Cas cas[] = {
       // one week and one day
-      {D({3}), 2, 2, "duau jjjj d mmmm yyyy", "le mardi 17 septembre 2024"},
-      {D({3}), 2, 2, "au dd/mm", "17/09"},
+      {DomaineDe({3}), 2, 2, "duau jjjj d mmmm yyyy", "le mardi 17 septembre 2024"},
+      {DomaineDe({3}), 2, 2, "au dd/mm", "17/09"},
       // a span within one month: the first date loses its month and year
-      {D({1, 2}), 1, 5, "duau d mmmm yyyy", "du 2 au 13 septembre 2024"},
-      {D({1, 2}), 1, 5, "entrele d mmm fyy", "entre le 2 et le 13 sept."},
-      {D({1, 2}), 1, 5, "tiret dd/mm/yyyy", "02/09/2024 - 13/09/2024"},
-      {D({1, 2}), 1, 5, "au dd/mm", "02/09 au 13/09"},
+      {DomaineDe({1, 2}), 1, 5, "duau d mmmm yyyy", "du 2 au 13 septembre 2024"},
+      {DomaineDe({1, 2}), 1, 5, "entrele d mmm fyy", "entre le 2 et le 13 sept."},
+      {DomaineDe({1, 2}), 1, 5, "tiret dd/mm/yyyy", "02/09/2024 - 13/09/2024"},
+      {DomaineDe({1, 2}), 1, 5, "au dd/mm", "02/09 au 13/09"},
       // across two years with an optional year
-      {D({16, 17, 18}), 1, 5, "entrele d mmm fyy", "entre le 16 déc. 24 et le 3 janv. 25"},
-      {D({16, 17, 18}), 1, 5, "duau d mmmm yyyy", "du 16 décembre 2024 au 3 janvier 2025"},
-      {D({5, 6}), 1, 5, "duau d mmmm yyyy", "du 30 septembre au 11 octobre 2024"},
+      {DomaineDe({16, 17, 18}), 1, 5, "entrele d mmm fyy", "entre le 16 déc. 24 et le 3 janv. 25"},
+      {DomaineDe({16, 17, 18}), 1, 5, "duau d mmmm yyyy", "du 16 décembre 2024 au 3 janvier 2025"},
+      {DomaineDe({5, 6}), 1, 5, "duau d mmmm yyyy", "du 30 septembre au 11 octobre 2024"},
       // the empty set
       {DomaineVide, 1, 5, "duau d mmmm yyyy", "?"},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(Z::ToStrDateZK(c.domaine, Premiere, c.jourDeb, c.jourFin, c.format), c.attendu) << c.format;
-  EXPECT_EQ(Z::ToStrDatePremiereSemaineZK(D({3, 5}), Premiere, 1, "le jjjj d mmmm"), "le lundi 16 septembre");
-  EXPECT_EQ(Z::ToStrDatePremiereSemaineZK(DomaineVide, Premiere, 1, "le jjjj d mmmm"), "?");
-  EXPECT_EQ(Z::ToStrDatesZK(D({1, 3, 4}), Premiere, 1, 5, "duau d mmmm"),
+    EXPECT_EQ(Z::ToStrDateZK(c.domaine, PremierLundi, c.jourDeb, c.jourFin, c.format), c.attendu) << c.format;
+  EXPECT_EQ(Z::ToStrDatePremiereSemaineZK(DomaineDe({3, 5}), PremierLundi, 1, "le jjjj d mmmm"),
+            "le lundi 16 septembre");
+  EXPECT_EQ(Z::ToStrDatePremiereSemaineZK(DomaineVide, PremierLundi, 1, "le jjjj d mmmm"), "?");
+  EXPECT_EQ(Z::ToStrDatesZK(DomaineDe({1, 3, 4}), PremierLundi, 1, 5, "duau d mmmm"),
             "du 2 au 6 septembre - du 16 au 27 septembre");
   // The last date never passes the end of the school year.
-  EXPECT_EQ(Z::ToStrDateZK(D({52}), Premiere, 1, 7, "tiret dd/mm/yy"), "25/08/25 - 31/08/25");
+  EXPECT_EQ(Z::ToStrDateZK(DomaineDe({52}), PremierLundi, 1, 7, "tiret dd/mm/yy"), "25/08/25 - 31/08/25");
 }
 
 TEST(SupMethodesDomaineTest, DomainesEtIntervallesDeDates) {
-  const TIntervalDatetimeDynArray intervalles = Z::DomaineEnIntervallesDeDates(Premiere, D({1, 2, 5}));
+  const TIntervalDatetimeDynArray intervalles = Z::DomaineEnIntervallesDeDates(PremierLundi, DomaineDe({1, 2, 5}));
   ASSERT_EQ(intervalles.size(), 2u);
-  EXPECT_EQ(intervalles[0].DateDebut, Premiere);
-  EXPECT_EQ(intervalles[0].DateFin, Premiere + 13);
-  EXPECT_EQ(intervalles[1].DateDebut, Premiere + 28);
-  EXPECT_EQ(Z::IntervallesDeDatesEnDomaine(intervalles, Premiere), D({1, 2, 5}));
-  EXPECT_TRUE(Z::LeDomaineEstIncluDansLIntervalDateTime(D({1, 2}), intervalles, Premiere, 1, 5));
-  EXPECT_FALSE(Z::LeDomaineEstIncluDansLIntervalDateTime(D({1, 3}), intervalles, Premiere, 1, 5));
-  EXPECT_FALSE(Z::LeDomaineEstIncluDansLIntervalDateTime(DomaineVide, intervalles, Premiere, 1, 5));
+  EXPECT_EQ(intervalles[0].DateDebut, PremierLundi);
+  EXPECT_EQ(intervalles[0].DateFin, PremierLundi + 13);
+  EXPECT_EQ(intervalles[1].DateDebut, PremierLundi + 28);
+  EXPECT_EQ(Z::IntervallesDeDatesEnDomaine(intervalles, PremierLundi), DomaineDe({1, 2, 5}));
+  EXPECT_TRUE(Z::LeDomaineEstIncluDansLIntervalDateTime(DomaineDe({1, 2}), intervalles, PremierLundi, 1, 5));
+  EXPECT_FALSE(Z::LeDomaineEstIncluDansLIntervalDateTime(DomaineDe({1, 3}), intervalles, PremierLundi, 1, 5));
+  EXPECT_FALSE(Z::LeDomaineEstIncluDansLIntervalDateTime(DomaineVide, intervalles, PremierLundi, 1, 5));
 }
 
 TEST(SupMethodesDomaineTest, ListeDePairesNumeroDomaine) {
   TypeListeCardinalDomaine l;
-  l.Append({{2, D({1})}, {1, D({5})}, {1, D({3})}});
-  EXPECT_EQ(l.IndexOf({1, D({3})}), 2);
-  EXPECT_LT(l.IndexOf({1, D({4})}), 0);
+  l.Append({{2, DomaineDe({1})}, {1, DomaineDe({5})}, {1, DomaineDe({3})}});
+  EXPECT_EQ(l.IndexOf({1, DomaineDe({3})}), 2);
+  EXPECT_LT(l.IndexOf({1, DomaineDe({4})}), 0);
   l.SortInPlace();
-  EXPECT_EQ(l.GetVal(0).Domaine, D({3}));
+  EXPECT_EQ(l.GetVal(0).Domaine, DomaineDe({3}));
   EXPECT_EQ(l.GetVal(2).Numero, 2u);
 }
 
