@@ -1,7 +1,8 @@
 // The course service's test base: ten places a day, Monday to Friday, a subject, the course service with doubles of
-// the booking-request, grouping, roll-call, cancelled-lesson and family services, of the per-course check and of the
-// operation journal; helpers that create resources, fixed courses and a family, lock weeks, run a batch and read
-// courses, relations and a batch's failures back; the same with a user base and its connected user.
+// the booking-request, grouping, roll-call, cancelled-lesson and family services, of the per-course check (the real
+// one behind it when a suite gives it) and of the operation journal; helpers that create resources, fixed courses and
+// a family, lock weeks, run a batch and read courses, relations and a batch's failures back; the same with a user
+// base and its connected user.
 #pragma once
 
 #include <functional>
@@ -267,15 +268,29 @@ struct TVoisinsCoursEssai {
   TFamilleEssai Familles;
 };
 
-// The verification double: every course has a repair cause while Refuser is set.
+// The per-course check that answers behind the double: none in the services' own suite (every course passes); the
+// suite that runs the course service's tests again under the base verification gives the real one.
+using TFabriqueVerificationReelle = std::unique_ptr<TVerificationCours> (*)(TBaseXiZK&);
+inline TFabriqueVerificationReelle& FabriqueVerificationReelle() {
+  static TFabriqueVerificationReelle fabrique = nullptr;
+  return fabrique;
+}
+
+// The verification double: every course has a repair cause while Refuser is set; otherwise the real check's causes,
+// when there is one.
 class TVerificationEssai : public TVerificationCours {
   KORVO_CLASSE(TVerificationEssai, TVerificationCours)
  public:
-  explicit TVerificationEssai(bool* ARefuser) : FRefuser(ARefuser) {}
-  TypeCausesReparation CausesCours(uint32_t) override { return *FRefuser ? CauseReparation(CoursSansRessource) : 0; }
+  TVerificationEssai(bool* ARefuser, TBaseXiZK& ABase)
+      : FRefuser(ARefuser), FReelle(FabriqueVerificationReelle() ? FabriqueVerificationReelle()(ABase) : nullptr) {}
+  TypeCausesReparation CausesCours(uint32_t ACours) override {
+    if (*FRefuser) return CauseReparation(CoursSansRessource);
+    return FReelle ? FReelle->CausesCours(ACours) : 0;
+  }
 
  private:
   bool* FRefuser;
+  std::unique_ptr<TVerificationCours> FReelle;
 };
 
 // Ten places a day, Monday to Friday; a subject; the course service with its neighbours' doubles; the rights of the
@@ -292,7 +307,7 @@ struct TCoursEssai : TRequetesAvantBaseCours, TBaseServicesEssai, TVoisinsCoursE
     Matiere = Constructeur->MatiereParDefaut;
     TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
     Inscrire(Liste);
-    DefinirVerificationCours(*Xi, std::make_unique<TVerificationEssai>(&RefuserVerification));
+    DefinirVerificationCours(*Xi, std::make_unique<TVerificationEssai>(&RefuserVerification, *Xi));
     auto journal = std::make_unique<TJournalOperationsCoursEssai>();
     Journal = journal.get();
     DefinirJournalOperationsCours(*Xi, std::move(journal));

@@ -392,10 +392,17 @@ class TGenerateur {
       const uint32_t pere =
           CreerCours(TypeParenteCours::CoursPere, ressources, duree, SemainesScolaires, matiere, false);
       ++S.CoursPeres;
+      // The parent off the grid in the state its children give it: placed when both are.
+      bool places = true;
       for (const TypeDomaine& moitie : {premiere, seconde}) {
-        P.Parente(pere, CreerCours(CoursFils, ressources, duree, moitie, matiere, false));
+        const uint32_t fils = CreerCours(CoursFils, ressources, duree, moitie, matiere, false);
+        P.Parente(pere, fils);
+        places = places && Base.XiCours->Contenu(fils)->Etat == Pose;
         ++S.CoursFils;
       }
+      TypeCours p = *Base.XiCours->Contenu(pere);
+      p.Etat = places ? Pose : APoser;
+      Base.XiCours->EcrireArticle(pere, p);
     }
   }
 

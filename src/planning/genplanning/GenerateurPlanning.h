@@ -45,7 +45,8 @@ struct TStatistiquesPlanning {
 // Friday; holidays take four weeks out of the first forty. Each course has a teacher, a room (some a multiple
 // room), and a class, part or group; the greedy placement puts a course at the first place, from a random start,
 // where none of its resources is taken in any of its weeks, nor a class and one of its parts, a group and its
-// classes or their parts, two parts of different partitions of one class, or a multiple room and its rooms. Then every
+// classes or their parts, two parts of different partitions of one class, or a multiple room and its rooms; a parent,
+// off the grid, is Pose when both its children are placed, else APoser. Then every
 // course is made and last changed by the user copy "Administrateur", one placed course in ten wishes its own place and
 // one placed simple course in twenty-five is cancelled for its first week with all its resources. Teachers and
 // students take the base's first civility (one "M." is made for a base without any); a mobile course that could not be

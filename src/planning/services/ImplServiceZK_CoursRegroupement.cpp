@@ -18,6 +18,7 @@
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_Site.h"
+#include "planning/services/EtatsCoursRegroupes.h"
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ImplServiceZK_CoursInterne.h"
 #include "planning/services/ResultatBase.h"
@@ -88,11 +89,7 @@ void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableau& ATableauCo
           D |= Difference(NonCompactable);
         if (AEstMobile && siennes != ressources) D |= Difference(NonEvaluable);
       }
-      if (c.Etat == Pose) {
-        if (pere.Etat == Impose) pere.Etat = Pose;
-      } else if (c.Etat != Impose) {
-        pere.Etat = APoser;
-      }
+      pere.Etat = EtatPereRegroupement(pere.Etat, c.Etat);
       pere.DomainePotentiel = pere.DomainePotentiel + c.DomainePotentiel;
       pere.DomaineCours = pere.DomaineCours + c.DomaineCours;
       pere.NombreSemaines += c.NombreSemaines;

@@ -7,6 +7,7 @@
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
+#include "planning/evaluation/PlacementCours.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesRessources.h"
@@ -23,6 +24,7 @@
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/EtatsCoursRegroupes.h"
 #include "planning/services/RoutinesServicesRessource.h"
 #include "planning/services/ServiceZK_DemiPension.h"
 #include "planning/verification/VerificationArticles.h"
@@ -310,6 +312,37 @@ void VerifierDoublonsSalles(TBaseXiZK& base, uint32_t cours) {
   }
 }
 
+// The father's relations refreshed from its children by the course service; its refusal journalled.
+void MettreAJourRelationsPere(TBaseXiZK& base, uint32_t pere) {
+  try {
+    TRef<IServiceCours> service = ServiceCours(base);
+    if (!service) throw Exception("Service des cours absent");
+    service->MAJRelationsCoursPourPere(pere);
+  } catch (const std::exception&) {
+    Journaliser("Mise à jour des relations du cours père", pere);
+  }
+}
+
+// Step 9, for a child: its relation weeks are reported to its father, whose relations with a resource hold every
+// week its children's relations with it hold (as the course service rebuilds them); a father short of them has its
+// relations rebuilt from its children.
+void VerifierRelationsDansLePere(TBaseXiZK& base, uint32_t cours) {
+  const uint32_t pere = base.XiRelationParenteCours->GetCoursPere(cours);
+  if (pere == 0 || !base.XiCours->ArticleExiste(pere)) return;
+  std::map<uint32_t, TypeDomaine> duPere;
+  for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(pere)) {
+    const TypeRelationCours& rel = *base.XiRelationCours->Contenu(relation);
+    duPere[rel.NumeroRessource] = duPere[rel.NumeroRessource] + rel.DomaineRelation;
+  }
+  for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
+    const TypeRelationCours& rel = *base.XiRelationCours->Contenu(relation);
+    if (rel.DomaineRelation <= duPere[rel.NumeroRessource]) continue;
+    EnregistrerCauseReparation(base, DomaineRelationFilsInvalide, TypeCibleCause::Cours, cours);
+    if (ContexteTests().Corriger) MettreAJourRelationsPere(base, pere);
+    return;
+  }
+}
+
 // Step 9: relations to a missing resource, duplicate rooms, and relation weeks outside the course's.
 void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
   for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
@@ -321,8 +354,13 @@ void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
   }
   VerifierDoublonsSalles(base, cours);
   const TypeCours& c = *base.XiCours->Contenu(cours);
-  const TypeDomaine semaines = c.DomainePotentiel + c.DomaineCours;
+  TypeDomaine semaines = c.DomainePotentiel + c.DomaineCours;
   const bool fils = c.ParenteCours == CoursFils;
+  // A mobile child's potential weeks leave out its placed siblings' weeks, and the course service never cuts its
+  // relations to them: its relations stay within its family's weeks.
+  if (fils && c.CoursMobile)
+    if (const TypeCours* pere = base.XiCours->Contenu(base.XiRelationParenteCours->GetCoursPere(cours)))
+      semaines = semaines + pere->DomainePotentiel + pere->DomaineCours;
   for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
     const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
     if (rel.DomaineRelation <= semaines) continue;
@@ -333,6 +371,7 @@ void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
     corrigee.DomaineRelation = rel.DomaineRelation * semaines;
     std::ignore = Ecrire(*base.XiRelationCours, relation, corrigee, "Relation du cours");
   }
+  if (fils) VerifierRelationsDansLePere(base, cours);
 }
 
 }  // namespace
@@ -377,6 +416,98 @@ void VerifierCompactabilite(TBaseXiZK& base, uint32_t cours) {
   if (ContexteTests().Corriger) Compacter(base, cours);
 }
 
+// The children of a father that exist.
+std::vector<uint32_t> FilsExistants(TBaseXiZK& base, uint32_t pere) {
+  std::vector<uint32_t> r;
+  for (uint32_t f : base.XiRelationParenteCours->ListeCoursFils(pere))
+    if (base.XiCours->ArticleExiste(f)) r.push_back(f);
+  return r;
+}
+
+// Step 8 from a child's side: the mobility and splitting of its father.
+void VerifierCommeSonPere(TBaseXiZK& base, uint32_t fils) {
+  const TypeCours* pere = base.XiCours->Contenu(base.XiRelationParenteCours->GetCoursPere(fils));
+  if (!pere) return;
+  const bool mobile = pere->CoursMobile;
+  const TypeGenreFractionnement fractionnement = pere->Fractionnement;
+  TReparationCours reparation(base, fils);
+  reparation.Mobilite(mobile);
+  reparation.Fractionnement(fractionnement);
+}
+
+// Step 3: a family whose children hold no resource relation, when the father's potential weeks are not the whole
+// year and do not hold its children's weeks (CoursSansRessource); under Corriger its locked children and father
+// (Impose, TjsPose) become Pose, the father's state then taken again from its children (step 7) and its potential
+// weeks widened (step 8).
+void VerifierFilsSansRessource(TBaseXiZK& base, uint32_t pere) {
+  const std::vector<uint32_t> fils = FilsExistants(base, pere);
+  if (fils.empty()) return;
+  const TypeCours& p = *base.XiCours->Contenu(pere);
+  if (p.DomainePotentiel == DomaineAnneeComplete) return;
+  TypeDomaine semaines;
+  for (uint32_t f : fils) {
+    if (!base.XiRelationCours->ChercherParNumeroCours(f).empty()) return;
+    const TypeCours& c = *base.XiCours->Contenu(f);
+    semaines = semaines + c.DomaineCours + c.DomainePotentiel;
+  }
+  if (semaines <= p.DomainePotentiel) return;
+  EnregistrerCauseReparation(base, CoursSansRessource, TypeCibleCause::Cours, pere);
+  if (!ContexteTests().Corriger) return;
+  for (uint32_t n : fils) {
+    TypeCours c = *base.XiCours->Contenu(n);
+    if (c.Etat != Impose && c.Etat != TjsPose) continue;
+    c.Etat = Pose;
+    std::ignore = Ecrire(*base.XiCours, n, c, "Déverrouillage du cours");
+  }
+  TypeCours c = *base.XiCours->Contenu(pere);
+  if (c.Etat == Impose || c.Etat == TjsPose) {
+    c.Etat = Pose;
+    std::ignore = Ecrire(*base.XiCours, pere, c, "Déverrouillage du cours");
+  }
+}
+
+// Steps 6 to 8 for a father, from its children: the protection and owner of one of them when the father is
+// protected (a free father, as the grouping of simple courses makes it, keeps its owner); off the grid, in the
+// state its children give it (the placement engine's merge, or the grouping's rule for a family it made); its
+// weeks the union of its children's (none also for a mobile father, as the grouping makes it), its potential
+// weeks holding theirs and its own, its week count their sum; each child with the father's mobility and splitting.
+void VerifierPere(TBaseXiZK& base, uint32_t pere) {
+  const std::vector<uint32_t> fils = FilsExistants(base, pere);
+  if (fils.empty()) return;
+  TReparationCours reparation(base, pere);
+  const TypeCours* p = base.XiCours->Contenu(pere);
+  if (p->Protection != AccesLibre) {
+    const bool commeUnFils = std::any_of(fils.begin(), fils.end(), [&](uint32_t f) {
+      const TypeCours& c = *base.XiCours->Contenu(f);
+      return c.Protection == p->Protection && c.Proprietaire == p->Proprietaire;
+    });
+    const TypeCours& premier = *base.XiCours->Contenu(fils.front());
+    if (!commeUnFils) reparation.Protection(premier.Protection, premier.Proprietaire);
+  }
+  reparation.Place(base.ParametresTemps->GetPlacesParSemaine());
+  TypeEtatCours moteur = NonPlacable, regroupement = Impose;
+  TypeDomaine semaines, potentielles;
+  int32_t nombre = 0;
+  for (uint32_t f : fils) {
+    const TypeCours& c = *base.XiCours->Contenu(f);
+    moteur = FusionnerEtatsCours(moteur, c.Etat);
+    regroupement = EtatPereRegroupement(regroupement, c.Etat);
+    semaines = semaines + c.DomaineCours;
+    potentielles = potentielles + c.DomainePotentiel;
+    nombre += c.NombreSemaines;
+  }
+  p = base.XiCours->Contenu(pere);
+  if (p->Etat != moteur && p->Etat != regroupement) reparation.Etat(moteur);
+  p = base.XiCours->Contenu(pere);
+  if (!(p->DomaineCours == semaines) && !(p->CoursMobile && p->DomaineCours.EstVide()))
+    reparation.DomaineCours(semaines);
+  p = base.XiCours->Contenu(pere);
+  if (!(potentielles + p->DomaineCours <= p->DomainePotentiel))
+    reparation.DomainePotentiel(p->DomainePotentiel + potentielles + p->DomaineCours);
+  reparation.NombreSemaines(nombre);
+  for (uint32_t f : fils) VerifierCommeSonPere(base, f);
+}
+
 }  // namespace
 
 void VerifierCoursCourant(TBaseXiZK& base, uint32_t cours) {
@@ -396,20 +527,20 @@ void VerifierCoursCourant(TBaseXiZK& base, uint32_t cours) {
     c = base.XiCours->Contenu(cours);
     if (!c) return;
   }
+  if (c->ParenteCours == CoursPere) VerifierFilsSansRessource(base, cours);
+  c = base.XiCours->Contenu(cours);
+  if (!c) return;
   TReparationCours reparation(base, cours);
   // Step 6: protection.
   if (c->ParenteCours != CoursFils && c->Proprietaire == 0 && c->Protection != AccesLibre)
     reparation.Protection(AccesLibre, 0);
   c = base.XiCours->Contenu(cours);
   if (c->ParenteCours == CoursPere) {
-    // Steps 7 and 8 for a parent: off the grid, the union of its children's weeks.
-    reparation.Place(base.ParametresTemps->GetPlacesParSemaine());
-    TypeDomaine semaines;
-    for (uint32_t f : fils)
-      if (const TypeCours* cf = base.XiCours->Contenu(f)) semaines = semaines + cf->DomaineCours;
-    if (!fils.empty() && c->CoursMobile) reparation.DomaineCours(semaines);
+    VerifierPere(base, cours);
   } else {
+    const bool estFils = c->ParenteCours == CoursFils;
     VerifierPlaceEtSemaines(base, cours);
+    if (estFils) VerifierCommeSonPere(base, cours);
   }
   VerifierRelations(base, cours);
   VerifierCompactabilite(base, cours);

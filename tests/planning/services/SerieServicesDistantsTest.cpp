@@ -111,7 +111,7 @@ struct TSerieServie : TRequetesAvantBaseCours, TBancOrdres {
     VoisinsRessource.Inscrire(Servie);
     Voisins.Inscrire(Servie);
     Entites.Inscrire(Servie);
-    DefinirVerificationCours(*Xi, std::make_unique<TVerificationEssai>(&RefuserVerification));
+    DefinirVerificationCours(*Xi, std::make_unique<TVerificationEssai>(&RefuserVerification, *Xi));
     TTableListesProxies::Inscrire(&Servie);
     AppelEnTransaction(*Xi, [&] {
       Xi->ParametresTemps->SetPlacesParJour(10);

@@ -21,6 +21,7 @@
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
@@ -33,6 +34,17 @@
 
 namespace korvo::tests {
 namespace {
+
+TypeDomaine S(int32_t premiere, int32_t derniere) { return TypeDomaine::Intervalle(premiere, derniere); }
+
+// A user copy of the base, to own courses.
+uint32_t Copie(TBaseXiZK& base) {
+  uint32_t n = 0;
+  AppelEnTransaction(base, [&] {
+    n = base.XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 0, "Autre", "", 0});
+  });
+  return n;
+}
 
 // The run context for one test, put back afterwards.
 struct TModes {
@@ -241,6 +253,8 @@ TEST(SupTests, FamilleAuxFilsSurDesPlacesDifferentesCoherente) {
       c.Etat = Pose;
       c.Place = place;
     });
+  // The parent in the state its placed children give it, as the placement writes it.
+  e.Ecrire(famille[0], [](TypeCours& c) { c.Etat = Pose; });
   ASSERT_EQ(ComparerCours(famille[1], famille[2], CriteresSansPlacement), 0);
   ASSERT_NE(ComparerCours(famille[1], famille[2], CriteresTous), 0);
   for (uint32_t n : famille) EXPECT_EQ(e.Lire(n).Compactabilite, 0) << n;
@@ -288,6 +302,195 @@ TEST(SupTests, PlanningGenereCoherent) {
     ADD_FAILURE() << "cours " << n << " : causes " << base->XiCours->Contenu(n)->CauseReparation;
     if (incoherents > 5) break;
   }
+}
+
+// What a father takes from its children (its state, its protection when it is protected, its weeks, potential weeks
+// and week count) and what they take from it (mobility, splitting), a child's relation weeks held by its father's
+// relations, a locked family without resources whose father's potential weeks miss its children's. Detection names
+// the cause on the course given and changes nothing else; the repair gives what the children give, and the family
+// is then coherent. The states the grouping of simple courses gives, a free father with an owner of its own and a
+// mobile father without weeks are coherent as they stand.
+TEST(SupTests, PereSelonSesFils) {
+  using F = std::function<void(TCoursEssai&, const std::vector<uint32_t>&)>;
+  const auto placer = [](TCoursEssai& e, const std::vector<uint32_t>& f, TypeEtatCours etat) {
+    for (size_t i = 1; i < f.size(); ++i)
+      e.Ecrire(f[i], [&](TypeCours& c) {
+        c.Etat = etat;
+        c.Place = static_cast<int32_t>(4 * (i - 1));
+      });
+  };
+  struct Cas {
+    const char* Nom;
+    F Abimer;
+    TypeCauseReparation Cause;
+    size_t Porteur;  // the member of the family that carries the cause
+    F Verifier;      // after the repair
+  };
+  const TypeDomaine annee = TypeDomaine::Intervalle(1, 10);
+  const std::vector<Cas> cas = {
+      {"état laissé par les fils", [&](TCoursEssai& e, const auto& f) { placer(e, f, Pose); }, EtatPereInvalide, 0,
+       [](TCoursEssai& e, const auto& f) { EXPECT_EQ(e.Lire(f[0]).Etat, Pose); }},
+      {"père verrouillé sur des fils posés",
+       [&](TCoursEssai& e, const auto& f) {
+         placer(e, f, Pose);
+         e.Ecrire(f[0], [](TypeCours& c) { c.Etat = Impose; });
+       },
+       EtatPereInvalide, 0, [](TCoursEssai& e, const auto& f) { EXPECT_EQ(e.Lire(f[0]).Etat, Pose); }},
+      {"père protégé pour un autre propriétaire",
+       [](TCoursEssai& e, const auto& f) {
+         const uint32_t autre = Copie(*e.Xi);
+         e.Ecrire(f[0], [&](TypeCours& c) {
+           c.Protection = AccesProtege;
+           c.Proprietaire = autre;
+         });
+       },
+       ProtectionInvalide, 0,
+       [](TCoursEssai& e, const auto& f) {
+         EXPECT_EQ(e.Lire(f[0]).Protection, AccesLibre);
+         EXPECT_EQ(e.Lire(f[0]).Proprietaire, 0u);
+       }},
+      {"semaines du père",
+       [](TCoursEssai& e, const auto& f) { e.Ecrire(f[0], [](TypeCours& c) { c.DomaineCours = S(1, 8); }); },
+       DomaineCoursInvalide, 0, [&](TCoursEssai& e, const auto& f) { EXPECT_EQ(e.Lire(f[0]).DomaineCours, annee); }},
+      {"semaines potentielles du père",
+       [](TCoursEssai& e, const auto& f) { e.Ecrire(f[0], [](TypeCours& c) { c.DomainePotentiel = S(1, 8); }); },
+       DomainePotentielInvalide, 0,
+       [&](TCoursEssai& e, const auto& f) { EXPECT_EQ(e.Lire(f[0]).DomainePotentiel, annee); }},
+      {"nombre de semaines du père",
+       [](TCoursEssai& e, const auto& f) { e.Ecrire(f[0], [](TypeCours& c) { c.NombreSemaines = 7; }); },
+       NombreSeancesInvalide, 0, [](TCoursEssai& e, const auto& f) { EXPECT_EQ(e.Lire(f[0]).NombreSemaines, 10); }},
+      {"mobilité d'un fils",
+       [](TCoursEssai& e, const auto& f) { e.Ecrire(f[2], [](TypeCours& c) { c.CoursMobile = true; }); },
+       MobiliteInvalide, 2, [](TCoursEssai& e, const auto& f) { EXPECT_FALSE(e.Lire(f[2]).CoursMobile); }},
+      {"fractionnement d'un fils",
+       [](TCoursEssai& e, const auto& f) {
+         e.Ecrire(f[1], [](TypeCours& c) {
+           c.Fractionnement = c.Fractionnement == Superposable ? SansSuperposition : Superposable;
+         });
+       },
+       FractionnementInvalide, 1,
+       [](TCoursEssai& e, const auto& f) { EXPECT_EQ(e.Lire(f[1]).Fractionnement, e.Lire(f[0]).Fractionnement); }},
+      {"relation d'un fils au-delà de celles du père",
+       [](TCoursEssai& e, const auto& f) {
+         const uint32_t prof = e.Ressource(Professeur, "P");
+         AppelEnTransaction(*e.Xi, [&] {
+           std::ignore = e.Constructeur->Affecter(f[0], prof, S(1, 3));
+           std::ignore = e.Constructeur->Affecter(f[1], prof, S(1, 5));
+           std::ignore = e.Constructeur->Affecter(f[2], prof, S(6, 10));
+         });
+       },
+       DomaineRelationFilsInvalide, 1,
+       [&](TCoursEssai& e, const auto& f) {
+         ASSERT_EQ(e.Relations(f[0]).size(), 1u);
+         EXPECT_EQ(e.Relations(f[0])[0].second, annee.ToString());
+       }},
+      {"famille verrouillée sans ressource hors de ses semaines",
+       [&](TCoursEssai& e, const auto& f) {
+         placer(e, f, Impose);
+         e.Ecrire(f[0], [](TypeCours& c) {
+           c.Etat = Impose;
+           c.DomainePotentiel = S(1, 8);
+           c.DomaineCours = S(1, 10);
+         });
+       },
+       CoursSansRessource, 0,
+       [&](TCoursEssai& e, const auto& f) {
+         for (uint32_t n : f) EXPECT_EQ(e.Lire(n).Etat, Pose) << n;
+         EXPECT_EQ(e.Lire(f[0]).DomainePotentiel, annee);
+       }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TCoursEssai e;
+    const std::vector<uint32_t> famille = e.Famille();  // parent on 1-10, children on 1-5 and 6-10
+    for (uint32_t n : famille) ASSERT_TRUE(CoursEstCoherent(*e.Xi, n)) << n;
+    k.Abimer(e, famille);
+    std::vector<TypeCours> avant;
+    for (uint32_t n : famille) avant.push_back(e.Lire(n));
+    {
+      TModes modes(false, true);
+      EXPECT_FALSE(CoursEstCoherent(*e.Xi, famille[k.Porteur]));
+      AppelEnTransaction(*e.Xi, [&] { VerifierBaseComplete(*e.Xi); });
+      EXPECT_TRUE(ContientCause(e.Lire(famille[k.Porteur]).CauseReparation, k.Cause))
+          << e.Lire(famille[k.Porteur]).CauseReparation;
+      for (size_t i = 0; i < famille.size(); ++i) {
+        TypeCours apres = e.Lire(famille[i]);
+        apres.CauseReparation = avant[i].CauseReparation;
+        EXPECT_TRUE(apres == avant[i]) << i;
+      }
+    }
+    TModes modes(true, true);
+    AppelEnTransaction(*e.Xi, [&] { VerifierBaseComplete(*e.Xi); });
+    EXPECT_TRUE(ContientCause(ContexteTests().Causes, k.Cause));
+    for (uint32_t n : famille) ASSERT_TRUE(e.Existe(n)) << n;
+    k.Verifier(e, famille);
+    for (uint32_t n : famille) EXPECT_TRUE(CoursEstCoherent(*e.Xi, n)) << n;
+  }
+  const std::vector<std::pair<const char*, F>> sains = {
+      {"état du regroupement",
+       [&](TCoursEssai& e, const auto& f) {
+         placer(e, f, Pose);
+         e.Ecrire(f[1], [](TypeCours& c) { c.Etat = TjsPose; });
+       }},
+      {"état du moteur de placement",
+       [&](TCoursEssai& e, const auto& f) {
+         placer(e, f, Pose);
+         e.Ecrire(f[1], [](TypeCours& c) { c.Etat = TjsPose; });
+         e.Ecrire(f[0], [](TypeCours& c) { c.Etat = Pose; });
+       }},
+      {"père libre à son propre propriétaire",
+       [](TCoursEssai& e, const auto& f) {
+         const uint32_t autre = Copie(*e.Xi);
+         e.Ecrire(f[0], [&](TypeCours& c) { c.Proprietaire = autre; });
+       }},
+      {"père mobile sans semaines",
+       [](TCoursEssai& e, const auto& f) {
+         for (uint32_t n : f) e.Ecrire(n, [](TypeCours& c) { c.CoursMobile = true; });
+         e.Ecrire(f[0], [](TypeCours& c) { c.DomaineCours = TypeDomaine(); });
+       }},
+  };
+  for (const auto& [nom, preparer] : sains) {
+    SCOPED_TRACE(nom);
+    TCoursEssai e;
+    const std::vector<uint32_t> famille = e.Famille();
+    preparer(e, famille);
+    TModes modes(false, true);
+    for (uint32_t n : famille) EXPECT_TRUE(CoursEstCoherent(*e.Xi, n)) << n << " : " << e.Lire(n).CauseReparation;
+  }
+}
+
+// Under the real check the grouping of simple courses goes through for courses in states where its rule for the
+// parent differs from the placement engine's, and for protected courses of another owner: its final compaction gives
+// the parent the state the engine merges from the children and the first child's protection and owner, and the
+// family is coherent.
+TEST(SupTests, RegroupementSousLaVerification) {
+  TTempsVerifie e;
+  const uint32_t prof = e.Ressource(Professeur, "P");
+  const uint32_t a = e.Cours(S(1, 4), {prof}, {S(1, 4)}), b = e.Cours(S(6, 9), {prof}, {S(6, 9)});
+  e.Ecrire(a, [](TypeCours& c) {
+    c.Etat = TjsPose;
+    c.Place = 0;
+  });
+  e.Ecrire(b, [](TypeCours& c) {
+    c.Etat = Pose;
+    c.Place = 3;
+    c.Duree = 3;  // the family is kept
+  });
+  const uint32_t autre = Copie(*e.Xi);
+  for (uint32_t n : {a, b})
+    e.Ecrire(n, [&](TypeCours& c) {
+      c.Protection = AccesProtege;
+      c.Proprietaire = autre;
+    });
+  for (uint32_t n : {a, b}) ASSERT_TRUE(CoursEstCoherent(*e.Xi, n)) << n;
+  uint32_t pere = 0;
+  EXPECT_EQ(e.Refus([&] { e.Service->RegrouperCoursSimpleDansCoursPere({a, b}, true, false, false, pere); }), "");
+  ASSERT_TRUE(e.Existe(pere));
+  EXPECT_EQ(e.Lire(pere).ParenteCours, CoursPere);
+  EXPECT_EQ(static_cast<int>(e.Lire(pere).Etat), static_cast<int>(Pose));
+  EXPECT_EQ(static_cast<int>(e.Lire(pere).Protection), static_cast<int>(AccesProtege));
+  EXPECT_EQ(e.Lire(pere).Proprietaire, autre);
+  for (uint32_t n : {pere, a, b}) EXPECT_TRUE(CoursEstCoherent(*e.Xi, n)) << n;
 }
 
 // The children's compactability: a parent and its children holding a wrong one take what the course service
