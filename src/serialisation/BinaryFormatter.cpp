@@ -216,6 +216,9 @@ namespace {
 KORVO_RS(BinaryFormatter, ElementsSansInfoType,
          "Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
 
+// The elements of a byte array: one byte each, stored as they are.
+bool EstOctet(const TInfoType* element) { return element->Genre == TTypeKind::tkInteger && element->Taille == 1; }
+
 uint32_t OrdinalDe(const void* valeur, int32_t taille) {
   switch (taille) {
     case 1:
@@ -286,6 +289,9 @@ int32_t TBinaryFormatter::EcrireValeur(const void* valeur, const TInfoType* type
     const int64_t longueur = static_cast<int64_t>(type->NombreVecteur(tableau));
     if (longueur > INT32_MAX) return EchecEcriture();
     int32_t total = EcrireInteger(static_cast<int32_t>(longueur));
+    if (total != -1 && longueur > 0 && FAccesDirect && EstOctet(element) &&
+        FAccesDirect->EcrireTout(type->ElementVecteur(tableau, 0), static_cast<size_t>(longueur)))
+      return CumulerResultat(total, static_cast<int32_t>(longueur));
     for (int64_t i = 0; i < longueur; ++i)
       total = CumulerResultat(total, EcrireValeur(type->ElementVecteur(tableau, static_cast<size_t>(i)), element));
     return total;
@@ -330,6 +336,10 @@ int32_t TBinaryFormatter::LireValeur(void* valeur, const TInfoType* type) {
     // Every element takes at least one byte: a count beyond the bytes left is refused before allocating.
     if (longueur > GetFlux()->Restant()) ErreurLecture();
     type->RedimensionnerVecteur(valeur, static_cast<size_t>(longueur));
+    // Bytes straight from the memory stream in one copy, as LireByte would read them one by one.
+    if (longueur > 0 && FAccesDirect && EstOctet(element) &&
+        FAccesDirect->LireTout(type->ElementVecteur(valeur, 0), static_cast<size_t>(longueur)))
+      return CumulerResultat(total, longueur);
     for (int32_t i = 0; i < longueur; ++i)
       total = CumulerResultat(total, LireValeur(type->ElementVecteur(valeur, static_cast<size_t>(i)), element));
     return total;

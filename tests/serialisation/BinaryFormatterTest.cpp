@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "OctetsEssai.h"
+#include "serialisation/InfoType.h"
 #include "serialisation/ObjetSerialisable.h"
 #include "serialisation/Resultat.h"
 
@@ -405,6 +406,48 @@ TEST_F(FormateurBinaire, FluxFichier) {
   EXPECT_EQ(texte, "abc");
   EXPECT_EQ(n, 5);
   EXPECT_THROW(f.LireInteger(n), EReadError);
+}
+
+// Byte arrays: the memory stream's whole copy and the file stream's byte-by-byte path write and read the same
+// bytes (the count, then the bytes); a count beyond the bytes left is refused.
+TEST_F(FormateurBinaire, TableauxDOctetsMemeFormeEnMemoireEtSurFichier) {
+  const std::string chemin = testing::TempDir() + "/formateur_binaire_octets.bin";
+  const std::vector<uint8_t> octets{0x00, 0x7F, 0x80, 0xFF, 0x41};
+  const std::vector<int8_t> signes{-1, 0, 1, -128};
+  const std::vector<uint8_t> vide;
+  const Octets attendu = Hexa("05000000 007F80FF41 04000000 FF000180 00000000");
+  {
+    TBinaryFormatter f(nullptr, false, &Flux);
+    EXPECT_EQ(f.EcrireValeur(&octets, InfoType<std::vector<uint8_t>>()), 9);
+    EXPECT_EQ(f.EcrireValeur(&signes, InfoType<std::vector<int8_t>>()), 8);
+    EXPECT_EQ(f.EcrireValeur(&vide, InfoType<std::vector<uint8_t>>()), 4);
+  }
+  EXPECT_EQ(Contenu(), attendu);
+  {
+    TFileStream fichier(chemin, TModeFichier::Creation);
+    TBinaryFormatter f(nullptr, false, &fichier);
+    f.EcrireValeur(&octets, InfoType<std::vector<uint8_t>>());
+    f.EcrireValeur(&signes, InfoType<std::vector<int8_t>>());
+    f.EcrireValeur(&vide, InfoType<std::vector<uint8_t>>());
+  }
+  TFileStream fichier(chemin, TModeFichier::Lecture);
+  for (TStream* flux : {static_cast<TStream*>(&Flux), static_cast<TStream*>(&fichier)}) {
+    flux->SetPosition(0);
+    TBinaryFormatter f(nullptr, false, flux);
+    std::vector<uint8_t> lus{9, 9};
+    std::vector<int8_t> signesLus;
+    std::vector<uint8_t> videLu{1};
+    EXPECT_EQ(f.LireValeur(&lus, InfoType<std::vector<uint8_t>>()), 9);
+    EXPECT_EQ(f.LireValeur(&signesLus, InfoType<std::vector<int8_t>>()), 8);
+    EXPECT_EQ(f.LireValeur(&videLu, InfoType<std::vector<uint8_t>>()), 4);
+    EXPECT_EQ(lus, octets);
+    EXPECT_EQ(signesLus, signes);
+    EXPECT_TRUE(videLu.empty());
+  }
+  Charger(Hexa("06000000 0102030405"));
+  TBinaryFormatter f(nullptr, false, &Flux);
+  std::vector<uint8_t> lus;
+  EXPECT_THROW(f.LireValeur(&lus, InfoType<std::vector<uint8_t>>()), EReadError);
 }
 
 // ---- TBinaryFormatterWithSize ----

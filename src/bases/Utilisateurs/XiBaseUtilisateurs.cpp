@@ -26,16 +26,15 @@ int32_t ComparerCles(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-// Keeps the hint table of the login lookups: each creation or change records the number of its login key.
-// Deletions and rollbacks leave stale entries, which the lookup detects.
+// Keeps the hint table of the login lookups: each change records the number of its login key, and each lookup
+// that goes to the index records what it found. Creations record nothing: a base read creates every user, and
+// most are never looked up. Deletions and rollbacks leave stale entries, which the lookup detects.
 class THookLoginsUtilisateurs : public THookXi<TypeUtilisateur> {
   KORVO_CLASSE(THookLoginsUtilisateurs, THookXi<TypeUtilisateur>)
  public:
   explicit THookLoginsUtilisateurs(TXiUtilisateur* xi) : THookXi<TypeUtilisateur>(xi), FTable(xi) {}
-  void ApresCreation(uint32_t numero) override { Noter(numero); }
   void ApresModification(uint32_t numero) override { Noter(numero); }
   void Vider() override { FTable->FNumerosParLogin.clear(); }
-  void Reserver(uint32_t n) override { FTable->FNumerosParLogin.reserve(FTable->FNumerosParLogin.size() + n); }
   std::unique_ptr<TObjetTransHook> InitTrans() override { return nullptr; }
   void Rollback(TObjetTransHook*) override {}
   void Commit(TObjetTransHook*) override {}

@@ -214,6 +214,11 @@ TEST_F(ServicesUTI, RecherchesDesUtilisateurs) {
   EXPECT_EQ(u->NumeroDeLogin(TypeLoginChiffre::De("eph")), ephemere);
   t->Rollback();
   EXPECT_EQ(u->NumeroDeLogin(TypeLoginChiffre::De("eph")), 0u);
+  // The same login created again is found, whatever the hint the first one left.
+  uint32_t encore = 0;
+  utilisateurs->Creer("", "Ephemere", "", TypeLoginChiffre::De("eph"), GU_Standard, encore);
+  EXPECT_NE(encore, 0u);
+  EXPECT_EQ(u->NumeroDeLogin(TypeLoginChiffre::De("EPH")), encore);
   EXPECT_EQ(u->PremierDeGenre(GU_Invite), u->NumeroInvite());
 }
 

@@ -117,11 +117,23 @@ std::vector<uint8_t> DechiffrerKorvo(const std::vector<uint8_t>& chiffre) {
   return clair;
 }
 
+// TryDechiffrerKorvo deciphering in place in the text (no buffer of its own).
 bool TryDechiffrerKorvoTexte(const std::vector<uint8_t>& chiffre, std::string& texte) {
   texte.clear();
-  std::vector<uint8_t> clair;
-  if (!TryDechiffrerKorvo(chiffre, clair)) return false;
-  texte.assign(clair.begin(), clair.end());
+  if (chiffre.size() <= TaillePrefixe) return false;
+  const size_t taillePaddee = chiffre.size() - TaillePrefixe;
+  if (taillePaddee % 16 != 0) return false;
+  texte.assign(chiffre.begin() + TaillePrefixe, chiffre.end());
+  auto* donnees = reinterpret_cast<uint8_t*>(texte.data());
+  AppliquerChiffrementKorvo(chiffre.data(), TaillePrefixe, donnees, taillePaddee);
+  const uint8_t p = donnees[taillePaddee - 1];
+  bool valide = p >= 1 && p <= 16 && p <= taillePaddee;
+  for (size_t i = taillePaddee - p + 1; valide && i < taillePaddee; ++i) valide = donnees[i] == p;
+  if (!valide) {
+    texte.clear();
+    return false;
+  }
+  texte.resize(taillePaddee - p);
   return true;
 }
 

@@ -64,6 +64,9 @@ TEST(ChiffrementKorvo, ChiffresMalFormesRefuses) {
     TOctets clair = {9};
     EXPECT_FALSE(TryDechiffrerKorvo(chiffre, clair)) << chiffre.size();
     EXPECT_TRUE(clair.empty());
+    std::string texte = "x";
+    EXPECT_FALSE(TryDechiffrerKorvoTexte(chiffre, texte)) << chiffre.size();
+    EXPECT_TRUE(texte.empty());
     try {
       DechiffrerKorvo(chiffre);
       ADD_FAILURE();
@@ -77,6 +80,9 @@ TEST(ChiffrementKorvo, ChiffresMalFormesRefuses) {
   TOctets clair;
   EXPECT_TRUE(TryDechiffrerKorvo(Forger(premierLibre), clair));
   EXPECT_EQ(clair.size(), 12u);
+  std::string texte;
+  EXPECT_TRUE(TryDechiffrerKorvoTexte(Forger(premierLibre), texte));
+  EXPECT_EQ(texte, std::string(12, '\x04'));
 }
 
 TEST(ChiffrementKorvo, TamponsEtUtf16) {
