@@ -1,0 +1,265 @@
+// The grading entries through the data-entry service on a served planning: class 3A with two students, a grading
+// service of 3A taught by Prof, a grading period of the class and the service.
+#include "http/clientweb/SupHttpSaisiesNotes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SaisiesServiesEssai.h"
+#include "http/clientweb/JSONUtilitaire.h"
+#include "planning/entites/ServiceZK_NoteDEleve.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Appreciation.h"
+#include "planning/schema/TableZK_Devoir.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/ServicesVoisinsParametresTemps.h"
+#include "planning/services/ServicesVoisinsRessource.h"
+
+namespace korvo::tests {
+namespace {
+
+class SaisiesNotes : public SaisiesServies {
+ protected:
+  SaisiesNotes() {
+    AppelEnTransaction(*Xi, [&] {
+      Classe3A = P->Ressource(korvo::Classe, "3A");
+      Prof = P->Ressource(korvo::Professeur, "Prof");
+      Autre = P->Ressource(korvo::Professeur, "Autre");
+      for (const char* nom : {"E1", "E2"}) {
+        Eleves.push_back(P->Eleve(nom));
+        P->Sejour(Eleves.back(), Classe3A);
+      }
+      ServicePeriodeNotation(*Xi)->Creer("Trimestre", 0, {}, {}, Periode);
+      uint32_t relation = 0;
+      ServicePeriodeNotation(*Xi)->AjouterRessource(Periode, Classe3A, {}, {}, relation);
+      ServiceServiceNotation(*Xi)->Creer(P->MatiereParDefaut, 0, {Classe3A}, {Prof}, Service);
+      ServiceServiceNotation(*Xi)->AjouterPeriodeNotation(Service, Periode, relation);
+    });
+    Jour = Xi->ParametresTemps->GetPremiereDate() + 10;
+  }
+  TJSONUtilitaire& Json() { return Service->XmlDonnee()->UtilitaireJSON(); }
+  nlohmann::ordered_json RefPeriode() { return Reference(RessourceInternetPeriodeNotation, Xi->XiPeriodeNotation, Periode); }
+  nlohmann::ordered_json RefService(uint32_t AService) {
+    return Reference(RessourceInternetServiceNotation, Xi->XiServiceNotation, AService);
+  }
+  nlohmann::ordered_json RefEleve(uint32_t AEleve) { return Reference(RessourceInternetEtudiants, Xi->XiEleve, AEleve); }
+  // The grades' data of the service and period, with the assignments given.
+  nlohmann::ordered_json Notes(const std::vector<nlohmann::ordered_json>& ADevoirs) {
+    nlohmann::ordered_json d = {{"periode", RefPeriode()}, {"service", RefService(Service)}};
+    d["listeDevoirs"] = ADevoirs;
+    return d;
+  }
+  // An assignment item in that state (a reference when ADevoir is given), every setting written.
+  nlohmann::ordered_json Devoir(int AEtat, uint32_t ADevoir = 0, bool AVerrouille = false) {
+    nlohmann::ordered_json d = {{"E", AEtat}};
+    if (ADevoir) d["N"] = std::to_string(Xi->XiDevoir->IdentDeNumero(ADevoir));
+    TJSONUtilitaire::SetDateTime(&d, "date", true, Jour);
+    Json().SetNote(&d, "coefficient", 100);
+    TJSONUtilitaire::SetBoolean(&d, "verrouille", AVerrouille);
+    TJSONUtilitaire::SetBoolean(&d, "commeUnBonus", false);
+    TJSONUtilitaire::SetBoolean(&d, "commeUneNote", false);
+    TJSONUtilitaire::SetString(&d, "commentaire", "DS1");
+    Json().SetNote(&d, "bareme", 2000);
+    TJSONUtilitaire::SetBoolean(&d, "ramenerSur20", true);
+    TJSONUtilitaire::SetDateTime(&d, "datePublication", true, Jour + 2);
+    return d;
+  }
+  nlohmann::ordered_json Note(uint32_t AEleve, uint16_t ANote) {
+    nlohmann::ordered_json e = RefEleve(AEleve);
+    Json().SetNote(&e, "note", ANote);
+    return e;
+  }
+  std::string SaisirProf(TypeHttpSaisieClientLeger ASaisie, const nlohmann::ordered_json& ADonnees,
+                         uint32_t AProf = 0) {
+    return Saisir(ASaisie, HttpEspace_Enseignants, RessourceInternetEnseignants, AProf ? AProf : Prof, {}, nullptr,
+                  ADonnees);
+  }
+  std::vector<uint32_t> Devoirs() { return Xi->XiDevoir->ChercherNumeros(Service); }
+  // The grade of the student in the assignment, 0 when none.
+  uint32_t NoteDe(uint32_t ADevoir, uint32_t AEleve) { return Xi->XiNoteDEleve->TrouverNote(ADevoir, AEleve); }
+  uint32_t CreerDevoir(bool AVerrouille = false) {
+    EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({Devoir(1, 0, AVerrouille)})), kSucces);
+    const std::vector<uint32_t> d = Devoirs();
+    return d.empty() ? 0 : d.back();
+  }
+  nlohmann::ordered_json Reference(TypeHttpRessourceInternet AGenre, TXiClientServeur_* ATable, uint32_t ANumero) {
+    return {{"G", AGenre}, {"N", std::to_string(ATable->IdentDeNumero(ANumero))}};
+  }
+  TypeArrondi Arrondi() {
+    TXiRelationRessourcePeriodeNotation& r = *Xi->XiRelationRessourcePeriodeNotation;
+    return r.Contenu(r.TrouverRelation(Classe3A, Periode))->Arrondi;
+  }
+  // The results' entry from the teachers' space by the teacher.
+  std::string SaisirResultat(const nlohmann::ordered_json& ADonnees) {
+    return Saisir(HttpSaisieClientLeger_Resultat, HttpEspace_Enseignants, RessourceInternetEnseignants, Prof, {},
+                  nullptr, ADonnees);
+  }
+
+  uint32_t Classe3A = 0, Prof = 0, Autre = 0, Periode = 0, Service = 0;
+  std::vector<uint32_t> Eleves;
+  TDateTime Jour{};
+};
+
+TEST_F(SaisiesNotes, ArrondiDesResultats) {
+  nlohmann::ordered_json donnees = {
+      {"periode", Reference(RessourceInternetPeriodeNotation, Xi->XiPeriodeNotation, Periode)},
+      {"ressource", Reference(RessourceInternetDiplomes, Xi->XiRessource, Classe3A)}};
+  // Without "arrondiEleve" nothing changes.
+  EXPECT_EQ(SaisirResultat(donnees), kSucces);
+  EXPECT_EQ(Arrondi(), PasDArrondi);
+  TJSONUtilitaire::SetArrondi(&donnees, "arrondiEleve", PointSuperieur);
+  EXPECT_EQ(SaisirResultat(donnees), kSucces);
+  EXPECT_EQ(Arrondi(), PointSuperieur);
+}
+
+// No data, an unresolved period or resource, a resource of another table: refused, nothing changed.
+TEST_F(SaisiesNotes, ResultatSansDonnees) {
+  const std::string refus = kRefus;
+  nlohmann::ordered_json complet = {
+      {"periode", Reference(RessourceInternetPeriodeNotation, Xi->XiPeriodeNotation, Periode)},
+      {"ressource", Reference(RessourceInternetDiplomes, Xi->XiRessource, Classe3A)}};
+  TJSONUtilitaire::SetArrondi(&complet, "arrondiEleve", PointSuperieur);
+  nlohmann::ordered_json sansPeriode = complet, sansRessource = complet, periodeInconnue = complet;
+  sansPeriode.erase("periode");
+  sansRessource.erase("ressource");
+  periodeInconnue["periode"]["N"] = "999999";
+  for (const nlohmann::ordered_json* d : {&sansPeriode, &sansRessource, &periodeInconnue}) {
+    SCOPED_TRACE(d->dump());
+    EXPECT_EQ(SaisirResultat(*d), refus);
+    EXPECT_EQ(Arrondi(), PasDArrondi);
+  }
+  EXPECT_EQ(SaisirResultat(nullptr), refus);
+  EXPECT_EQ(Arrondi(), PasDArrondi);
+}
+
+// A creation with every key creates the assignment; one missing "bareme" creates nothing and the entry succeeds.
+TEST_F(SaisiesNotes, CreationDUnDevoir) {
+  nlohmann::ordered_json sansBareme = Devoir(1);
+  sansBareme.erase("bareme");
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({sansBareme})), kSucces);
+  EXPECT_TRUE(Devoirs().empty());
+  const uint32_t d = CreerDevoir();
+  ASSERT_NE(d, 0u);
+  const TypeDevoir& lu = *Xi->XiDevoir->Contenu(d);
+  EXPECT_EQ(lu.Commentaire, "DS1");
+  EXPECT_EQ(lu.Bareme, 2000);
+  EXPECT_TRUE(lu.RamenerSur20);
+}
+
+// The grades of an assignment: 65534 without a grade creates nothing, with one deletes it; another value creates or
+// changes it.
+TEST_F(SaisiesNotes, NotesDesEleves) {
+  const uint32_t d = CreerDevoir();
+  ASSERT_NE(d, 0u);
+  const uint32_t e1 = Eleves[0], e2 = Eleves[1];
+  auto saisir = [&](std::vector<nlohmann::ordered_json> ANotes) {
+    nlohmann::ordered_json item = {{"E", 4}, {"N", std::to_string(Xi->XiDevoir->IdentDeNumero(d))}};
+    item["listeEleves"] = ANotes;
+    EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({item})), kSucces);
+  };
+  saisir({Note(e1, kNoteAucune), Note(e2, 1500)});
+  EXPECT_EQ(NoteDe(d, e1), 0u);
+  ASSERT_NE(NoteDe(d, e2), 0u);
+  EXPECT_EQ(Xi->XiNoteDEleve->Contenu(NoteDe(d, e2))->Note, 1500);
+  saisir({Note(e2, 1200)});
+  EXPECT_EQ(Xi->XiNoteDEleve->Contenu(NoteDe(d, e2))->Note, 1200);
+  saisir({Note(e2, kNoteAucune)});
+  EXPECT_EQ(NoteDe(d, e2), 0u);
+}
+
+// A locked assignment gets only its publication date and its lock.
+TEST_F(SaisiesNotes, DevoirVerrouille) {
+  const uint32_t d = CreerDevoir(true);
+  ASSERT_NE(d, 0u);
+  ASSERT_TRUE(Xi->XiDevoir->Contenu(d)->Verrouille);
+  nlohmann::ordered_json m = Devoir(2, d, true);
+  TJSONUtilitaire::SetDateTime(&m, "date", true, Jour + 5);
+  TJSONUtilitaire::SetString(&m, "commentaire", "Changé");
+  TJSONUtilitaire::SetDateTime(&m, "datePublication", true, Jour + 7);
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({m})), kSucces);
+  const TypeDevoir& lu = *Xi->XiDevoir->Contenu(d);
+  EXPECT_EQ(lu.Commentaire, "DS1");
+  EXPECT_EQ(lu.DateDevoir, Jour);
+  EXPECT_EQ(lu.DatePublication, Jour + 7);
+  EXPECT_TRUE(lu.Verrouille);
+  // Unlocked by the entry, the other settings apply.
+  TJSONUtilitaire::SetBoolean(&m, "verrouille", false);
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({m})), kSucces);
+  EXPECT_EQ(Xi->XiDevoir->Contenu(d)->Commentaire, "Changé");
+  EXPECT_FALSE(Xi->XiDevoir->Contenu(d)->Verrouille);
+}
+
+// Another teacher, a student, an unknown service: nothing changes and the entry succeeds.
+TEST_F(SaisiesNotes, DroitsSurLeService) {
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({Devoir(1)}), Autre), kSucces);
+  EXPECT_TRUE(Devoirs().empty());
+  EXPECT_EQ(Saisir(HttpSaisieClientLeger_Notes, HttpEspace_Etudiants, RessourceInternetEtudiants, Eleves[0], {},
+                   nullptr, Notes({Devoir(1)})),
+            kSucces);
+  EXPECT_TRUE(Devoirs().empty());
+  nlohmann::ordered_json inconnu = Notes({Devoir(1)});
+  inconnu["service"]["N"] = "999999";
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, inconnu), kSucces);
+  EXPECT_TRUE(Devoirs().empty());
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, nullptr), kRefus);
+}
+
+// Appraisals: state 1 creates on the period-service relation, state 2 changes the text or, empty, deletes, state 3
+// deletes; the "listeServices" form names the student once.
+TEST_F(SaisiesNotes, Appreciations) {
+  const uint32_t e1 = Eleves[0];
+  const uint32_t relation = Xi->XiRelationPeriodeNotationServiceNotation->TrouverRelation(Periode, Service);
+  ASSERT_NE(relation, 0u);
+  auto parEleves = [&](nlohmann::ordered_json AAppreciation) {
+    nlohmann::ordered_json e = RefEleve(e1);
+    e["appreciation"] = AAppreciation;
+    const nlohmann::ordered_json d = {
+        {"periode", RefPeriode()}, {"service", RefService(Service)}, {"listeEleves", nlohmann::ordered_json::array({e})}};
+    EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations, d), kSucces);
+  };
+  auto parServices = [&](nlohmann::ordered_json AAppreciation) {
+    nlohmann::ordered_json s = RefService(Service);
+    s["appreciation"] = AAppreciation;
+    const nlohmann::ordered_json d = {{"periode", RefPeriode()}, {"eleve", RefEleve(e1)}, {"listeServices", nlohmann::ordered_json::array({s})}};
+    EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations, d), kSucces);
+  };
+  auto appreciations = [&] { return Xi->XiAppreciation->ChercherNumeros(relation); };
+  auto ref = [&](int AEtat, uint32_t A, const std::string& L) {
+    return nlohmann::ordered_json{{"E", AEtat}, {"N", std::to_string(Xi->XiAppreciation->IdentDeNumero(A))}, {"L", L}};
+  };
+  for (const auto& saisir :
+       std::vector<std::function<void(nlohmann::ordered_json)>>{parEleves, parServices}) {
+    saisir({{"E", 1}, {"L", "Bon travail"}});
+    ASSERT_EQ(appreciations().size(), 1u);
+    const uint32_t a = appreciations().front();
+    EXPECT_EQ(Xi->XiAppreciation->Contenu(a)->Intitule, "Bon travail");
+    EXPECT_EQ(Xi->XiAppreciation->Contenu(a)->NumeroEleve, e1);
+    saisir(ref(2, a, "Très bon travail"));
+    EXPECT_EQ(Xi->XiAppreciation->Contenu(a)->Intitule, "Très bon travail");
+    saisir(ref(2, a, ""));
+    EXPECT_TRUE(appreciations().empty());
+    saisir({{"E", 1}, {"L", "Encore"}});
+    ASSERT_EQ(appreciations().size(), 1u);
+    saisir(ref(3, appreciations().front(), ""));
+    EXPECT_TRUE(appreciations().empty());
+  }
+  // Another teacher: nothing.
+  nlohmann::ordered_json e = RefEleve(e1);
+  e["appreciation"] = {{"E", 1}, {"L", "Non"}};
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations,
+                       {{"periode", RefPeriode()}, {"service", RefService(Service)}, {"listeEleves", nlohmann::ordered_json::array({e})}}, Autre),
+            kSucces);
+  EXPECT_TRUE(appreciations().empty());
+}
+
+}  // namespace
+}  // namespace korvo::tests
