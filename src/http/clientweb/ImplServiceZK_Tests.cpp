@@ -83,7 +83,9 @@ void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification, std::
   const bool tout = AGenreVerification != AvecArret;
   std::vector<TRef<TRapportVerification>> rapports = CreerRapportsVerificationCours(base);
   std::set<uint32_t> cours;
-  EnTransaction([&] {
+  // A run without repair changes nothing: the cause marks the checks write are rolled back with its transaction.
+  TRef<ITransactionBase> transaction = CreerTransaction(false);
+  try {
     TRef<IOptionsVerificationRapports> options = CreerOptionsVerification(OptionsVerification(AGenreVerification),
                                                                           rapports);
     if (TNetBase* net = NetBase())
@@ -94,12 +96,20 @@ void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification, std::
     if (ContexteTests().Causes != 0) AResult = true;
     for (uint32_t n : ContexteTests().Rapport)
       if (base.XiCours->ArticleExiste(n)) cours.insert(n);
-  });
+  } catch (...) {
+    transaction->Rollback();
+    throw;
+  }
   for (const TRef<TRapportVerification>& r : rapports)
     if (auto* liste = dynamic_cast<TRapportVerificationListeNumeros*>(r.get())) {
       liste->Finaliser();
       cours.insert(liste->Numeros().begin(), liste->Numeros().end());
     }
+  if (reparer) {
+    transaction->Commit();
+  } else {
+    transaction->Rollback();
+  }
   ATableauCoursRepares.assign(cours.begin(), cours.end());
 }
 

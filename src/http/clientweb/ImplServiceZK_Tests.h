@@ -1,7 +1,8 @@
 // TServiceTests: the tests service of a served planning base, created beside the data-entry service. A run is one
 // user operation on the base: the base's verification with the overlap report, then the whole-base check with its
-// overlap repair, in one transaction (committed, so that repairs reach the base file). Consultation profiles are
-// refused; a repair is admitted only for an administrator of the data server. Main thread only.
+// overlap repair, in one transaction: committed after a repair (so that it reaches the base file), rolled back
+// otherwise (a detecting run leaves the base as it was). Consultation profiles are refused; a repair is admitted only
+// for an administrator of the data server. Main thread only.
 #pragma once
 
 #include <cstdint>

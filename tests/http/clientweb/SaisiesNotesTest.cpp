@@ -41,8 +41,8 @@ class SaisiesNotes : public SaisiesServies {
       ServicePeriodeNotation(*Xi)->Creer("Trimestre", 0, {}, {}, Periode);
       uint32_t relation = 0;
       ServicePeriodeNotation(*Xi)->AjouterRessource(Periode, Classe3A, {}, {}, relation);
-      ServiceServiceNotation(*Xi)->Creer(P->MatiereParDefaut, 0, {Classe3A}, {Prof}, Service);
-      ServiceServiceNotation(*Xi)->AjouterPeriodeNotation(Service, Periode, relation);
+      ServiceServiceNotation(*Xi)->Creer(P->MatiereParDefaut, 0, {Classe3A}, {Prof}, ServiceNote);
+      ServiceServiceNotation(*Xi)->AjouterPeriodeNotation(ServiceNote, Periode, relation);
     });
     Jour = Xi->ParametresTemps->GetPremiereDate() + 10;
   }
@@ -54,7 +54,7 @@ class SaisiesNotes : public SaisiesServies {
   nlohmann::ordered_json RefEleve(uint32_t AEleve) { return Reference(RessourceInternetEtudiants, Xi->XiEleve, AEleve); }
   // The grades' data of the service and period, with the assignments given.
   nlohmann::ordered_json Notes(const std::vector<nlohmann::ordered_json>& ADevoirs) {
-    nlohmann::ordered_json d = {{"periode", RefPeriode()}, {"service", RefService(Service)}};
+    nlohmann::ordered_json d = {{"periode", RefPeriode()}, {"service", RefService(ServiceNote)}};
     d["listeDevoirs"] = ADevoirs;
     return d;
   }
@@ -73,6 +73,14 @@ class SaisiesNotes : public SaisiesServies {
     TJSONUtilitaire::SetDateTime(&d, "datePublication", true, Jour + 2);
     return d;
   }
+  // The grade the entry's text of the value stands for.
+  uint16_t Lue(uint16_t ANote) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    Json().SetNote(&j, "v", ANote);
+    TypeNote lue = 0;
+    EXPECT_TRUE(Json().GetNote(&j, "v", lue));
+    return lue;
+  }
   nlohmann::ordered_json Note(uint32_t AEleve, uint16_t ANote) {
     nlohmann::ordered_json e = RefEleve(AEleve);
     Json().SetNote(&e, "note", ANote);
@@ -83,7 +91,7 @@ class SaisiesNotes : public SaisiesServies {
     return Saisir(ASaisie, HttpEspace_Enseignants, RessourceInternetEnseignants, AProf ? AProf : Prof, {}, nullptr,
                   ADonnees);
   }
-  std::vector<uint32_t> Devoirs() { return Xi->XiDevoir->ChercherNumeros(Service); }
+  std::vector<uint32_t> Devoirs() { return Xi->XiDevoir->ChercherNumeros(ServiceNote); }
   // The grade of the student in the assignment, 0 when none.
   uint32_t NoteDe(uint32_t ADevoir, uint32_t AEleve) { return Xi->XiNoteDEleve->TrouverNote(ADevoir, AEleve); }
   uint32_t CreerDevoir(bool AVerrouille = false) {
@@ -104,7 +112,7 @@ class SaisiesNotes : public SaisiesServies {
                   nullptr, ADonnees);
   }
 
-  uint32_t Classe3A = 0, Prof = 0, Autre = 0, Periode = 0, Service = 0;
+  uint32_t Classe3A = 0, Prof = 0, Autre = 0, Periode = 0, ServiceNote = 0;
   std::vector<uint32_t> Eleves;
   TDateTime Jour{};
 };
@@ -151,7 +159,7 @@ TEST_F(SaisiesNotes, CreationDUnDevoir) {
   ASSERT_NE(d, 0u);
   const TypeDevoir& lu = *Xi->XiDevoir->Contenu(d);
   EXPECT_EQ(lu.Commentaire, "DS1");
-  EXPECT_EQ(lu.Bareme, 2000);
+  EXPECT_EQ(lu.Bareme, Lue(2000));
   EXPECT_TRUE(lu.RamenerSur20);
 }
 
@@ -169,9 +177,9 @@ TEST_F(SaisiesNotes, NotesDesEleves) {
   saisir({Note(e1, kNoteAucune), Note(e2, 1500)});
   EXPECT_EQ(NoteDe(d, e1), 0u);
   ASSERT_NE(NoteDe(d, e2), 0u);
-  EXPECT_EQ(Xi->XiNoteDEleve->Contenu(NoteDe(d, e2))->Note, 1500);
+  EXPECT_EQ(Xi->XiNoteDEleve->Contenu(NoteDe(d, e2))->Note, Lue(1500));
   saisir({Note(e2, 1200)});
-  EXPECT_EQ(Xi->XiNoteDEleve->Contenu(NoteDe(d, e2))->Note, 1200);
+  EXPECT_EQ(Xi->XiNoteDEleve->Contenu(NoteDe(d, e2))->Note, Lue(1200));
   saisir({Note(e2, kNoteAucune)});
   EXPECT_EQ(NoteDe(d, e2), 0u);
 }
@@ -217,17 +225,17 @@ TEST_F(SaisiesNotes, DroitsSurLeService) {
 // deletes; the "listeServices" form names the student once.
 TEST_F(SaisiesNotes, Appreciations) {
   const uint32_t e1 = Eleves[0];
-  const uint32_t relation = Xi->XiRelationPeriodeNotationServiceNotation->TrouverRelation(Periode, Service);
+  const uint32_t relation = Xi->XiRelationPeriodeNotationServiceNotation->TrouverRelation(Periode, ServiceNote);
   ASSERT_NE(relation, 0u);
   auto parEleves = [&](nlohmann::ordered_json AAppreciation) {
     nlohmann::ordered_json e = RefEleve(e1);
     e["appreciation"] = AAppreciation;
     const nlohmann::ordered_json d = {
-        {"periode", RefPeriode()}, {"service", RefService(Service)}, {"listeEleves", nlohmann::ordered_json::array({e})}};
+        {"periode", RefPeriode()}, {"service", RefService(ServiceNote)}, {"listeEleves", nlohmann::ordered_json::array({e})}};
     EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations, d), kSucces);
   };
   auto parServices = [&](nlohmann::ordered_json AAppreciation) {
-    nlohmann::ordered_json s = RefService(Service);
+    nlohmann::ordered_json s = RefService(ServiceNote);
     s["appreciation"] = AAppreciation;
     const nlohmann::ordered_json d = {{"periode", RefPeriode()}, {"eleve", RefEleve(e1)}, {"listeServices", nlohmann::ordered_json::array({s})}};
     EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations, d), kSucces);
@@ -256,7 +264,7 @@ TEST_F(SaisiesNotes, Appreciations) {
   nlohmann::ordered_json e = RefEleve(e1);
   e["appreciation"] = {{"E", 1}, {"L", "Non"}};
   EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations,
-                       {{"periode", RefPeriode()}, {"service", RefService(Service)}, {"listeEleves", nlohmann::ordered_json::array({e})}}, Autre),
+                       {{"periode", RefPeriode()}, {"service", RefService(ServiceNote)}, {"listeEleves", nlohmann::ordered_json::array({e})}}, Autre),
             kSucces);
   EXPECT_TRUE(appreciations().empty());
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "BaseEnCoursEssai.h"
 #include "ClientOctetsEssai.h"
 #include "PlanningServiEssai.h"
 #include "ProgrammeServeurEssai.h"
@@ -67,6 +68,7 @@ class ServiceTestsBase : public PlanningServiEssai {
   }
   int32_t Place(uint32_t ACours) { return Xi->XiCours->Contenu(ACours)->Place; }
 
+  TBaseEnCours EnCours{*Xi};
   TListeProxiesServicesInvocables ListeTests;
   TRef<IVerificateurNetBase> Verificateur;
   TRef<TServiceTests> Service;
@@ -95,13 +97,15 @@ TEST_F(ServiceTestsBase, ReparationParUnAdministrateur) {
   EXPECT_TRUE(Cours.empty());
 }
 
-// Without repair nothing moves: the defect is told and the course with it listed.
+// Without repair nothing moves and nothing is listed as repaired; the defect is told.
 TEST_F(ServiceTestsBase, SansReparationRienNeBouge) {
+  const uint64_t avant = EmpreintePlanning(*Xi);
   for (TypeGenreVerification genre : {AvecArret, AvecExtraction}) {
     SCOPED_TRACE(static_cast<int>(genre));
     EXPECT_EQ(Verifier(Modif, genre), "");
     EXPECT_TRUE(Resultat);
-    EXPECT_EQ(Cours, std::vector<uint32_t>{Premier});
+    EXPECT_TRUE(Cours.empty());
+    EXPECT_EQ(EmpreintePlanning(*Xi), avant);
     EXPECT_EQ(Place(Premier), 0);
     EXPECT_EQ(Place(Second), 1);
   }
