@@ -86,8 +86,8 @@ void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification, std::
   // A run without repair changes nothing: the cause marks the checks write are rolled back with its transaction.
   TRef<ITransactionBase> transaction = CreerTransaction(false);
   try {
-    TRef<IOptionsVerificationRapports> options = CreerOptionsVerification(OptionsVerification(AGenreVerification),
-                                                                          rapports);
+    TRef<IOptionsVerificationRapports> options =
+        CreerOptionsVerification(OptionsVerification(AGenreVerification), rapports);
     if (TNetBase* net = NetBase())
       if (TRef<IVerifiable> verifiable = net->GetVerifiable())
         if (verifiable->Verifier(options.get())) AResult = true;

@@ -18,6 +18,7 @@
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 
@@ -75,7 +76,7 @@ void THttpSaisieNotes::Traiter(TParametresHttpSaisie& AParametres) {
         const uint32_t n = Numero(p, base.XiPeriodeNotation);
         TypeNote bonus = 0;
         if (n == 0 || !json.GetNote(p, "bonusMalus", bonus)) continue;
-        TU::Garder("bonus/malus d'un élève",
+        TU::Garder("bonus/malus d'un élève", &DroitModifierCalculMoyenne,
                    [&] { services->ModifierBonusMalusDElevePourPeriodeEtServiceNotation(e, service, n, bonus); });
       }
     });
@@ -109,7 +110,7 @@ uint32_t THttpSaisieNotes::TraiterDevoir(const TJSON* ADevoir, uint32_t AService
     if (!(aDate && aCoefficient && aVerrouille && aBonus && aNote && aCommentaire && aBareme && aSur20 && aPublication))
       return 0;
     uint32_t cree = 0;
-    TU::Garder("création d'un devoir", [&] {
+    TU::Garder("création d'un devoir", &DroitGererDevoirs, [&] {
       devoirs->CreerSimple(AService, date, coefficient, verrouille, bonus || note, bonus, commentaire, bareme, sur20,
                            publication, cree);
     });
@@ -120,24 +121,31 @@ uint32_t THttpSaisieNotes::TraiterDevoir(const TJSON* ADevoir, uint32_t AService
   if (numero == 0 || base.XiDevoir->GetServiceNotation(numero) != AService) return 0;
   if (etat == XmlEtatNoeud_Modification) {
     if (aVerrouille && !verrouille)
-      TU::Garder("déverrouillage d'un devoir", [&] { devoirs->ModifierVerrouillage(numero, false); });
+      TU::Garder("déverrouillage d'un devoir", &DroitGererDevoirs,
+                 [&] { devoirs->ModifierVerrouillage(numero, false); });
     if (!base.XiDevoir->Contenu(numero)->Verrouille) {
-      if (aDate) TU::Garder("date d'un devoir", [&] { devoirs->ModifierDate(numero, date); });
+      if (aDate) TU::Garder("date d'un devoir", &DroitGererDevoirs, [&] { devoirs->ModifierDate(numero, date); });
       if (aCoefficient)
-        TU::Garder("coefficient d'un devoir", [&] { devoirs->ModifierCoefficient(numero, coefficient); });
+        TU::Garder("coefficient d'un devoir", &DroitGererDevoirs,
+                   [&] { devoirs->ModifierCoefficient(numero, coefficient); });
       if (aBonus && aNote)
-        TU::Garder("devoir facultatif", [&] { devoirs->ModifierFacultatif(numero, bonus || note, bonus); });
+        TU::Garder("devoir facultatif", &DroitGererDevoirs,
+                   [&] { devoirs->ModifierFacultatif(numero, bonus || note, bonus); });
       if (aCommentaire)
-        TU::Garder("commentaire d'un devoir", [&] { devoirs->ModifierCommentaire(numero, commentaire); });
-      if (aBareme) TU::Garder("barème d'un devoir", [&] { devoirs->ModifierBareme(numero, bareme); });
-      if (aSur20) TU::Garder("devoir ramené sur 20", [&] { devoirs->ModifierRamenerSur20(numero, sur20); });
+        TU::Garder("commentaire d'un devoir", &DroitGererDevoirs,
+                   [&] { devoirs->ModifierCommentaire(numero, commentaire); });
+      if (aBareme)
+        TU::Garder("barème d'un devoir", &DroitGererDevoirs, [&] { devoirs->ModifierBareme(numero, bareme); });
+      if (aSur20)
+        TU::Garder("devoir ramené sur 20", &DroitGererDevoirs, [&] { devoirs->ModifierRamenerSur20(numero, sur20); });
     }
     if (aPublication)
-      TU::Garder("publication d'un devoir", [&] { devoirs->ModifierDatePublication(numero, publication); });
+      TU::Garder("publication d'un devoir", &DroitGererDevoirs,
+                 [&] { devoirs->ModifierDatePublication(numero, publication); });
     if (aVerrouille && verrouille)
-      TU::Garder("verrouillage d'un devoir", [&] { devoirs->ModifierVerrouillage(numero, true); });
+      TU::Garder("verrouillage d'un devoir", &DroitGererDevoirs, [&] { devoirs->ModifierVerrouillage(numero, true); });
   } else if (etat == XmlEtatNoeud_Suppression) {
-    TU::Garder("suppression d'un devoir", [&] { devoirs->Supprimer(numero, true); });
+    TU::Garder("suppression d'un devoir", &DroitGererDevoirs, [&] { devoirs->Supprimer(numero, true); });
     return base.XiDevoir->ArticleExiste(numero) ? numero : 0;
   }
   return numero;
@@ -154,13 +162,14 @@ void THttpSaisieNotes::TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevo
       const uint32_t r = Numero(ressource, base.XiRessource);
       if (r == 0) return;
       std::set<uint32_t> periodes;
-      for (const TJSON* p : TJSONUtilitaire::GetItemsObjectParEtats(
-               TJSONUtilitaire::GetTableau(ressource, "listePeriodes"),
-               EtatsNoeud({XmlEtatNoeud_Aucun, XmlEtatNoeud_Modification})))
+      for (const TJSON* p :
+           TJSONUtilitaire::GetItemsObjectParEtats(TJSONUtilitaire::GetTableau(ressource, "listePeriodes"),
+                                                   EtatsNoeud({XmlEtatNoeud_Aucun, XmlEtatNoeud_Modification})))
         if (const uint32_t n = Numero(p, base.XiPeriodeNotation)) periodes.insert(n);
       if (periodes.empty()) return;
       const std::vector<uint32_t> tableau(periodes.begin(), periodes.end());
-      TU::Garder("périodes d'un devoir", [&] { devoirs->ModifierPeriode(ADevoirNumero, r, tableau); });
+      TU::Garder("périodes d'un devoir", &DroitGererDevoirs,
+                 [&] { devoirs->ModifierPeriode(ADevoirNumero, r, tableau); });
     });
   for (const TJSON* eleve : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(ADevoir, "listeEleves")))
     Item(AParametres, [&] {
@@ -169,12 +178,14 @@ void THttpSaisieNotes::TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevo
       if (e == 0 || !json.GetNote(eleve, "note", valeur)) return;
       const uint32_t existante = base.XiNoteDEleve->TrouverNote(ADevoirNumero, e);
       if (existante != 0 && valeur == kNoteAucune) {
-        TU::Garder("suppression d'une note", [&] { notes->Supprimer(existante, true); });
+        TU::Garder("suppression d'une note", &DroitGererDevoirs, [&] { notes->Supprimer(existante, true); });
       } else if (existante != 0) {
-        TU::Garder("modification d'une note", [&] { notes->ModifierValeur(existante, valeur, true); });
+        TU::Garder("modification d'une note", &DroitGererDevoirs,
+                   [&] { notes->ModifierValeur(existante, valeur, true); });
       } else if (valeur != kNoteAucune) {
         uint32_t cree = 0;
-        TU::Garder("création d'une note", [&] { notes->Creer(valeur, e, ADevoirNumero, true, cree); });
+        TU::Garder("création d'une note", &DroitGererDevoirs,
+                   [&] { notes->Creer(valeur, e, ADevoirNumero, true, cree); });
       }
     });
 }
@@ -189,7 +200,8 @@ void THttpSaisieAppreciations::Traiter(TParametresHttpSaisie& AParametres) {
     const uint32_t service = Numero(TJSONUtilitaire::GetObjet(donnees, "service"), base.XiServiceNotation);
     if (!FNotes.Autorise(AParametres, service, periode)) return;
     for (const TJSON* eleve : TJSONUtilitaire::GetItemsObject(eleves))
-      Item(AParametres, [&] { Appliquer(TJSONUtilitaire::GetObjet(eleve, "appreciation"), Eleve(eleve), service, periode); });
+      Item(AParametres,
+           [&] { Appliquer(TJSONUtilitaire::GetObjet(eleve, "appreciation"), Eleve(eleve), service, periode); });
     return;
   }
   const uint32_t eleve = Eleve(TJSONUtilitaire::GetObjet(donnees, "eleve"));
@@ -214,9 +226,8 @@ void THttpSaisieAppreciations::Appliquer(const TJSON* AAppreciation, uint32_t AE
     const uint32_t relation = base.XiRelationPeriodeNotationServiceNotation->TrouverRelation(APeriode, AService);
     if (relation == 0) return;
     uint32_t cree = 0;
-    TU::Garder("création d'une appréciation", [&] {
-      appreciations->Creer(AEleve, static_cast<TypeGenreAppreciation>(0), relation, texte, cree);
-    });
+    TU::Garder("création d'une appréciation", &DroitCreerAppreciations,
+               [&] { appreciations->Creer(AEleve, static_cast<TypeGenreAppreciation>(0), relation, texte, cree); });
     return;
   }
   // Only an appraisal of that student on that period and service.
@@ -224,13 +235,16 @@ void THttpSaisieAppreciations::Appliquer(const TJSON* AAppreciation, uint32_t AE
   if (numero == 0) return;
   const TypeAppreciation& a = *base.XiAppreciation->Contenu(numero);
   const uint32_t relation = a.NumeroRelationPeriodeNotationServiceNotation;
-  if (a.NumeroEleve != AEleve || base.XiRelationPeriodeNotationServiceNotation->GetServiceNotation(relation) != AService ||
+  if (a.NumeroEleve != AEleve ||
+      base.XiRelationPeriodeNotationServiceNotation->GetServiceNotation(relation) != AService ||
       base.XiRelationPeriodeNotationServiceNotation->GetPeriodeNotation(relation) != APeriode)
     return;
   if (etat == XmlEtatNoeud_Modification && !texte.empty()) {
-    TU::Garder("modification d'une appréciation", [&] { appreciations->ModifierIntitule(numero, texte); });
+    TU::Garder("modification d'une appréciation", &DroitCreerAppreciations,
+               [&] { appreciations->ModifierIntitule(numero, texte); });
   } else if (etat == XmlEtatNoeud_Modification || etat == XmlEtatNoeud_Suppression) {
-    TU::Garder("suppression d'une appréciation", [&] { appreciations->Supprimer(numero, true); });
+    TU::Garder("suppression d'une appréciation", &DroitCreerAppreciations,
+               [&] { appreciations->Supprimer(numero, true); });
   }
 }
 
@@ -250,7 +264,7 @@ void THttpSaisieResultat::Traiter(TParametresHttpSaisie& AParametres) {
   if (periode == 0 || !ressourceLue || ressource == 0) DonneesIntrouvables();
   TypeArrondi arrondi = PasDArrondi;
   if (!TJSONUtilitaire::GetArrondi(donnees, "arrondiEleve", arrondi)) return;
-  TU::Garder("arrondi des résultats",
+  TU::Garder("arrondi des résultats", &DroitModifierPeriodesNotation,
              [&] { ServicePeriodeNotation(base)->ModifierArrondiDeRessource(periode, ressource, arrondi); });
 }
 

@@ -12,12 +12,18 @@
 #include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 
 namespace korvo {
 
 void TUtilitaireHttpSaisieNotes::Journaliser(std::string_view AAction) {
   JournaliserExceptionCourante("Application", "Saisie web : " + std::string(AAction), TGraviteEchec::Avertissement);
+}
+
+void TUtilitaireHttpSaisieNotes::JournaliserRefus(std::string_view AAction) {
+  JournaliserEchec("Application", "Saisie web : " + std::string(AAction), "Droits insuffisants",
+                   TGraviteEchec::Avertissement);
 }
 
 bool TUtilitaireHttpSaisieNotes::PeutTravaillerSur(const TParametresHttpSaisie& AParametres, uint32_t AService) const {
@@ -44,28 +50,31 @@ void TUtilitaireHttpSaisieNotes::AppliquerParametresService(const TJSON* AJSON, 
   TypeNote note = 0;
   TypeArrondi arrondi = PasDArrondi;
   if (pere == 0 && TJSONUtilitaire::GetBoolean(AJSON, "facultatif", b))
-    Garder("service facultatif", [&] { service->ModifierEstFacultatif(AService, b); });
+    Garder("service facultatif", &DroitModifierCalculMoyenne, [&] { service->ModifierEstFacultatif(AService, b); });
   if (pere == 0 && json.GetNote(AJSON, "moyenneEliminatoireECTS", note))
-    Garder("moyenne éliminatoire", [&] {
+    Garder("moyenne éliminatoire", &DroitGererServicesNotation, [&] {
       if (TRef<IResultat> r = service->ModifierMoyenneEliminatoireECTS({AService}, note, OOT_AnnulerSiErreur))
         if (r->EstErreur()) r->Declencher();
     });
   if (APeriode != 0) {
     if (TJSONUtilitaire::GetBoolean(AJSON, "moyenneParSousMatiere", b))
-      Garder("moyenne par sous-matière",
+      Garder("moyenne par sous-matière", &DroitModifierCalculMoyenne,
              [&] { service->ModifierMoyenneParSousMatiereDePeriodeNotation(AService, APeriode, b); });
     if (TJSONUtilitaire::GetBoolean(AJSON, "avecBonusMalus", b))
-      Garder("bonus/malus", [&] { service->ModifierAvecBonusDePeriodeNotation(AService, APeriode, b); });
+      Garder("bonus/malus", &DroitModifierCalculMoyenne,
+             [&] { service->ModifierAvecBonusDePeriodeNotation(AService, APeriode, b); });
     if (json.GetNote(AJSON, "ponderationNotePlusHaute", note))
-      Garder("pondération note haute",
+      Garder("pondération note haute", &DroitModifierCalculMoyenne,
              [&] { service->ModifierCoefficientNoteHauteDePeriodeNotation(AService, APeriode, note); });
     if (json.GetNote(AJSON, "ponderationNotePlusBasse", note))
-      Garder("pondération note basse",
+      Garder("pondération note basse", &DroitModifierCalculMoyenne,
              [&] { service->ModifierCoefficientNoteBasseDePeriodeNotation(AService, APeriode, note); });
     if (TJSONUtilitaire::GetArrondi(AJSON, "arrondiEleve", arrondi))
-      Garder("arrondi élève", [&] { service->ModifierArrondiEleveDePeriodeNotation(AService, APeriode, arrondi); });
+      Garder("arrondi élève", &DroitModifierCalculMoyenne,
+             [&] { service->ModifierArrondiEleveDePeriodeNotation(AService, APeriode, arrondi); });
     if (TJSONUtilitaire::GetArrondi(AJSON, "arrondiClasse", arrondi))
-      Garder("arrondi classe", [&] { service->ModifierArrondiClasseDePeriodeNotation(AService, APeriode, arrondi); });
+      Garder("arrondi classe", &DroitModifierCalculMoyenne,
+             [&] { service->ModifierArrondiClasseDePeriodeNotation(AService, APeriode, arrondi); });
   }
   if (json.GetNote(AJSON, "coefficient", note)) {
     TXiRelationPeriodeNotationServiceNotation& relations = *FBase.XiRelationPeriodeNotationServiceNotation;
@@ -73,11 +82,13 @@ void TUtilitaireHttpSaisieNotes::AppliquerParametresService(const TJSON* AJSON, 
       // A sub-service: on the period, when it and its parent are both linked to it.
       if (APeriode != 0 && relations.TrouverRelation(APeriode, AService) != 0 &&
           relations.TrouverRelation(APeriode, pere) != 0)
-        Garder("coefficient", [&] { service->ModifierCoefficientDePeriodeNotation(AService, APeriode, note); });
+        Garder("coefficient", &DroitModifierCalculMoyenne,
+               [&] { service->ModifierCoefficientDePeriodeNotation(AService, APeriode, note); });
     } else {
       for (uint32_t periode : relations.ListePeriodesDeService(AService))
         if (PeriodeOuverte(AService, periode))
-          Garder("coefficient", [&] { service->ModifierCoefficientDePeriodeNotation(AService, periode, note); });
+          Garder("coefficient", &DroitModifierCalculMoyenne,
+                 [&] { service->ModifierCoefficientDePeriodeNotation(AService, periode, note); });
     }
   }
 }

@@ -1,6 +1,8 @@
 // TUtilitaireHttpSaisieNotes: what the grading entries share: the rights of the entry's user on a grading service,
 // the check that a grading period is open for a service, the grading-service settings of an entry's JSON for a
-// period, and the guard of each service call (a refusal skipped, one journal line). Main thread only.
+// period, and the guard of each service call: the profile right the service asks of its remote callers is checked
+// first (the entry's calls are made in the process, where the services check none), and a refusal is skipped with
+// one journal line. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +33,14 @@ class TUtilitaireHttpSaisieNotes {
   // Each settings key of the service's JSON present, applied by its own guarded call, for the period.
   void AppliquerParametresService(const TJSON* AJSON, uint32_t AService, uint32_t APeriode);
 
-  // The call; false when it raised, after one journal line with the action.
+  // The call when the current user's profile has the right (its getter); false when the right is missing or the call
+  // raised, after one journal line with the action.
   template <class F>
-  static bool Garder(std::string_view AAction, F&& AAppel) {
+  static bool Garder(std::string_view AAction, bool (*ADroit)(), F&& AAppel) {
+    if (!ADroit()) {
+      JournaliserRefus(AAction);
+      return false;
+    }
     try {
       AAppel();
       return true;
@@ -45,6 +52,7 @@ class TUtilitaireHttpSaisieNotes {
 
  private:
   static void Journaliser(std::string_view AAction);
+  static void JournaliserRefus(std::string_view AAction);
   TBaseXiZK& FBase;
   TXmlDonnee& FXml;
 };

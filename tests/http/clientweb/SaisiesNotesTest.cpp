@@ -13,14 +13,15 @@
 #include "planning/entites/ServiceZK_NoteDEleve.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Appreciation.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
-#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 
@@ -47,11 +48,15 @@ class SaisiesNotes : public SaisiesServies {
     Jour = Xi->ParametresTemps->GetPremiereDate() + 10;
   }
   TJSONUtilitaire& Json() { return Service->XmlDonnee()->UtilitaireJSON(); }
-  nlohmann::ordered_json RefPeriode() { return Reference(RessourceInternetPeriodeNotation, Xi->XiPeriodeNotation, Periode); }
+  nlohmann::ordered_json RefPeriode() {
+    return Reference(RessourceInternetPeriodeNotation, Xi->XiPeriodeNotation, Periode);
+  }
   nlohmann::ordered_json RefService(uint32_t AService) {
     return Reference(RessourceInternetServiceNotation, Xi->XiServiceNotation, AService);
   }
-  nlohmann::ordered_json RefEleve(uint32_t AEleve) { return Reference(RessourceInternetEtudiants, Xi->XiEleve, AEleve); }
+  nlohmann::ordered_json RefEleve(uint32_t AEleve) {
+    return Reference(RessourceInternetEtudiants, Xi->XiEleve, AEleve);
+  }
   // The grades' data of the service and period, with the assignments given.
   nlohmann::ordered_json Notes(const std::vector<nlohmann::ordered_json>& ADevoirs) {
     nlohmann::ordered_json d = {{"periode", RefPeriode()}, {"service", RefService(ServiceNote)}};
@@ -221,6 +226,31 @@ TEST_F(SaisiesNotes, DroitsSurLeService) {
   EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, nullptr), kRefus);
 }
 
+// The secretariat works under its own user: a profile without the assignments' right is refused by the service,
+// the refusal skipped (the entry succeeds, nothing made); with the right the assignment is made.
+TEST_F(SaisiesNotes, SecretariatSelonSonProfil) {
+  auto copie = [&](const TypeEnsembleDroits& ADroits) {
+    const uint32_t utilisateur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(ADroits)));
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] {
+      TypeCopieUtilisateur c;
+      c.NoOriginal = utilisateur;
+      c.Nom = "Secrétaire " + std::to_string(utilisateur);
+      n = Xi->XiCopieUtilisateur->CreerArticle(c);
+    });
+    return n;
+  };
+  TypeEnsembleDroits sansDevoirs = TousLesDroits();
+  sansDevoirs.Retirer(46);  // DroitGererDevoirs
+  for (const auto& [droits, cree] : {std::pair{sansDevoirs, false}, std::pair{TousLesDroits(), true}}) {
+    SCOPED_TRACE(cree);
+    EXPECT_EQ(Saisir(HttpSaisieClientLeger_Notes, HttpEspace_Secretariat, RessourceInternetAdministratifs,
+                     copie(droits), {}, nullptr, Notes({Devoir(1)})),
+              kSucces);
+    EXPECT_EQ(Devoirs().size(), cree ? 1u : 0u);
+  }
+}
+
 // Appraisals: state 1 creates on the period-service relation, state 2 changes the text or, empty, deletes, state 3
 // deletes; the "listeServices" form names the student once.
 TEST_F(SaisiesNotes, Appreciations) {
@@ -230,22 +260,23 @@ TEST_F(SaisiesNotes, Appreciations) {
   auto parEleves = [&](nlohmann::ordered_json AAppreciation) {
     nlohmann::ordered_json e = RefEleve(e1);
     e["appreciation"] = AAppreciation;
-    const nlohmann::ordered_json d = {
-        {"periode", RefPeriode()}, {"service", RefService(ServiceNote)}, {"listeEleves", nlohmann::ordered_json::array({e})}};
+    const nlohmann::ordered_json d = {{"periode", RefPeriode()},
+                                      {"service", RefService(ServiceNote)},
+                                      {"listeEleves", nlohmann::ordered_json::array({e})}};
     EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations, d), kSucces);
   };
   auto parServices = [&](nlohmann::ordered_json AAppreciation) {
     nlohmann::ordered_json s = RefService(ServiceNote);
     s["appreciation"] = AAppreciation;
-    const nlohmann::ordered_json d = {{"periode", RefPeriode()}, {"eleve", RefEleve(e1)}, {"listeServices", nlohmann::ordered_json::array({s})}};
+    const nlohmann::ordered_json d = {
+        {"periode", RefPeriode()}, {"eleve", RefEleve(e1)}, {"listeServices", nlohmann::ordered_json::array({s})}};
     EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations, d), kSucces);
   };
   auto appreciations = [&] { return Xi->XiAppreciation->ChercherNumeros(relation); };
   auto ref = [&](int AEtat, uint32_t A, const std::string& L) {
     return nlohmann::ordered_json{{"E", AEtat}, {"N", std::to_string(Xi->XiAppreciation->IdentDeNumero(A))}, {"L", L}};
   };
-  for (const auto& saisir :
-       std::vector<std::function<void(nlohmann::ordered_json)>>{parEleves, parServices}) {
+  for (const auto& saisir : std::vector<std::function<void(nlohmann::ordered_json)>>{parEleves, parServices}) {
     saisir({{"E", 1}, {"L", "Bon travail"}});
     ASSERT_EQ(appreciations().size(), 1u);
     const uint32_t a = appreciations().front();
@@ -264,7 +295,10 @@ TEST_F(SaisiesNotes, Appreciations) {
   nlohmann::ordered_json e = RefEleve(e1);
   e["appreciation"] = {{"E", 1}, {"L", "Non"}};
   EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Appreciations,
-                       {{"periode", RefPeriode()}, {"service", RefService(ServiceNote)}, {"listeEleves", nlohmann::ordered_json::array({e})}}, Autre),
+                       {{"periode", RefPeriode()},
+                        {"service", RefService(ServiceNote)},
+                        {"listeEleves", nlohmann::ordered_json::array({e})}},
+                       Autre),
             kSucces);
   EXPECT_TRUE(appreciations().empty());
 }

@@ -27,7 +27,8 @@ std::vector<uint32_t> Superposer(const fs::path& base) {
       for (uint32_t rel : xi.XiRelationCours->ChercherParNumeroRessource(prof)) {
         const uint32_t n = xi.XiRelationCours->Contenu(rel)->NumeroCours;
         const TypeCours* c = xi.XiCours->Contenu(n);
-        if (c && c->ParenteCours == CoursSimple && c->Place < nonPlace && !c->DomaineCours.EstVide()) places.push_back(n);
+        if (c && c->ParenteCours == CoursSimple && c->Place < nonPlace && !c->DomaineCours.EstVide())
+          places.push_back(n);
       }
       for (size_t i = 0; i < places.size() && idents.empty(); ++i)
         for (size_t j = i + 1; j < places.size() && idents.empty(); ++j) {
