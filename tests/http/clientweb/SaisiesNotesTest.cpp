@@ -226,6 +226,54 @@ TEST_F(SaisiesNotes, DroitsSurLeService) {
   EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, nullptr), kRefus);
 }
 
+// Each settings key of the service applies its own setting for the period (the coefficient of a top-level service
+// on every period linked to it); the optional flag on the service itself.
+TEST_F(SaisiesNotes, ParametresDuService) {
+  using R = TypeRelationPeriodeNotationServiceNotation;
+  auto relation = [&]() -> const R& {
+    return *Xi->XiRelationPeriodeNotationServiceNotation->Contenu(
+        Xi->XiRelationPeriodeNotationServiceNotation->TrouverRelation(Periode, ServiceNote));
+  };
+  struct Cas {
+    const char* Cle;
+    std::function<void(nlohmann::ordered_json&)> Ecrire;
+    std::function<bool()> Applique;
+  };
+  const std::vector<Cas> cas{
+      {"moyenneParSousMatiere",
+       [&](nlohmann::ordered_json& j) {
+         TJSONUtilitaire::SetBoolean(&j, "moyenneParSousMatiere", !relation().MoyenneParSousMatiere);
+       },
+       nullptr},
+      {"avecBonusMalus", [&](nlohmann::ordered_json& j) { TJSONUtilitaire::SetBoolean(&j, "avecBonusMalus", true); },
+       [&] { return relation().AvecBonus; }},
+      {"ponderationNotePlusHaute",
+       [&](nlohmann::ordered_json& j) { Json().SetNote(&j, "ponderationNotePlusHaute", 300); },
+       [&] { return relation().CoefficientNoteHaute == Lue(300); }},
+      {"ponderationNotePlusBasse",
+       [&](nlohmann::ordered_json& j) { Json().SetNote(&j, "ponderationNotePlusBasse", 200); },
+       [&] { return relation().CoefficientNoteBasse == Lue(200); }},
+      {"arrondiEleve",
+       [&](nlohmann::ordered_json& j) { TJSONUtilitaire::SetArrondi(&j, "arrondiEleve", PointSuperieur); },
+       [&] { return relation().Arrondi == PointSuperieur; }},
+      {"arrondiClasse",
+       [&](nlohmann::ordered_json& j) { TJSONUtilitaire::SetArrondi(&j, "arrondiClasse", DemiPointSuperieur); },
+       [&] { return relation().ArrondiMoyClasseGroupe == DemiPointSuperieur; }},
+      {"coefficient", [&](nlohmann::ordered_json& j) { Json().SetNote(&j, "coefficient", 512); },
+       [&] { return relation().CoefficientService == Lue(512); }},
+      {"facultatif", [&](nlohmann::ordered_json& j) { TJSONUtilitaire::SetBoolean(&j, "facultatif", true); },
+       [&] { return Xi->XiServiceNotation->Contenu(ServiceNote)->Facultatif; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Cle);
+    const bool avant = relation().MoyenneParSousMatiere;
+    nlohmann::ordered_json d = Notes({});
+    c.Ecrire(d["service"]);
+    EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, d), kSucces);
+    EXPECT_TRUE(c.Applique ? c.Applique() : relation().MoyenneParSousMatiere != avant);
+  }
+}
+
 // The secretariat works under its own user: a profile without the assignments' right is refused by the service,
 // the refusal skipped (the entry succeeds, nothing made); with the right the assignment is made.
 TEST_F(SaisiesNotes, SecretariatSelonSonProfil) {
