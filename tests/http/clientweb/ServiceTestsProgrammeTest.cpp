@@ -47,21 +47,6 @@ std::vector<uint32_t> Superposer(const fs::path& base) {
   return idents;
 }
 
-std::string AppelCommande(TClientCommandes& client, const std::string& appel) {
-  const std::string sortie = client.Commande("planning " + appel);
-  const std::string debut = "APPEL " + appel + " ";
-  const size_t i = sortie.find(debut);
-  if (i == std::string::npos) return sortie;
-  return sortie.substr(i + debut.size(), sortie.find('\n', i) - i - debut.size());
-}
-
-std::unique_ptr<TClientCommandes> ClientAvecCopie(TProgrammeServeur& p, const std::string& nom,
-                                                  const std::string& login) {
-  return std::make_unique<TClientCommandes>(
-      p, nom, login,
-      std::vector<std::string>{"--base", "Lycée", "--copie-base", (p.Dossier.Chemin() / (nom + ".zek")).string()});
-}
-
 TEST(ServiceTestsProgramme, ReparationParLeClientEssai) {
   TProgrammeServeur p("Lycée", 200);
   const std::vector<uint32_t> cours = Superposer(p.Base());
