@@ -226,6 +226,33 @@ TEST_F(SaisiesNotes, DroitsSurLeService) {
   EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, nullptr), kRefus);
 }
 
+// A sub-service is graded only when its parent lets its sub-services be; nothing is done in a period closed for the
+// service's class.
+TEST_F(SaisiesNotes, SousServiceEtPeriodeCloturee) {
+  uint32_t sousService = 0, lien = 0;
+  AppelEnTransaction(*Xi, [&] {
+    ServiceServiceNotation(*Xi)->Creer(P->MatiereParDefaut, ServiceNote, {Classe3A}, {Prof}, sousService);
+    ServiceServiceNotation(*Xi)->AjouterPeriodeNotation(sousService, Periode, lien);
+  });
+  ASSERT_NE(sousService, 0u);
+  nlohmann::ordered_json d = Notes({Devoir(1)});
+  d["service"] = RefService(sousService);
+  auto devoirs = [&] { return Xi->XiDevoir->ChercherNumeros(sousService).size(); };
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, d), kSucces);
+  EXPECT_EQ(devoirs(), 0u);
+  AppelEnTransaction(*Xi, [&] {
+    TypeServiceNotation pere = *Xi->XiServiceNotation->Contenu(ServiceNote);
+    pere.OptionsBulletin.AppreciationParSousService = true;
+    Xi->XiServiceNotation->ModifierArticle(ServiceNote, pere);
+  });
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, d), kSucces);
+  EXPECT_EQ(devoirs(), 1u);
+  // The period closed for the class.
+  AppelEnTransaction(*Xi, [&] { ServicePeriodeNotation(*Xi)->ModifierClotureDeRessource(Periode, Classe3A, true); });
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({Devoir(1)})), kSucces);
+  EXPECT_TRUE(Devoirs().empty());
+}
+
 // Each settings key of the service applies its own setting for the period (the coefficient of a top-level service
 // on every period linked to it); the optional flag on the service itself.
 TEST_F(SaisiesNotes, ParametresDuService) {
