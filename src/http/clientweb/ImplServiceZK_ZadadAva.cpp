@@ -102,6 +102,7 @@ void TServiceZadadAva::EnregistrerSaisies() {
   EnregistrerSaisie(HttpSaisieClientLeger_Indisponibilite, std::make_unique<THttpSaisieIndisponibilite>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_IndisponibiliteEnGrille,
                     std::make_unique<THttpSaisieIndisponibilitesEnGrille>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_ServicesDeNotation, std::make_unique<THttpSaisieServicesDeNotation>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_Notes, std::make_unique<THttpSaisieNotes>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_Appreciations, std::make_unique<THttpSaisieAppreciations>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_Resultat, std::make_unique<THttpSaisieResultat>(b, u, x));

@@ -1,24 +1,32 @@
 #include "http/clientweb/SupHttpSaisiesNotes.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "http/clientweb/JSONUtilitaire.h"
 #include "http/clientweb/ResultatSaisieHttp.h"
 #include "http/clientweb/SupXmlDonnee.h"
+#include "http/clientweb/XmlUtilitaireProduit.h"
+#include "planning/entites/ServiceZK_ModuleNotation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
+#include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/services/ResultatBase.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 
@@ -246,6 +254,234 @@ void THttpSaisieAppreciations::Appliquer(const TJSON* AAppreciation, uint32_t AE
     TU::Garder("suppression d'une appréciation", &DroitCreerAppreciations,
                [&] { appreciations->Supprimer(numero, true); });
   }
+}
+
+// ---- Grading services and modules ----
+
+struct THttpSaisieServicesDeNotation::TEntree {
+  explicit TEntree(TParametresHttpSaisie& AParametres) : P(AParametres) {}
+  TParametresHttpSaisie& P;
+  uint32_t Periode = 0;
+  uint32_t Classe = 0;  // the class looked at, 0 when none
+  bool EspaceProf = false;
+  std::vector<uint32_t> ServicesProf;  // the teacher's grading services, ascending
+  bool DuProf(uint32_t AService) const {
+    return std::binary_search(ServicesProf.begin(), ServicesProf.end(), AService);
+  }
+  // Outside the teachers' space, or under one of the teacher's services.
+  bool Autorise(uint32_t APere) const { return !EspaceProf || (APere != 0 && DuProf(APere)); }
+};
+
+namespace {
+
+bool (*DroitStructure(uint32_t APere))() {
+  return APere != 0 ? &DroitGererSousServicesNotation : &DroitGererServicesNotation;
+}
+
+}  // namespace
+
+void THttpSaisieServicesDeNotation::Traiter(TParametresHttpSaisie& AParametres) {
+  TBaseXiZK& base = *BaseZK();
+  const TJSON* donnees = Donnees(AParametres);
+  TEntree e{AParametres};
+  if (TXmlUtilitaireXi* periodes = XmlDonnee()->ConvertisseurDeTable(base.XiPeriodeNotation))
+    if (!periodes->GetNumeroNoeud(AParametres.NoeudParametres, "periode", e.Periode)) e.Periode = 0;
+  e.EspaceProf = AParametres.GenreEspace == HttpEspace_Enseignants;
+  if (e.EspaceProf) {
+    e.ServicesProf = base.XiRelationRessourceServiceNotation->ListeServicesDeRessource(AParametres.NumeroUtilisateur);
+    std::sort(e.ServicesProf.begin(), e.ServicesProf.end());
+  }
+  if (AParametres.GenreRecherche == RessourceInternetDiplomes &&
+      base.XiRessource->ArticleExiste(AParametres.NumeroRecherche) &&
+      base.XiRessource->Contenu(AParametres.NumeroRecherche)->Genre == korvo::Classe) {
+    e.Classe = AParametres.NumeroRecherche;
+    const std::vector<const TJSON*> modules =
+        TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(donnees, "ListeModules"));
+    for (bool suppressions : {false, true})
+      for (const TJSON* m : modules) {
+        TypeXmlEtatNoeud etat = XmlEtatNoeud_Aucun;
+        TJSONUtilitaire::GetEtat(m, etat);
+        if ((etat == XmlEtatNoeud_Suppression) == suppressions) Item(AParametres, [&] { TraiterModule(e, m); });
+      }
+    return;
+  }
+  for (const TJSON* service : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(donnees, "ListeServices")))
+    Item(AParametres, [&] { TraiterService(e, service, 0, 0); });
+}
+
+void THttpSaisieServicesDeNotation::TraiterModule(TEntree& AEntree, const TJSON* AModule) {
+  TBaseXiZK& base = *BaseZK();
+  TRef<IServiceModuleNotation> modules = ServiceModuleNotation(base);
+  TJSONUtilitaire& json = XmlDonnee()->UtilitaireJSON();
+  TypeXmlEtatNoeud etat = XmlEtatNoeud_Aucun;
+  TJSONUtilitaire::GetEtat(AModule, etat);
+  std::string libelle;
+  const bool aLibelle = TJSONUtilitaire::GetLibelle(AModule, libelle);
+  uint32_t module = 0;
+  if (etat == XmlEtatNoeud_Creation) {
+    if (AEntree.EspaceProf || !aLibelle) return;
+    TU::Garder("création d'un module", &DroitGererServicesNotation,
+               [&] { modules->Creer(libelle, AEntree.Classe, module); });
+    if (module == 0) return;
+  } else {
+    module = Numero(AModule, base.XiModuleNotation);
+    // Only a module of the class looked at.
+    if (module == 0 || base.XiModuleNotation->Contenu(module)->NumeroRessource != AEntree.Classe) return;
+  }
+  if (!AEntree.EspaceProf && (etat == XmlEtatNoeud_Creation || etat == XmlEtatNoeud_Modification)) {
+    TypeNote note = 0;
+    int32_t entier = 0;
+    TypeArrondi arrondi = PasDArrondi;
+    auto garder = [&](std::string_view AAction, auto&& AAppel) {
+      TU::Garder(AAction, &DroitGererServicesNotation, AAppel);
+    };
+    if (etat == XmlEtatNoeud_Modification && aLibelle)
+      garder("libellé d'un module", [&] { modules->ModifierLibelle(module, libelle); });
+    if (json.GetNote(AModule, "coefficient", note))
+      garder("coefficient d'un module", [&] { modules->ModifierCoefficient(module, note); });
+    if (json.GetNote(AModule, "moyenneSeuilECTS", note))
+      garder("moyenne seuil d'un module",
+             [&] { Exiger(modules->ModifierMoyenneSeuilECTS({module}, note, OOT_AnnulerSiErreur)); });
+    if (TJSONUtilitaire::GetInteger(AModule, "nombrePointsECTS", entier))
+      garder("points d'un module",
+             [&] { Exiger(modules->ModifierNombrePointECTS({module}, entier, OOT_AnnulerSiErreur)); });
+    if (TJSONUtilitaire::GetInteger(AModule, "ordre", entier) && entier >= 0)
+      garder("ordre d'un module", [&] { modules->ModifierOrdre(module, static_cast<uint32_t>(entier)); });
+    if (AEntree.Periode != 0 && TJSONUtilitaire::GetArrondi(AModule, "arrondiEleve", arrondi))
+      garder("arrondi élève d'un module",
+             [&] { modules->ModifierArrondiEleveDePeriodeNotation(module, AEntree.Periode, arrondi); });
+    if (AEntree.Periode != 0 && TJSONUtilitaire::GetArrondi(AModule, "arrondiClasse", arrondi))
+      garder("arrondi général d'un module",
+             [&] { modules->ModifierArrondiGeneralDePeriodeNotation(module, AEntree.Periode, arrondi); });
+  }
+  for (const TJSON* service : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(AModule, "listeServices")))
+    Item(AEntree.P, [&] { TraiterService(AEntree, service, 0, module); });
+  if (etat == XmlEtatNoeud_Suppression && !AEntree.EspaceProf && base.XiModuleNotation->ArticleExiste(module))
+    TU::Garder("suppression d'un module", &DroitGererServicesNotation, [&] { modules->Supprimer(module); });
+}
+
+void THttpSaisieServicesDeNotation::TraiterService(TEntree& AEntree, const TJSON* AService, uint32_t APere,
+                                                   uint32_t AModule) {
+  TBaseXiZK& base = *BaseZK();
+  TRef<IServiceServiceNotation> services = ServiceServiceNotation(base);
+  TypeXmlEtatNoeud etat = XmlEtatNoeud_Aucun;
+  TJSONUtilitaire::GetEtat(AService, etat);
+  // The service's own "module", else the module it is listed in (a module of the class looked at).
+  uint32_t module = Numero(TJSONUtilitaire::GetObjet(AService, "module"), base.XiModuleNotation);
+  if (module == 0) module = AModule;
+  if (module != 0 && base.XiModuleNotation->Contenu(module)->NumeroRessource != AEntree.Classe) module = 0;
+  // The resources of a list in those states whose resource kinds are among the given ones.
+  auto ressources = [&](const char* ANom, TypeXmlEtatsNoeud AEtats, std::initializer_list<TypeGenreRessource> AGenres) {
+    std::vector<uint32_t> r;
+    for (const TJSON* x :
+         TJSONUtilitaire::GetItemsObjectParEtats(TJSONUtilitaire::GetTableau(AService, ANom), AEtats)) {
+      const uint32_t n = Numero(x, base.XiRessource);
+      if (n == 0) continue;
+      for (TypeGenreRessource g : AGenres)
+        if (base.XiRessource->Contenu(n)->Genre == g) r.push_back(n);
+    }
+    return r;
+  };
+  const std::initializer_list<TypeGenreRessource> profs{korvo::Professeur};
+  const std::initializer_list<TypeGenreRessource> publics{korvo::Groupe, korvo::Classe, korvo::TD, korvo::Option};
+  const TJSON* jsonMatiere = TJSONUtilitaire::GetObjet(AService, "matiere");
+  const uint32_t matiere = Numero(jsonMatiere, base.XiMatiere);
+
+  if (etat == XmlEtatNoeud_Creation) {
+    if (!AEntree.Autorise(APere)) return;
+    const TypeXmlEtatsNoeud presents =
+        EtatsNoeud({XmlEtatNoeud_Aucun, XmlEtatNoeud_Creation, XmlEtatNoeud_Modification});
+    const std::vector<uint32_t> lesProfs = ressources("listeProfesseurs", presents, profs);
+    const std::vector<uint32_t> lesPublics = ressources("listePublic", presents, publics);
+    if (matiere == 0 || lesProfs.empty() || lesPublics.empty()) return;
+    if (APere != 0 && !base.XiServiceNotation->ArticleExiste(APere)) return;
+    uint32_t cree = 0;
+    TU::Garder("création d'un service de notation", DroitStructure(APere),
+               [&] { services->Creer(matiere, APere, lesPublics, lesProfs, cree); });
+    if (cree == 0) return;
+    if (AEntree.Classe != 0 && module != 0)
+      TU::Garder("module d'un service", &DroitGererServicesNotation,
+                 [&] { services->ModifierModule(cree, AEntree.Classe, module); });
+    TraiterSuite(AEntree, AService, cree, module);
+    return;
+  }
+  const uint32_t service = Numero(AService, base.XiServiceNotation);
+  if (service == 0) return;
+  switch (etat) {
+    case XmlEtatNoeud_Modification:
+      if (!AEntree.EspaceProf || (APere != 0 && AEntree.DuProf(service))) {
+        TypeXmlEtatNoeud etatMatiere = XmlEtatNoeud_Aucun;
+        TJSONUtilitaire::GetEtat(jsonMatiere, etatMatiere);
+        if (etatMatiere == XmlEtatNoeud_Modification && matiere != 0)
+          TU::Garder("matière d'un service", DroitStructure(APere),
+                     [&] { services->ModifierMatiere(service, matiere); });
+        for (TypeXmlEtatNoeud e : {XmlEtatNoeud_Modification, XmlEtatNoeud_Suppression})
+          for (const char* liste : {"listeProfesseurs", "listePublic"})
+            for (uint32_t r :
+                 ressources(liste, EtatsNoeud({e}), std::string_view(liste) == "listeProfesseurs" ? profs : publics))
+              TU::Garder("ressource d'un service", DroitStructure(APere), [&] {
+                if (e == XmlEtatNoeud_Modification) {
+                  uint32_t n = 0;
+                  services->AjouterRessource(service, r, n);
+                } else {
+                  services->EnleverRessource(service, r);
+                }
+              });
+        if (AEntree.Classe != 0 && module != 0)
+          TU::Garder("module d'un service", &DroitGererServicesNotation,
+                     [&] { services->ModifierModule(service, AEntree.Classe, module); });
+        TraiterSuite(AEntree, AService, service, module);
+      } else if (AEntree.DuProf(service)) {
+        TraiterSuite(AEntree, AService, service, module);
+      }
+      break;
+    case XmlEtatNoeud_Suppression:
+      if (AEntree.Autorise(APere)) {
+        TU::Garder("suppression d'un service de notation", DroitStructure(APere),
+                   [&] { services->Supprimer(service); });
+      } else if (APere == 0) {
+        TraiterSousServices(AEntree, AService, service, module);
+      }
+      break;
+    case XmlEtatNoeud_FilsModification:
+      TraiterSousServices(AEntree, AService, service, module);
+      break;
+    default:
+      break;
+  }
+}
+
+void THttpSaisieServicesDeNotation::TraiterSousServices(TEntree& AEntree, const TJSON* AJSON, uint32_t AService,
+                                                        uint32_t AModule) {
+  for (const TJSON* fils : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(AJSON, "listeSousServices")))
+    Item(AEntree.P, [&] { TraiterService(AEntree, fils, AService, AModule); });
+}
+
+void THttpSaisieServicesDeNotation::TraiterSuite(TEntree& AEntree, const TJSON* AJSON, uint32_t AService,
+                                                 uint32_t AModule) {
+  TBaseXiZK& base = *BaseZK();
+  TRef<IServiceServiceNotation> services = ServiceServiceNotation(base);
+  int32_t ordre = 0;
+  if (AEntree.Classe != 0 && AModule != 0 && TJSONUtilitaire::GetInteger(AJSON, "ordre", ordre) && ordre >= 0)
+    TU::Garder("ordre d'un service", &DroitGererServicesNotation,
+               [&] { services->ModifierOrdre(AService, AEntree.Classe, static_cast<uint32_t>(ordre)); });
+  FNotes.AppliquerParametresService(AJSON, AService, AEntree.Periode);
+  auto periodes = [&](TypeXmlEtatNoeud AEtat) {
+    for (const TJSON* p : TJSONUtilitaire::GetItemsObjectParEtats(TJSONUtilitaire::GetTableau(AJSON, "listePeriodes"),
+                                                                  EtatsNoeud({AEtat}))) {
+      const uint32_t periode = Numero(p, base.XiPeriodeNotation);
+      bool actif = false;
+      if (periode == 0 || !TJSONUtilitaire::GetBoolean(p, "actif", actif) ||
+          base.XiRelationPeriodeNotationServiceNotation->TrouverRelation(periode, AService) == 0 ||
+          !FNotes.PeriodeOuverte(AService, periode))
+        continue;
+      TU::Garder("période active d'un service", &DroitGererServicesNotation,
+                 [&] { services->ModifierPeriodeActive(AService, periode, actif); });
+    }
+  };
+  periodes(XmlEtatNoeud_Modification);
+  TraiterSousServices(AEntree, AJSON, AService, AModule);
+  periodes(XmlEtatNoeud_Suppression);
 }
 
 // ---- Results ----

@@ -67,6 +67,24 @@ class THttpSaisieAppreciations : public THttpSaisieNotation {
   void Appliquer(const TJSON* AAppreciation, uint32_t AEleve, uint32_t AService, uint32_t APeriode);
 };
 
+// Kind 10: the grading services, sub-services and, with a class looked at, its modules. Modules change only outside
+// the teachers' space; a teacher works on the services as the rules below say.
+class THttpSaisieServicesDeNotation : public THttpSaisieNotation {
+  KORVO_CLASSE(THttpSaisieServicesDeNotation, THttpSaisieNotation)
+ public:
+  using THttpSaisieNotation::THttpSaisieNotation;
+
+ protected:
+  void Traiter(TParametresHttpSaisie& AParametres) override;
+
+ private:
+  struct TEntree;
+  void TraiterModule(TEntree& AEntree, const TJSON* AModule);
+  void TraiterService(TEntree& AEntree, const TJSON* AService, uint32_t APere, uint32_t AModule);
+  void TraiterSuite(TEntree& AEntree, const TJSON* AJSON, uint32_t AService, uint32_t AModule);
+  void TraiterSousServices(TEntree& AEntree, const TJSON* AJSON, uint32_t AService, uint32_t AModule);
+};
+
 class THttpSaisieResultat : public THttpSaisieNotation {
   KORVO_CLASSE(THttpSaisieResultat, THttpSaisieNotation)
  public:

@@ -16,10 +16,12 @@
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
@@ -324,6 +326,69 @@ TEST_F(SaisiesNotes, SecretariatSelonSonProfil) {
               kSucces);
     EXPECT_EQ(Devoirs().size(), cree ? 1u : 0u);
   }
+}
+
+// Grading services without a class looked at: a teacher creates no top-level service but a sub-service of his own
+// service, and sets his service's settings for the period; the secretariat creates and deletes a top-level one.
+TEST_F(SaisiesNotes, ServicesDeNotation) {
+  auto element = [&](int AEtat) {
+    nlohmann::ordered_json s = {{"E", AEtat}};
+    s["matiere"] = Reference(RessourceInternetMatiere, Xi->XiMatiere, P->MatiereParDefaut);
+    nlohmann::ordered_json prof = Reference(RessourceInternetEnseignants, Xi->XiRessource, Prof);
+    prof["E"] = 1;
+    nlohmann::ordered_json classe = Reference(RessourceInternetDiplomes, Xi->XiRessource, Classe3A);
+    classe["E"] = 1;
+    s["listeProfesseurs"] = nlohmann::ordered_json::array({prof});
+    s["listePublic"] = nlohmann::ordered_json::array({classe});
+    return s;
+  };
+  auto services = [&] { return Xi->XiServiceNotation->Numeros().Items().size(); };
+  auto saisir = [&](TypeHttpEspace AEspace, TypeHttpRessourceInternet AGenre, uint32_t AUtilisateur,
+                    const std::vector<nlohmann::ordered_json>& AServices) {
+    nlohmann::ordered_json d = nlohmann::ordered_json::object();
+    d["ListeServices"] = AServices;
+    return Saisir(
+        HttpSaisieClientLeger_ServicesDeNotation, AEspace, AGenre, AUtilisateur,
+        [&](TNoeudXml ARacine) {
+          TXmlUtilitaire::AjouterNoeud(ARacine, "periode")
+              .SetAttribut("N", std::to_string(Xi->XiPeriodeNotation->IdentDeNumero(Periode)));
+        },
+        nullptr, d);
+  };
+  const size_t avant = services();
+  EXPECT_EQ(saisir(HttpEspace_Enseignants, RessourceInternetEnseignants, Prof, {element(1)}), kSucces);
+  EXPECT_EQ(services(), avant);
+  // A sub-service under his own service, and his service's settings.
+  nlohmann::ordered_json sien = RefService(ServiceNote);
+  sien["E"] = 2;
+  TJSONUtilitaire::SetBoolean(&sien, "avecBonusMalus", true);
+  sien["listeSousServices"] = nlohmann::ordered_json::array({element(1)});
+  EXPECT_EQ(saisir(HttpEspace_Enseignants, RessourceInternetEnseignants, Prof, {sien}), kSucces);
+  EXPECT_EQ(services(), avant + 1);
+  EXPECT_NE(Xi->XiRelationServicesNotation->TrouverParNumeroFils(Xi->XiServiceNotation->Numeros().Items().back()), 0u);
+  EXPECT_TRUE(Xi->XiRelationPeriodeNotationServiceNotation
+                  ->Contenu(Xi->XiRelationPeriodeNotationServiceNotation->TrouverRelation(Periode, ServiceNote))
+                  ->AvecBonus);
+  // Another teacher: nothing.
+  EXPECT_EQ(saisir(HttpEspace_Enseignants, RessourceInternetEnseignants, Autre, {sien}), kSucces);
+  EXPECT_EQ(services(), avant + 1);
+  // The secretariat with every right creates a top-level service, then deletes it.
+  const uint32_t utilisateur = UtilisateurTousDroits(GA_Modif);
+  uint32_t copie = 0;
+  AppelEnTransaction(*Xi, [&] {
+    TypeCopieUtilisateur c;
+    c.NoOriginal = utilisateur;
+    c.Nom = "Secrétariat";
+    copie = Xi->XiCopieUtilisateur->CreerArticle(c);
+  });
+  EXPECT_EQ(saisir(HttpEspace_Secretariat, RessourceInternetAdministratifs, copie, {element(1)}), kSucces);
+  ASSERT_EQ(services(), avant + 2);
+  const uint32_t cree = Xi->XiServiceNotation->Numeros().Items().back();
+  EXPECT_EQ(Xi->XiRelationServicesNotation->TrouverParNumeroFils(cree), 0u);
+  nlohmann::ordered_json suppression = RefService(cree);
+  suppression["E"] = 3;
+  EXPECT_EQ(saisir(HttpEspace_Secretariat, RessourceInternetAdministratifs, copie, {suppression}), kSucces);
+  EXPECT_EQ(services(), avant + 1);
 }
 
 // Appraisals: state 1 creates on the period-service relation, state 2 changes the text or, empty, deletes, state 3
