@@ -17,6 +17,7 @@
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
@@ -344,16 +345,18 @@ TEST_F(SaisiesNotes, ServicesDeNotation) {
   };
   auto services = [&] { return Xi->XiServiceNotation->Numeros().Items().size(); };
   auto saisir = [&](TypeHttpEspace AEspace, TypeHttpRessourceInternet AGenre, uint32_t AUtilisateur,
-                    const std::vector<nlohmann::ordered_json>& AServices) {
+                    const std::vector<nlohmann::ordered_json>& AServices, bool AModules = false) {
     nlohmann::ordered_json d = nlohmann::ordered_json::object();
-    d["ListeServices"] = AServices;
+    d[AModules ? "ListeModules" : "ListeServices"] = AServices;
+    nlohmann::ordered_json signature = nullptr;
+    if (AModules) signature = {{"Recherche", Reference(RessourceInternetDiplomes, Xi->XiRessource, Classe3A)}};
     return Saisir(
         HttpSaisieClientLeger_ServicesDeNotation, AEspace, AGenre, AUtilisateur,
         [&](TNoeudXml ARacine) {
           TXmlUtilitaire::AjouterNoeud(ARacine, "periode")
               .SetAttribut("N", std::to_string(Xi->XiPeriodeNotation->IdentDeNumero(Periode)));
         },
-        nullptr, d);
+        nullptr, d, signature);
   };
   const size_t avant = services();
   EXPECT_EQ(saisir(HttpEspace_Enseignants, RessourceInternetEnseignants, Prof, {element(1)}), kSucces);
@@ -389,6 +392,30 @@ TEST_F(SaisiesNotes, ServicesDeNotation) {
   suppression["E"] = 3;
   EXPECT_EQ(saisir(HttpEspace_Secretariat, RessourceInternetAdministratifs, copie, {suppression}), kSucces);
   EXPECT_EQ(services(), avant + 1);
+
+  // With the class looked at: a module created with a service in it, then deleted after its services.
+  auto modules = [&] { return Xi->XiModuleNotation->Numeros().Items().size(); };
+  nlohmann::ordered_json module = {{"E", 1}, {"L", "Sciences"}};
+  module["listeServices"] = nlohmann::ordered_json::array({element(1)});
+  const size_t modulesAvant = modules();
+  EXPECT_EQ(saisir(HttpEspace_Secretariat, RessourceInternetAdministratifs, copie, {module}, true), kSucces);
+  ASSERT_EQ(modules(), modulesAvant + 1);
+  ASSERT_EQ(services(), avant + 2);
+  const uint32_t numeroModule = Xi->XiModuleNotation->Numeros().Items().back();
+  EXPECT_EQ(Xi->XiModuleNotation->Contenu(numeroModule)->Libelle, "Sciences");
+  // A teacher changes no module.
+  nlohmann::ordered_json renomme = Reference(RessourceInternetAucune, Xi->XiModuleNotation, numeroModule);
+  renomme.erase("G");
+  renomme["E"] = 2;
+  renomme["L"] = "Autre";
+  EXPECT_EQ(saisir(HttpEspace_Enseignants, RessourceInternetEnseignants, Prof, {renomme}, true), kSucces);
+  EXPECT_EQ(Xi->XiModuleNotation->Contenu(numeroModule)->Libelle, "Sciences");
+  EXPECT_EQ(saisir(HttpEspace_Secretariat, RessourceInternetAdministratifs, copie, {renomme}, true), kSucces);
+  EXPECT_EQ(Xi->XiModuleNotation->Contenu(numeroModule)->Libelle, "Autre");
+  nlohmann::ordered_json supprime = renomme;
+  supprime["E"] = 3;
+  EXPECT_EQ(saisir(HttpEspace_Secretariat, RessourceInternetAdministratifs, copie, {supprime}, true), kSucces);
+  EXPECT_EQ(modules(), modulesAvant);
 }
 
 // Appraisals: state 1 creates on the period-service relation, state 2 changes the text or, empty, deletes, state 3
