@@ -20,8 +20,8 @@
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
-#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 
 namespace korvo::tests {
 namespace {
