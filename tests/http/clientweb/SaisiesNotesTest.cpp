@@ -20,6 +20,8 @@
 #include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationEleveServiceNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationServicesNotation.h"
@@ -190,6 +192,40 @@ TEST_F(SaisiesNotes, NotesDesEleves) {
   EXPECT_EQ(Xi->XiNoteDEleve->Contenu(NoteDe(d, e2))->Note, Lue(1200));
   saisir({Note(e2, kNoteAucune)});
   EXPECT_EQ(NoteDe(d, e2), 0u);
+}
+
+// A student's bonus per period; an assignment's periods for a resource from its states 0 and 2 (state 3 left out).
+TEST_F(SaisiesNotes, BonusEtPeriodesDuPublic) {
+  const uint32_t e1 = Eleves[0];
+  nlohmann::ordered_json periode = RefPeriode();
+  Json().SetNote(&periode, "bonusMalus", 150);
+  nlohmann::ordered_json eleve = RefEleve(e1);
+  eleve["listePeriodes"] = nlohmann::ordered_json::array({periode});
+  nlohmann::ordered_json d = Notes({});
+  d["listeEleves"] = nlohmann::ordered_json::array({eleve});
+  EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, d), kSucces);
+  const uint32_t lien = Xi->XiRelationPeriodeNotationServiceNotation->TrouverRelation(Periode, ServiceNote);
+  const uint32_t bonus = Xi->XiRelationEleveServiceNotation->TrouverRelation(e1, lien);
+  ASSERT_NE(bonus, 0u);
+  EXPECT_EQ(Xi->XiRelationEleveServiceNotation->Contenu(bonus)->Bonus, Lue(150));
+
+  const uint32_t devoir = CreerDevoir();
+  ASSERT_NE(devoir, 0u);
+  TXiRelationDevoirRessourcePeriodeNotation& relations = *Xi->XiRelationDevoirRessourcePeriodeNotation;
+  AppelEnTransaction(*Xi, [&] {
+    for (uint32_t n : relations.ChercherParNumeroDevoir(devoir)) relations.Supprimer(n);
+  });
+  for (int etat : {3, 2}) {
+    SCOPED_TRACE(etat);
+    nlohmann::ordered_json p = RefPeriode();
+    p["E"] = etat;
+    nlohmann::ordered_json classe = Reference(RessourceInternetDiplomes, Xi->XiRessource, Classe3A);
+    classe["listePeriodes"] = nlohmann::ordered_json::array({p});
+    nlohmann::ordered_json item = {{"E", 4}, {"N", std::to_string(Xi->XiDevoir->IdentDeNumero(devoir))}};
+    item["listePublic"] = nlohmann::ordered_json::array({classe});
+    EXPECT_EQ(SaisirProf(HttpSaisieClientLeger_Notes, Notes({item})), kSucces);
+    EXPECT_EQ(relations.TrouverRelation(devoir, Classe3A, Periode) != 0, etat == 2);
+  }
 }
 
 // A locked assignment gets only its publication date and its lock.
