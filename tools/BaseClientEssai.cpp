@@ -13,6 +13,7 @@
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "bases/NotificationsReseau.h"
+#include "http/clientweb/ClientWeb.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -83,7 +84,11 @@ bool TCopieBaseClientEssai::Charger(IInterlocuteur* serveur, TKvClientServeur& c
     FEtat->Net = CreerProprio<TNetBaseZK>(FEtat->Xi.get());
     if (TRef<IResultat> erreurs = FEtat->Net->LireBaseDepuisOctets(image); erreurs && erreurs->EstErreur())
       throw EResultat(erreurs);
-    if (FServices) FEtat->Services = Creer<TProxiesServicesLocauxZK>(FEtat->Xi.get(), FEtat->Net.get());
+    if (FServices) {
+      FEtat->Services = Creer<TProxiesServicesLocauxZK>(FEtat->Xi.get(), FEtat->Net.get());
+      // The tests service of the served base, for its article parameters.
+      TFabriqueServiceClientWeb().CreerServiceTests(FEtat->Services.get(), FEtat->Net.get(), *FEtat->Xi);
+    }
     FEtat->Chargee = true;
     FEtat->Nom = nom;
     std::printf("BASE chargée \"%s\" image=%zu flux=%lld diffusion=%s\n", nom.c_str(), image.size(),

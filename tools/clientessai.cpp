@@ -72,6 +72,7 @@
 #include "bases/Bases.h"
 #include "bases/ListeNetBases.h"
 #include "http/clientweb/ResultatSaisieHttp.h"
+#include "http/clientweb/ServiceZK_Tests.h"
 #include "http/clientweb/Service_ZadadAva.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
@@ -458,6 +459,7 @@ int main(int argc, char** argv) {
   DeclarerProxyGenerique<IServiceEssaiServeur>();
   DeclarerAppelsPlanning();
   DeclarerProxyGenerique<IServiceZadadAva>();
+  DeclarerProxyGenerique<IServiceTests>();
   InitialiserResultatSaisieHttp();
   InitialiserDictionnaireFlux();
   // The classes that travel with the calls of a served base's services.

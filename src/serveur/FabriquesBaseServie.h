@@ -27,8 +27,7 @@ class IFabriqueProgressionBaseServie : public virtual IInterface {
   ~IFabriqueProgressionBaseServie() = default;
 };
 
-// Base verification and repair: the verifier of a served base, the repairs made after reading its file and the tests
-// service of its local services.
+// Base verification and repair: the verifier of a served base and the repairs made after reading its file.
 class IFabriqueVerificationBaseServie : public virtual IInterface {
   KORVO_INTERFACE(IFabriqueVerificationBaseServie, "{A83C1F57-2E64-4B90-8D1A-C5F7092E6B34}")
  public:
@@ -37,8 +36,6 @@ class IFabriqueVerificationBaseServie : public virtual IInterface {
   // The repairs made right after the planning base's file is read; `rapportSeul`: broken references are only
   // reported (a base opened to be looked at). Nil: none.
   virtual std::unique_ptr<TListePatcheursNetBase> CreerPatcheurs(TBaseXiZK& baseXi, bool rapportSeul) = 0;
-  // Creates the tests service in the base's local services (it registers its proxy there).
-  virtual void CreerServiceTests(TListeProxiesServicesInvocables* liste, TNetBase* netBase, TBaseXiZK& baseXi) = 0;
 
  protected:
   ~IFabriqueVerificationBaseServie() = default;
@@ -57,11 +54,13 @@ class IFabriqueTachesBaseServie : public virtual IInterface {
   ~IFabriqueTachesBaseServie() = default;
 };
 
-// Web-client service: the web-client data-entry service of a served base.
+// Web-client service: the web-client data-entry service and the tests service of a served base.
 class IFabriqueServiceClientWeb : public virtual IInterface {
   KORVO_INTERFACE(IFabriqueServiceClientWeb, "{C6D1280F-4A97-4E3B-B5C2-7F9E31D84A60}")
  public:
   virtual void CreerServiceSaisieWeb(TListeProxiesServicesInvocables* liste, TNetBase* netBase, TBaseXiZK& baseXi) = 0;
+  // Creates the tests service in the base's local services (it registers its proxy there).
+  virtual void CreerServiceTests(TListeProxiesServicesInvocables* liste, TNetBase* netBase, TBaseXiZK& baseXi) = 0;
 
  protected:
   ~IFabriqueServiceClientWeb() = default;

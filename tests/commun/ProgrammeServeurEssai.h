@@ -279,6 +279,23 @@ class TClientCommandes {
   int FNumero = 0;
 };
 
+// A client running commands on a copy of the published base (whose article numbers its calls carry).
+inline std::unique_ptr<TClientCommandes> ClientAvecCopie(TProgrammeServeur& p, const std::string& nom,
+                                                         const std::string& login) {
+  return std::make_unique<TClientCommandes>(
+      p, nom, login,
+      std::vector<std::string>{"--base", "Lycée", "--copie-base", (p.Dossier.Chemin() / (nom + ".zek")).string()});
+}
+
+// The outcome of one planning call run as a command ("ok…", "refus…", "erreur…"), or all the command printed.
+inline std::string AppelCommande(TClientCommandes& client, const std::string& appel) {
+  const std::string sortie = client.Commande("planning " + appel);
+  const std::string debut = "APPEL " + appel + " ";
+  const size_t i = sortie.find(debut);
+  if (i == std::string::npos) return sortie;
+  return sortie.substr(i + debut.size(), sortie.find('\n', i) - i - debut.size());
+}
+
 #endif  // KORVO_PROGRAMME_CLIENTESSAI
 
 #ifdef KORVO_PROGRAMME_CHARGECLIENTS

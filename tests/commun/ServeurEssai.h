@@ -44,15 +44,15 @@ class TFabriquesEssai : public TObjetInterfacable,
     Appels.push_back("patcheurs");
     return nullptr;
   }
-  void CreerServiceTests(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiZK&) override {
-    Appels.push_back("tests");
-  }
   void CreerTachesClotureAutomatique(TNetBase*, TBaseXiZK&) override { Appels.push_back("cloture"); }
   void CreerTachesAuto(TNetBase*, TBaseXiZK&, TRef<IInterface> progression) override {
     Appels.push_back(progression ? "taches+progression" : "taches");
   }
   void CreerServiceSaisieWeb(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiZK&) override {
     Appels.push_back("web");
+  }
+  void CreerServiceTests(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiZK&) override {
+    Appels.push_back("tests");
   }
   std::vector<std::string> Appels;
 };

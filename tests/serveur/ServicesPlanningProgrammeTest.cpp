@@ -420,23 +420,6 @@ TEST(ServicesPlanningProgramme, AppelsSelonLeGenreDUtilisateur) {
   }));
 }
 
-// A client running commands on a copy of the published base (whose article numbers its calls carry).
-std::unique_ptr<TClientCommandes> ClientAvecCopie(TProgrammeServeur& p, const std::string& nom,
-                                                  const std::string& login) {
-  return std::make_unique<TClientCommandes>(
-      p, nom, login,
-      std::vector<std::string>{"--base", "Lycée", "--copie-base", (p.Dossier.Chemin() / (nom + ".zek")).string()});
-}
-
-// The outcome of one planning call run as a command ("ok…", "refus…", "erreur…"), or all the command printed.
-std::string AppelCommande(TClientCommandes& client, const std::string& appel) {
-  const std::string sortie = client.Commande("planning " + appel);
-  const std::string debut = "APPEL " + appel + " ";
-  const size_t i = sortie.find(debut);
-  if (i == std::string::npos) return sortie;
-  return sortie.substr(i + debut.size(), sortie.find('\n', i) - i - debut.size());
-}
-
 // Exclusive mode held by the supervisor's client A; the client B of another administrator: reading an import report
 // (declared 4) passes, changing the backup counter (0) is refused to both, deleting a user's settings file (12) passes
 // from both; once A gives the mode back, B changes the counter.

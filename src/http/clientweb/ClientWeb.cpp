@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "http/clientweb/CryptageXml.h"
+#include "http/clientweb/ImplServiceZK_Tests.h"
 #include "http/clientweb/ImplServiceZK_ZadadAva.h"
 #include "http/clientweb/ResultatSaisieHttp.h"
 
@@ -11,6 +12,11 @@ namespace korvo {
 void TFabriqueServiceClientWeb::CreerServiceSaisieWeb(TListeProxiesServicesInvocables* liste, TNetBase* netBase,
                                                       TBaseXiZK& baseXi) {
   std::ignore = TServiceInvocable::CreerService<TServiceZadadAva>(liste, netBase, &baseXi);
+}
+
+void TFabriqueServiceClientWeb::CreerServiceTests(TListeProxiesServicesInvocables* liste, TNetBase* netBase,
+                                                  TBaseXiZK& baseXi) {
+  std::ignore = TServiceInvocable::CreerService<TServiceTests>(liste, netBase, &baseXi);
 }
 
 void InitialiserClientWeb() {

@@ -1,5 +1,5 @@
 // InitialiserClientWeb: declares the serialisable classes of the web client's service and registers the factory that
-// gives every served planning base its data-entry service (once; called at start, main thread).
+// gives every served planning base its data-entry and tests services (once; called at start, main thread).
 #pragma once
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
@@ -14,6 +14,8 @@ class TFabriqueServiceClientWeb : public TObjetInterfacable, public virtual IFab
   TFabriqueServiceClientWeb() : TObjetInterfacable(true) {}
   // A TServiceZadadAva in the base's local services (it lives through its proxy there).
   void CreerServiceSaisieWeb(TListeProxiesServicesInvocables* liste, TNetBase* netBase, TBaseXiZK& baseXi) override;
+  // A TServiceTests beside it.
+  void CreerServiceTests(TListeProxiesServicesInvocables* liste, TNetBase* netBase, TBaseXiZK& baseXi) override;
 };
 
 void InitialiserClientWeb();

@@ -9,6 +9,7 @@
 #include "http/clientweb/SupHttpSaisiesCours.h"
 #include "http/clientweb/SupHttpSaisiesIndisponibilite.h"
 #include "http/clientweb/SupHttpSaisiesIndisponibilitesEnGrille.h"
+#include "http/clientweb/SupHttpSaisiesNotes.h"
 #include "http/clientweb/SupHttpSaisiesProgramme.h"
 #include "http/clientweb/SupHttpSaisiesReservationDeSalle.h"
 #include "planning/schema/BaseXiZK.h"
@@ -101,6 +102,10 @@ void TServiceZadadAva::EnregistrerSaisies() {
   EnregistrerSaisie(HttpSaisieClientLeger_Indisponibilite, std::make_unique<THttpSaisieIndisponibilite>(b, u, x));
   EnregistrerSaisie(HttpSaisieClientLeger_IndisponibiliteEnGrille,
                     std::make_unique<THttpSaisieIndisponibilitesEnGrille>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_ServicesDeNotation, std::make_unique<THttpSaisieServicesDeNotation>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_Notes, std::make_unique<THttpSaisieNotes>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_Appreciations, std::make_unique<THttpSaisieAppreciations>(b, u, x));
+  EnregistrerSaisie(HttpSaisieClientLeger_Resultat, std::make_unique<THttpSaisieResultat>(b, u, x));
 }
 
 void TServiceZadadAva::EnregistrerSaisie(TypeHttpSaisieClientLeger AGenre, std::unique_ptr<THttpSaisie> ASaisie) {

@@ -22,8 +22,6 @@ class TFabriqueVerificationBaseServieZK : public TObjetInterfacable, public virt
   // per-course coherence check.
   TRef<IVerificateurNetBase> CreerVerificateur(TBaseXiZK& baseXi) override;
   std::unique_ptr<TListePatcheursNetBase> CreerPatcheurs(TBaseXiZK& baseXi, bool rapportSeul) override;
-  // The tests service belongs to the web-client series: nothing here.
-  void CreerServiceTests(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiZK&) override {}
 };
 
 // Registers the factory in the extension registry (once).

@@ -37,14 +37,20 @@ class SaisiesServies : public PlanningServiEssai {
   }
   ~SaisiesServies() override { ListeSaisies.Vider(); }
 
-  // The entry of that kind by the user, from the space, its data written by ARemplir, its uploads in AFlux.
+  // The entry of that kind by the user, from the space, its data written by ARemplir, its uploads in AFlux, its
+  // JSON data ADonnees in the header's "donnees" (none when null), ASignature's members added to the signature.
   std::string Saisir(TypeHttpSaisieClientLeger ASaisie, TypeHttpEspace AEspace, TypeHttpRessourceInternet AGenre,
-                     uint32_t ANumero, const TRemplir& ARemplir, TDictionnaireFlux* AFlux = nullptr) {
+                     uint32_t ANumero, const TRemplir& ARemplir, TDictionnaireFlux* AFlux = nullptr,
+                     const nlohmann::ordered_json& ADonnees = nullptr,
+                     const nlohmann::ordered_json& ASignature = nullptr) {
     TXiClientServeur_* table = Service->XmlDonnee()->Convertisseur(AGenre)->Table();
     nlohmann::ordered_json entete = {{"_Signature_", {{"Onglet", 1}}}};
+    if (ASignature.is_object())
+      for (const auto& [cle, valeur] : ASignature.items()) entete["_Signature_"][cle] = valeur;
     entete["InfosSaisie"] = {{"Saisie", ASaisie},
                              {"Espace", AEspace},
                              {"Utilisateur", {{"G", AGenre}, {"N", std::to_string(table->IdentDeNumero(ANumero))}}}};
+    if (!ADonnees.is_null()) entete["donnees"] = ADonnees;
     TXmlUtilitaireDonnee doc;
     TNoeudXml racine = doc.CreerRacine("Saisies");
     TXmlUtilitaire::CreerNoeudTexte(racine, "D", entete.dump()).SetAttribut("T", "22");
