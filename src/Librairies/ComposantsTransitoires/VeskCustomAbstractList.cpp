@@ -670,8 +670,55 @@ void TVeskCustomAbstractList::DefilerPage(bool AVersLeBas) {
   ActionDefilement(Qt::Vertical, AVersLeBas ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
 }
 
+bool TVeskCustomAbstractList::DefilementPixels() const { return FColCount == 1; }
+
+int32_t TVeskCustomAbstractList::DecalageHorizontalMax() const {
+  return std::max(0, GetColWidths(0) - viewport()->width());
+}
+
+void TVeskCustomAbstractList::SetDecalageHorizontal(int32_t AValeur) {
+  AValeur = std::clamp(AValeur, 0, DecalageHorizontalMax());
+  if (AValeur == FDecalageHorizontal) return;
+  const int32_t ancien = FDecalageHorizontal;
+  FDecalageHorizontal = AValeur;
+  if (SurDecalageHorizontal) SurDecalageHorizontal(this, ancien, AValeur);
+  MettreAJourBarres();
+  // The window's contents and the title rows with them.
+  viewport()->update();
+}
+
 void TVeskCustomAbstractList::ActionDefilement(Qt::Orientation AOrientation, int AAction) {
+  if (FEditionCellule) return;
   if (OnBeforeScroll) OnBeforeScroll(this);
+  if (focusPolicy() & Qt::TabFocus && isEnabled() && !FVeskOptions.Contient(TVeskOption::AvecModification))
+    setFocus(Qt::OtherFocusReason);
+  if (AOrientation == Qt::Horizontal && DefilementPixels()) {
+    const int32_t ligne = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    switch (AAction) {
+      case QAbstractSlider::SliderSingleStepAdd:
+        SetDecalageHorizontal(FDecalageHorizontal + ligne);
+        break;
+      case QAbstractSlider::SliderSingleStepSub:
+        SetDecalageHorizontal(FDecalageHorizontal - ligne);
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        SetDecalageHorizontal(FDecalageHorizontal + viewport()->width());
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        SetDecalageHorizontal(FDecalageHorizontal - viewport()->width());
+        break;
+      case QAbstractSlider::SliderToMinimum:
+        SetDecalageHorizontal(0);
+        break;
+      case QAbstractSlider::SliderToMaximum:
+        SetDecalageHorizontal(DecalageHorizontalMax());
+        break;
+      default:
+        return;
+    }
+    horizontalScrollBar()->setSliderPosition(FDecalageHorizontal);
+    return;
+  }
   const TGeometrieListe g = Geometrie();
   const TypeInfosDessinListe& i = g.Infos();
   const bool vertical = AOrientation == Qt::Vertical;
@@ -734,7 +781,12 @@ void TVeskCustomAbstractList::scrollContentsBy(int, int) {
   const int pv = verticalScrollBar()->value();
   const int ph = horizontalScrollBar()->value();
   if (pv != PositionDefilement(FHautGauche.Y, FFixedRows, maxY)) n.Y = ValeurDefilement(pv, FFixedRows, maxY);
-  if (ph != PositionDefilement(FHautGauche.X, FFixedCols, maxX)) n.X = ValeurDefilement(ph, FFixedCols, maxX);
+  if (DefilementPixels()) {
+    if (!FEditionCellule) SetDecalageHorizontal(ph);
+  } else if (ph != PositionDefilement(FHautGauche.X, FFixedCols, maxX)) {
+    n.X = ValeurDefilement(ph, FFixedCols, maxX);
+  }
+  if (FEditionCellule) return;
   DefinirHautGauche(n);
 }
 
@@ -748,8 +800,16 @@ void TVeskCustomAbstractList::MettreAJourBarres() {
   QScrollBar* h = horizontalScrollBar();
   v->setRange(0, maxY > FFixedRows ? kPositionDefilementMax : 0);
   v->setValue(PositionDefilement(FHautGauche.Y, FFixedRows, maxY));
-  h->setRange(0, maxX > FFixedCols ? kPositionDefilementMax : 0);
-  h->setValue(PositionDefilement(FHautGauche.X, FFixedCols, maxX));
+  if (DefilementPixels()) {
+    FDecalageHorizontal = std::clamp(FDecalageHorizontal, 0, DecalageHorizontalMax());
+    h->setRange(0, DecalageHorizontalMax());
+    h->setPageStep(std::max(1, viewport()->width()));
+    h->setValue(FDecalageHorizontal);
+  } else {
+    FDecalageHorizontal = 0;
+    h->setRange(0, maxX > FFixedCols ? kPositionDefilementMax : 0);
+    h->setValue(PositionDefilement(FHautGauche.X, FFixedCols, maxX));
+  }
   FBarresEnCours = false;
 }
 

@@ -172,6 +172,14 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   void InvaliderLigne(int32_t ARow);
   // One page down or up, as the scroll bar's page commands.
   void DefilerPage(bool AVersLeBas);
+  // A scroll bar command (QAbstractSlider's actions), as the bars send them; ignored while a cell edit runs.
+  void ActionDefilement(Qt::Orientation AOrientation, int AAction);
+  // A grid of one column scrolls horizontally by pixels, 0..(column width - client width).
+  bool DefilementPixels() const;
+  int32_t DecalageHorizontal() const { return FDecalageHorizontal; }
+  int32_t DecalageHorizontalMax() const;
+  void SetDecalageHorizontal(int32_t AValeur);
+  std::function<void(TVeskCustomAbstractList* Sender, int32_t AAncien, int32_t ANouveau)> SurDecalageHorizontal;
 
   // The substitute canvas while set, else the paint's (drawing nothing outside a paint).
   TCanvasListe& GetCanvas();
@@ -386,7 +394,6 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
                        bool AErreursAttrapees);
   void PeindreLegendesCreation(const TGeometrieListe& AGeometrie);
   void PeindreMarques(QPainter& APeintre);
-  void ActionDefilement(Qt::Orientation AOrientation, int AAction);
   // Child controls (an in-place entry field): a scroll repaints everything instead of moving the contents.
   bool AvecControlesEnfants() const;
   TParametresGeometrieListe ParametresGeometrie() const;

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -372,6 +373,47 @@ TEST_F(Saisie, Molette) {
   }
 }
 
+TEST_F(Saisie, DefilementParPixelsDUneColonneEtCurseurDesBarres) {
+  {
+    essai::TGrilleEssai g;
+    g.SetScrollBars(TScrollStyle::ssBoth);
+    g.resize(200, 120);
+    g.SetColCount(1);
+    g.SetFixedCols(0);
+    g.SetRowCount(4);
+    g.SetColWidths(0, 500);
+    g.show();
+    std::vector<std::pair<int32_t, int32_t>> decalages;
+    g.SurDecalageHorizontal = [&](TVeskCustomAbstractList*, int32_t a, int32_t b) { decalages.emplace_back(a, b); };
+    const int32_t client = g.viewport()->width();
+    ASSERT_TRUE(g.DefilementPixels());
+    EXPECT_EQ(g.horizontalScrollBar()->maximum(), 500 - client);
+    g.ActionDefilement(Qt::Horizontal, QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(g.DecalageHorizontal(), 500 - client);
+    g.ActionDefilement(Qt::Horizontal, QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(g.DecalageHorizontal(), 0);
+    g.ActionDefilement(Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(g.DecalageHorizontal(), g.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    g.ActionDefilement(Qt::Horizontal, QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(g.DecalageHorizontal(), 0);
+    ASSERT_EQ(decalages.size(), 4u);
+    EXPECT_EQ(decalages.front(), (std::pair<int32_t, int32_t>{0, 500 - client}));
+  }
+  {
+    // The thumb maps through 32767 onto the top rows.
+    TListe l(100, 124);
+    l.g.SetScrollBars(TScrollStyle::ssVertical);
+    l.g.show();
+    const int32_t max = l.g.Geometrie().LigneHautMax();
+    l.g.verticalScrollBar()->setValue(32767);
+    EXPECT_EQ(l.g.LigneHaut(), max);
+    l.g.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(l.g.LigneHaut(), 1);
+    l.g.verticalScrollBar()->setValue(16384);
+    EXPECT_EQ(l.g.LigneHaut(), 1 + static_cast<int32_t>(16384LL * (max - 1) / 32767));
+  }
+}
+
 // Columns A, B (hidden), C (not editable), D; each edit logged and answered from a script of final keys (continue
 // false once the script is empty).
 struct TListeEditee : TListe {
@@ -385,6 +427,7 @@ struct TListeEditee : TListe {
           [this, n](TVeskStringList*, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer) {
             Editions.push_back(g.GetNomColParNum(n) + "@" + std::to_string(ACol) + "," + std::to_string(ARow));
             EXPECT_TRUE(g.EditionCelluleEnCours());
+            if (Capture.isNull()) Capture = g.grab().toImage();
             if (Script.empty()) {
               AContinuer = false;
               return;
@@ -410,6 +453,7 @@ struct TListeEditee : TListe {
   std::vector<std::string> Editions;
   int Suivantes = 0;
   bool Jeter = false;
+  QImage Capture;
 };
 
 using T = TypeToucheDeValidation;
@@ -462,6 +506,12 @@ TEST_F(Cycles, ModificationEtFinParLaDerniereLigne) {
   l.g.SurSelection = [&](TVeskCustomAbstractList*) { selections.push_back(l.Selectionnees()); };
   QTest::mouseDClick(l.g.viewport(), Qt::LeftButton, {}, l.Centre(0, 4));
   EXPECT_EQ(l.Editions, (std::vector<std::string>{"A@0,4", "A@0,5", "D@2,5", "fin"}));
+  // The cell being edited is white, the rest of its row selected.
+  ASSERT_FALSE(l.Capture.isNull());
+  essai::EnregistrerCapture(l.Capture, "ligne_en_edition");
+  QRect r;
+  l.g.RectangleCellule(0, 4, r);
+  EXPECT_EQ(l.Capture.pixelColor(r.center() + l.g.viewport()->geometry().topLeft()), QColor(Qt::white));
   EXPECT_EQ(l.Selectionnees(), (std::vector<uint32_t>{5}));
   ASSERT_FALSE(selections.empty());
   EXPECT_EQ(selections.back(), (std::vector<uint32_t>{5}));
