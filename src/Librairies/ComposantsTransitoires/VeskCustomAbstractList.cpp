@@ -1056,12 +1056,10 @@ void TVeskCustomAbstractList::SelectionPlage(uint32_t AClique) {
   const uint32_t debut = AClique > l ? f : AClique;
   const uint32_t fin = AClique > l ? AClique : l;
   TypeEnsembleCardinal n;
-  std::vector<uint32_t> acceptes;
-  acceptes.reserve(fin - debut + 1);
+  const int32_t x = FCourante.X;
+  // Ascending: each accepted number is appended.
   for (uint32_t k = debut; k <= fin; ++k)
-    if (RequeteSelection({FCourante.X, static_cast<int32_t>(k) + FFixedRows - 1})) acceptes.push_back(k);
-  // Ascending and distinct: appended without searching.
-  n.AddNotSorted(TTableauOuvert<uint32_t>(acceptes.data(), acceptes.size()));
+    if (RequeteSelection({x, static_cast<int32_t>(k) + FFixedRows - 1})) n.Add(k);
   DefinirSelection(n);
   SignalerSelection();
 }
