@@ -1,6 +1,6 @@
 // A Shift+click on the last row of a grid whose first row is selected: every row between is asked of the screen's
-// selection request, against the same numbers checked by the same predicate (called through a callback on both
-// sides, as a screen's answer is reached) and pushed into a reserved vector.
+// selection request, against the same numbers checked by the same request object (the screen's callback) and pushed
+// into a reserved vector.
 // From 1,000 to 1,000,000 rows; the view shows the last rows (the repaint covers only those).
 #include <benchmark/benchmark.h>
 
@@ -18,10 +18,10 @@ using namespace korvo;
 
 bool Admise(int64_t ANumero) { return ANumero % 7 != 3; }
 
-// The screen's request as both sides call it: through a callback, the way a screen's answer is reached.
-using TPredicat = std::function<bool(int64_t)>;
-TPredicat Predicat() {
-  return [](int64_t n) { return Admise(n); };
+// The screen's selection request, one object for both sides: the grid asks it of each row, the reference calls it
+// for each number.
+TRequeteListe Requete() {
+  return [](TVeskCustomAbstractList*, const TListCoord& c) { return Admise(c.Y); };
 }
 
 class TGrilleBanc : public TVeskStringList {
@@ -31,9 +31,8 @@ class TGrilleBanc : public TVeskStringList {
     AjouterColonneProcedures("C", 120, nullptr, nullptr, nullptr, nullptr, "");
     SetFixedCols(0);
     DefinirNombreLignesDonnees(static_cast<int32_t>(ALignes), 0, 0);
-    SurRequeteSelection = [p = Predicat()](TVeskCustomAbstractList* g, const TListCoord& c) {
-      return p(c.Y - g->FixedRows() + 1);
-    };
+    // Data row n is grid row n with the one title row.
+    SurRequeteSelection = Requete();
     resize(300, 400);
     show();
     SetLigneHaut(RowCount() - 1);
@@ -66,12 +65,12 @@ void Sujet_SelectionPlage(benchmark::State& AEtat) {
 void Reference_SelectionPlage(benchmark::State& AEtat) {
   const int64_t n = AEtat.range(0);
   std::vector<uint32_t> v;
-  const TPredicat p = Predicat();
+  const TRequeteListe p = Requete();
   for (auto _ : AEtat) {
     v.clear();
     v.reserve(static_cast<size_t>(n));
     for (int64_t k = 1; k <= n; ++k)
-      if (p(k)) v.push_back(static_cast<uint32_t>(k));
+      if (p(nullptr, {0, static_cast<int32_t>(k)})) v.push_back(static_cast<uint32_t>(k));
     benchmark::DoNotOptimize(v.data());
   }
 }

@@ -163,11 +163,12 @@ void TVeskCustomAbstractList::GetCelluleSousPoint(int32_t AX, int32_t AY, int32_
   ARow = p.y();
 }
 
-void TVeskCustomAbstractList::InvaliderLigne(int32_t ARow) {
-  const TGeometrieListe g = Geometrie();
+void TVeskCustomAbstractList::InvaliderLigne(int32_t ARow) { InvaliderLigne(Geometrie(), ARow); }
+
+void TVeskCustomAbstractList::InvaliderLigne(const TGeometrieListe& AGeometrie, int32_t ARow) {
   int32_t y = 0;
-  if (g.HautLigne(ARow, y))
-    viewport()->update(QRect(0, y, viewport()->width(), GetRowHeights(ARow) + g.Infos().LargeurLigneH));
+  if (AGeometrie.HautLigne(ARow, y))
+    viewport()->update(QRect(0, y, viewport()->width(), GetRowHeights(ARow) + AGeometrie.Infos().LargeurLigneH));
 }
 
 int32_t TVeskCustomAbstractList::VisibleColCount() const {
@@ -487,11 +488,12 @@ void TVeskCustomAbstractList::DefinirSelection(const TypeEnsembleCardinal& AEnse
   const TypeEnsembleCardinal avant = FSelection;
   FSelection = AEnsemble;
   // Only the rows on the screen are repainted: the sets may hold every row of a large list.
-  const TypeInfosDessinListe i = Geometrie().Infos();
+  const TGeometrieListe g = Geometrie();
+  const TypeInfosDessinListe& i = g.Infos();
   const int32_t premier = std::max(FFixedRows, FHautGauche.Y);
   for (int32_t r = premier; r <= std::min(FRowCount - 1, i.DerniereLigneEntiere + 1); ++r) {
     const uint32_t n = static_cast<uint32_t>(r - FFixedRows + 1);
-    if (avant.Contains(n) != FSelection.Contains(n)) InvaliderLigne(r);
+    if (avant.Contains(n) != FSelection.Contains(n)) InvaliderLigne(g, r);
   }
 }
 
@@ -1056,6 +1058,7 @@ void TVeskCustomAbstractList::SelectionPlage(uint32_t AClique) {
   const uint32_t debut = AClique > l ? f : AClique;
   const uint32_t fin = AClique > l ? AClique : l;
   TypeEnsembleCardinal n;
+  n.Grow(static_cast<int32_t>(fin - debut + 1));
   const int32_t x = FCourante.X;
   // Ascending: each accepted number is appended.
   for (uint32_t k = debut; k <= fin; ++k)

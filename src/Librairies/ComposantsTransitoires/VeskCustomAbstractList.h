@@ -394,6 +394,7 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
                        bool AErreursAttrapees);
   void PeindreLegendesCreation(const TGeometrieListe& AGeometrie);
   void PeindreMarques(QPainter& APeintre);
+  void InvaliderLigne(const TGeometrieListe& AGeometrie, int32_t ARow);
   // Child controls (an in-place entry field): a scroll repaints everything instead of moving the contents.
   bool AvecControlesEnfants() const;
   TParametresGeometrieListe ParametresGeometrie() const;
