@@ -3,7 +3,10 @@
 // paint time walks the visible rows of its six regions, telling the screen through events which record to position
 // on (once per painted row of each region holding data rows), then lets DessinerCelluleListe draw each visible cell
 // through GetCanvas. Scrolling moves the window's contents and repaints the uncovered strip. An exception of a cell's
-// drawing never leaves the paint event: the cell stays filled and one journal line is written per paint. Events are
+// drawing never leaves the paint event: the cell stays filled and one journal line is written per paint. Clicks,
+// modifiers, keys and type-ahead select data rows (each asked of the screen); a press on a row arms a drag (press
+// timer, or beyond 5 pixels) whose ghost floats with the mouse; the creation and modification cycles walk the cells
+// of a row through the cells' edit procedures (an exception of one ends the cycle with one journal line). Events are
 // std::function members; an unassigned one gives its default (requests allowed, data access false). Main thread
 // only.
 #pragma once
