@@ -1333,6 +1333,11 @@ void TVeskCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvent) {
   PopupMenu->popup(AEvent->globalPos());
 }
 
+bool TVeskCustomAbstractList::focusNextPrevChild(bool ASuivant) {
+  if (FOptions.Contient(TListOption::goTabs)) return false;
+  return QAbstractScrollArea::focusNextPrevChild(ASuivant);
+}
+
 void TVeskCustomAbstractList::focusInEvent(QFocusEvent* AEvent) {
   QAbstractScrollArea::focusInEvent(AEvent);
   InvaliderLigne(FCourante.Y);

@@ -335,6 +335,8 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   void contextMenuEvent(QContextMenuEvent* AEvent) override;
   void focusInEvent(QFocusEvent* AEvent) override;
   void focusOutEvent(QFocusEvent* AEvent) override;
+  // With goTabs the grid keeps Tab and Backtab as keys.
+  bool focusNextPrevChild(bool ASuivant) override;
   void enterEvent(QEnterEvent* AEvent) override;
   void leaveEvent(QEvent* AEvent) override;
 

@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <deque>
@@ -340,6 +341,26 @@ TEST_F(Saisie, TouchesDeLaGrille) {
   l.Evenements.clear();
   QTest::keyClick(&l.g, Qt::Key_Delete);
   EXPECT_TRUE(l.Evenements.empty());
+}
+
+TEST_F(Saisie, TabulationGardeeAvecGoTabs) {
+  QWidget fiche;
+  auto* l = new TListe();
+  l->g.setParent(&fiche);
+  auto* autre = new QLineEdit(&fiche);
+  (void)autre;
+  int tabulations = 0;
+  l->g.OnKeyDown = [&](TVeskCustomAbstractList*, QKeyEvent* e) { tabulations += e->key() == Qt::Key_Tab ? 1 : 0; };
+  fiche.show();
+  QTest::keyClick(&l->g, Qt::Key_Tab);
+  EXPECT_EQ(tabulations, 0);  // the focus chain took it
+  TListOptions o = l->g.Options();
+  o.Inclure(TListOption::goTabs);
+  l->g.SetOptions(o);
+  QTest::keyClick(&l->g, Qt::Key_Tab);
+  EXPECT_EQ(tabulations, 1);
+  l->g.setParent(nullptr);
+  delete l;
 }
 
 void Molette(QWidget* AWidget, QPoint APoint, int ADelta) {
