@@ -3,9 +3,14 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "Librairies/DialoguesKorvo/KvFrame.h"
@@ -64,6 +69,8 @@ TVeskCustomAbstractList::TVeskCustomAbstractList(QWidget* AOwner) : QAbstractScr
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
+  // Moves without a button: the title hints and their cursor.
+  viewport()->setMouseTracking(true);
   resize(FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
   for (QObject* o = AOwner; o; o = o->parent()) {
     auto* w = qobject_cast<QWidget*>(o);
@@ -156,11 +163,12 @@ void TVeskCustomAbstractList::GetCelluleSousPoint(int32_t AX, int32_t AY, int32_
   ARow = p.y();
 }
 
-void TVeskCustomAbstractList::InvaliderLigne(int32_t ARow) {
-  const TGeometrieListe g = Geometrie();
+void TVeskCustomAbstractList::InvaliderLigne(int32_t ARow) { InvaliderLigne(Geometrie(), ARow); }
+
+void TVeskCustomAbstractList::InvaliderLigne(const TGeometrieListe& AGeometrie, int32_t ARow) {
   int32_t y = 0;
-  if (g.HautLigne(ARow, y))
-    viewport()->update(QRect(0, y, viewport()->width(), GetRowHeights(ARow) + g.Infos().LargeurLigneH));
+  if (AGeometrie.HautLigne(ARow, y))
+    viewport()->update(QRect(0, y, viewport()->width(), GetRowHeights(ARow) + AGeometrie.Infos().LargeurLigneH));
 }
 
 int32_t TVeskCustomAbstractList::VisibleColCount() const {
@@ -229,7 +237,7 @@ void TVeskCustomAbstractList::SetRowCount(int32_t AValeur) {
 void TVeskCustomAbstractList::ApresChangementFixes() {
   FHautGauche = FCourante = FAncre = TListCoord{FFixedCols, FFixedRows};
   FTampon.clear();
-  FInstantTampon = 0;
+  FInstantTamponMs = 0;
   MettreAJourBarres();
   viewport()->update();
 }
@@ -449,11 +457,111 @@ void TVeskCustomAbstractList::SelectionnerLigneDonnees(uint32_t ANumero, bool AS
 }
 
 void TVeskCustomAbstractList::ViderSelection() {
-  if (FSelection.Count() == 0) return;
+  const TypeEnsembleCardinal avant = FSelection;
   FSelection.Clear();
+  for (uint32_t n : avant) InvaliderLigne(static_cast<int32_t>(n) + FFixedRows - 1);
+  SignalerSelection();
+}
+
+uint32_t TVeskCustomAbstractList::GetLigneSelectionnee(int32_t AIndex) const {
+  if (AIndex <= 0 || AIndex > FSelection.Count()) return 0;
+  return FSelection[AIndex - 1];
+}
+
+void TVeskCustomAbstractList::SelectionnerLignes(const std::vector<int32_t>& ALignes) {
+  FSelection.Clear();
+  for (int32_t l : ALignes) FSelection.Add(static_cast<uint32_t>(l + FFixedRows));
   viewport()->update();
+}
+
+void TVeskCustomAbstractList::SelectionnerLigne(const TListCoord& ACellule) {
+  if (ACellule.Y < FFixedRows || !RequeteSelection(ACellule)) return;
+  const TypeEnsembleCardinal avant = FSelection;
+  FSelection.Clear();
+  FSelection.Add(static_cast<uint32_t>(ACellule.Y - FFixedRows + 1));
+  for (uint32_t n : avant) InvaliderLigne(static_cast<int32_t>(n) + FFixedRows - 1);
+  InvaliderLigne(ACellule.Y);
+  SignalerSelection();
+}
+
+void TVeskCustomAbstractList::DefinirSelection(const TypeEnsembleCardinal& AEnsemble) {
+  const TypeEnsembleCardinal avant = FSelection;
+  FSelection = AEnsemble;
+  // Only the rows on the screen are repainted: the sets may hold every row of a large list.
+  const TGeometrieListe g = Geometrie();
+  const TypeInfosDessinListe& i = g.Infos();
+  const int32_t premier = std::max(FFixedRows, FHautGauche.Y);
+  for (int32_t r = premier; r <= std::min(FRowCount - 1, i.DerniereLigneEntiere + 1); ++r) {
+    const uint32_t n = static_cast<uint32_t>(r - FFixedRows + 1);
+    if (avant.Contains(n) != FSelection.Contains(n)) InvaliderLigne(g, r);
+  }
+}
+
+void TVeskCustomAbstractList::MontrerSelection() {
+  if (FSelection.Count() == 0) return;
+  const TypeInfosDessinListe i = Geometrie().Infos();
+  for (uint32_t n : FSelection) {
+    const int32_t r = static_cast<int32_t>(n) + FFixedRows - 1;
+    if (r >= FHautGauche.Y && r <= i.DerniereLigneEntiere) return;
+  }
+  MontrerCellule({FHautGauche.X, static_cast<int32_t>(FSelection[0]) + FFixedRows - 1});
+}
+
+void TVeskCustomAbstractList::SignalerSelection() {
   if (SurSelection) SurSelection(this);
   if (SurAfficherInfos) SurAfficherInfos(this);
+}
+
+void TVeskCustomAbstractList::DeplacerCourante(int32_t ACol, int32_t ARow, bool AAvecAncre) {
+  if (ACol < 0 || ARow < 0 || ACol >= FColCount || ARow >= FRowCount) ErreurListe(Grilles_RS_IndiceHorsLimites);
+  if (!SelectionnerCellule(ACol, ARow)) return;
+  const TListCoord ancienne = FCourante;
+  FCourante = {ACol, ARow};
+  if (AAvecAncre || !FOptions.Contient(TListOption::goRangeSelect)) FAncre = FCourante;
+  if (ancienne.Y != ARow) InvaliderLigne(ancienne.Y);
+  InvaliderLigne(ARow);
+}
+
+void TVeskCustomAbstractList::MontrerCellule(const TListCoord& ACellule) {
+  const TypeInfosDessinListe i = Geometrie().Infos();
+  TListCoord n = FHautGauche;
+  if (ACellule.X >= FFixedCols && ACellule.X < FColCount - FRightFixedCols) {
+    if (ACellule.X < FHautGauche.X) {
+      n.X = ACellule.X;
+    } else if (ACellule.X > i.DerniereColonneEntiere) {
+      // The left column that ends the view on the cell.
+      int64_t reste = static_cast<int64_t>(i.LimiteDroite) - i.LargeurFixe;
+      int32_t gauche = ACellule.X;
+      for (int32_t c = ACellule.X; c >= FFixedCols; --c) {
+        reste -= GetColWidths(c) + i.LargeurLigneV;
+        if (reste < 0) break;
+        gauche = c;
+      }
+      n.X = gauche;
+    }
+  }
+  const int32_t haut = FHautGauche.Y - (FVeskOptions.Contient(TVeskOption::AvecCreation) ? 1 : 0);
+  if (ACellule.Y >= FFixedRows) {
+    if (ACellule.Y < haut || ACellule.Y < FHautGauche.Y) {
+      n.Y = ACellule.Y;
+    } else if (ACellule.Y > i.DerniereLigneEntiere) {
+      int64_t reste = static_cast<int64_t>(i.HauteurClient) - i.HauteurFixe;
+      int32_t top = ACellule.Y;
+      for (int32_t r = ACellule.Y; r >= FFixedRows; --r) {
+        reste -= GetRowHeights(r) + i.LargeurLigneH;
+        if (reste < 0) break;
+        top = r;
+        if (!FHauteurs.Existe()) {
+          top = std::max(FFixedRows, static_cast<int32_t>(ACellule.Y + 1 -
+                                                          (static_cast<int64_t>(i.HauteurClient) - i.HauteurFixe) /
+                                                              (FDefaultRowHeight + i.LargeurLigneH)));
+          break;
+        }
+      }
+      n.Y = top;
+    }
+  }
+  DefinirHautGauche(n);
 }
 
 // ---- Virtual operations ----
@@ -472,18 +580,30 @@ void TVeskCustomAbstractList::Deplacer(Qt::MouseButton AButton, Qt::KeyboardModi
   if (SurDeplacement) SurDeplacement(this, AButton, AShift, AX, AY);
 }
 bool TVeskCustomAbstractList::RequeteSuppression(const TListCoord& ACellule) {
+  if (!FVeskOptions.Contient(TVeskOption::AvecSuppression) || ACellule.Y < FFixedRows || ACellule.X < FFixedCols)
+    return false;
   return !SurRequeteSuppression || SurRequeteSuppression(this, ACellule);
 }
 bool TVeskCustomAbstractList::RequeteDeplacement(const TListCoord& ACellule) {
+  if (!FVeskOptions.Contient(TVeskOption::AvecDeplacement) || ACellule.Y < FFixedRows || ACellule.X < FFixedCols)
+    return false;
   return !SurRequeteDeplacement || SurRequeteDeplacement(this, ACellule);
 }
 bool TVeskCustomAbstractList::RequeteSelection(const TListCoord& ACellule) {
+  if (FEditionCellule) {
+    TerminerSaisieEnCours(false);
+    return false;
+  }
+  if (FVeskOptions.Contient(TVeskOption::SansSelection) || ACellule.Y < FFixedRows) return false;
+  if (ACellule.X < FFixedCols && !FVeskOptions.Contient(TVeskOption::AvecSelectionFixedCol)) return false;
   return !SurRequeteSelection || SurRequeteSelection(this, ACellule);
 }
 bool TVeskCustomAbstractList::RequeteCreation(const TListCoord& ACellule) {
+  if (!FVeskOptions.Contient(TVeskOption::AvecCreation) || ACellule.Y != FFixedRows - 1) return false;
   return !SurRequeteCreation || SurRequeteCreation(this, ACellule);
 }
 bool TVeskCustomAbstractList::RequeteModification(const TListCoord& ACellule) {
+  if (!FVeskOptions.Contient(TVeskOption::AvecModification)) return false;
   return !SurRequeteModification || SurRequeteModification(this, ACellule);
 }
 
@@ -552,8 +672,55 @@ void TVeskCustomAbstractList::DefilerPage(bool AVersLeBas) {
   ActionDefilement(Qt::Vertical, AVersLeBas ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
 }
 
+bool TVeskCustomAbstractList::DefilementPixels() const { return FColCount == 1; }
+
+int32_t TVeskCustomAbstractList::DecalageHorizontalMax() const {
+  return std::max(0, GetColWidths(0) - viewport()->width());
+}
+
+void TVeskCustomAbstractList::SetDecalageHorizontal(int32_t AValeur) {
+  AValeur = std::clamp(AValeur, 0, DecalageHorizontalMax());
+  if (AValeur == FDecalageHorizontal) return;
+  const int32_t ancien = FDecalageHorizontal;
+  FDecalageHorizontal = AValeur;
+  if (SurDecalageHorizontal) SurDecalageHorizontal(this, ancien, AValeur);
+  MettreAJourBarres();
+  // The window's contents and the title rows with them.
+  viewport()->update();
+}
+
 void TVeskCustomAbstractList::ActionDefilement(Qt::Orientation AOrientation, int AAction) {
+  if (FEditionCellule) return;
   if (OnBeforeScroll) OnBeforeScroll(this);
+  if (focusPolicy() & Qt::TabFocus && isEnabled() && !FVeskOptions.Contient(TVeskOption::AvecModification))
+    setFocus(Qt::OtherFocusReason);
+  if (AOrientation == Qt::Horizontal && DefilementPixels()) {
+    const int32_t ligne = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    switch (AAction) {
+      case QAbstractSlider::SliderSingleStepAdd:
+        SetDecalageHorizontal(FDecalageHorizontal + ligne);
+        break;
+      case QAbstractSlider::SliderSingleStepSub:
+        SetDecalageHorizontal(FDecalageHorizontal - ligne);
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        SetDecalageHorizontal(FDecalageHorizontal + viewport()->width());
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        SetDecalageHorizontal(FDecalageHorizontal - viewport()->width());
+        break;
+      case QAbstractSlider::SliderToMinimum:
+        SetDecalageHorizontal(0);
+        break;
+      case QAbstractSlider::SliderToMaximum:
+        SetDecalageHorizontal(DecalageHorizontalMax());
+        break;
+      default:
+        return;
+    }
+    horizontalScrollBar()->setSliderPosition(FDecalageHorizontal);
+    return;
+  }
   const TGeometrieListe g = Geometrie();
   const TypeInfosDessinListe& i = g.Infos();
   const bool vertical = AOrientation == Qt::Vertical;
@@ -616,7 +783,12 @@ void TVeskCustomAbstractList::scrollContentsBy(int, int) {
   const int pv = verticalScrollBar()->value();
   const int ph = horizontalScrollBar()->value();
   if (pv != PositionDefilement(FHautGauche.Y, FFixedRows, maxY)) n.Y = ValeurDefilement(pv, FFixedRows, maxY);
-  if (ph != PositionDefilement(FHautGauche.X, FFixedCols, maxX)) n.X = ValeurDefilement(ph, FFixedCols, maxX);
+  if (DefilementPixels()) {
+    if (!FEditionCellule) SetDecalageHorizontal(ph);
+  } else if (ph != PositionDefilement(FHautGauche.X, FFixedCols, maxX)) {
+    n.X = ValeurDefilement(ph, FFixedCols, maxX);
+  }
+  if (FEditionCellule) return;
   DefinirHautGauche(n);
 }
 
@@ -630,8 +802,16 @@ void TVeskCustomAbstractList::MettreAJourBarres() {
   QScrollBar* h = horizontalScrollBar();
   v->setRange(0, maxY > FFixedRows ? kPositionDefilementMax : 0);
   v->setValue(PositionDefilement(FHautGauche.Y, FFixedRows, maxY));
-  h->setRange(0, maxX > FFixedCols ? kPositionDefilementMax : 0);
-  h->setValue(PositionDefilement(FHautGauche.X, FFixedCols, maxX));
+  if (DefilementPixels()) {
+    FDecalageHorizontal = std::clamp(FDecalageHorizontal, 0, DecalageHorizontalMax());
+    h->setRange(0, DecalageHorizontalMax());
+    h->setPageStep(std::max(1, viewport()->width()));
+    h->setValue(FDecalageHorizontal);
+  } else {
+    FDecalageHorizontal = 0;
+    h->setRange(0, maxX > FFixedCols ? kPositionDefilementMax : 0);
+    h->setValue(PositionDefilement(FHautGauche.X, FFixedCols, maxX));
+  }
   FBarresEnCours = false;
 }
 
@@ -640,30 +820,536 @@ void TVeskCustomAbstractList::resizeEvent(QResizeEvent* AEvent) {
   MettreAJourBarres();
 }
 
+// ---- Keyboard ----
+
+int64_t TVeskCustomAbstractList::MaintenantMs() const {
+  if (Horloge) return Horloge();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+int32_t TVeskCustomAbstractList::LigneReference() const {
+  return FSelection.Count() != 0 ? static_cast<int32_t>(FSelection[0]) + FFixedRows - 1 : FCourante.Y;
+}
+
+void TVeskCustomAbstractList::QueueClavier(int32_t ANouvelleLigne, Qt::KeyboardModifiers AShift) {
+  if (FRowCount > FFixedRows) {
+    FTampon.clear();
+    ANouvelleLigne = std::clamp(ANouvelleLigne, FFixedRows, FRowCount - 1);
+    SelectionnerLigne({FCourante.X, ANouvelleLigne});
+    MontrerCellule({FHautGauche.X, ANouvelleLigne});
+    const TListCoord n{std::clamp(FCourante.X, 0, std::max(0, FColCount - 1)), ANouvelleLigne};
+    if (n.X != FCourante.X || (n.Y != FCourante.Y && !AvecEdition())) {
+      DeplacerCourante(n.X, n.Y, !(AShift & Qt::ShiftModifier));
+      if (OnClick) OnClick(this);
+    }
+  }
+  if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::OtherFocusReason);
+}
+
 void TVeskCustomAbstractList::keyPressEvent(QKeyEvent* AEvent) {
   DernierEtatShiftListe() = AEvent->modifiers();
+  if (OnKeyDown) OnKeyDown(this, AEvent);
   if (!AccepterTouche(AEvent->key(), AEvent->modifiers())) return;
-  switch (AEvent->key()) {
-    case Qt::Key_PageDown:
-      DefilerPage(true);
+  const Qt::KeyboardModifiers m = AEvent->modifiers();
+  const int touche = AEvent->key();
+  const TypeInfosDessinListe i = Geometrie().Infos();
+  if (m & Qt::ControlModifier) {
+    switch (touche) {
+      case Qt::Key_PageUp:
+        DeplacerCourante(FCourante.X, FHautGauche.Y, true);
+        return;
+      case Qt::Key_PageDown:
+        DeplacerCourante(FCourante.X, std::clamp(i.DerniereLigneEntiere, 0, FRowCount - 1), true);
+        return;
+      case Qt::Key_End:
+        DeplacerCourante(FColCount - 1, FRowCount - 1, true);
+        return;
+      case Qt::Key_Home:
+        DeplacerCourante(std::min(FFixedCols, FColCount - 1), std::min(FFixedRows, FRowCount - 1), true);
+        return;
+      case Qt::Key_Up:
+        SetLigneHaut(FHautGauche.Y - 1);
+        return;
+      case Qt::Key_Down:
+        SetLigneHaut(FHautGauche.Y + 1);
+        return;
+      default:
+        break;
+    }
+  }
+  const int32_t ref = LigneReference();
+  const int32_t page = std::max(1, i.DerniereLigneEntiere - FHautGauche.Y + 1);
+  int32_t nouvelle = ref;
+  switch (touche) {
+    case Qt::Key_Escape:
+      if (AvecEdition() && FEtatEdition == 2) SignalerSelection();
       break;
     case Qt::Key_PageUp:
-      DefilerPage(false);
+      nouvelle = std::max(FFixedRows, ref - page);
+      break;
+    case Qt::Key_PageDown:
+      nouvelle = std::min(FRowCount - 1, ref + page);
+      break;
+    case Qt::Key_End:
+      nouvelle = FRowCount - 1;
+      break;
+    case Qt::Key_Home:
+      nouvelle = FFixedRows;
+      break;
+    case Qt::Key_Up:
+      nouvelle = ref > FFixedRows ? ref - 1 : ref;
+      break;
+    case Qt::Key_Down:
+      nouvelle = (FSelection.Count() != 0 && ref < FRowCount - 1) ? ref + 1 : ref;
+      break;
+    case Qt::Key_Delete:
+      if (FSelection.Count() != 0) {
+        const TListCoord c{FFixedCols, static_cast<int32_t>(FSelection[0]) + FFixedRows - 1};
+        if (RequeteSuppression(c)) Supprimer();
+      }
+      return;
+    default:
+      if (!AEvent->text().isEmpty()) TraiterCaractere(AEvent);
+      return;
+  }
+  switch (touche) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      QueueClavier(nouvelle, m);
       break;
     default:
-      QAbstractScrollArea::keyPressEvent(AEvent);
+      break;
   }
 }
 
+void TVeskCustomAbstractList::TraiterCaractere(QKeyEvent* AEvent) {
+  const QString texte = AEvent->text();
+  if (OnKeyPress) OnKeyPress(this, AEvent);
+  const QChar c = texte.at(0);
+  if ((c == QChar('\r') || c == QChar('\n')) && AvecEdition()) return;
+  if (!SurParseur) return;
+  const bool retour = c == QChar('\b');
+  if (!(c.isLetterOrNumber() || c.isPunct() || c.isSymbol() || retour || c == QChar(' '))) return;
+  const int64_t maintenant = MaintenantMs();
+  if (maintenant - FInstantTamponMs > 1000) FTampon.clear();
+  if (retour) {
+    // The last character, not the last byte.
+    QString t = QString::fromStdString(FTampon);
+    if (!t.isEmpty()) t.chop(1);
+    FTampon = t.toStdString();
+  } else {
+    FTampon += QString(c).toStdString();
+  }
+  FInstantTamponMs = maintenant;
+  const std::string tampon = FTampon;
+  const int32_t r = SurParseur(this, tampon);
+  if (r < 0 || FRowCount <= FFixedRows) return;
+  const int32_t cible = std::clamp(r + FFixedRows - 1, FFixedRows, FRowCount - 1);
+  const int32_t ref = LigneReference();
+  if (cible != ref || FSelection.Count() == 0) {
+    QueueClavier(cible, AEvent->modifiers());
+    FTampon = tampon;  // the tail empties it for the moving keys only
+  }
+}
+
+// ---- Mouse ----
+
+void TVeskCustomAbstractList::ArmerMinuterie(int AIntervalle, QPoint AEcran, TListCoord ACellule) {
+  ArreterMinuterie();
+  FMinuterie = std::make_unique<TListTimer>(this, AEcran, ACellule, [this] { DebuterGlissement(); });
+  FMinuterie->setSingleShot(true);
+  FMinuterie->start(AIntervalle);
+}
+
+void TVeskCustomAbstractList::ArreterMinuterie() {
+  if (!FMinuterie) return;
+  FMinuterie->stop();
+  // The timer may be the one running this call.
+  FMinuterie.release()->deleteLater();
+}
+
+void TVeskCustomAbstractList::CouleursFantome(QPoint AClient, TColor& AFond, TColor& ATexte) const {
+  ATexte = 0x00FFFFFF;
+  if (FEtatEdition == 64)
+    AFond = 0x00008000;
+  else
+    AFond = viewport()->rect().contains(AClient) ? 0x00800000 : 0x000000FF;
+  if (SurAccederCouleursFantome) SurAccederCouleursFantome(const_cast<TVeskCustomAbstractList*>(this), AFond, ATexte);
+}
+
+namespace {
+
+QString TexteFantome(const std::string& ATexte) {
+  return ATexte.empty() ? QString(12, QChar(' ')) : QString::fromStdString(ATexte);
+}
+
+}  // namespace
+
+void TVeskCustomAbstractList::DebuterGlissement() {
+  if (!FMinuterie) return;
+  const QPoint ecran = FMinuterie->Point;
+  const TListCoord cellule = FMinuterie->Cellule;
+  ArreterMinuterie();
+  const bool accepte =
+      (FEtatEdition == 4 && RequeteSuppression(cellule)) || (FEtatEdition == 64 && RequeteDeplacement(cellule));
+  if (!accepte) return;
+  FShowHintSauve = !toolTip().isEmpty();
+  QToolTip::hideText();
+  LibererFantome(FFantome);
+  FHintTitreAffiche = false;
+  FFantome = std::make_unique<TFantome>();
+  FFantome->setWindowTitle(QStringLiteral("Sélection"));
+  FFantome->setFont(font());
+  const std::string texte = SurAccederInfoFantome ? SurAccederInfoFantome(this, cellule.X, cellule.Y) : std::string();
+  FFantome->SetCaption(TexteFantome(texte));
+  FFantome->resize(FDefaultColWidth + (FAvecSkin ? 16 : 0), FDefaultRowHeight);
+  FFantomeLigne = ShowVeskLigne && static_cast<bool>(SurAccederInfoFantome);
+  FGlissement = true;
+  const QPoint client = viewport()->mapFromGlobal(ecran);
+  if (FFantomeLigne) {
+    FCelluleFantome = cellule;
+    AfficherFantomeCouleur(*FFantome, ecran, client, viewport()->height(), viewport()->width());
+  } else {
+    TColor fond = 0, texteCouleur = 0;
+    CouleursFantome(client, fond, texteCouleur);
+    FFantome->SetCouleurs(CouleurQt(fond), CouleurQt(texteCouleur));
+    PositionnerFantome(*FFantome, ecran, false);
+  }
+  FFantome->show();
+  FFantome->raise();
+}
+
+void TVeskCustomAbstractList::SuivreFantome(QPoint AEcran, QPoint AClient) {
+  if (!FFantome) return;
+  if (FFantomeLigne) {
+    const QPoint c = CelluleSousPoint(AClient.x(), AClient.y());
+    const TListCoord cellule{c.x(), c.y()};
+    if (!(cellule == FCelluleFantome)) {
+      FCelluleFantome = cellule;
+      FFantome->hide();
+      FFantome->SetCaption(TexteFantome(SurAccederInfoFantome(this, cellule.X, cellule.Y)));
+      FFantome->show();
+    }
+    AfficherFantomeCouleur(*FFantome, AEcran, AClient, viewport()->height(), viewport()->width());
+    return;
+  }
+  TColor fond = 0, texte = 0;
+  CouleursFantome(AClient, fond, texte);
+  FFantome->SetCouleurs(CouleurQt(fond), CouleurQt(texte));
+  PositionnerFantome(*FFantome, AEcran, false);
+}
+
+void TVeskCustomAbstractList::FermerFantome() {
+  LibererFantome(FFantome);
+  FHintTitreAffiche = false;
+  FGlissement = false;
+  FFantomeLigne = false;
+}
+
+void TVeskCustomAbstractList::SelectionPlage(uint32_t AClique) {
+  if (FSelection.Count() == 0 || FSelection.Contains(AClique)) return;
+  const uint32_t f = FSelection[0];
+  const uint32_t l = FSelection[FSelection.Count() - 1];
+  const uint32_t debut = AClique > l ? f : AClique;
+  const uint32_t fin = AClique > l ? AClique : l;
+  TypeEnsembleCardinal n;
+  n.Grow(static_cast<int32_t>(fin - debut + 1));
+  const int32_t x = FCourante.X;
+  // Ascending: each accepted number is appended.
+  for (uint32_t k = debut; k <= fin; ++k)
+    if (RequeteSelection({x, static_cast<int32_t>(k) + FFixedRows - 1})) n.Add(k);
+  DefinirSelection(n);
+  SignalerSelection();
+}
+
+void TVeskCustomAbstractList::SelectionBascule(uint32_t AClique) {
+  TypeEnsembleCardinal n = FSelection;
+  if (!n.Remove(AClique)) {
+    if (!RequeteSelection({FCourante.X, static_cast<int32_t>(AClique) + FFixedRows - 1})) return;
+    n.Add(AClique);
+  }
+  DefinirSelection(n);
+  SignalerSelection();
+}
+
+void TVeskCustomAbstractList::InclureOption(TListOption AOption, bool AValeur) {
+  if (AValeur)
+    FOptions.Inclure(AOption);
+  else
+    FOptions.Exclure(AOption);
+}
+
+void TVeskCustomAbstractList::TraiterClic(QMouseEvent* AEvent, bool ADouble) {
+  // 1. The in-place entry takes the click first.
+  if (IControleDynamiqueSaisie* s = GetControleDynamiqueSaisie(); s && s->EstVisible()) {
+    s->TerminerSaisie(true);
+    return;
+  }
+  if (FEditionCellule) {
+    setFocus(Qt::MouseFocusReason);
+    return;
+  }
+  const Qt::KeyboardModifiers m = AEvent->modifiers();
+  DernierEtatShiftListe() = m;
+  const Qt::MouseButton bouton = AEvent->button();
+  const QPoint p = AEvent->position().toPoint();
+  // 2.
+  if (bouton == Qt::LeftButton && FHintTitreAffiche) return;
+  FTampon.clear();
+  if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::MouseFocusReason);
+  if (QWidget* f = QApplication::focusWidget(); f && f != this && window()->isAncestorOf(f)) return;
+  const auto reprendreFocus = [this] {
+    if (window()->isVisible() && focusPolicy() != Qt::NoFocus && !FHintTitreAffiche) setFocus(Qt::MouseFocusReason);
+  };
+  // 3.
+  if (bouton == Qt::RightButton) {
+    OuvrirHintTitre(p);
+    reprendreFocus();
+    if (OnMouseDown) OnMouseDown(this, bouton, m, p.x(), p.y());
+    return;
+  }
+  if (bouton != Qt::LeftButton) return;
+  const TGeometrieListe g = Geometrie();
+  // 4. Sizing bands.
+  int32_t colonneBande = -1, bord = 0;
+  if (BandeRetaillage(p, colonneBande, bord)) {
+    FEtatSouris = 3;
+    FColonneRetaillee = colonneBande;
+    FDecalageRetaillage = bord - p.x();
+    FPositionRetaillage = bord;
+    viewport()->update();
+    return;
+  }
+  // 5.
+  const TListCoord cellule = g.CelluleSousPoint(p.x(), p.y());
+  if (cellule.X < 0 || cellule.Y < 0 || p.y() >= g.Infos().LimiteGrilleV) return;
+  const bool ligneDonnees = cellule.Y >= FFixedRows;
+  const uint32_t numero = static_cast<uint32_t>(cellule.Y - FFixedRows + 1);
+  const bool modificateurs = m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const bool colonneFixe = cellule.X < FFixedCols && !FVeskOptions.Contient(TVeskOption::AvecSelectionFixedCol);
+  if (ADouble && !modificateurs && ligneDonnees && FVeskOptions.Contient(TVeskOption::AvecModification) && Editable) {
+    // 6.
+    if (!EstLigneSelectionnee(numero)) SelectionnerLigne(cellule);
+    LancerModification(cellule);
+  } else if (colonneFixe || !ligneDonnees) {
+    // 7.
+    if (LigneCreation(cellule.Y) && Editable) {
+      LancerCreation(cellule);
+    } else if (cellule.X < FFixedCols && ligneDonnees && FOptions.Contient(TListOption::goRowMoving)) {
+      FEtatSouris = 4;
+      FDeplacementDe = FDeplacementVers = cellule.Y;
+      viewport()->update();
+    } else if (!ligneDonnees && cellule.X >= FFixedCols && FOptions.Contient(TListOption::goColMoving) &&
+               (!SurPeutDeplacerColonne || SurPeutDeplacerColonne(this, cellule.X, cellule.X))) {
+      FEtatSouris = 5;
+      FDeplacementDe = FDeplacementVers = cellule.X;
+      viewport()->update();
+    }
+  } else {
+    // 8.
+    FEtatEdition = 0;
+    InclureOption(TListOption::goRangeSelect, true);
+    InclureOption(TListOption::goEditing, false);
+    const QPoint ecran = AEvent->globalPosition().toPoint();
+    if ((m & Qt::ControlModifier) && (m & Qt::ShiftModifier) && FVeskOptions.Contient(TVeskOption::AvecDeplacement)) {
+      FEtatEdition = 64;
+      ArmerMinuterie(10, ecran, cellule);
+    } else if ((m & Qt::ShiftModifier) && FVeskOptions.Contient(TVeskOption::AvecMultiSelec)) {
+      SelectionPlage(numero);
+    } else if (((m & Qt::ControlModifier) || FVeskOptions.Contient(TVeskOption::AvecToggle)) &&
+               (FVeskOptions.Contient(TVeskOption::AvecMultiSelec) || EstLigneSelectionnee(numero))) {
+      SelectionBascule(numero);
+    } else {
+      SelectionnerLigne(cellule);
+      if (Editable && FVeskOptions.Contient(TVeskOption::AvecSuppression))
+        FEtatEdition = 4;
+      else if (FVeskOptions.Contient(TVeskOption::AvecDeplacement))
+        FEtatEdition = 64;
+      if (FEtatEdition != 0) ArmerMinuterie(400, ecran, cellule);
+    }
+    if (OnClick) OnClick(this);
+  }
+  // 9.
+  reprendreFocus();
+  if (OnMouseDown) OnMouseDown(this, bouton, m, p.x(), p.y());
+}
+
 void TVeskCustomAbstractList::mousePressEvent(QMouseEvent* AEvent) {
-  DernierEtatShiftListe() = AEvent->modifiers();
-  QAbstractScrollArea::mousePressEvent(AEvent);
+  TraiterClic(AEvent, false);
+  AEvent->accept();
 }
 
 void TVeskCustomAbstractList::mouseDoubleClickEvent(QMouseEvent* AEvent) {
-  DernierEtatShiftListe() = AEvent->modifiers();
-  QAbstractScrollArea::mouseDoubleClickEvent(AEvent);
+  TraiterClic(AEvent, true);
   if (OnDblClick) OnDblClick(this);
+  AEvent->accept();
+}
+
+void TVeskCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
+  DernierEtatShiftListe() = AEvent->modifiers();
+  const QPoint p = AEvent->position().toPoint();
+  const QPoint ecran = AEvent->globalPosition().toPoint();
+  if (FMinuterie) {
+    const QPoint d = ecran - FMinuterie->Point;
+    if (std::abs(d.x()) > 5 || std::abs(d.y()) > 5) DebuterGlissement();
+  }
+  if (FGlissement) {
+    SuivreFantome(ecran, p);
+  } else if (FEtatSouris == 3) {
+    FPositionRetaillage = p.x() + FDecalageRetaillage;
+    viewport()->update();
+  } else if (FEtatSouris == 4 || FEtatSouris == 5) {
+    const QPoint q(std::clamp(p.x(), 0, std::max(0, viewport()->width() - 1)),
+                   std::clamp(p.y(), 0, std::max(0, viewport()->height() - 1)));
+    const QPoint c = CelluleSousPoint(q.x(), q.y());
+    const int32_t cible = FEtatSouris == 4 ? c.y() : c.x();
+    const int32_t minimum = FEtatSouris == 4 ? FFixedRows : FFixedCols;
+    if (cible >= minimum && (!SurPeutDeplacerColonne || SurPeutDeplacerColonne(this, FDeplacementDe, c.x()))) {
+      FDeplacementVers = cible;
+      viewport()->update();
+    }
+  } else {
+    SuivreHintTitre(p, ecran);
+  }
+  if (OnMouseMove) OnMouseMove(this, AEvent->modifiers(), p.x(), p.y());
+}
+
+void TVeskCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent) {
+  const Qt::KeyboardModifiers m = AEvent->modifiers();
+  DernierEtatShiftListe() = m;
+  const QPoint p = AEvent->position().toPoint();
+  ArreterMinuterie();
+  if (AEvent->button() == Qt::RightButton && FHintTitreAffiche) {
+    releaseMouse();
+    FermerFantome();
+    return;
+  }
+  if (!FGlissement) {
+    if (FEtatSouris == 3) {
+      const int32_t largeur = FPositionRetaillage - BordGaucheColonne(FColonneRetaillee);
+      if (largeur > 1) SetColWidths(FColonneRetaillee, largeur);
+      viewport()->update();
+    } else if (FEtatSouris == 5 && FDeplacementVers != FDeplacementDe) {
+      DeplacerColonneSouris(FDeplacementDe, FDeplacementVers);
+    } else if (FEtatSouris == 4 && FDeplacementVers != FDeplacementDe) {
+      DeplacerLigneSouris(FDeplacementDe, FDeplacementVers);
+    }
+    if (FEtatSouris != 0) viewport()->update();
+    FEtatSouris = 0;
+  } else {
+    FermerFantome();
+    // The control's rectangle, in the viewport's coordinates.
+    const QRect controle(viewport()->mapFrom(this, QPoint(0, 0)), size());
+    if (FEtatEdition == 4) {
+      if (!controle.contains(p)) Supprimer();
+    } else if (FEtatEdition == 64) {
+      Deplacer(AEvent->button(), m, p.x(), p.y());
+    }
+    FEtatEdition = 0;
+    if (FShowHintSauve) QToolTip::hideText();
+  }
+  if (FEtatEdition == 4 || FEtatEdition == 64) FEtatEdition = 0;
+  if (OnMouseUp) OnMouseUp(this, AEvent->button(), m, p.x(), p.y());
+}
+
+int32_t TVeskCustomAbstractList::BordGaucheColonne(int32_t ACol) const {
+  const TRectControle r = Geometrie().RectangleCellule(ACol, 0);
+  return r.Left;
+}
+
+bool TVeskCustomAbstractList::BandeRetaillage(QPoint APoint, int32_t& ACol, int32_t& ABord) const {
+  if (!FOptions.Contient(TListOption::goColSizing)) return false;
+  const TGeometrieListe g = Geometrie();
+  const TypeInfosDessinListe& i = g.Infos();
+  if (APoint.y() >= i.HauteurFixe || APoint.x() < i.LargeurFixe || APoint.x() >= i.LimiteDroite) return false;
+  const int32_t lw = FListLineWidth;
+  const int32_t avant = (7 - lw) / 2;
+  const int32_t bande = lw > 6 ? lw : 7;
+  for (int32_t c = FHautGauche.X; c < FColCount - FRightFixedCols; ++c) {
+    const TRectControle r = g.RectangleCellule(c, 0);
+    if (r.Right <= r.Left && r.Left >= i.LimiteDroite) break;
+    const int32_t b = r.Right;
+    if (APoint.x() >= b - avant && APoint.x() < b - avant + bande) {
+      if (SurPeutRetaillerColonne && !SurPeutRetaillerColonne(const_cast<TVeskCustomAbstractList*>(this), c))
+        return false;
+      ACol = c;
+      ABord = b;
+      return true;
+    }
+    if (b > i.LimiteDroite) break;
+  }
+  return false;
+}
+
+namespace {
+
+// The number at position AIndice after moving ADe to AVers (the numbers between shift toward the start).
+int32_t Renumeroter(int32_t AIndice, int32_t ADe, int32_t AVers) {
+  if (AIndice == ADe) return AVers;
+  if (ADe < AVers && AIndice > ADe && AIndice <= AVers) return AIndice - 1;
+  if (ADe > AVers && AIndice >= AVers && AIndice < ADe) return AIndice + 1;
+  return AIndice;
+}
+
+}  // namespace
+
+void TVeskCustomAbstractList::DeplacerColonneSouris(int32_t ADe, int32_t AVers) {
+  FLargeurs.Deplacer(ADe, AVers);
+  FTabStops.Deplacer(ADe, AVers);
+  FCourante.X = Renumeroter(FCourante.X, ADe, AVers);
+  FAncre.X = Renumeroter(FAncre.X, ADe, AVers);
+  ColonneDeplacee(ADe, AVers);
+  LargeursColonnesChangees();
+}
+
+void TVeskCustomAbstractList::DeplacerLigneSouris(int32_t ADe, int32_t AVers) {
+  FHauteurs.Deplacer(ADe, AVers);
+  HauteursLignesChangees();
+  FCourante.Y = Renumeroter(FCourante.Y, ADe, AVers);
+  FAncre.Y = Renumeroter(FAncre.Y, ADe, AVers);
+  LigneDeplacee(ADe, AVers);
+}
+
+void TVeskCustomAbstractList::wheelEvent(QWheelEvent* AEvent) {
+  AEvent->accept();
+  if (FEditionCellule) return;
+  const int delta = AEvent->angleDelta().y();
+  if (delta < 0 && FHautGauche.Y < Geometrie().LigneHautMax())
+    SetLigneHaut(FHautGauche.Y + 1);
+  else if (delta > 0 && FHautGauche.Y > FFixedRows)
+    SetLigneHaut(FHautGauche.Y - 1);
+}
+
+void TVeskCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvent) {
+  AEvent->accept();
+  if (AEvent->reason() != QContextMenuEvent::Mouse || !PopupMenu) return;
+  const QPoint c = CelluleSousPoint(AEvent->pos().x(), AEvent->pos().y());
+  if (c.y() < FFixedRows || !EstLigneSelectionnee(static_cast<uint32_t>(c.y() - FFixedRows + 1))) return;
+  PopupMenu->popup(AEvent->globalPos());
+}
+
+bool TVeskCustomAbstractList::focusNextPrevChild(bool ASuivant) {
+  if (FOptions.Contient(TListOption::goTabs)) return false;
+  return QAbstractScrollArea::focusNextPrevChild(ASuivant);
+}
+
+void TVeskCustomAbstractList::focusInEvent(QFocusEvent* AEvent) {
+  QAbstractScrollArea::focusInEvent(AEvent);
+  InvaliderLigne(FCourante.Y);
+}
+
+void TVeskCustomAbstractList::focusOutEvent(QFocusEvent* AEvent) {
+  QAbstractScrollArea::focusOutEvent(AEvent);
+  if (FFantome && FFantome->isVisible() && !FFantome->hasFocus()) {
+    releaseMouse();
+    FermerFantome();
+  }
+  InvaliderLigne(FCourante.Y);
 }
 
 void TVeskCustomAbstractList::enterEvent(QEnterEvent* AEvent) {
@@ -673,7 +1359,85 @@ void TVeskCustomAbstractList::enterEvent(QEnterEvent* AEvent) {
 
 void TVeskCustomAbstractList::leaveEvent(QEvent* AEvent) {
   QAbstractScrollArea::leaveEvent(AEvent);
+  if (FFantome && !FGlissement) FermerFantome();
   if (OnMouseLeave) OnMouseLeave(this);
+}
+
+// ---- Editing cycles ----
+
+TListTimer::TListTimer(QObject* AOwner, QPoint APoint, TListCoord ACellule, std::function<void()> AEvenement)
+    : QTimer(AOwner), Point(APoint), Cellule(ACellule), FEvenement(std::move(AEvenement)) {
+  connect(this, &QTimer::timeout, this, [this] { Declencher(); });
+}
+
+void TVeskCustomAbstractList::LancerCreation(const TListCoord& ACellule) {
+  if (!RequeteCreation(ACellule)) {
+    if (OnClick) OnClick(this);
+    return;
+  }
+  CycleCreation(ACellule);
+}
+
+void TVeskCustomAbstractList::LancerModification(const TListCoord& ACellule) {
+  if (!RequeteModification(ACellule)) return;
+  Modifier();
+  CycleModification(ACellule);
+}
+
+void TVeskCustomAbstractList::CycleCreation(const TListCoord& ACellule) {
+  ViderSelection();
+  FEtatEdition = 2;
+  InclureOption(TListOption::goEditing, true);
+  DeplacerCourante(ACellule.X, ACellule.Y, true);
+  if (OnClick) OnClick(this);
+}
+
+void TVeskCustomAbstractList::CycleModification(const TListCoord& ACellule) {
+  FEtatEdition = 8;
+  InclureOption(TListOption::goEditing, true);
+  SelectionSeule(ACellule.Y);
+  DeplacerCourante(ACellule.X, ACellule.Y, true);
+  MontrerSelection();
+  SignalerSelection();
+}
+
+void TVeskCustomAbstractList::SelectionSeule(int32_t ARow) {
+  TypeEnsembleCardinal n;
+  n.Add(static_cast<uint32_t>(ARow - FFixedRows + 1));
+  DefinirSelection(n);
+}
+
+bool TVeskCustomAbstractList::EditerCelluleProtegee(int32_t AColonne, int32_t ACol, int32_t ARow,
+                                                    TypeToucheDeValidation& AToucheFinale, bool& AContinuer) {
+  const QString hint = toolTip();
+  setToolTip(QString());
+  FEditionCellule = true;
+  bool ok = true;
+  std::string erreur;
+  try {
+    EditerCellule(AColonne, ACol, ARow, AToucheFinale, AContinuer);
+  } catch (const std::exception& e) {
+    ok = false;
+    erreur = e.what();
+  } catch (...) {
+    ok = false;
+    erreur = "exception inconnue";
+  }
+  FEditionCellule = false;
+  FCelluleBlanche = {-1, -1};
+  setToolTip(hint);
+  if (!ok) {
+    AContinuer = false;
+    JournaliserEchec("Application", "Édition d'une cellule de liste",
+                     "colonne " + std::to_string(AColonne) + ", ligne " + std::to_string(ARow) + " : " + erreur);
+    viewport()->update();
+  }
+  return ok;
+}
+
+void TVeskCustomAbstractList::RemplirCelluleBlanc(int32_t ACol, int32_t ARow) {
+  FCelluleBlanche = {ACol, ARow};
+  viewport()->repaint();
 }
 
 // ---- Painting ----
@@ -683,6 +1447,37 @@ TCanvasListe& TVeskCustomAbstractList::GetCanvas() { return FCanvasSubstitut ? *
 void TVeskCustomAbstractList::paintEvent(QPaintEvent* AEvent) {
   QPainter p(viewport());
   PeindreVue(p, AEvent->rect());
+}
+
+void TVeskCustomAbstractList::PeindreMarques(QPainter& APeintre) {
+  if (FCelluleBlanche.X >= 0) {
+    QRect r;
+    RectangleCellule(FCelluleBlanche.X, FCelluleBlanche.Y, r);
+    APeintre.fillRect(r, QColor(255, 255, 255));
+  }
+  if (FEtatSouris == 0) return;
+  // The sizing line (dotted, one pixel) and the drop marker (dotted, five pixels), inverting what lies below.
+  APeintre.save();
+  APeintre.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  const int w = viewport()->width();
+  const int h = viewport()->height();
+  if (FEtatSouris == 3) {
+    APeintre.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    APeintre.drawLine(FPositionRetaillage, 0, FPositionRetaillage, h);
+  } else if (FEtatSouris == 4 || FEtatSouris == 5) {
+    APeintre.setPen(QPen(Qt::white, 5, Qt::DotLine));
+    QRect r;
+    if (FEtatSouris == 4) {
+      RectangleCellule(FFixedCols > 0 ? 0 : FHautGauche.X, FDeplacementVers, r);
+      const int y = FDeplacementVers > FDeplacementDe ? r.bottom() : r.top();
+      APeintre.drawLine(0, y, w, y);
+    } else {
+      RectangleCellule(FDeplacementVers, 0, r);
+      const int x = FDeplacementVers > FDeplacementDe ? r.right() : r.left();
+      APeintre.drawLine(x, 0, x, h);
+    }
+  }
+  APeintre.restore();
 }
 
 void TVeskCustomAbstractList::PeindreVue(QPainter& APeintre, const QRect& AZone) {
@@ -695,6 +1490,7 @@ void TVeskCustomAbstractList::PeindreVue(QPainter& APeintre, const QRect& AZone)
     ++FErreursPeinture;
     FDerniereErreur = MessageExceptionCourante();
   }
+  PeindreMarques(APeintre);
   FCanvasPeinture.SetPeintre(nullptr);
   if (FErreursPeinture > 0)
     JournaliserEchec("Application", "Dessin d'une liste",
@@ -728,7 +1524,7 @@ void TVeskCustomAbstractList::PeindreRegions(const TGeometrieListe& AGeometrie, 
     c.FillRect(QRect(static_cast<int>(finDroite), 0, i.LargeurClient - static_cast<int>(finDroite), i.HauteurClient));
   if (i.LimiteGrilleV < i.HauteurClient)
     c.FillRect(QRect(0, i.LimiteGrilleV, i.LargeurClient, i.HauteurClient - i.LimiteGrilleV));
-  if (FAvecSkin && FVeskOptions.Contient(TVeskOption::AvecCreation) && !FCreationEnCours)
+  if (FAvecSkin && FVeskOptions.Contient(TVeskOption::AvecCreation) && FEtatEdition != 2)
     PeindreLegendesCreation(AGeometrie);
 }
 

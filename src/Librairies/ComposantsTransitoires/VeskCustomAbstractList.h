@@ -3,16 +3,21 @@
 // paint time walks the visible rows of its six regions, telling the screen through events which record to position
 // on (once per painted row of each region holding data rows), then lets DessinerCelluleListe draw each visible cell
 // through GetCanvas. Scrolling moves the window's contents and repaints the uncovered strip. An exception of a cell's
-// drawing never leaves the paint event: the cell stays filled and one journal line is written per paint. Events are
+// drawing never leaves the paint event: the cell stays filled and one journal line is written per paint. Clicks,
+// modifiers, keys and type-ahead select data rows (each asked of the screen); a press on a row arms a drag (press
+// timer, or beyond 5 pixels) whose ghost floats with the mouse; the creation and modification cycles walk the cells
+// of a row through the cells' edit procedures (an exception of one ends the cycle with one journal line). Events are
 // std::function members; an unassigned one gives its default (requests allowed, data access false). Main thread
 // only.
 #pragma once
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractScrollArea>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Librairies/ComposantsTransitoires/CanvasListe.h"
 #include "Librairies/ComposantsTransitoires/EtenduesListe.h"
@@ -22,6 +27,8 @@
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/Saisies.h"
 #include "Librairies/DialoguesKorvo/VclFanto.h"
+
+class QMenu;
 
 namespace korvo {
 
@@ -38,6 +45,24 @@ void DessinerTexteAvecMarges(TCanvasListe& ACanvas, const QRect& ARect, int AMar
 // free height less AActif), transparent; embossed (clBtnHighlight one pixel right and down, then clBtnShadow) when
 // not AActif.
 void DessinerTexteCentreMultiligne(TCanvasListe& ACanvas, QRect ARect, const QString& ATexte, bool AActif);
+
+// The press timer of a pending drag: the press point (screen) and the pressed cell. Owned by its grid, on the main
+// loop; Declencher runs its event at once (what the timeout does).
+class TListTimer : public QTimer {
+ public:
+  TListTimer(QObject* AOwner, QPoint APoint, TListCoord ACellule, std::function<void()> AEvenement);
+  void Declencher() {
+    if (FEvenement) FEvenement();
+  }
+  QPoint Point;
+  TListCoord Cellule;
+
+ private:
+  std::function<void()> FEvenement;
+};
+
+// Milliseconds of a monotonic clock: the type-ahead's and the drag's; tests set their own.
+using THorlogeListe = std::function<int64_t()>;
 
 using TNotificationListe = std::function<void(TVeskCustomAbstractList* Sender)>;
 using TRequeteListe = std::function<bool(TVeskCustomAbstractList* Sender, const TListCoord& Cellule)>;
@@ -150,6 +175,14 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   void InvaliderLigne(int32_t ARow);
   // One page down or up, as the scroll bar's page commands.
   void DefilerPage(bool AVersLeBas);
+  // A scroll bar command (QAbstractSlider's actions), as the bars send them; ignored while a cell edit runs.
+  void ActionDefilement(Qt::Orientation AOrientation, int AAction);
+  // A grid of one column scrolls horizontally by pixels, 0..(column width - client width).
+  bool DefilementPixels() const;
+  int32_t DecalageHorizontal() const { return FDecalageHorizontal; }
+  int32_t DecalageHorizontalMax() const;
+  void SetDecalageHorizontal(int32_t AValeur);
+  std::function<void(TVeskCustomAbstractList* Sender, int32_t AAncien, int32_t ANouveau)> SurDecalageHorizontal;
 
   // The substitute canvas while set, else the paint's (drawing nothing outside a paint).
   TCanvasListe& GetCanvas();
@@ -160,7 +193,57 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   // ---- Selection (data-row numbers from 1) ----
   const TypeEnsembleCardinal& Selection() const { return FSelection; }
   void SelectionnerLigneDonnees(uint32_t ANumero, bool ASelectionnee);
+  // The AIndex-th selected number (from 1) in ascending order; 0 outside 1..count.
+  uint32_t GetLigneSelectionnee(int32_t AIndex) const;
+  int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
+  bool EstLigneSelectionnee(uint32_t ANumero) const { return FSelection.Count() != 0 && FSelection.Contains(ANumero); }
+  // These three change the set without repainting or signalling.
+  bool AjouterLigneSelectionnee(uint32_t ANumero) { return FSelection.Add(ANumero); }
+  bool RetirerLigneSelectionnee(uint32_t ANumero) { return FSelection.Remove(ANumero); }
+  void EffacerSelection() { FSelection.Clear(); }
+  // Empties the set, repaints the rows that were selected, signals.
   void ViderSelection();
+  // The set becomes { ALignes[i] + FixedRows }, the whole grid repainted; no signal.
+  void SelectionnerLignes(const std::vector<int32_t>& ALignes);
+  // When ACellule.Y >= FixedRows and RequeteSelection accepts: exactly that row, repainted, signalled.
+  void SelectionnerLigne(const TListCoord& ACellule);
+  // The rows of the union of both sets repainted; no signal.
+  void DefinirSelection(const TypeEnsembleCardinal& AEnsemble);
+  // Scrolls the first selected row into view unless a selected row is visible.
+  void MontrerSelection();
+  // SurSelection, then SurAfficherInfos.
+  void SignalerSelection();
+  // "Indice de grille hors limites" outside the grid; nothing when SelectionnerCellule refuses.
+  void DeplacerCourante(int32_t ACol, int32_t ARow, bool AAvecAncre);
+  // Scrolls the least needed to show the cell.
+  void MontrerCellule(const TListCoord& ACellule);
+
+  // ---- Interaction state ----
+  // 0 idle, 2 creation, 8 modification, 4 deletion drag armed or running, 64 move drag armed or running.
+  uint8_t EtatEdition() const { return FEtatEdition; }
+  // 0 idle, 2 row sizing, 3 column sizing, 4 row moving, 5 column moving.
+  uint8_t EtatSouris() const { return FEtatSouris; }
+  bool EditionCelluleEnCours() const { return FEditionCellule; }
+  bool GlissementEnCours() const { return FGlissement; }
+  TListTimer* MinuteriePression() const { return FMinuterie.get(); }
+  TFantome* Fantome() const { return FFantome.get(); }
+  bool FantomeHintAffiche() const { return FHintTitreAffiche; }
+  const std::string& TamponRecherche() const { return FTampon; }
+  // Opened by a right click on a selected data row.
+  QMenu* PopupMenu = nullptr;
+  THorlogeListe Horloge;
+  // Asked before a column is sized (its number) and before a move (from, to); unassigned: allowed.
+  std::function<bool(TVeskCustomAbstractList* Sender, int32_t ACol)> SurPeutRetaillerColonne;
+  std::function<bool(TVeskCustomAbstractList* Sender, int32_t ADe, int32_t AVers)> SurPeutDeplacerColonne;
+  // A click on the creation row: OnClick alone when RequeteCreation refuses, else CycleCreation.
+  void LancerCreation(const TListCoord& ACellule);
+  // A double click on a data row: nothing when RequeteModification refuses, else Modifier then CycleModification.
+  void LancerModification(const TListCoord& ACellule);
+  // The cycles; here, without columns, the grid only enters the state and the screen runs the edit.
+  virtual void CycleCreation(const TListCoord& ACellule);
+  virtual void CycleModification(const TListCoord& ACellule);
+  // The cell being edited, filled white by the paint ((-1, -1) when none).
+  TListCoord CelluleBlanche() const { return FCelluleBlanche; }
 
   // The owner form or frame recorded at construction when AObjet is a grid, else nil.
   static QWidget* GetFicheProprietaireListe(QObject* AObjet);
@@ -198,6 +281,12 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   TNotificationListe OnMouseLeave;
   TNotificationListe SurSelection;
   TNotificationListe OnDblClick;
+  TNotificationListe OnClick;
+  std::function<void(TVeskCustomAbstractList* Sender, QKeyEvent* AEvent)> OnKeyDown;
+  std::function<void(TVeskCustomAbstractList* Sender, QKeyEvent* AEvent)> OnKeyPress;
+  std::function<void(TVeskCustomAbstractList* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
+  std::function<void(TVeskCustomAbstractList* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseUp;
+  std::function<void(TVeskCustomAbstractList* Sender, Qt::KeyboardModifiers, int, int)> OnMouseMove;
 
   // ---- Virtual operations, in their order ----
   virtual bool AvecEdition();
@@ -215,7 +304,7 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   virtual void CalculerDecalageEdition(const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale,
                                        TListCoord& AOffset) = 0;
   virtual void TerminerEdition() = 0;
-  virtual void TerminerCreation() = 0;
+  virtual bool TerminerCreation() = 0;
   // Inserts (ANombre > 0) or deletes (ANombre < 0) columns or rows at AIndex, their extents with them.
   virtual void InsererOuSupprimer(int32_t AIndex, int32_t ANombre, bool ALignes);
   // Asked on every key press; false drops the key.
@@ -239,7 +328,15 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   void scrollContentsBy(int ADx, int ADy) override;
   void keyPressEvent(QKeyEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
+  void mouseMoveEvent(QMouseEvent* AEvent) override;
+  void mouseReleaseEvent(QMouseEvent* AEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
+  void wheelEvent(QWheelEvent* AEvent) override;
+  void contextMenuEvent(QContextMenuEvent* AEvent) override;
+  void focusInEvent(QFocusEvent* AEvent) override;
+  void focusOutEvent(QFocusEvent* AEvent) override;
+  // With goTabs the grid keeps Tab and Backtab as keys.
+  bool focusNextPrevChild(bool ASuivant) override;
   void enterEvent(QEnterEvent* AEvent) override;
   void leaveEvent(QEvent* AEvent) override;
 
@@ -258,6 +355,41 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   // A geometry over a client area of AExtent in both directions (the export's).
   TGeometrieListe GeometrieEtendue(int32_t AEtendue) const;
   void MettreAJourBarres();
+  // The edition state and the cell-edit flag, for the cycles.
+  void SetEtatEdition(uint8_t AEtat) { FEtatEdition = AEtat; }
+  void SetEditionCellule(bool AValeur) { FEditionCellule = AValeur; }
+  void InclureOption(TListOption AOption, bool AValeur);
+  // Runs a cell's edit with the flag set and the ordinary hint suspended; an exception ends it (false, one journal
+  // line) instead of leaving the event.
+  bool EditerCelluleProtegee(int32_t AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                             bool& AContinuer);
+  void RemplirCelluleBlanc(int32_t ACol, int32_t ARow);
+  // The row becomes the only selected one without asking RequeteSelection; no signal.
+  void SelectionSeule(int32_t ARow);
+  // The title hint (the named columns' grid): a right press over a title cell, and the moves over title cells.
+  virtual void OuvrirHintTitre(QPoint AClient) {}
+  virtual void SuivreHintTitre(QPoint AClient, QPoint AEcran) {}
+  void FermerFantome();
+  std::unique_ptr<TFantome>& FantomeDetenu() { return FFantome; }
+  void SetHintTitreAffiche(bool AValeur) { FHintTitreAffiche = AValeur; }
+
+ private:
+  void TraiterClic(QMouseEvent* AEvent, bool ADouble);
+  void SelectionPlage(uint32_t AClique);
+  void SelectionBascule(uint32_t AClique);
+  void ArmerMinuterie(int AIntervalle, QPoint AEcran, TListCoord ACellule);
+  void ArreterMinuterie();
+  void DebuterGlissement();
+  void CouleursFantome(QPoint AClient, TColor& AFond, TColor& ATexte) const;
+  void SuivreFantome(QPoint AEcran, QPoint AClient);
+  void QueueClavier(int32_t ANouvelleLigne, Qt::KeyboardModifiers AShift);
+  void TraiterCaractere(QKeyEvent* AEvent);
+  int64_t MaintenantMs() const;
+  int32_t LigneReference() const;
+  int32_t BordGaucheColonne(int32_t ACol) const;
+  bool BandeRetaillage(QPoint APoint, int32_t& ACol, int32_t& ABord) const;
+  void DeplacerColonneSouris(int32_t ADe, int32_t AVers);
+  void DeplacerLigneSouris(int32_t ADe, int32_t AVers);
 
  private:
   void ChangerDimensions(int32_t ANouvellesColonnes, int32_t ANouvellesLignes);
@@ -266,7 +398,8 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   void PeindreCellules(const TGeometrieListe& AGeometrie, const TRegionListe& ARegion, const QRect* AClip,
                        bool AErreursAttrapees);
   void PeindreLegendesCreation(const TGeometrieListe& AGeometrie);
-  void ActionDefilement(Qt::Orientation AOrientation, int AAction);
+  void PeindreMarques(QPainter& APeintre);
+  void InvaliderLigne(const TGeometrieListe& AGeometrie, int32_t ARow);
   // Child controls (an in-place entry field): a scroll repaints everything instead of moving the contents.
   bool AvecControlesEnfants() const;
   TParametresGeometrieListe ParametresGeometrie() const;
@@ -304,9 +437,23 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   TListCoord FAncre{1, 1};
   TypeEnsembleCardinal FSelection;
   std::string FTampon;
-  double FInstantTampon = 0;
   int32_t FDecalageHorizontal = 0;
-  bool FCreationEnCours = false;
+  int64_t FInstantTamponMs = 0;
+  uint8_t FEtatEdition = 0;
+  uint8_t FEtatSouris = 0;
+  bool FEditionCellule = false;
+  bool FGlissement = false;
+  bool FFantomeLigne = false;
+  bool FHintTitreAffiche = false;
+  bool FShowHintSauve = false;
+  TListCoord FCelluleFantome{-1, -1};
+  TListCoord FCelluleBlanche{-1, -1};
+  int32_t FColonneRetaillee = -1;
+  int32_t FDecalageRetaillage = 0;
+  int32_t FPositionRetaillage = 0;
+  int32_t FDeplacementDe = 0;
+  int32_t FDeplacementVers = 0;
+  std::unique_ptr<TListTimer> FMinuterie;
   std::unique_ptr<TFantome> FFantome;
   QWidget* FFicheProprietaire = nullptr;
   TCanvasListe* FCanvasSubstitut = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Librairies/ComposantsTransitoires/CanvasExportCSV.h"
+#include "Librairies/DialoguesKorvo/CurseursKorvo.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/ListeChaines.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -476,17 +477,228 @@ void TVeskStringList::EditerCellule(int32_t AColonne, int32_t ACol, int32_t ARow
     c->AppliquerProcedureEdition(ACol, ARow, AToucheFinale, AContinuerEdition);
 }
 
+TListCoord DecalageEditionParDefaut(TypeToucheDeValidation AToucheFinale, bool ACreation) {
+  using T = TypeToucheDeValidation;
+  if (ACreation) {
+    if (AToucheFinale == T::tvRetour || AToucheFinale == T::tvTabulationAvant) return {1, 0};
+    return {0, 0};
+  }
+  switch (AToucheFinale) {
+    case T::tvRetour:
+    case T::tvFlecheBas:
+    case T::tvPageBas:
+      return {0, 1};
+    case T::tvTabulationAvant:
+    case T::tvFin:
+    case T::tvFlecheDroite:
+      return {1, 0};
+    case T::tvTabulationArriere:
+    case T::tvDebut:
+    case T::tvFlecheGauche:
+      return {-1, 0};
+    case T::tvFlecheHaut:
+    case T::tvPageHaut:
+      return {0, -1};
+    default:
+      return {0, 0};
+  }
+}
+
 void TVeskStringList::CalculerDecalageEdition(const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale,
                                               TListCoord& AOffset) {
-  if (SurContinuerEdition) SurContinuerEdition(this, ACellule, AToucheFinale, AOffset);
+  if (SurContinuerEdition)
+    SurContinuerEdition(this, ACellule, AToucheFinale, AOffset);
+  else
+    AOffset = DecalageEditionParDefaut(AToucheFinale, EtatEdition() == 2);
 }
 
 void TVeskStringList::TerminerEdition() {
   if (SurTerminerEdition) SurTerminerEdition(this);
 }
 
-void TVeskStringList::TerminerCreation() {
-  if (SurTerminerCreation) SurTerminerCreation(this);
+bool TVeskStringList::TerminerCreation() { return !SurTerminerCreation || SurTerminerCreation(this); }
+
+bool TVeskStringList::ColonneEditable(int32_t ACol) const {
+  TInfoColonne* c = GetColParRangAffiche(ACol + 1);
+  return c && c->EditableAvecProcedureEdition();
+}
+
+void TVeskStringList::CycleCreation(const TListCoord& ACellule) {
+  if (FColonnes.empty()) {
+    TVeskDrawAbstractList::CycleCreation(ACellule);
+    return;
+  }
+  const auto bornee = [this](TListCoord c) {
+    return TListCoord{std::clamp(c.X, 0, std::max(0, ColCount() - 1)), std::clamp(c.Y, 0, std::max(0, RowCount() - 1))};
+  };
+  const TListCoord sauvee = bornee(CelluleCourante());
+  const int32_t ligne = FixedRows() - 1;
+  SetEtatEdition(2);
+  InclureOption(TListOption::goRangeSelect, false);
+  InclureOption(TListOption::goEditing, true);
+  bool continuer = true;
+  while (true) {
+    ViderSelection();
+    bool editee = false;
+    for (int32_t i = 1; continuer && i >= 1 && i <= NombreColonnes();) {
+      TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+      const int32_t numero = GetNumColOrdreEdition(i);
+      TInfoColonne* c = GetColParNum(numero);
+      const int32_t col = GetRangAfficheColParNum(numero) - 1;
+      if (c && col >= 0 && c->EditableAvecProcedureEdition()) {
+        editee = true;
+        DeplacerCourante(col, ligne, true);
+        MontrerCellule({col, ligne});
+        RemplirCelluleBlanc(col, ligne);
+        EditerCelluleProtegee(numero, col, ligne, touche, continuer);
+      }
+      if (!continuer) break;
+      TListCoord decalage{0, 0};
+      CalculerDecalageEdition({col, ligne}, touche, decalage);
+      i += decalage.X;
+    }
+    if (!editee) break;
+    if (continuer) continuer = TerminerCreation();
+    const TListCoord c = bornee(sauvee);
+    DeplacerCourante(c.X, c.Y, true);
+    MontrerCellule(c);
+    if (!continuer) break;
+  }
+  TerminerEdition();
+  SetEtatEdition(0);
+  InclureOption(TListOption::goEditing, false);
+  InclureOption(TListOption::goRangeSelect, true);
+  InvaliderLigne(ligne);
+}
+
+void TVeskStringList::CycleModification(const TListCoord& ACellule) {
+  if (FColonnes.empty()) {
+    TVeskDrawAbstractList::CycleModification(ACellule);
+    return;
+  }
+  SetEtatEdition(8);
+  InclureOption(TListOption::goRangeSelect, false);
+  InclureOption(TListOption::goEditing, true);
+  TListCoord cellule = ACellule;
+  bool trouvee = ColonneEditable(cellule.X);
+  while (trouvee) {
+    DeplacerCourante(cellule.X, cellule.Y, true);
+    RemplirCelluleBlanc(cellule.X, cellule.Y);
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    bool continuer = true;
+    EditerCelluleProtegee(GetNumColParRangAffiche(cellule.X + 1), cellule.X, cellule.Y, touche, continuer);
+    trouvee = false;
+    if (continuer) {
+      TListCoord decalage{0, 0};
+      CalculerDecalageEdition(cellule, touche, decalage);
+      int32_t col = cellule.X + decalage.X;
+      const int32_t row = cellule.Y + decalage.Y;
+      bool suite = col < ColCount() && row >= FixedRows() && row <= RowCount() - 1;
+      if (suite && (decalage.X == 1 || decalage.X == -1)) {
+        // On over the display ranks to the next displayed editable column.
+        while (col >= 0 && col < ColCount() && !ColonneEditable(col)) col += decalage.X;
+        suite = col >= 0 && col < ColCount();
+      } else if (suite) {
+        suite = col >= 0 && ColonneEditable(col);
+      }
+      if (suite) {
+        cellule = {col, row};
+        SelectionSeule(row);
+        DeplacerCourante(col, row, true);
+        MontrerSelection();
+        SignalerSelection();
+        trouvee = true;
+      }
+    }
+    if (!trouvee) TerminerEdition();
+  }
+  SetEtatEdition(0);
+  InclureOption(TListOption::goEditing, false);
+  InclureOption(TListOption::goRangeSelect, true);
+}
+
+// ---- Title hints ----
+
+bool TVeskStringList::CelluleTitre(int32_t ARow) const {
+  if (ARow < 0) return false;
+  const int32_t limite = VeskOptions().Contient(TVeskOption::AvecCreation) ? FixedRows() - 1 : FixedRows();
+  return ARow == 0 || ARow < limite;
+}
+
+QPoint TVeskStringList::PositionHintTitre(int32_t ACol, int32_t ARow) const {
+  QRect r;
+  if (AvecSkin()) {
+    RectangleCellule(ACol, ARow, r);
+    return viewport()->mapToGlobal(QPoint(r.left() + r.width() / 2, r.top() - FFantomeHauteur()));
+  }
+  // The cell one row below, or the hovered one when the grid holds no more than its fixed rows and one row.
+  const bool basse = height() <= Geometrie().Infos().HauteurFixe + DefaultRowHeight();
+  RectangleCellule(ACol, basse ? ARow : ARow + 1, r);
+  if (r.isEmpty()) RectangleCellule(ACol, ARow, r);
+  return viewport()->mapToGlobal(r.topLeft());
+}
+
+int TVeskStringList::FFantomeHauteur() const {
+  const TFantome* f = Fantome();
+  return f ? f->height() : DefaultRowHeight();
+}
+
+void TVeskStringList::OuvrirHintTitre(QPoint AClient) {
+  if (!ShowVeskHint) return;
+  const QPoint c = CelluleSousPoint(AClient.x(), AClient.y());
+  if (c.x() < 0 || !CelluleTitre(c.y())) return;
+  const std::string texte = TexteHintCellule(c.x(), c.y());
+  if (texte.empty()) return;
+  std::unique_ptr<TFantome>& f = FantomeDetenu();
+  LibererFantome(f);
+  f = std::make_unique<TFantome>();
+  QFont police(QStringLiteral("Arial"));
+  police.setPixelSize(font().pixelSize() > 0 ? font().pixelSize() : 12);
+  f->setFont(police);
+  f->SetCouleurs(AvecSkin() ? QColor(255, 255, 255) : CouleurQt(0x00E1FFFF), Qt::black);
+  f->SetCaption(QString::fromStdString(texte));
+  f->Ajuster();
+  FTexteHintTitre = texte;
+  PositionnerFantome(*f, PositionHintTitre(c.x(), c.y()), false);
+  f->show();
+  f->raise();
+  SetHintTitreAffiche(true);
+  grabMouse();
+}
+
+void TVeskStringList::SuivreHintTitre(QPoint AClient, QPoint AEcran) {
+  if (!ShowVeskHint) return;
+  const QPoint c = CelluleSousPoint(AClient.x(), AClient.y());
+  const bool titre = c.x() >= 0 && CelluleTitre(c.y());
+  const std::string texte = titre ? TexteHintCellule(c.x(), c.y()) : std::string();
+  if (!texte.empty()) {
+    if (!FCurseurHint) {
+      FCurseurNormal = viewport()->cursor();
+      viewport()->setCursor(CurseurKorvo(HintCursor));
+      FCurseurHint = true;
+    }
+    TFantome* f = Fantome();
+    if (FantomeHintAffiche() && f && texte != FTexteHintTitre) {
+      FTexteHintTitre = texte;
+      f->SetCaption(QString::fromStdString(texte));
+      f->Ajuster();
+      PositionnerFantome(*f, PositionHintTitre(c.x(), c.y()), false);
+      f->raise();
+      f->show();
+    }
+    return;
+  }
+  if (FantomeHintAffiche()) {
+    releaseMouse();
+    if (!viewport()->rect().contains(AClient))
+      FermerFantome();
+    else if (Fantome())
+      Fantome()->hide();
+  }
+  if (FCurseurHint) {
+    viewport()->setCursor(FCurseurNormal);
+    FCurseurHint = false;
+  }
 }
 
 // ---- Export ----

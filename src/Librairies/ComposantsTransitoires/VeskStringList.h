@@ -4,6 +4,7 @@
 // are exported row by row as delimited text through a recording canvas. Main thread only.
 #pragma once
 
+#include <QtGui/QCursor>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ KORVO_RS(ListesColonnes, NomExistant, "ATTENTION : la colonne nommée '%s' exist
 // The text standing for an image drawn in a cell (the 1-based column and data-row numbers); it may name the column.
 using TTexteImageListe = std::function<std::string(QObject* Sender, int32_t AColonne, int32_t ALigne,
                                                    std::string& ANomCol, int32_t& ALargeurSup)>;
+
+// The offset to the next cell for a final key, during a creation (ACreation) or a modification.
+TListCoord DecalageEditionParDefaut(TypeToucheDeValidation AToucheFinale, bool ACreation);
 
 class TVeskStringList : public TVeskDrawAbstractList {
  public:
@@ -127,12 +131,25 @@ class TVeskStringList : public TVeskDrawAbstractList {
   void CalculerDecalageEdition(const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale,
                                TListCoord& AOffset) override;
   void TerminerEdition() override;
-  void TerminerCreation() override;
+  bool TerminerCreation() override;
+  // With columns: the cell-by-cell walks over the edit order (creation) and the display ranks (modification).
+  void CycleCreation(const TListCoord& ACellule) override;
+  void CycleModification(const TListCoord& ACellule) override;
+  // Row 0, or above the creation row (above FixedRows without AvecCreation).
+  bool CelluleTitre(int32_t ARow) const;
+  bool CurseurHintActif() const { return FCurseurHint; }
+
+ protected:
+  void OuvrirHintTitre(QPoint AClient) override;
+  void SuivreHintTitre(QPoint AClient, QPoint AEcran) override;
 
  private:
   static void Deplacer(std::vector<int32_t>& ASequence, int32_t ADe, int32_t AVers);
   static int32_t Position(const std::vector<int32_t>& ASequence, int32_t ANumero);
   std::string CleGroupe(int32_t ALigne, const std::string& ANom) const;
+  bool ColonneEditable(int32_t ACol) const;
+  QPoint PositionHintTitre(int32_t ACol, int32_t ARow) const;
+  int FFantomeHauteur() const;
 
   std::vector<std::unique_ptr<TInfoColonne>> FColonnes;
   // Column numbers in rank order, and the displayed ones in display order.
@@ -141,6 +158,9 @@ class TVeskStringList : public TVeskDrawAbstractList {
   std::vector<int32_t> FOrdreEdition;
   TRef<TAssociationStringCardinal> FGroupes;
   bool FApplication = false;
+  bool FCurseurHint = false;
+  QCursor FCurseurNormal;
+  std::string FTexteHintTitre;
 };
 
 }  // namespace korvo

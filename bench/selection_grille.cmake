@@ -1,0 +1,1 @@
+korvo_bench(selection_grille korvo_composants)
