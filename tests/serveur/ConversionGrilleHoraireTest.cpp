@@ -46,6 +46,7 @@ class TInformationVersion : public TObjetInterfacable, public virtual IInformati
   }
   std::string GetRepertoireDonnees() override { return FRacine.string(); }
   void SetRepertoireDonnees(const std::string&) override {}
+  std::string GetNomAffichage() override { return "Zekora"; }
 
  private:
   TypeVersion FVersion;

@@ -36,6 +36,7 @@ class TInformationEssai : public TObjetInterfacable, public virtual IInformation
   }
   std::string GetRepertoireDonnees() override { return FRacine.string(); }
   void SetRepertoireDonnees(const std::string&) override {}
+  std::string GetNomAffichage() override { return "Zekora"; }
 
  private:
   fs::path FRacine;
