@@ -346,7 +346,7 @@ using TContexteAnalyse = std::unique_ptr<xmlParserCtxt, TLibererContexte>;
 // Names a kept context may hold in its dictionary (it keeps those of every document it read) before it is dropped.
 constexpr size_t kNomsContexteMax = 4096;
 
-// The thread's parser context between two documents: making one costs more than reading a small document.
+// The thread's parser context between two documents (making one costs about a tenth of reading a small request).
 thread_local TContexteAnalyse ContexteLibre;
 
 // The thread's free context (reset by the next read), or a new one.
