@@ -14,7 +14,8 @@
 // same course service calls and diagnosis made directly (Reference). SaisieIndispos: a grid entry of 30 cells (places
 // 0-5 of the five days) over weeks 1-36 (Sujet); against the five availability calls (Reference). SaisieAppel: a
 // teacher's roll call of a course of 30 students (the first 30 of the course in week 5), 5 of them absent for one place
-// (Sujet); against the roll-call creation and the five absence calls (Reference). Counter: entries per second.
+// (Sujet); against the roll-call creation and the five absence calls (Reference). Each reference makes its calls in a
+// transaction of its own, committed, as the entry does its work. Counter: entries per second.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <nlohmann/json.hpp>
@@ -462,6 +463,15 @@ struct TBancSaisies {
     AWork();
     t->Rollback();
   }
+  // The direct calls as the entry makes them: in a transaction of their own, committed, within the rolled-back one.
+  template <class F>
+  void EnTransactionValideeAnnulee(F&& AWork) {
+    EnTransactionAnnulee([&] {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      AWork();
+      t->Commit();
+    });
+  }
 
   const TypeDomaine Semaines = TypeDomaine::Intervalle(1, 36);
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
@@ -512,7 +522,7 @@ void Reference_SaisieCours(benchmark::State& etat) {
   TRef<IServiceCours> service = ServiceCours(b);
   const TypeDomaine& semaines = banc.Semaines;
   for (auto _ : etat)
-    banc.EnTransactionAnnulee([&] {
+    banc.EnTransactionValideeAnnulee([&] {
       TRef<INotifieurDebutFinOperationCours> operation =
           TOperationUtilisateur::SetOperation(TO_CoursCreation, b, dmRessource, banc.Prof);
       uint32_t cours = 0;
@@ -543,7 +553,7 @@ void Reference_SaisieIndispos(benchmark::State& etat) {
   TBancSaisies& banc = BancSaisies();
   TRef<IServiceRessource> service = ServiceRessource(*banc.Xi);
   for (auto _ : etat)
-    banc.EnTransactionAnnulee([&] {
+    banc.EnTransactionValideeAnnulee([&] {
       for (int32_t jour = 0; jour < 5; ++jour) {
         TypeResultatModificationDisponibilite resultat = RMI_OK;
         std::ignore =
@@ -568,7 +578,7 @@ void Reference_SaisieAppel(benchmark::State& etat) {
   TRef<IServiceAbsenceEleve> absences = ServiceAbsenceEleve(b);
   const uint32_t semaine = TBancSaisies::kSemaineAppel;
   for (auto _ : etat)
-    banc.EnTransactionAnnulee([&] {
+    banc.EnTransactionValideeAnnulee([&] {
       uint32_t appel = 0;
       appels->Creer(banc.CoursAppel, semaine, appel);
       for (size_t i = 0; i < banc.ElevesAppel.size(); i += 6) {

@@ -1,6 +1,7 @@
 #include "serialisation/HttpChaine.h"
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -324,12 +325,17 @@ bool THttpChaine::DecoderString(std::string& texte, std::string_view sep, std::s
 }
 
 std::string THttpChaine::SupprimerCaracteresInterditsXml(std::string_view v) {
+  const auto interdit = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 32 && c != '\t' && c != '\n' && c != '\r') || u == 127;
+  };
   std::string r;
   r.reserve(v.size());
-  for (char c : v) {
-    auto u = static_cast<unsigned char>(c);
-    if ((u < 32 && c != '\t' && c != '\n' && c != '\r') || u == 127) continue;
-    r += c;
+  // The allowed text between two forbidden characters copied at once.
+  for (auto debut = v.begin(); debut != v.end();) {
+    const auto fin = std::find_if(debut, v.end(), interdit);
+    r.append(debut, fin);
+    debut = fin == v.end() ? fin : fin + 1;
   }
   return r;
 }

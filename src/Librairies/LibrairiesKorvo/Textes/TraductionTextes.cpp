@@ -2,6 +2,7 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace korvo {
@@ -133,15 +134,14 @@ std::string RemplacerFinsDeLigneParBr(std::string_view texte) { return Remplacer
 std::string AjusterFinsDeLigne(std::string_view texte, TStyleFinDeLigne style) {
   const std::string_view saut = style == tlbsLF ? "\n" : "\r\n";
   std::string r;
-  for (size_t i = 0; i < texte.size(); ++i) {
-    if (texte[i] == '\r') {
-      r += saut;
-      if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-    } else if (texte[i] == '\n') {
-      r += saut;
-    } else {
-      r += texte[i];
-    }
+  r.reserve(texte.size());
+  // The text between two breaks copied at once.
+  for (size_t i = 0; i < texte.size();) {
+    const size_t fin = std::min(texte.find_first_of("\r\n", i), texte.size());
+    r.append(texte, i, fin - i);
+    if (fin == texte.size()) break;
+    r += saut;
+    i = fin + (texte[fin] == '\r' && fin + 1 < texte.size() && texte[fin + 1] == '\n' ? 2 : 1);
   }
   return r;
 }

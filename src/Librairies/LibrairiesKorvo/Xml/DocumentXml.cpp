@@ -1,6 +1,7 @@
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -335,42 +336,44 @@ void TDocumentXml::Garder(void* noeud) {
   if (std::find(FOrphelins.begin(), FOrphelins.end(), noeud) == FOrphelins.end()) FOrphelins.push_back(noeud);
 }
 
-std::unique_ptr<TDocumentXml> TDocumentXml::Analyser(std::string_view texte, std::string* erreur) {
-  InitialiserLibxml();
-  if (texte.size() > static_cast<size_t>(INT32_MAX)) {
-    if (erreur) *erreur = "Document trop grand";
-    return nullptr;
-  }
+namespace {
+
+struct TLibererContexte {
+  void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
+};
+using TContexteAnalyse = std::unique_ptr<xmlParserCtxt, TLibererContexte>;
+
+// Names a kept context may hold in its dictionary (it keeps those of every document it read) before it is dropped.
+constexpr size_t kNomsContexteMax = 4096;
+
+// The thread's parser context between two documents (making one costs about a tenth of reading a small request).
+thread_local TContexteAnalyse ContexteLibre;
+
+// The thread's free context (reset by the next read), or a new one.
+TContexteAnalyse PrendreContexte() {
+  if (ContexteLibre) return std::move(ContexteLibre);
   xmlParserCtxtPtr ctx = xmlNewParserCtxt();
   if (!ctx) throw EOutOfMemory("xmlNewParserCtxt");
-  xmlSetGenericErrorFunc(nullptr, Silence);
-  xmlDocPtr doc =
-      xmlCtxtReadMemory(ctx, texte.data(), static_cast<int>(texte.size()), nullptr, nullptr, OptionsAnalyse);
-  if (!doc || !ctx->wellFormed) {
-    std::string message = ctx->lastError.message ? ctx->lastError.message : "document vide";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-    if (ctx->lastError.line > 0) message += " (ligne " + std::to_string(ctx->lastError.line) + ")";
-    if (doc) xmlFreeDoc(doc);
-    xmlFreeParserCtxt(ctx);
-    if (erreur) *erreur = message.empty() ? "XML mal formé" : message;
-    return nullptr;
-  }
-  xmlFreeParserCtxt(ctx);
-  return std::unique_ptr<TDocumentXml>(new TDocumentXml(doc));
+  return TContexteAnalyse(ctx);
 }
 
-std::unique_ptr<TDocumentXml> TDocumentXml::ChargerDetaille(std::string_view texte, TErreurAnalyseXml& erreur) {
-  InitialiserLibxml();
+// Kept only after a document that parsed, and while its dictionary stays small.
+void RendreContexte(TContexteAnalyse ctx) {
+  if (ctx->dict && xmlDictSize(ctx->dict) > static_cast<int>(kNomsContexteMax)) return;
+  ContexteLibre = std::move(ctx);
+}
+
+// The document, or null with the parser's reason, line and code in `erreur`.
+xmlDocPtr Lire(std::string_view texte, TErreurAnalyseXml& erreur) {
   erreur = {};
   if (texte.size() > static_cast<size_t>(INT32_MAX)) {
     erreur.Raison = "Document trop grand";
     return nullptr;
   }
-  xmlParserCtxtPtr ctx = xmlNewParserCtxt();
-  if (!ctx) throw EOutOfMemory("xmlNewParserCtxt");
+  TContexteAnalyse ctx = PrendreContexte();
   xmlSetGenericErrorFunc(nullptr, Silence);
   xmlDocPtr doc =
-      xmlCtxtReadMemory(ctx, texte.data(), static_cast<int>(texte.size()), nullptr, nullptr, OptionsAnalyse);
+      xmlCtxtReadMemory(ctx.get(), texte.data(), static_cast<int>(texte.size()), nullptr, nullptr, OptionsAnalyse);
   if (!doc || !ctx->wellFormed) {
     erreur.Raison = ctx->lastError.message ? ctx->lastError.message : "document vide";
     while (!erreur.Raison.empty() && (erreur.Raison.back() == '\n' || erreur.Raison.back() == ' '))
@@ -378,11 +381,32 @@ std::unique_ptr<TDocumentXml> TDocumentXml::ChargerDetaille(std::string_view tex
     erreur.Ligne = ctx->lastError.line;
     erreur.Code = ctx->lastError.code;
     if (doc) xmlFreeDoc(doc);
-    xmlFreeParserCtxt(ctx);
     return nullptr;
   }
-  xmlFreeParserCtxt(ctx);
+  RendreContexte(std::move(ctx));
+  return doc;
+}
+
+}  // namespace
+
+std::unique_ptr<TDocumentXml> TDocumentXml::Analyser(std::string_view texte, std::string* erreur) {
+  InitialiserLibxml();
+  TErreurAnalyseXml e;
+  xmlDocPtr doc = Lire(texte, e);
+  if (!doc) {
+    if (erreur) {
+      if (e.Ligne > 0) e.Raison += " (ligne " + std::to_string(e.Ligne) + ")";
+      *erreur = e.Raison.empty() ? "XML mal formé" : e.Raison;
+    }
+    return nullptr;
+  }
   return std::unique_ptr<TDocumentXml>(new TDocumentXml(doc));
+}
+
+std::unique_ptr<TDocumentXml> TDocumentXml::ChargerDetaille(std::string_view texte, TErreurAnalyseXml& erreur) {
+  InitialiserLibxml();
+  xmlDocPtr doc = Lire(texte, erreur);
+  return doc ? std::unique_ptr<TDocumentXml>(new TDocumentXml(doc)) : nullptr;
 }
 
 namespace {

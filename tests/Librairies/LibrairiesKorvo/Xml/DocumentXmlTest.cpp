@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
@@ -72,6 +76,52 @@ TEST(DocumentXml, DetailedParseErrorAndStandaloneDeclaration) {
   ASSERT_NE(doc, nullptr);
   doc->SetDeclaration(true, "UTF-8", true);
   EXPECT_EQ(doc->Xml(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<a/>\n");
+}
+
+// Documents read one after the other on a thread share its parser context: nothing of one reaches the next (entities,
+// encoding, errors), and a context grown past its name limit is replaced.
+TEST(DocumentXml, SuccessiveReadsAreIndependent) {
+  EXPECT_NO_THROW(TDocumentXml::Charger("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>"));  // declared there only
+  EXPECT_THROW(TDocumentXml::Charger("<r>&e;</r>"), EXmlErreur);
+
+  EXPECT_EQ(TDocumentXml::Charger("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xe9</a>")->Racine().Texte(),
+            "\xc3\xa9");
+  EXPECT_EQ(TDocumentXml::Charger("<a>\xc3\xa9</a>")->Racine().Texte(), "\xc3\xa9");
+
+  TErreurAnalyseXml erreur;
+  EXPECT_EQ(TDocumentXml::ChargerDetaille("<a>\n<b></a>", erreur), nullptr);
+  EXPECT_EQ(erreur.Ligne, 2);
+  EXPECT_NE(TDocumentXml::ChargerDetaille("<a/>", erreur), nullptr);
+  EXPECT_TRUE(erreur.Raison.empty());
+  EXPECT_EQ(erreur.Code, 0);
+  EXPECT_EQ(TDocumentXml::ErreurAnalyse("<a>"), TDocumentXml::ErreurAnalyse("<a>"));
+
+  std::string noms = "<r>";
+  for (int i = 0; i < 6000; ++i) noms += "<n" + std::to_string(i) + "/>";
+  noms += "</r>";
+  EXPECT_EQ(TDocumentXml::Charger(noms)->Racine().NombreEnfants(), 6000);
+  auto doc = TDocumentXml::Charger("<a b=\"1\"><c/></a>");
+  EXPECT_EQ(doc->Racine().Attribut("b"), "1");
+  EXPECT_EQ(doc->Racine().Selectionner("c").size(), 1u);
+}
+
+// Each thread reads with its own context; a document read on one thread is used and freed on another.
+TEST(DocumentXml, ReadsOnSeveralThreads) {
+  std::vector<std::unique_ptr<TDocumentXml>> lus[2];
+  std::vector<std::thread> fils;
+  for (int f = 0; f < 2; ++f)
+    fils.emplace_back([&, f] {
+      for (int i = 0; i < 200; ++i)
+        lus[f].push_back(TDocumentXml::Charger("<r f=\"" + std::to_string(f) + "\"><e" + std::to_string(i) + "/></r>"));
+    });
+  for (std::thread& t : fils) t.join();
+  for (int f = 0; f < 2; ++f) {
+    ASSERT_EQ(lus[f].size(), 200u);
+    EXPECT_EQ(lus[f][199]->Racine().Attribut("f"), std::to_string(f));
+    EXPECT_EQ(lus[f][199]->Racine().PremierEnfant().Nom(), "e199");
+    lus[f][0]->Racine().AjouterEnfant(lus[f][0]->CreerElement("ajout"));
+    EXPECT_EQ(lus[f][0]->Racine().NombreEnfants(), 2);
+  }
 }
 
 TEST(DocumentXml, SchemaValidationReadsNothingElse) {
