@@ -1110,7 +1110,7 @@ void TVeskCustomAbstractList::TraiterClic(QMouseEvent* AEvent, bool ADouble) {
   if (bouton == Qt::RightButton) {
     OuvrirHintTitre(p);
     reprendreFocus();
-    if (OnMouseDown) OnMouseDown(this, bouton, m, p.x(), p.y());
+    AppelerOnMouseDown(bouton, m, p);
     return;
   }
   if (bouton != Qt::LeftButton) return;
@@ -1176,7 +1176,26 @@ void TVeskCustomAbstractList::TraiterClic(QMouseEvent* AEvent, bool ADouble) {
   }
   // 9.
   reprendreFocus();
-  if (OnMouseDown) OnMouseDown(this, bouton, m, p.x(), p.y());
+  AppelerOnMouseDown(bouton, m, p);
+}
+
+void TVeskCustomAbstractList::AppelerOnMouseDown(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, QPoint APoint) {
+  if (!OnMouseDown) return;
+  std::string erreur;
+  try {
+    OnMouseDown(this, ABouton, AShift, APoint.x(), APoint.y());
+    return;
+  } catch (const std::exception& e) {
+    erreur = e.what();
+  } catch (...) {
+    erreur = "exception inconnue";
+  }
+  // A row or column move just started is given up with its drop marker.
+  if (FEtatSouris == 4 || FEtatSouris == 5) {
+    FEtatSouris = 0;
+    viewport()->update();
+  }
+  JournaliserEchec("Application", "Clic dans une liste", erreur);
 }
 
 void TVeskCustomAbstractList::mousePressEvent(QMouseEvent* AEvent) {
@@ -1220,6 +1239,18 @@ void TVeskCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvent) {
 }
 
 void TVeskCustomAbstractList::mouseReleaseEvent(QMouseEvent* AEvent) {
+  // A form made inactive by what the release ran (a screen's dialog) is made active again.
+  QWidget* const forme = window();
+  const bool formeActive = forme->isActiveWindow();
+  TraiterRelachement(AEvent);
+  if (formeActive && !forme->isActiveWindow()) {
+    // The window system is asked, and the application's active window set at once as the release ends.
+    forme->activateWindow();
+    QApplication::setActiveWindow(forme);
+  }
+}
+
+void TVeskCustomAbstractList::TraiterRelachement(QMouseEvent* AEvent) {
   const Qt::KeyboardModifiers m = AEvent->modifiers();
   DernierEtatShiftListe() = m;
   const QPoint p = AEvent->position().toPoint();

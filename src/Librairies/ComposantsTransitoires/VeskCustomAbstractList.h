@@ -284,6 +284,7 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
   TNotificationListe OnClick;
   std::function<void(TVeskCustomAbstractList* Sender, QKeyEvent* AEvent)> OnKeyDown;
   std::function<void(TVeskCustomAbstractList* Sender, QKeyEvent* AEvent)> OnKeyPress;
+  // One that raises leaves a journal line and gives up a row or column move just started (its marker erased).
   std::function<void(TVeskCustomAbstractList* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
   std::function<void(TVeskCustomAbstractList* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseUp;
   std::function<void(TVeskCustomAbstractList* Sender, Qt::KeyboardModifiers, int, int)> OnMouseMove;
@@ -375,6 +376,8 @@ class TVeskCustomAbstractList : public QAbstractScrollArea, public IGrilleSaisie
 
  private:
   void TraiterClic(QMouseEvent* AEvent, bool ADouble);
+  void AppelerOnMouseDown(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, QPoint APoint);
+  void TraiterRelachement(QMouseEvent* AEvent);
   void SelectionPlage(uint32_t AClique);
   void SelectionBascule(uint32_t AClique);
   void ArmerMinuterie(int AIntervalle, QPoint AEcran, TListCoord ACellule);

@@ -1,5 +1,8 @@
 #include "Librairies/ComposantsTransitoires/VeskSpeedButton.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QKeySequence>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <algorithm>
@@ -195,6 +198,11 @@ QImage TButtonGlyph::ImageEtat(TVeskButtonState AEtat) {
 
 // ---- TVeskSpeedButton ----
 
+QEvent::Type TEvenementChangementFocus::Type() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
 int32_t TVeskSpeedButton::NombreBoutons() { return CompteBoutons(); }
 
 TVeskSpeedButton::TVeskSpeedButton(QWidget* AOwner) : QWidget(AOwner) {
@@ -225,7 +233,49 @@ void TVeskSpeedButton::SetGlyphTransparentColor(TColor AValeur) {
 
 void TVeskSpeedButton::SetCaption(const QString& ACaption) {
   Caption = ACaption;
+  if (FRaccourci != 0) releaseShortcut(FRaccourci);
+  FRaccourci = 0;
+  const QKeySequence accelerateur = QKeySequence::mnemonic(Caption);
+  if (!accelerateur.isEmpty()) FRaccourci = grabShortcut(accelerateur);
   update();
+}
+
+void TVeskSpeedButton::SetDefault(bool AValeur) {
+  if (AValeur == FDefault) return;
+  FDefault = AValeur;
+  update();
+  if (QWidget* fenetre = window(); fenetre != this) {
+    TEvenementChangementFocus e(fenetre->focusWidget());
+    QCoreApplication::sendEvent(fenetre, &e);
+  }
+}
+
+void TVeskSpeedButton::SetAction(QAction* AAction) {
+  if (FAction) QObject::disconnect(FConnexionAction);
+  FAction = AAction;
+  if (!FAction) return;
+  FConnexionAction = QObject::connect(FAction, &QAction::changed, this, [this] { SuivreAction(); });
+  SuivreAction();
+}
+
+void TVeskSpeedButton::SuivreAction() {
+  if (!FAction) return;
+  if (FAction->text() != Caption) SetCaption(FAction->text());
+  setEnabled(FAction->isEnabled());
+  const QIcon icone = FAction->icon();
+  if (FGlyphe.Glyph().isNull() && !icone.isNull()) {
+    const QList<QSize> tailles = icone.availableSizes();
+    const QSize taille = tailles.isEmpty() ? QSize(16, 16) : tailles.front();
+    QImage glyphe(taille, QImage::Format_RGB32);
+    glyphe.fill(QColor(255, 0, 255));
+    {
+      QPainter p(&glyphe);
+      icone.paint(&p, glyphe.rect());
+    }
+    // The magenta background is the image's transparent colour.
+    FGlyphe.SetTransparentColor(0x00FF00FF);
+    SetGlyph(glyphe);
+  }
 }
 
 void TVeskSpeedButton::SetMarges(int32_t AGlypheH, int32_t AGlypheV, int32_t ATexteH, int32_t ATexteV) {
@@ -285,7 +335,7 @@ void TVeskSpeedButton::ActualiserEtat() {
 bool TVeskSpeedButton::ToucheDialogue(int ATouche, Qt::KeyboardModifiers AShift) {
   if (!isEnabled() || (AShift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) return false;
   const bool entree = ATouche == Qt::Key_Return || ATouche == Qt::Key_Enter;
-  if ((entree && Default) || (ATouche == Qt::Key_Escape && Cancel)) {
+  if ((entree && FDefault) || (ATouche == Qt::Key_Escape && Cancel)) {
     Click();
     return true;
   }
@@ -296,7 +346,10 @@ void TVeskSpeedButton::Click() {
   if (ModalResult != 0) {
     if (QWidget* w = window()) w->setProperty("ModalResult", ModalResult);
   }
-  if (OnClick) OnClick(this);
+  if (OnClick)
+    OnClick(this);
+  else if (FAction)
+    FAction->trigger();
 }
 
 TDispositionBouton TVeskSpeedButton::Disposition() const {
@@ -308,7 +361,7 @@ TDispositionBouton TVeskSpeedButton::Disposition() const {
   p.Glyphe = FGlyphe.TailleGlyphe();
   const QString texte = Caption;
   const QFontMetrics fm = fontMetrics();
-  const int format = CaptionAlignment | (WordWrap ? Qt::TextWordWrap : 0);
+  const int format = CaptionAlignment | Qt::TextShowMnemonic | (WordWrap ? Qt::TextWordWrap : 0);
   p.MesurerTexte = [texte, fm, format](int32_t ALargeur) {
     if (texte.isEmpty()) return TTailleBouton{};
     const QRect r = fm.boundingRect(QRect(0, 0, ALargeur, 10000), format, texte);
@@ -356,14 +409,14 @@ void TVeskSpeedButton::paintEvent(QPaintEvent*) {
   const QImage image = FGlyphe.ImageEtat(FEtat);
   if (!image.isNull()) {
     p.drawImage(d.GlypheX, d.GlypheY, image);
-    if (Caption.isEmpty() && Default) {
+    if (Caption.isEmpty() && FDefault) {
       p.setPen(QPen(Qt::black, 1, Qt::DotLine));
       p.drawRect(QRect(d.GlypheX - 1, d.GlypheY - 1, image.width() + 1, image.height() + 1));
     }
   }
   if (!Caption.isEmpty()) {
     const QRect t(d.TexteGauche, d.TexteHaut, d.TexteDroite - d.TexteGauche, d.TexteBas - d.TexteHaut);
-    const int format = CaptionAlignment | Qt::AlignVCenter | (WordWrap ? Qt::TextWordWrap : 0);
+    const int format = CaptionAlignment | Qt::AlignVCenter | Qt::TextShowMnemonic | (WordWrap ? Qt::TextWordWrap : 0);
     if (FEtat == TVeskButtonState::bsDisabled && WithFontDisabled) {
       p.setPen(CouleurQt(clBtnHighlight));
       p.drawText(t.translated(1, 1), format, Caption);
@@ -372,7 +425,7 @@ void TVeskSpeedButton::paintEvent(QPaintEvent*) {
     } else {
       p.setPen(palette().color(QPalette::WindowText));
       p.drawText(t, format, Caption);
-      if (Default) {
+      if (FDefault) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(t.adjusted(-1, 0, 0, -1));
       }
@@ -467,7 +520,26 @@ void TVeskSpeedButton::changeEvent(QEvent* AEvent) {
     update();
   } else if (AEvent->type() == QEvent::PaletteChange) {
     FGlyphe.Invalider();
+    update();
   }
+}
+
+bool TVeskSpeedButton::event(QEvent* AEvent) {
+  switch (AEvent->type()) {
+    case QEvent::Shortcut:
+      // The caption's accelerator.
+      if (static_cast<QShortcutEvent*>(AEvent)->shortcutId() != FRaccourci || FRaccourci == 0) break;
+      if (isEnabled() && isVisible()) Click();
+      return true;
+    case QEvent::ApplicationPaletteChange:
+      // The system colours changed: the images are made again.
+      FGlyphe.Invalider();
+      update();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(AEvent);
 }
 
 }  // namespace korvo

@@ -1,10 +1,14 @@
 // TVeskSpeedButton: a flat-drawn button showing a glyph (up to four state images side by side) and a caption, each
 // aligned on its own, a toggle within a group of its parent's buttons, with its own border and bevels; Default and
-// Cancel answer Enter and Escape. TGlyphList: the state images of one size, slots reused; TGlyphCache: one list per
-// size shared by every button, freed with the last glyph; TButtonGlyph: a button's glyph and its state images, made
-// on first use. Main thread only.
+// Cancel answer Enter and Escape, the caption's accelerator (Alt + its & letter) clicks it; an action gives its text,
+// its enabled state, its trigger and, when the button has none, its icon as the glyph. TGlyphList: the state images of
+// one size, slots reused; TGlyphCache: one list per size shared by every button, freed with the last glyph;
+// TButtonGlyph: a button's glyph and its state images, made on first use. Main thread only.
 #pragma once
 
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include <array>
@@ -87,6 +91,15 @@ class TButtonGlyph {
   TGlyphList* FListe = nullptr;
 };
 
+// Sent to a button's window when its Default changes, so that the window's default-button display follows.
+class TEvenementChangementFocus : public QEvent {
+ public:
+  explicit TEvenementChangementFocus(QWidget* AControleActif) : QEvent(Type()), ControleActif(AControleActif) {}
+  static QEvent::Type Type();
+  // The window's focused control, or nil.
+  QWidget* const ControleActif;
+};
+
 class TVeskSpeedButton : public QWidget {
  public:
   explicit TVeskSpeedButton(QWidget* AOwner = nullptr);
@@ -97,6 +110,7 @@ class TVeskSpeedButton : public QWidget {
   int32_t NumGlyphs() const { return FGlyphe.NumGlyphs(); }
   void SetNumGlyphs(int32_t AValeur);
   void SetGlyphTransparentColor(TColor AValeur);
+  // An & marks the accelerator letter (&& a plain &).
   QString Caption;
   void SetCaption(const QString& ACaption);
   TVeskButtonLayout Layout = TVeskButtonLayout::blGlyphLeft;
@@ -127,9 +141,15 @@ class TVeskSpeedButton : public QWidget {
   void SetDown(bool AValeur);
   bool AllowAllUp() const { return FAllowAllUp; }
   void SetAllowAllUp(bool AValeur);
-  bool Default = false;
+  bool Default() const { return FDefault; }
+  // A change repaints and sends TEvenementChangementFocus to the window.
+  void SetDefault(bool AValeur);
   bool Cancel = false;
   int ModalResult = 0;
+  QAction* Action() const { return FAction; }
+  // The action's text, enabled state and, without a glyph, its icon (on magenta, the transparent colour then); a
+  // click without OnClick triggers it. Followed while it changes; nil detaches.
+  void SetAction(QAction* AAction);
   std::function<void(TVeskSpeedButton* Sender)> OnClick;
   std::function<void(TVeskSpeedButton* Sender)> OnDblClick;
 
@@ -150,8 +170,10 @@ class TVeskSpeedButton : public QWidget {
   void enterEvent(QEnterEvent* AEvent) override;
   void leaveEvent(QEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
+  bool event(QEvent* AEvent) override;
 
  private:
+  void SuivreAction();
   void MettreAJourGroupe();
   void ActualiserEtat();
 
@@ -162,6 +184,10 @@ class TVeskSpeedButton : public QWidget {
   bool FAllowAllUp = false;
   bool FAppuye = false;
   bool FSouris = false;
+  bool FDefault = false;
+  QPointer<QAction> FAction;
+  QMetaObject::Connection FConnexionAction;
+  int FRaccourci = 0;
 };
 
 }  // namespace korvo

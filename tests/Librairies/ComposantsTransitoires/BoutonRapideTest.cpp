@@ -1,10 +1,17 @@
 // The speed button: state images cut from the glyph (embossed when disabled with a single image), the shared image
-// lists, the glyph and caption layout as a table, the toggle group, the dialog keys, and a screenshot of the four
-// states and of the alignments.
+// lists, the glyph and caption layout as a table, the toggle group, the dialog keys, the action's glyph, text and
+// trigger, the caption's accelerator, the window told of a Default change, the images made again when the system
+// colours change, and a screenshot of the four states and of the alignments.
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <vector>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
@@ -171,7 +178,7 @@ TEST_F(BoutonRapide, GroupeEtTouchesDeDialogue) {
   EXPECT_EQ(clics, 1);
   EXPECT_EQ(a->Etat(), TVeskButtonState::bsExclusive);
   // Enter clicks a Default button only without Shift, Ctrl or Alt; Escape a Cancel one.
-  a->Default = true;
+  a->SetDefault(true);
   EXPECT_FALSE(a->ToucheDialogue(Qt::Key_Return, Qt::ShiftModifier));
   EXPECT_FALSE(a->ToucheDialogue(Qt::Key_Return, Qt::ControlModifier));
   EXPECT_FALSE(a->ToucheDialogue(Qt::Key_Enter, Qt::AltModifier));
@@ -185,6 +192,136 @@ TEST_F(BoutonRapide, GroupeEtTouchesDeDialogue) {
   EXPECT_EQ(parent.property("ModalResult").toInt(), 2);
   a->setEnabled(false);
   EXPECT_FALSE(a->ToucheDialogue(Qt::Key_Return, {}));
+}
+
+TEST_F(BoutonRapide, ActionTexteEtatEtImageSansGlyphe) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  {
+    QPainter p(&pixmap);
+    p.fillRect(QRect(4, 4, 8, 8), Qt::red);
+  }
+  QAction action(QIcon(pixmap), QStringLiteral("&Ouvrir"));
+  int declenchements = 0;
+  QObject::connect(&action, &QAction::triggered, [&] { ++declenchements; });
+  TVeskSpeedButton b;
+  b.resize(80, 24);
+  b.SetAction(&action);
+  EXPECT_EQ(b.Action(), &action);
+  EXPECT_EQ(b.Caption, QStringLiteral("&Ouvrir"));
+  // The icon on magenta, magenta the transparent colour: the corner is drawn as nothing.
+  TButtonGlyph& g = b.GlypheBouton();
+  ASSERT_EQ(g.Glyph().size(), QSize(16, 16));
+  EXPECT_EQ(g.Glyph().pixelColor(0, 0), QColor(255, 0, 255));
+  EXPECT_EQ(g.TransparentColor(), 0x00FF00FF);
+  EXPECT_EQ(b.NumGlyphs(), 1);
+  const QImage haut = g.ImageEtat(TVeskButtonState::bsUp);
+  EXPECT_EQ(haut.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(haut.pixelColor(8, 8), QColor(Qt::red));
+  // A click without OnClick triggers the action; with one, only OnClick runs.
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(declenchements, 1);
+  int clics = 0;
+  b.OnClick = [&](TVeskSpeedButton*) { ++clics; };
+  b.Click();
+  EXPECT_EQ(clics, 1);
+  EXPECT_EQ(declenchements, 1);
+  // Followed while it changes: text and enabled state.
+  action.setText(QStringLiteral("&Fermer"));
+  EXPECT_EQ(b.Caption, QStringLiteral("&Fermer"));
+  action.setEnabled(false);
+  EXPECT_FALSE(b.isEnabled());
+  // A button with its own glyph keeps it; a detached button no longer follows.
+  TVeskSpeedButton c;
+  c.SetGlyph(Glyphe(16, {Qt::blue}));
+  c.SetAction(&action);
+  EXPECT_EQ(c.GlypheBouton().Glyph().pixelColor(0, 0), QColor(128, 128, 0));
+  c.SetAction(nullptr);
+  action.setText(QStringLiteral("Autre"));
+  EXPECT_EQ(c.Caption, QStringLiteral("&Fermer"));
+  EXPECT_EQ(b.Caption, QStringLiteral("Autre"));
+}
+
+TEST_F(BoutonRapide, AccelerateurDuTexte) {
+  QWidget fenetre;
+  fenetre.resize(200, 60);
+  auto* b = new TVeskSpeedButton(&fenetre);
+  b->resize(80, 24);
+  b->SetCaption(QStringLiteral("&Ouvrir"));
+  int clics = 0;
+  b->OnClick = [&](TVeskSpeedButton*) { ++clics; };
+  fenetre.show();
+  QApplication::setActiveWindow(&fenetre);
+  ASSERT_TRUE(fenetre.isActiveWindow());
+  QTest::keyClick(&fenetre, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(clics, 1);
+  QTest::keyClick(&fenetre, Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(clics, 1);
+  // A disabled button refuses it; a new caption moves it.
+  b->setEnabled(false);
+  QTest::keyClick(&fenetre, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(clics, 1);
+  b->setEnabled(true);
+  b->SetCaption(QStringLiteral("&Fermer"));
+  QTest::keyClick(&fenetre, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(clics, 1);
+  QTest::keyClick(&fenetre, Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(clics, 2);
+  // A doubled & is a plain one: no accelerator is left.
+  b->SetCaption(QStringLiteral("&&"));
+  QTest::keyClick(&fenetre, Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(clics, 2);
+}
+
+// A window recording the focus-change notices it is sent.
+class TFenetreEcoute : public QWidget {
+ public:
+  bool event(QEvent* AEvent) override {
+    if (AEvent->type() == TEvenementChangementFocus::Type())
+      Avis.push_back(static_cast<TEvenementChangementFocus*>(AEvent)->ControleActif);
+    return QWidget::event(AEvent);
+  }
+  std::vector<QWidget*> Avis;
+};
+
+TEST_F(BoutonRapide, DefaultAvertitLaFenetre) {
+  TFenetreEcoute fenetre;
+  auto* saisie = new QLineEdit(&fenetre);
+  auto* b = new TVeskSpeedButton(&fenetre);
+  b->move(0, 30);
+  fenetre.show();
+  QApplication::setActiveWindow(&fenetre);
+  ASSERT_TRUE(fenetre.isActiveWindow());
+  saisie->setFocus();
+  ASSERT_EQ(fenetre.focusWidget(), saisie);
+  b->SetDefault(true);
+  EXPECT_TRUE(b->Default());
+  EXPECT_EQ(fenetre.Avis, (std::vector<QWidget*>{saisie}));
+  b->SetDefault(true);
+  EXPECT_EQ(fenetre.Avis.size(), 1u);
+  b->SetDefault(false);
+  EXPECT_EQ(fenetre.Avis.size(), 2u);
+  // A button that is its own window tells nobody.
+  TVeskSpeedButton seul;
+  seul.SetDefault(true);
+  EXPECT_TRUE(seul.Default());
+}
+
+TEST_F(BoutonRapide, CouleursSystemeChangeesRefontLesImages) {
+  for (const QEvent::Type type : {QEvent::PaletteChange, QEvent::ApplicationPaletteChange}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    TVeskSpeedButton b;
+    b.SetGlyph(Glyphe(16, {Qt::black}));
+    TButtonGlyph& g = b.GlypheBouton();
+    const QImage avant = g.ImageEtat(TVeskButtonState::bsDisabled);
+    ASSERT_GE(g.IndexEtat(TVeskButtonState::bsDisabled), 0);
+    QEvent e(type);
+    QCoreApplication::sendEvent(&b, &e);
+    EXPECT_EQ(g.IndexEtat(TVeskButtonState::bsDisabled), -1);
+    EXPECT_EQ(g.Liste(), nullptr);
+    EXPECT_EQ(g.ImageEtat(TVeskButtonState::bsDisabled), avant);
+    EXPECT_GE(g.IndexEtat(TVeskButtonState::bsDisabled), 0);
+  }
 }
 
 TEST_F(BoutonRapide, Captures) {

@@ -1,7 +1,7 @@
 // The grid driven by QTest's mouse and keys offscreen: selection by clicks and modifiers with the screen asked of
 // every row, the press timer and the drag ghost, type-ahead on a test clock, the creation and modification cycles
-// over the default offsets, the grid's keys, the wheel, columns moved and sized by the mouse, title hints and the
-// context menu.
+// over the default offsets, the grid's keys, the wheel, columns moved and sized by the mouse (a raising OnMouseDown
+// giving the move up), the form made active again after a release, title hints and the context menu.
 #include <gtest/gtest.h>
 
 #include <QtGui/QContextMenuEvent>
@@ -623,6 +623,69 @@ TEST_F(Interaction, ColonnesDeplaceesEtRetailleesALaSouris) {
   QTest::mouseMove(l.g.viewport(), QPoint(r.left() + 30, 5));
   QTest::mouseRelease(l.g.viewport(), Qt::LeftButton, {}, QPoint(r.left() + 30, 5));
   EXPECT_EQ(l.g.GetColWidths(0), 30);
+}
+
+TEST_F(Interaction, OnMouseDownEnEchecAbandonneLeDeplacementEtSonRepere) {
+  tests::TJournalCapture capture;
+  TListe l;
+  l.g.SetOptions(TListOptions{TListOption::goColMoving, TListOption::goRangeSelect});
+  std::vector<std::pair<int32_t, int32_t>> deplacees;
+  l.g.OnColumnMoved = [&](TVeskDrawAbstractList*, int32_t a, int32_t b) { deplacees.emplace_back(a, b); };
+  const QImage sansRepere = l.g.viewport()->grab().toImage();
+  // The marker is drawn when the move starts.
+  QTest::mousePress(l.g.viewport(), Qt::LeftButton, {}, l.Centre(1, 0));
+  ASSERT_EQ(l.g.EtatSouris(), 5);
+  EXPECT_NE(l.g.viewport()->grab().toImage(), sansRepere);
+  QTest::mouseRelease(l.g.viewport(), Qt::LeftButton, {}, l.Centre(1, 0));
+  EXPECT_TRUE(capture.journaux->Evenements.empty());
+  // OnMouseDown raising: the move is given up, its marker erased, one journal line; the release moves nothing.
+  l.g.OnMouseDown = [](TVeskCustomAbstractList*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    throw std::runtime_error("clic refusé");
+  };
+  QTest::mousePress(l.g.viewport(), Qt::LeftButton, {}, l.Centre(1, 0));
+  EXPECT_EQ(l.g.EtatSouris(), 0);
+  EXPECT_EQ(l.g.viewport()->grab().toImage(), sansRepere);
+  ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
+  EXPECT_NE(capture.journaux->Evenements[0].Detail.find("clic refusé"), std::string::npos);
+  QTest::mouseMove(l.g.viewport(), l.Centre(2, 0));
+  QTest::mouseRelease(l.g.viewport(), Qt::LeftButton, {}, l.Centre(2, 0));
+  EXPECT_TRUE(deplacees.empty());
+  EXPECT_EQ(l.g.GetNomColParRangAffiche(2), "B");
+  // Outside a move the same raise only leaves its line; the click has selected and the grid stays usable.
+  l.Clic(3);
+  EXPECT_EQ(capture.journaux->Evenements.size(), 2u);
+  EXPECT_EQ(l.Selectionnees(), (std::vector<uint32_t>{3}));
+}
+
+bool Activer(QWidget& AFenetre) {
+  QApplication::setActiveWindow(&AFenetre);
+  return AFenetre.isActiveWindow();
+}
+
+TEST_F(Interaction, LaFormeActiveAvantLeRelachementLEstApres) {
+  QWidget forme;
+  QWidget autre;
+  forme.resize(220, 280);
+  autre.resize(100, 100);
+  TListe l;
+  l.g.setParent(&forme);
+  forme.show();
+  autre.show();
+  bool autreActive = false;
+  // A screen's window taking the activation during the release.
+  l.g.OnMouseUp = [&](TVeskCustomAbstractList*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    autreActive = Activer(autre);
+  };
+  ASSERT_TRUE(Activer(forme));
+  l.Clic(2);
+  EXPECT_TRUE(autreActive);
+  EXPECT_TRUE(forme.isActiveWindow());
+  // A form that was not active is left so.
+  l.g.OnMouseUp = nullptr;
+  ASSERT_TRUE(Activer(autre));
+  l.Clic(3);
+  EXPECT_TRUE(autre.isActiveWindow());
+  EXPECT_FALSE(forme.isActiveWindow());
 }
 
 // A move without a button, sent as the window system does once the pointer is over the window.
