@@ -98,7 +98,7 @@ TFichePatience::TFichePatience(QWidget* AOwner) : TKvSkinFormArrondie(AOwner) {
   pere->addWidget(FPanelBouton);
 }
 
-TFichePatience::~TFichePatience() { ReactiverFenetres(); }
+TFichePatience::~TFichePatience() { FDesactivees.Reactiver(); }
 
 void TFichePatience::AjouterTrace(const std::string& ATexte) {
   QString texte = QString::fromStdString(ATexte);
@@ -130,12 +130,7 @@ void TFichePatience::InterrompreClick() {
 
 void TFichePatience::showEvent(QShowEvent* AEvent) {
   TKvSkinFormArrondie::showEvent(AEvent);
-  if (FDesactivees.empty())
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-      if (fenetre != this && fenetre->isVisible() && fenetre->isEnabled()) {
-        fenetre->setEnabled(false);
-        FDesactivees.emplace_back(fenetre);
-      }
+  FDesactivees.Desactiver(this);
   const int hauteur =
       (FBouton->isEnabled() ? 45 : 0) + (!FPanelGauge->isHidden() ? 44 : 0) + (!FPanelTrace->isHidden() ? 300 : 0) + 51;
   const int texte = QFontMetrics(FPanelTexte->font()).horizontalAdvance(FPanelTexte->text());
@@ -146,14 +141,9 @@ void TFichePatience::showEvent(QShowEvent* AEvent) {
 
 void TFichePatience::hideEvent(QHideEvent* AEvent) {
   TKvSkinFormArrondie::hideEvent(AEvent);
-  ReactiverFenetres();
+  FDesactivees.Reactiver();
   FInterrompu = true;
   if (FBoucle != nullptr) FBoucle->quit();
-}
-
-void TFichePatience::ReactiverFenetres() {
-  for (const QPointer<QWidget>& fenetre : std::exchange(FDesactivees, {}))
-    if (fenetre) fenetre->setEnabled(true);
 }
 
 TFichePatience* CreerFichePatience(TKvbsSkinData* ASkinData, const std::string& ACaption, const std::string& ATexte,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/DialoguesKorvo/FenetresDesactivees.h"
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
@@ -60,7 +61,6 @@ class TFichePatience : public TKvSkinFormArrondie {
  private:
   friend TFichePatience* CreerFichePatience(TKvbsSkinData*, const std::string&, const std::string&, bool, bool, bool,
                                             bool);
-  void ReactiverFenetres();
 
   QFrame* FPanelPere = nullptr;
   QLabel* FPanelTexte = nullptr;
@@ -76,7 +76,7 @@ class TFichePatience : public TKvSkinFormArrondie {
   bool FTermine = false;
   bool FOrdreInverse = false;
   QEventLoop* FBoucle = nullptr;
-  std::vector<QPointer<QWidget>> FDesactivees;
+  TFenetresDesactivees FDesactivees;
 };
 
 // A new trace window (not shown; the caller shows and frees it).

@@ -33,7 +33,7 @@ TKvMerePatience::TKvMerePatience()
 TKvMerePatience::~TKvMerePatience() {
   // Dropped while shown: hidden first, so that the windows it disabled are enabled again.
   if (isVisible()) hide();
-  ReactiverFenetres();
+  FDesactivees.Reactiver();
   if (FLogo) FLogo->clear();
 }
 
@@ -170,22 +170,12 @@ void TKvMerePatience::Masquer() { hide(); }
 
 void TKvMerePatience::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
-  if (!FDesactivees.empty()) return;
-  for (QWidget* fenetre : QApplication::topLevelWidgets())
-    if (fenetre != this && fenetre->isVisible() && fenetre->isEnabled()) {
-      fenetre->setEnabled(false);
-      FDesactivees.emplace_back(fenetre);
-    }
+  FDesactivees.Desactiver(this);
 }
 
 void TKvMerePatience::hideEvent(QHideEvent* AEvent) {
   QWidget::hideEvent(AEvent);
-  ReactiverFenetres();
-}
-
-void TKvMerePatience::ReactiverFenetres() {
-  for (const QPointer<QWidget>& fenetre : std::exchange(FDesactivees, {}))
-    if (fenetre) fenetre->setEnabled(true);
+  FDesactivees.Reactiver();
 }
 
 void TKvMerePatience::closeEvent(QCloseEvent* AEvent) { AEvent->ignore(); }

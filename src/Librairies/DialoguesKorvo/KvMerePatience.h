@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/DialoguesKorvo/FenetresDesactivees.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/IProgression.h"
 #include "Librairies/LibrairiesKorvo/ReglesProgression.h"
 #include "Librairies/ReseauKorvo/AttenteSynchrone.h"
@@ -71,7 +72,7 @@ class TKvMerePatience : public QWidget,
   int NombreRafraichissements() const { return FRafraichissements; }
   const TLimiteurRafraichissement& Limiteur() const { return FLimiteur; }
   TLimiteurRafraichissement& Limiteur() { return FLimiteur; }
-  const std::vector<QPointer<QWidget>>& FenetresDesactivees() const { return FDesactivees; }
+  const std::vector<QPointer<QWidget>>& FenetresDesactivees() const { return FDesactivees.Fenetres(); }
 
  protected:
   TKvMerePatience();
@@ -100,7 +101,6 @@ class TKvMerePatience : public QWidget,
  private:
   void Rafraichir(TypeRafraichissementProgression AQuand);
   void RafraichirMaintenant();
-  void ReactiverFenetres();
 
   QWidget* FClient = nullptr;
   QLabel* FTitre = nullptr;
@@ -110,7 +110,7 @@ class TKvMerePatience : public QWidget,
   TKvGaugeInfinie* FJaugeInfinie = nullptr;
   QLabel* FLogo = nullptr;
   TKvbsSkinButton* FBouton = nullptr;
-  std::vector<QPointer<QWidget>> FDesactivees;
+  TFenetresDesactivees FDesactivees;
   bool FInterrompu = false;
   TLimiteurRafraichissement FLimiteur;
   int FRafraichissements = 0;

@@ -115,19 +115,9 @@ TKvSkinPopupMenu* TKvSkinMemo::CreerMenuContextuel() {
   const int longueur = document()->characterCount() - 1;
   const TEtatMenuEdition etat = EtatMenuEdition(document()->isUndoAvailable(), isReadOnly(), collable,
                                                 curseur.selectionStart(), curseur.selectionEnd(), longueur);
-  auto ajouter = [this](const TChaineRessource& ATexte, bool AActif, std::function<void()> AAction) {
-    QAction* item = FMenu->addAction(QString::fromStdString(LireChaine(ATexte)));
-    item->setEnabled(AActif);
-    TKvPopupMenu::SetOnClick(item, std::move(AAction));
-  };
-  ajouter(KvbsUtils_RS_Annuler, etat.Annuler, [this] { undo(); });
-  FMenu->addSeparator();
-  ajouter(KvbsUtils_RS_Couper, etat.Couper, [this] { cut(); });
-  ajouter(KvbsUtils_RS_Copier, etat.Copier, [this] { copy(); });
-  ajouter(KvbsUtils_RS_Coller, etat.Coller, [this] { paste(); });
-  ajouter(KvbsUtils_RS_Supprimer, etat.Supprimer, [this] { textCursor().removeSelectedText(); });
-  FMenu->addSeparator();
-  ajouter(KvbsUtils_RS_SelectionnerTout, etat.SelectionnerTout, [this] { selectAll(); });
+  RemplirMenuEdition(*FMenu, etat,
+                     {[this] { undo(); }, [this] { cut(); }, [this] { copy(); }, [this] { paste(); },
+                      [this] { textCursor().removeSelectedText(); }, [this] { selectAll(); }});
   FMenu->Loaded();
   return FMenu.get();
 }

@@ -49,6 +49,22 @@ TKvbsSkinEdit::TKvbsSkinEdit(QWidget* AOwner) : TKvBSWidgetSkinnable<QLineEdit>(
   resize(width(), kHauteurControleSkinne);
 }
 
+void RemplirMenuEdition(TKvSkinPopupMenu& AMenu, const TEtatMenuEdition& AEtat, TActionsMenuEdition AActions) {
+  const auto ajouter = [&AMenu](const TChaineRessource& ATexte, bool AActif, std::function<void()> AAction) {
+    QAction* item = AMenu.addAction(QString::fromStdString(LireChaine(ATexte)));
+    item->setEnabled(AActif);
+    TKvPopupMenu::SetOnClick(item, std::move(AAction));
+  };
+  ajouter(KvbsUtils_RS_Annuler, AEtat.Annuler, std::move(AActions.Annuler));
+  AMenu.addSeparator();
+  ajouter(KvbsUtils_RS_Couper, AEtat.Couper, std::move(AActions.Couper));
+  ajouter(KvbsUtils_RS_Copier, AEtat.Copier, std::move(AActions.Copier));
+  ajouter(KvbsUtils_RS_Coller, AEtat.Coller, std::move(AActions.Coller));
+  ajouter(KvbsUtils_RS_Supprimer, AEtat.Supprimer, std::move(AActions.Supprimer));
+  AMenu.addSeparator();
+  ajouter(KvbsUtils_RS_SelectionnerTout, AEtat.SelectionnerTout, std::move(AActions.SelectionnerTout));
+}
+
 TKvbsSkinEdit::~TKvbsSkinEdit() = default;
 
 TKvSkinPopupMenu* TKvbsSkinEdit::CreerMenuContextuel() {
@@ -61,22 +77,12 @@ TKvSkinPopupMenu* TKvbsSkinEdit::CreerMenuContextuel() {
   const bool collable = pressePapiers != nullptr && !pressePapiers->text().isEmpty();
   const TEtatMenuEdition etat =
       EtatMenuEdition(isUndoAvailable(), isReadOnly(), collable, debut, fin, static_cast<int>(texte.size()));
-  auto ajouter = [this](const TChaineRessource& ATexte, bool AActif, std::function<void()> AAction) {
-    QAction* item = FMenu->addAction(QString::fromStdString(LireChaine(ATexte)));
-    item->setEnabled(AActif);
-    TKvPopupMenu::SetOnClick(item, std::move(AAction));
-  };
-  ajouter(KvbsUtils_RS_Annuler, etat.Annuler, [this] { undo(); });
-  FMenu->addSeparator();
-  ajouter(KvbsUtils_RS_Couper, etat.Couper, [this] { cut(); });
-  ajouter(KvbsUtils_RS_Copier, etat.Copier, [this] { copy(); });
-  ajouter(KvbsUtils_RS_Coller, etat.Coller, [this] { paste(); });
-  ajouter(KvbsUtils_RS_Supprimer, etat.Supprimer, [this] { del(); });
-  FMenu->addSeparator();
-  ajouter(KvbsUtils_RS_SelectionnerTout, etat.SelectionnerTout, [this] {
-    selectAll();
-    update();
-  });
+  RemplirMenuEdition(*FMenu, etat,
+                     {[this] { undo(); }, [this] { cut(); }, [this] { copy(); }, [this] { paste(); }, [this] { del(); },
+                      [this] {
+                        selectAll();
+                        update();
+                      }});
   FMenu->Loaded();
   return FMenu.get();
 }

@@ -36,6 +36,14 @@ struct TEtatMenuEdition {
 TEtatMenuEdition EtatMenuEdition(bool APeutAnnuler, bool ALectureSeule, bool APressePapiersTexte, int ADebut, int AFin,
                                  int ALongueur);
 
+// What the edit menu's items do.
+struct TActionsMenuEdition {
+  std::function<void()> Annuler, Couper, Copier, Coller, Supprimer, SelectionnerTout;
+};
+// The edit menu of an edit or memo: "Annuler" | "Couper", "Copier", "Coller", "Supprimer" | "Sélectionner tout", each
+// enabled as AEtat says.
+void RemplirMenuEdition(TKvSkinPopupMenu& AMenu, const TEtatMenuEdition& AEtat, TActionsMenuEdition AActions);
+
 // The drop-down list's width: 0 (the combo's own) when the widest item + 20 fits, else that width plus the scroll
 // bar's when the list scrolls, at most three times the combo's width.
 int LargeurListeDeroulante(int ALargeurCombo, int ALargeurTexteMax, int ALargeurBarre, int ADropDownCount,

@@ -55,26 +55,16 @@ TPatienter::TPatienter(QWidget* AOwner, const std::string& AText)
     move(ecran->availableGeometry().center() - rect().center());
 }
 
-TPatienter::~TPatienter() { ReactiverFenetres(); }
+TPatienter::~TPatienter() { FDesactivees.Reactiver(); }
 
 void TPatienter::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
-  if (!FDesactivees.empty()) return;
-  for (QWidget* fenetre : QApplication::topLevelWidgets())
-    if (fenetre != this && fenetre->isVisible() && fenetre->isEnabled()) {
-      fenetre->setEnabled(false);
-      FDesactivees.emplace_back(fenetre);
-    }
+  FDesactivees.Desactiver(this);
 }
 
 void TPatienter::hideEvent(QHideEvent* AEvent) {
   QWidget::hideEvent(AEvent);
-  ReactiverFenetres();
-}
-
-void TPatienter::ReactiverFenetres() {
-  for (const QPointer<QWidget>& fenetre : std::exchange(FDesactivees, {}))
-    if (fenetre) fenetre->setEnabled(true);
+  FDesactivees.Reactiver();
 }
 
 void FairePatienterStandard(const std::string& AText, const std::function<void()>& AProc) {

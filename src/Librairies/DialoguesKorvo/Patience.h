@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/DialoguesKorvo/FenetresDesactivees.h"
 #include "Librairies/DialoguesKorvo/graphpan.h"
 
 namespace korvo {
@@ -27,11 +28,10 @@ class TPatienter : public QWidget {
   void hideEvent(QHideEvent* AEvent) override;
 
  private:
-  void ReactiverFenetres();
   QFrame* FPanel1 = nullptr;
   QLabel* FImage1 = nullptr;
   TGraphicPanel* FTexte = nullptr;
-  std::vector<QPointer<QWidget>> FDesactivees;
+  TFenetresDesactivees FDesactivees;
 };
 
 void FairePatienterStandard(const std::string& AText, const std::function<void()>& AProc);
