@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BancsQt.h"
 #include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Tailles.h"
 
@@ -184,12 +185,4 @@ BENCHMARK(Reference_Export)->Name("Reference/Export")->Apply(bench::Tailles);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvo::bench::LancerBancsQt(argc, argv); }

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QtWidgets/QApplication>
-#include <cstdlib>
 
+#include "BancsQt.h"
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Tailles.h"
@@ -43,12 +43,4 @@ BENCHMARK(Reference_Progresser)->Name("Reference/Progresser")->Apply(bench::Tail
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvo::bench::LancerBancsQt(argc, argv); }

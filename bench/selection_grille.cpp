@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "BancsQt.h"
 #include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Tailles.h"
 
@@ -80,12 +81,4 @@ BENCHMARK(Reference_SelectionPlage)->Name("Reference/SelectionPlage")->Apply(ben
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvo::bench::LancerBancsQt(argc, argv); }
