@@ -14,8 +14,11 @@
 // same course service calls and diagnosis made directly (Reference). SaisieIndispos: a grid entry of 30 cells (places
 // 0-5 of the five days) over weeks 1-36 (Sujet); against the five availability calls (Reference). SaisieAppel: a
 // teacher's roll call of a course of 30 students (the first 30 of the course in week 5), 5 of them absent for one place
-// (Sujet); against the roll-call creation and the five absence calls (Reference). Each reference makes its calls in a
-// transaction of its own, committed, as the entry does its work. Counter: entries per second.
+// (Sujet); against the roll-call creation and the five absence calls (Reference). SaisieNotes: a teacher's grades
+// entry on a grading service of a class of 30 students, creating 5 assignments with every setting (date, coefficient,
+// lock, bonus, comment, scale, out of 20, publication) and a grade for each of the 30 students in each (Sujet); against
+// the 5 assignment creations and the 150 grade creations made directly (Reference). Each reference makes its calls in
+// a transaction of its own, committed, as the entry does its work. Counter: entries per second.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <nlohmann/json.hpp>
@@ -37,27 +40,34 @@
 #include "http/clientweb/SupXmlDonnee.h"
 #include "http/clientweb/XmlUtilitaireProduit.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/entites/ServiceZK_NoteDEleve.h"
 #include "planning/evaluation/Diagnostics.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesElevesCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
+#include "planning/services/ServicesVoisinsRessource.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/XmlUtilitaire.h"
 
@@ -392,10 +402,13 @@ struct TBancSaisies {
     ecrire(reservation, "AutoriserSaisieInvalide", "true", TypeHttpBoolean);
   }
 
-  std::string Requete(int32_t ASaisie, const std::string& ACorps, uint32_t AProf = 0) const {
+  // The entry by the teacher from the teachers' space; ADonnees, when given, is the header's "donnees".
+  std::string Requete(int32_t ASaisie, const std::string& ACorps, uint32_t AProf = 0,
+                      const std::string& ADonnees = {}) const {
     const std::string entete = R"({"_Signature_":{},"InfosSaisie":{"Saisie":)" + std::to_string(ASaisie) +
                                R"(,"Espace":0,"Utilisateur":{"G":0,"N":")" +
-                               std::to_string(Xi->XiRessource->IdentDeNumero(AProf ? AProf : Prof)) + R"("}}})";
+                               std::to_string(Xi->XiRessource->IdentDeNumero(AProf ? AProf : Prof)) + R"("}})" +
+                               (ADonnees.empty() ? std::string() : R"(,"donnees":)" + ADonnees) + "}";
     TXmlUtilitaireDonnee doc;
     TNoeudXml racine = doc.CreerRacine("Saisies");
     TXmlUtilitaire::CreerNoeudTexte(racine, "D", entete).SetAttribut("T", "22");
@@ -589,12 +602,143 @@ void Reference_SaisieAppel(benchmark::State& etat) {
   Compter(etat);
 }
 
+// A grading service of a class of 30 students, taught by the bench's teacher, with a grading period of the class.
+struct TBancNotes {
+  static constexpr int kDevoirs = 5;
+  static constexpr size_t kEleves = 30;
+
+  explicit TBancNotes(TBancSaisies& ABanc) : Banc(ABanc) {
+    TBaseXiZK& b = *Banc.Xi;
+    Jour = b.ParametresTemps->GetPremiereDate() + 10;
+    for (uint32_t classe : b.XiRessource->ChercherParGenre(Classe)) {
+      std::vector<uint32_t> eleves = RequetesZK(b)->Eleves->ElevesDeRessourceALaDate(classe, Jour);
+      if (eleves.size() < kEleves) continue;
+      eleves.resize(kEleves);
+      ClasseNotes = classe;
+      Eleves = std::move(eleves);
+      break;
+    }
+    if (ClasseNotes == 0) return;
+    TRef<ITransactionBase> t = b.CreerTransaction(false);
+    uint32_t relation = 0;
+    ServicePeriodeNotation(b)->Creer("Trimestre", 0, {}, {}, Periode);
+    ServicePeriodeNotation(b)->AjouterRessource(Periode, ClasseNotes, {}, {}, relation);
+    ServiceServiceNotation(b)->Creer(Banc.Matiere, 0, {ClasseNotes}, {Banc.Prof}, Service);
+    ServiceServiceNotation(b)->AjouterPeriodeNotation(Service, Periode, relation);
+    t->Commit();
+    TJSONUtilitaire& json = Banc.Service->XmlDonnee()->UtilitaireJSON();
+    // The grades as the entry reads them: 8 to 19.5 by half points.
+    for (size_t i = 0; i < Eleves.size(); ++i) {
+      TJSON v = TJSON::object();
+      json.SetNote(&v, "v", static_cast<TypeNote>(800 + 50 * i));
+      TypeNote lue = 0;
+      json.GetNote(&v, "v", lue);
+      Notes.push_back(lue);
+    }
+    TJSON v = TJSON::object();
+    json.SetNote(&v, "v", 100);
+    json.GetNote(&v, "v", Coefficient);
+    json.SetNote(&v, "v", 2000);
+    json.GetNote(&v, "v", Bareme);
+  }
+
+  static TJSON Reference(TypeHttpRessourceInternet AGenre, TXiClientServeur_* ATable, uint32_t ANumero) {
+    return {{"G", AGenre}, {"N", std::to_string(ATable->IdentDeNumero(ANumero))}};
+  }
+  // Five assignments created with every setting, each with a grade for each student.
+  std::string RequeteNotes() const {
+    TBaseXiZK& b = *Banc.Xi;
+    TJSONUtilitaire& json = Banc.Service->XmlDonnee()->UtilitaireJSON();
+    TJSON d = {{"periode", Reference(RessourceInternetPeriodeNotation, b.XiPeriodeNotation, Periode)},
+               {"service", Reference(RessourceInternetServiceNotation, b.XiServiceNotation, Service)}};
+    TJSON devoirs = TJSON::array();
+    for (int n = 0; n < kDevoirs; ++n) {
+      TJSON devoir = {{"E", 1}};
+      TJSONUtilitaire::SetDateTime(&devoir, "date", true, Jour + n);
+      json.SetNote(&devoir, "coefficient", 100);
+      TJSONUtilitaire::SetBoolean(&devoir, "verrouille", false);
+      TJSONUtilitaire::SetBoolean(&devoir, "commeUnBonus", false);
+      TJSONUtilitaire::SetBoolean(&devoir, "commeUneNote", false);
+      TJSONUtilitaire::SetString(&devoir, "commentaire", "DS" + std::to_string(n + 1));
+      json.SetNote(&devoir, "bareme", 2000);
+      TJSONUtilitaire::SetBoolean(&devoir, "ramenerSur20", true);
+      TJSONUtilitaire::SetDateTime(&devoir, "datePublication", true, Jour + n + 2);
+      TJSON eleves = TJSON::array();
+      for (size_t i = 0; i < Eleves.size(); ++i) {
+        TJSON e = Reference(RessourceInternetEtudiants, b.XiEleve, Eleves[i]);
+        json.SetNote(&e, "note", static_cast<TypeNote>(800 + 50 * i));
+        eleves.push_back(std::move(e));
+      }
+      devoir["listeEleves"] = std::move(eleves);
+      devoirs.push_back(std::move(devoir));
+    }
+    d["listeDevoirs"] = std::move(devoirs);
+    return Banc.Requete(HttpSaisieClientLeger_Notes, "", Banc.Prof, d.dump());
+  }
+  // The assignments and grades the entry made (tried once, rolled back): 5 and 150 when it did its work.
+  bool Complete(const std::string& ARequete) {
+    TBaseXiZK& b = *Banc.Xi;
+    size_t devoirs = 0, notes = 0;
+    Banc.EnTransactionAnnulee([&] {
+      std::ignore = Banc.Service->TraiterSaisiesNet(ARequete, nullptr);
+      for (uint32_t devoir : b.XiDevoir->ChercherNumeros(Service)) {
+        ++devoirs;
+        for (uint32_t eleve : Eleves) notes += b.XiNoteDEleve->TrouverNote(devoir, eleve) != 0 ? 1 : 0;
+      }
+    });
+    return devoirs == kDevoirs && notes == kDevoirs * Eleves.size();
+  }
+
+  TBancSaisies& Banc;
+  TDateTime Jour{};
+  uint32_t ClasseNotes = 0, Periode = 0, Service = 0;
+  TypeNote Coefficient = 0, Bareme = 0;
+  std::vector<uint32_t> Eleves;
+  std::vector<TypeNote> Notes;
+};
+
+TBancNotes& BancNotes() {
+  static TBancNotes* banc = new TBancNotes(BancSaisies());
+  return *banc;
+}
+
+void Sujet_SaisieNotes(benchmark::State& etat) {
+  TBancNotes& notes = BancNotes();
+  if (notes.ClasseNotes == 0) return etat.SkipWithError("pas de classe de 30 élèves");
+  const std::string requete = notes.RequeteNotes();
+  if (!notes.Complete(requete)) return etat.SkipWithError("saisie incomplète");
+  MesurerSaisie(etat, notes.Banc, requete);
+}
+
+void Reference_SaisieNotes(benchmark::State& etat) {
+  TBancNotes& notes = BancNotes();
+  if (notes.ClasseNotes == 0) return etat.SkipWithError("pas de classe de 30 élèves");
+  TBaseXiZK& b = *notes.Banc.Xi;
+  TRef<IServiceDevoir> devoirs = ServiceDevoir(b);
+  TRef<IServiceNoteDEleve> service = ServiceNoteDEleve(b);
+  for (auto _ : etat)
+    notes.Banc.EnTransactionValideeAnnulee([&] {
+      for (int n = 0; n < TBancNotes::kDevoirs; ++n) {
+        uint32_t devoir = 0;
+        devoirs->CreerSimple(notes.Service, notes.Jour + n, notes.Coefficient, false, false, false,
+                             "DS" + std::to_string(n + 1), notes.Bareme, true, notes.Jour + n + 2, devoir);
+        for (size_t i = 0; i < notes.Eleves.size(); ++i) {
+          uint32_t cree = 0;
+          service->Creer(notes.Notes[i], notes.Eleves[i], devoir, true, cree);
+        }
+      }
+    });
+  Compter(etat);
+}
+
 BENCHMARK(Sujet_SaisieCours)->Name("Sujet/SaisieCours")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_SaisieCours)->Name("Reference/SaisieCours")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_SaisieIndispos)->Name("Sujet/SaisieIndispos")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_SaisieIndispos)->Name("Reference/SaisieIndispos")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_SaisieAppel)->Name("Sujet/SaisieAppel")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_SaisieAppel)->Name("Reference/SaisieAppel")->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_SaisieNotes)->Name("Sujet/SaisieNotes")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_SaisieNotes)->Name("Reference/SaisieNotes")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
