@@ -3,6 +3,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
+#include "Librairies/DialoguesKorvo/ClavierSaisie.h"
+
 namespace korvo {
 
 TKvEditEntier::TKvEditEntier(QWidget* AOwner) : QLineEdit(AOwner) {
@@ -36,20 +38,16 @@ void TKvEditEntier::SetIndefini(const std::optional<QString>& ATexte) {
 bool TKvEditEntier::EstIndefini() const { return text().compare(FTexteIndefini, Qt::CaseInsensitive) == 0; }
 
 bool TKvEditEntier::event(QEvent* AEvent) {
-  if (AEvent->type() == QEvent::KeyPress) {
-    auto* touche = static_cast<QKeyEvent*>(AEvent);
-    if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
-      keyPressEvent(touche);
-      return true;
-    }
+  if (QKeyEvent* tabulation = TabulationPressee(AEvent)) {
+    keyPressEvent(tabulation);
+    return true;
   }
   return QLineEdit::event(AEvent);
 }
 
 void TKvEditEntier::keyPressEvent(QKeyEvent* AEvent) {
   const QString texte = AEvent->text();
-  const bool caractere = texte.size() == 1 && texte.front().isPrint() &&
-                         !(AEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool caractere = TapeUnCaractere(*AEvent);
   if (caractere) {
     const int debut = hasSelectedText() ? selectionStart() : cursorPosition();
     const int longueur = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;

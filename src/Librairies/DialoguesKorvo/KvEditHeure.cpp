@@ -4,6 +4,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
+#include "Librairies/DialoguesKorvo/ClavierSaisie.h"
+
 #include "Librairies/DialoguesKorvo/ReglesSaisie.h"
 
 namespace korvo {
@@ -41,20 +43,16 @@ double TKvEditHeure::GetHeure() {
 }
 
 bool TKvEditHeure::event(QEvent* AEvent) {
-  if (AEvent->type() == QEvent::KeyPress) {
-    auto* touche = static_cast<QKeyEvent*>(AEvent);
-    if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
-      keyPressEvent(touche);
-      return true;
-    }
+  if (QKeyEvent* tabulation = TabulationPressee(AEvent)) {
+    keyPressEvent(tabulation);
+    return true;
   }
   return QLineEdit::event(AEvent);
 }
 
 void TKvEditHeure::keyPressEvent(QKeyEvent* AEvent) {
   const QString texte = AEvent->text();
-  const bool caractere = texte.size() == 1 && texte.front().isPrint() &&
-                         !(AEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool caractere = TapeUnCaractere(*AEvent);
   if (!caractere) {
     QLineEdit::keyPressEvent(AEvent);
     return;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Librairies/DialoguesKorvo/ClavierSaisie.h"
 #include "Librairies/DialoguesKorvo/I_ControleFacadeEdition.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
@@ -73,12 +74,9 @@ bool TChampsSaisie<TEdit>::event(QEvent* AEvent) {
   bool resultat = true;
   Proteger([&] {
     // Tab reaches the key handling instead of moving the focus.
-    if (AEvent->type() == QEvent::KeyPress) {
-      auto* touche = static_cast<QKeyEvent*>(AEvent);
-      if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
-        keyPressEvent(touche);
-        return;
-      }
+    if (QKeyEvent* tabulation = TabulationPressee(AEvent)) {
+      keyPressEvent(tabulation);
+      return;
     }
     resultat = TEdit::event(AEvent);
   });
