@@ -198,7 +198,12 @@ int32_t ComparerChainesOption3(std::string_view a, std::string_view b) {
 
 std::string EnMajuscules(std::string_view texte) { return DepuisIcu(VersIcu(texte).toUpper(LocaleFrancaise())); }
 
-std::string EnMinuscules(std::string_view texte) { return DepuisIcu(VersIcu(texte).toLower(LocaleFrancaise())); }
+std::string EnMinuscules(std::string_view texte) {
+  // Plain ASCII lowers the same in the French locale: no round trip through UTF-16 for keys and codes.
+  if (std::all_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return EnMinusculesAscii(texte);
+  return DepuisIcu(VersIcu(texte).toLower(LocaleFrancaise()));
+}
 
 std::string EnMinusculesAscii(std::string_view texte) {
   std::string t(texte);

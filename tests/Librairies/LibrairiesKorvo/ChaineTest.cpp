@@ -91,6 +91,8 @@ TEST(Chaine, ComparaisonFrancaise) {
 TEST(Chaine, CasseEtOrdinal) {
   EXPECT_EQ(EnMajuscules("élève ß"), "ÉLÈVE SS");
   EXPECT_EQ(EnMinuscules("ÉLÈVE"), "élève");
+  EXPECT_EQ(EnMinuscules("Note_DS-12 \tXYZ"), "note_ds-12 \txyz");
+  EXPECT_EQ(EnMinuscules("École ABC"), "école abc");
   EXPECT_EQ(EnMinusculesAscii("ÉLÈVE.JPG"), "\xC3\x89l\xC3\x88ve.jpg");  // only A to Z change
   EXPECT_EQ(PremiereLettreEnMajuscule("écoles"), "Écoles");
   EXPECT_TRUE(EgalesSansCasse("VRAI", "vrai"));
