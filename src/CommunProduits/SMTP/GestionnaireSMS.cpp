@@ -586,18 +586,20 @@ void TGestionnaireSMSV20::Initialiser() {
   FRequeteEtatsSMS.clear();
 }
 
-void TGestionnaireSMSV20::AjouterEntete(const TypeEnteteSMS& e) {
+std::vector<std::pair<std::string, std::string>> TGestionnaireSMSV20::AttributsEntete(const TypeEnteteSMS& e) {
   FLibelleSMSTypeEntete = e.LibelleSMSType;
   FCategorieSMSTypeEntete = e.NomCategorieSMSType;
-  NouvelleRequete({{"VERSION", FVersionISMS},
-                   {"CLIENT", e.NoClient},
-                   {"ETABLISSEMENT", e.NoEtablissement},
-                   {"PRODUIT", e.Produit},
-                   {"VERSIONPRODUIT", std::to_string(e.Version)},
-                   {"SOUSVERSION", std::to_string(e.SousVersion)},
-                   {"RELEASE", std::to_string(e.Release)},
-                   {"SOUSRELEASE", std::to_string(e.SousRelease)}});
+  return {{"VERSION", FVersionISMS},
+          {"CLIENT", e.NoClient},
+          {"ETABLISSEMENT", e.NoEtablissement},
+          {"PRODUIT", e.Produit},
+          {"VERSIONPRODUIT", std::to_string(e.Version)},
+          {"SOUSVERSION", std::to_string(e.SousVersion)},
+          {"RELEASE", std::to_string(e.Release)},
+          {"SOUSRELEASE", std::to_string(e.SousRelease)}};
 }
+
+void TGestionnaireSMSV20::AjouterEntete(const TypeEnteteSMS& e) { NouvelleRequete(AttributsEntete(e)); }
 
 bool TGestionnaireSMSV20::AjouterSMSAEnvoyer(size_t aDebut, TypeTabSMS& aTabSMS, size_t aNombre) {
   return AjouterSMS(aDebut, aTabSMS, aNombre, false);
@@ -644,21 +646,13 @@ void TGestionnaireSMSV30::Initialiser() {
 }
 
 void TGestionnaireSMSV30::AjouterEntete(const TypeEnteteSMS& e) {
-  FLibelleSMSTypeEntete = e.LibelleSMSType;
-  FCategorieSMSTypeEntete = e.NomCategorieSMSType;
-  NouvelleRequete({{"VERSION", FVersionISMS},
-                   {"CLIENT", e.NoClient},
-                   {"ETABLISSEMENT", e.NoEtablissement},
-                   {"PRODUIT", e.Produit},
-                   {"VERSIONPRODUIT", std::to_string(e.Version)},
-                   {"SOUSVERSION", std::to_string(e.SousVersion)},
-                   {"RELEASE", std::to_string(e.Release)},
-                   {"SOUSRELEASE", std::to_string(e.SousRelease)},
-                   {"IDENTUTILISATEUR", std::to_string(e.IdentUtilConnecte)},
-                   {"NOMUTILISATEUR", e.NomUtilConnecte},
-                   {"CATEGORIESMSTYPE", e.NomCategorieSMSType},
-                   {"IPLOCALE", e.IpLocale},
-                   {"NOMSMSTYPE", e.LibelleSMSType}});
+  std::vector<std::pair<std::string, std::string>> attributs = AttributsEntete(e);
+  attributs.insert(attributs.end(), {{"IDENTUTILISATEUR", std::to_string(e.IdentUtilConnecte)},
+                                     {"NOMUTILISATEUR", e.NomUtilConnecte},
+                                     {"CATEGORIESMSTYPE", e.NomCategorieSMSType},
+                                     {"IPLOCALE", e.IpLocale},
+                                     {"NOMSMSTYPE", e.LibelleSMSType}});
+  NouvelleRequete(attributs);
 }
 
 bool TGestionnaireSMSV30::AjouterSMSAEnvoyer(size_t aDebut, TypeTabSMS& aTabSMS, size_t aNombre) {

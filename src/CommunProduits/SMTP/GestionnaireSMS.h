@@ -240,6 +240,8 @@ class TGestionnaireSMSV20 : public TGestionnaireSMS {
 
  protected:
   void Initialiser() override;
+  // The header's attributes of this version (a later one adds its own); records the header's label and category.
+  std::vector<std::pair<std::string, std::string>> AttributsEntete(const TypeEnteteSMS& aEnteteSMS);
 };
 
 class TGestionnaireSMSV30 : public TGestionnaireSMSV20 {
