@@ -136,32 +136,25 @@ TDispositionBouton CalculerDispositionBouton(const TParametresDispositionBouton&
           break;
       }
     }
-    // Toward the common alignment.
+    // Toward the common alignment: the block's edge on that side at the margin of the part that leads there (the
+    // larger margin on a tie). Edges are measured from the side aligned to (AFin: the right or bottom one).
+    const auto decalage = [avecGlyphe](int32_t AGlyphe, int32_t ALgGlyphe, int32_t ATexte, int32_t ALgTexte,
+                                       int32_t AMargeGlyphe, int32_t AMargeTexte, int32_t AAxe, bool AFin) {
+      const int32_t bg = AFin ? AAxe - (AGlyphe + ALgGlyphe) : AGlyphe;
+      const int32_t bt = AFin ? AAxe - (ATexte + ALgTexte) : ATexte;
+      const int32_t bord = avecGlyphe ? std::min(bg, bt) : bt;
+      const int32_t marge = !avecGlyphe ? AMargeTexte
+                            : bg < bt   ? AMargeGlyphe
+                            : bt < bg   ? AMargeTexte
+                                        : std::max(AMargeGlyphe, AMargeTexte);
+      return AFin ? bord - marge : marge - bord;
+    };
     const TVeskButtonAlign a = P.CaptionAlign;
     int32_t dx = 0, dy = 0;
-    if (a == TVeskButtonAlign::baLeft) {
-      const int32_t gauche = avecGlyphe ? std::min(gx, tx) : tx;
-      int32_t marge = cmh;
-      if (avecGlyphe) marge = gx < tx ? gmh : (tx < gx ? cmh : std::max(gmh, cmh));
-      dx = marge - gauche;
-    } else if (a == TVeskButtonAlign::baRight) {
-      const int32_t fg = gx + G.Largeur, ft = tx + T.Largeur;
-      const int32_t droite = avecGlyphe ? std::max(fg, ft) : ft;
-      int32_t marge = cmh;
-      if (avecGlyphe) marge = fg > ft ? gmh : (ft > fg ? cmh : std::max(gmh, cmh));
-      dx = W - marge - droite;
-    } else if (a == TVeskButtonAlign::baTop) {
-      const int32_t haut = avecGlyphe ? std::min(gy, ty) : ty;
-      int32_t marge = cmv;
-      if (avecGlyphe) marge = gy < ty ? gmv : (ty < gy ? cmv : std::max(gmv, cmv));
-      dy = marge - haut;
-    } else if (a == TVeskButtonAlign::baBottom) {
-      const int32_t fg = gy + G.Hauteur, ft = ty + T.Hauteur;
-      const int32_t bas = avecGlyphe ? std::max(fg, ft) : ft;
-      int32_t marge = cmv;
-      if (avecGlyphe) marge = fg > ft ? gmv : (ft > fg ? cmv : std::max(gmv, cmv));
-      dy = H - marge - bas;
-    }
+    if (a == TVeskButtonAlign::baLeft || a == TVeskButtonAlign::baRight)
+      dx = decalage(gx, G.Largeur, tx, T.Largeur, gmh, cmh, W, a == TVeskButtonAlign::baRight);
+    else if (a == TVeskButtonAlign::baTop || a == TVeskButtonAlign::baBottom)
+      dy = decalage(gy, G.Hauteur, ty, T.Hauteur, gmv, cmv, H, a == TVeskButtonAlign::baBottom);
     r.GlypheX = gx + dx;
     r.GlypheY = gy + dy;
     tx += dx;
