@@ -128,8 +128,11 @@ TKvSkinListe::TKvSkinListe(QWidget* AOwner, std::function<TVeskStringList*(QWidg
 TKvSkinListe::~TKvSkinListe() {
   FEnDestruction = true;
   // The grid's events reach the list: they stop before its parts go.
-  delete FGrille;
+  TVeskStringList* grille = FGrille;
   FGrille = nullptr;
+  grille->removeEventFilter(this);
+  grille->viewport()->removeEventFilter(this);
+  delete grille;
 }
 
 TVeskStringList* TKvSkinListe::CreerGrille(QWidget* AOwner) { return new TVeskStringList(AOwner); }
@@ -306,6 +309,7 @@ bool TKvSkinListe::event(QEvent* AEvent) {
 }
 
 bool TKvSkinListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
+  if (FEnDestruction) return false;
   if (FGrille && (AObjet == FGrille || AObjet == FGrille->viewport())) {
     if (AEvent->type() == QEvent::ContextMenu) {
       auto* e = static_cast<QContextMenuEvent*>(AEvent);
