@@ -8,6 +8,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QToolTip>
 
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
@@ -719,6 +720,12 @@ void TKvSkinListe::Disposer() {
   placer(FPanneauV, d.PanneauV);
   placer(FPanneauH, d.PanneauH);
   placer(FGrille, d.Grille);
+  // A hidden grid receives its resize only when shown: its viewport, from which its geometry is measured, is laid
+  // out now.
+  if (!FGrille->isVisible()) {
+    QResizeEvent taille(FGrille->size(), FGrille->size());
+    QCoreApplication::sendEvent(FGrille, &taille);
+  }
   FDisposition = false;
   FZoneLibre->Actualiser();
   ActualiserCurseursTri();
@@ -933,6 +940,8 @@ void TKvSkinListe::DeclencherTri(TCurseurTri* ACurseur, bool AForcer, int32_t AN
   } else if (SurTrierColonnes) {
     SurTrierColonnes(this, FTrisChanges);
   }
+  // Told: later notices carry only the keys changed since.
+  FTrisChanges = TypeTrisChanges();
   FGesteTri = false;
   update();
   FBarreTri->update();
