@@ -42,7 +42,9 @@ TKvAscenseurListe::TKvAscenseurListe(TKvSkinListe* AListe, Qt::Orientation AOrie
   FBarre->OnChange = [this](QWidget*) {
     if (FPression) PouceDeplace();
   };
-  FBarre->GardePosition = [this](int) { return FListe && FListe->Grille() && !FListe->Grille()->EditionCelluleEnCours(); };
+  FBarre->GardePosition = [this](int) {
+    return FListe && FListe->Grille() && !FListe->Grille()->EditionCelluleEnCours();
+  };
   FBarre->installEventFilter(this);
 }
 
@@ -98,12 +100,10 @@ bool TKvAscenseurListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
 void TKvAscenseurListe::ActualiserPlage() {
   TVeskStringList* g = FListe->Grille();
   const TypeInfosDessinListe i = g->Geometrie().Infos();
-  const int32_t gaucheMax =
-      ColonneGaucheMaxListe(LargeursGrille(g), g->ColCount(), g->FixedCols(), g->RightFixedCols(), i.LargeurLigneV,
-                            i.LargeurClient, i.LargeurFixe);
-  const int32_t hautMax =
-      LigneHautMaxListe(HauteursGrille(g), g->RowCount(), g->FixedRows(), i.LargeurLigneH, i.HauteurClient,
-                        i.HauteurFixe);
+  const int32_t gaucheMax = ColonneGaucheMaxListe(LargeursGrille(g), g->ColCount(), g->FixedCols(), g->RightFixedCols(),
+                                                  i.LargeurLigneV, i.LargeurClient, i.LargeurFixe);
+  const int32_t hautMax = LigneHautMaxListe(HauteursGrille(g), g->RowCount(), g->FixedRows(), i.LargeurLigneH,
+                                            i.HauteurClient, i.HauteurFixe);
   if (g->ColonneGauche() > gaucheMax && gaucheMax >= g->FixedCols()) g->SetColonneGauche(gaucheMax);
   if (g->LigneHaut() > hautMax && hautMax >= g->FixedRows()) g->SetLigneHaut(hautMax);
 }
@@ -335,9 +335,9 @@ void TKvAscenseurVListe::ActualiserPlage() {
 void TKvAscenseurVListe::ActualiserPosition() {
   TVeskStringList* g = FListe->Grille();
   if (FPression || !g) return;
-  FBarre->SetRange(FBarre->minimum(), FBarre->maximum(), FBarre->pageStep(),
-                   PositionAscenseurListe(HauteursGrille(g), g->FixedRows(), g->LigneHaut(),
-                                          g->Geometrie().Infos().LargeurLigneH));
+  FBarre->SetRange(
+      FBarre->minimum(), FBarre->maximum(), FBarre->pageStep(),
+      PositionAscenseurListe(HauteursGrille(g), g->FixedRows(), g->LigneHaut(), g->Geometrie().Infos().LargeurLigneH));
 }
 
 void TKvAscenseurVListe::PouceDeplace() {

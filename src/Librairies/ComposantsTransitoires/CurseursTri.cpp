@@ -88,8 +88,8 @@ void TCurseurTri::Deplacer(int32_t AX) {
   if (!FGlissement) return;
   bool gauche = false;
   bool droite = false;
-  const int32_t p = BornerCurseurTri(PositionCentre(AX), FLargeurImage, parentWidget()->width(), width(), true,
-                                     gauche, droite);
+  const int32_t p =
+      BornerCurseurTri(PositionCentre(AX), FLargeurImage, parentWidget()->width(), width(), true, gauche, droite);
   const TScrollStyle barres = FListe->ScrollBars();
   const bool horizontale = barres == TScrollStyle::ssHorizontal || barres == TScrollStyle::ssBoth;
   if (horizontale && gauche) FListe->PanneauH()->Defiler(TCodeDefilement::LineUp);
@@ -104,8 +104,8 @@ void TCurseurTri::Relacher(int32_t AX) {
   FGlissement = false;
   bool gauche = false;
   bool droite = false;
-  const int32_t p = BornerCurseurTri(PositionCentre(AX), FLargeurImage, parentWidget()->width(), width(), false,
-                                     gauche, droite);
+  const int32_t p =
+      BornerCurseurTri(PositionCentre(AX), FLargeurImage, parentWidget()->width(), width(), false, gauche, droite);
   FListe->SetGesteTri(true);
   SetColonneParNom(FListe->GetNomColParPosition(FListe->PositionNonDefilee(p)));
   FListe->SetGesteTri(false);

@@ -25,9 +25,7 @@ int64_t Somme(const TTailleListe& ATaille, int32_t ADebut, int32_t AFin) {
   for (int32_t i = ADebut; i < AFin; ++i) s += ATaille(i);
   return s;
 }
-int32_t Borne(int64_t AValeur) {
-  return static_cast<int32_t>(std::clamp<int64_t>(AValeur, INT32_MIN, INT32_MAX));
-}
+int32_t Borne(int64_t AValeur) { return static_cast<int32_t>(std::clamp<int64_t>(AValeur, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
 int32_t LargeurTotaleColonnesListe(const TTailleListe& ALargeur, int32_t ANombre, int32_t ALigne,

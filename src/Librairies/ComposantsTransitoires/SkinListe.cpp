@@ -483,9 +483,9 @@ int32_t TKvSkinListe::AjouterColonneProcedures(const std::string& ANom, int32_t 
                                                TVeskDrawCellProc AProcCreation, TVeskDrawCellProc AProcCellule,
                                                TVeskEditCellProc AProcEdition,
                                                const std::string& ADefaultHintCelluleTitre) {
-  const int32_t n = FGrille->AjouterColonneProcedures(ANom, ALargeur, std::move(AProcTitre), std::move(AProcCreation),
-                                                      std::move(AProcCellule), std::move(AProcEdition),
-                                                      ADefaultHintCelluleTitre);
+  const int32_t n =
+      FGrille->AjouterColonneProcedures(ANom, ALargeur, std::move(AProcTitre), std::move(AProcCreation),
+                                        std::move(AProcCellule), std::move(AProcEdition), ADefaultHintCelluleTitre);
   FPanneauH->ActualiserPlage();
   return n;
 }
@@ -494,9 +494,9 @@ int32_t TKvSkinListe::AjouterColonneMethodes(const std::string& ANom, int32_t AL
                                              TVeskDrawCellProc AProcCreation, TVeskDrawCellProc AProcCellule,
                                              TVeskEditCellProc AProcEdition,
                                              const std::string& ADefaultHintCelluleTitre) {
-  const int32_t n = FGrille->AjouterColonneMethodes(ANom, ALargeur, std::move(AProcTitre), std::move(AProcCreation),
-                                                    std::move(AProcCellule), std::move(AProcEdition),
-                                                    ADefaultHintCelluleTitre);
+  const int32_t n =
+      FGrille->AjouterColonneMethodes(ANom, ALargeur, std::move(AProcTitre), std::move(AProcCreation),
+                                      std::move(AProcCellule), std::move(AProcEdition), ADefaultHintCelluleTitre);
   FPanneauH->ActualiserPlage();
   return n;
 }
@@ -654,8 +654,7 @@ TColor TKvSkinListe::GetCouleurNiveauListe(const TVeskCustomAbstractList* AGrill
 
 QImage TKvSkinListe::ImageAdaptee(const char* ANom) const {
   QImage image = ChargerGraphicRessource(TClasseGraphique::Bitmap, ANom);
-  if (FSkinnable.IsInitialized())
-    TKvbsSkinData::ChangerCouleursImage(image, JeuCouleursOlive(), true, JeuCourant());
+  if (FSkinnable.IsInitialized()) TKvbsSkinData::ChangerCouleursImage(image, JeuCouleursOlive(), true, JeuCourant());
   return image;
 }
 
@@ -733,8 +732,7 @@ void TKvSkinListe::Disposer() {
 
 void TKvSkinListe::ActualiserPanneaux() {
   if (FEnChargement) return;
-  FPanneauHVisible =
-      FPanneauH->BarreVisible() || FLibelleExtraction->Visible() || FLibelleSelection->Visible();
+  FPanneauHVisible = FPanneauH->BarreVisible() || FLibelleExtraction->Visible() || FLibelleSelection->Visible();
   bool v = FPanneauV->BarreVisible() || FNombreNiveaux > 0;
   for (TBoutonListe b : {TBoutonListe::Cle, TBoutonListe::Crayon, TBoutonListe::Poubelle, TBoutonListe::Plus,
                          TBoutonListe::Deploiement, TBoutonListe::Stat, TBoutonListe::Copier})

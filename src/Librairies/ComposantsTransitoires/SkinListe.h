@@ -30,7 +30,6 @@ class QDropEvent;
 
 namespace korvo {
 
-
 KORVO_RS(SkinListe, PressePapiersAbsent, "Copie de la liste impossible : aucun affichage ni presse-papiers");
 KORVO_RS(SkinListe, Trier, "Trier");
 
@@ -54,7 +53,8 @@ class TKvSkinListe : public TKvPanelArrondi, public ISkinnable {
  public:
   // The grid is AFabriqueGrille's when given (a descendant's own grid class: C++ does not dispatch a virtual call
   // from a constructor), else CreerGrille's.
-  explicit TKvSkinListe(QWidget* AOwner = nullptr, std::function<TVeskStringList*(QWidget* AOwner)> AFabriqueGrille = {});
+  explicit TKvSkinListe(QWidget* AOwner = nullptr,
+                        std::function<TVeskStringList*(QWidget* AOwner)> AFabriqueGrille = {});
   ~TKvSkinListe() override;
 
   // ---- ISkinnable, through the attachment ----
@@ -206,7 +206,9 @@ class TKvSkinListe : public TKvPanelArrondi, public ISkinnable {
   void SetLigneHaut(int32_t AValeur) { FGrille->SetLigneHaut(AValeur); }
   int32_t GetColonneGauche() const { return FGrille->ColonneGauche(); }
   void SetColonneGauche(int32_t AValeur) { FGrille->SetColonneGauche(AValeur); }
-  void RectangleCellule(int32_t ACol, int32_t ARow, QRect& ARect) const { FGrille->RectangleCellule(ACol, ARow, ARect); }
+  void RectangleCellule(int32_t ACol, int32_t ARow, QRect& ARect) const {
+    FGrille->RectangleCellule(ACol, ARow, ARect);
+  }
   void GetCelluleSousPoint(int32_t AX, int32_t AY, int32_t& ACol, int32_t& ARow) const {
     FGrille->GetCelluleSousPoint(AX, AY, ACol, ARow);
   }
@@ -323,16 +325,15 @@ class TKvSkinListe : public TKvPanelArrondi, public ISkinnable {
   std::function<void(TKvSkinListe* Sender, QKeyEvent* AEvent)> OnKeyDown;
   TSourisListe OnMouseDown, OnMouseUp;
   std::function<void(TKvSkinListe* Sender, Qt::KeyboardModifiers AShift, int AX, int AY)> OnMouseMove;
-  std::function<void(TKvSkinListe* Sender, int32_t AFrom, int32_t ATo)> OnColumnMoved, OnRowMoved;
+  std::function<void(TKvSkinListe*Sender, int32_t AFrom, int32_t ATo)> OnColumnMoved, OnRowMoved;
   TNotifyListe OnColWidthsChanged, OnRowHeightsChanged, OnRowCountChanged, OnTopLeftChanged;
   std::function<void(TKvSkinListe* Sender, int32_t ANumero)> SurTailleColonneChangee;
-  std::function<void(TKvSkinListe* Sender, const TListCoord& AAncien, const TListCoord& ANouveau)>
-      OnPreTopLeftChanged;
+  std::function<void(TKvSkinListe* Sender, const TListCoord& AAncien, const TListCoord& ANouveau)> OnPreTopLeftChanged;
   std::function<void(TKvSkinListe* Sender, int32_t ACol, int32_t ARow, QRect& ARect, TListVeskDrawState AState)>
       OnDrawCell;
   std::function<void(TKvSkinListe* Sender, int32_t ACol, int32_t ARow, bool& ACanSelect)> OnSelectCell;
   std::function<std::string(TKvSkinListe* Sender, int32_t ACol, int32_t ARow)> OnVeskHint;
-  std::function<bool(TKvSkinListe* Sender, const TListCoord& ACellule)> SurAccederAuPremier, SurAvancer;
+  std::function<bool(TKvSkinListe*Sender, const TListCoord&ACellule)> SurAccederAuPremier, SurAvancer;
   std::function<void(TKvSkinListe* Sender, TColor& ACouleurFond, TColor& ACouleurForme)> SurAccederCouleursFantome;
   std::function<std::string(TKvSkinListe* Sender, int32_t ACol, int32_t ARow)> SurAccederInfoFantome;
   TNotifyListe SurAfficherInfos;
@@ -345,14 +346,14 @@ class TKvSkinListe : public TKvPanelArrondi, public ISkinnable {
       SurContinuerEdition;
   std::function<void(TVeskStringList* Sender)> SurTerminerEdition;
   std::function<bool(TVeskStringList* Sender)> SurTerminerCreation;
-  std::function<bool(TKvSkinListe* Sender, const TListCoord& ACellule)> SurRequeteSelection, SurRequeteSuppression,
+  std::function<bool(TKvSkinListe*Sender, const TListCoord&ACellule)> SurRequeteSelection, SurRequeteSuppression,
       SurRequeteDeplacement, SurRequeteModification, SurRequeteCreation;
   TAccederHintListe SurAccederHint;
   TAutoriserHintListe SurAutoriserHint;
   TTrisChangesEvent SurTrierColonnes, SurInverserTri;
   TNotifyListe OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonPlusClick,
       OnBoutonDeploiementClick, OnBoutonStatClick, OnBoutonNiveauClick, OnBoutonCopierClick;
-  std::function<void(QWidget* Sender)> OnScrollBarMouseDown, OnScrollBarMouseUp;
+  std::function<void(QWidget*Sender)> OnScrollBarMouseDown, OnScrollBarMouseUp;
   TDragOverListe OnDragOver;
   TDragDropListe OnDragDrop, OnEndDrag;
   // The context-popup event: true when it handled the request.

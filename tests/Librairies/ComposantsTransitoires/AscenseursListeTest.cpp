@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionSlider>
-#include <QtWidgets/QApplication>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"

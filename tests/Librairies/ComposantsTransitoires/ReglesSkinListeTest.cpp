@@ -47,8 +47,8 @@ TEST(ReglesSkinListe, LargeursEtHauteursTotales) {
 TEST(ReglesSkinListe, CouleursNiveaux) {
   const TJeuxCouleurs j = JeuCouleurs(5);
   // Reference 3: d = 3 - row.
-  const std::pair<int32_t, TColor> cas[] = {{4, j.CouleurLight},  {3, j.CouleurLight},   {2, j.CouleurClaire},
-                                            {1, j.CouleurMoyen2}, {0, j.CouleurFoncee},  {-1, j.CouleurSombre},
+  const std::pair<int32_t, TColor> cas[] = {{4, j.CouleurLight},  {3, j.CouleurLight},  {2, j.CouleurClaire},
+                                            {1, j.CouleurMoyen2}, {0, j.CouleurFoncee}, {-1, j.CouleurSombre},
                                             {-2, 0x00FFFFFF},     {5, 0x00FFFFFF}};
   for (const auto& [ligne, couleur] : cas) EXPECT_EQ(CouleurNiveauListe(j, ligne, 3, 0), couleur) << ligne;
   // -1 stands for the number of levels.
@@ -133,11 +133,17 @@ TEST(ReglesSkinListe, CurseursTri) {
   EXPECT_EQ(GaucheCurseurTri(100, 8, 9), 100);
   // Ranks 1..4 hold columns 4, 3, 2, 1; column 3 (rank 2) hidden: rank 1 (column 4) on the left.
   const auto numParRang = [](int32_t r) { return 5 - r; };
-  EXPECT_EQ(ColonneTriQualifiee(3, 2, 4, numParRang, [](int32_t n) { return n != 3; }, 0), 4);
+  EXPECT_EQ(ColonneTriQualifiee(
+                3, 2, 4, numParRang, [](int32_t n) { return n != 3; }, 0),
+            4);
   // Nothing on the left: the nearest on the right.
-  EXPECT_EQ(ColonneTriQualifiee(4, 1, 4, numParRang, [](int32_t n) { return n < 3; }, 0), 2);
+  EXPECT_EQ(ColonneTriQualifiee(
+                4, 1, 4, numParRang, [](int32_t n) { return n < 3; }, 0),
+            2);
   // None qualifies: the column kept.
-  EXPECT_EQ(ColonneTriQualifiee(4, 1, 4, numParRang, [](int32_t) { return false; }, 2), 2);
+  EXPECT_EQ(ColonneTriQualifiee(
+                4, 1, 4, numParRang, [](int32_t) { return false; }, 2),
+            2);
   bool g = false;
   bool d = false;
   EXPECT_EQ(BornerCurseurTri(3, 9, 200, 30, true, g, d), 5);
