@@ -25,6 +25,9 @@
 #include "Librairies/DialoguesKorvo/KvSkinnable.h"
 
 class QDragEnterEvent;
+namespace korvo {
+class TOptionsWrapper;
+}
 class QDragMoveEvent;
 class QDropEvent;
 
@@ -132,6 +135,17 @@ class TKvSkinListe : public TKvPanelArrondi, public ISkinnable {
   void SetLibelleCreationCourt(const std::string& AValeur) { FGrille->TexteCreationCourt = AValeur; }
   std::string LibelleCreationLong() const { return FGrille->TexteCreationLong; }
   void SetLibelleCreationLong(const std::string& AValeur) { FGrille->TexteCreationLong = AValeur; }
+  // The grid's cursors (the list takes the same cursor).
+  void SetCursor(const QCursor& ACurseur) {
+    setCursor(ACurseur);
+    FGrille->setCursor(ACurseur);
+  }
+  int16_t NormalCursor() const { return FGrille->NormalCursor; }
+  void SetNormalCursor(int16_t AValeur) { FGrille->NormalCursor = AValeur; }
+  int16_t HintCursor() const { return FGrille->HintCursor; }
+  void SetHintCursor(int16_t AValeur) { FGrille->HintCursor = AValeur; }
+  // Kept for the screen; the list never reads it.
+  TOptionsWrapper* OptionsAssociees = nullptr;
   // The grid's hints (cell hints included).
   bool ShowHint = true;
   // ssBoth, ssHorizontal, ssVertical or ssNone from the side scroll bars' visibility.

@@ -360,10 +360,10 @@ TEST_F(SkinListe, DispositionSelonPanneauxEtBarreDeTri) {
     bool Copie;
     int32_t Tris;
   };
-  const Cas cas[] = {{TScrollStyle::ssBoth, true, 0},      {TScrollStyle::ssBoth, true, 1},
-                     {TScrollStyle::ssNone, false, 0},     {TScrollStyle::ssNone, false, 2},
-                     {TScrollStyle::ssVertical, false, 1}, {TScrollStyle::ssHorizontal, false, 0},
-                     {TScrollStyle::ssNone, true, 0},      {TScrollStyle::ssHorizontal, true, 2}};
+  const Cas cas[] = {
+      {TScrollStyle::ssBoth, true, 0},  {TScrollStyle::ssBoth, true, 1},       {TScrollStyle::ssNone, false, 0},
+      {TScrollStyle::ssNone, false, 2}, {TScrollStyle::ssVertical, false, 1},  {TScrollStyle::ssHorizontal, false, 0},
+      {TScrollStyle::ssNone, true, 0},  {TScrollStyle::ssHorizontal, true, 2}, {TScrollStyle::ssHorizontal, false, 1}};
   l.LibelleExtraction().SetVisible(false);
   l.LibelleSelection().SetVisible(false);
   auto bornes = [](const QWidget* w) { return TBornesListe{w->x(), w->y(), w->width(), w->height()}; };
