@@ -7,6 +7,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include "ApplicationQtEssai.h"
@@ -160,6 +161,35 @@ TEST_F(CurseursTri, BarreEtMenuDeTri) {
   EXPECT_EQ(menu->actions().size(), 1);
   L->SetNombreTris(5);
   EXPECT_EQ(L->NombreTris(), 2);
+}
+
+TEST_F(CurseursTri, SourisSurLeCurseurEtLaBarre) {
+  L->SetNombreTris(1);
+  L->SetNomColParNumTri(1, "A");
+  Journal().clear();
+  // A drag by the image with the mouse, the release over column C.
+  TCurseurTri* c = L->GetCurseurTri(1);
+  QLabel* image = c->Image();
+  const QPoint depart(c->LargeurImage() / 2, image->height() / 2);
+  QTest::mousePress(image, Qt::LeftButton, {}, depart);
+  EXPECT_TRUE(c->Glissement());
+  const QPoint arrivee = depart + QPoint(Centre("C") - (c->x() + c->LargeurImage() / 2), 0);
+  QMouseEvent deplacement(QEvent::MouseMove, arrivee, image->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+  QApplication::sendEvent(image, &deplacement);
+  QTest::mouseRelease(image, Qt::LeftButton, {},
+                      image->mapFrom(c, c->mapFromParent(QPoint(Centre("C"), 5))) + QPoint(0, 0));
+  EXPECT_EQ(L->GetNomColParNumTri(1), "C");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Trier1"}));
+  // A right press does not start a drag.
+  QTest::mousePress(image, Qt::RightButton, {}, depart);
+  EXPECT_FALSE(c->Glissement());
+  QTest::mouseRelease(image, Qt::RightButton, {}, depart);
+  // A left click in the sort bar over column B.
+  Journal().clear();
+  QTest::mouseClick(L->BarreTri(), Qt::LeftButton, {}, QPoint(Centre("B"), 5));
+  EXPECT_EQ(L->GetNomColParNumTri(1), "B");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Trier1"}));
 }
 
 TEST_F(CurseursTri, CentreApresDefilement) {

@@ -430,6 +430,45 @@ TEST_F(SkinListe, EvenementsAvecLaListePourEmetteur) {
   EXPECT_EQ(fond, 0x00008000);
 }
 
+TEST_F(SkinListe, ToucheDeNavigationEtMenuAuClavier) {
+  QWidget fiche;
+  fiche.resize(400, 300);
+  essai::TEcranListe e(&fiche);
+  TKvSkinListe& l = *e.Liste;
+  l.setGeometry(0, 0, 300, 200);
+  e.DefinirColonnes({{"A", 100}});
+  e.DefinirDonnees({{"a"}, {"b"}, {"c"}});
+  fiche.show();
+  QApplication::processEvents();
+  int touches = 0;
+  l.OnKeyDown = [&](TKvSkinListe* s, QKeyEvent*) { touches += s == &l; };
+  // A navigation key: the key event, then navigation begins; its release ends it.
+  QTest::keyClick(l.Grille(), Qt::Key_Down);
+  EXPECT_EQ(touches, 1);
+  EXPECT_EQ(e.Journal, (std::vector<std::string>{"BarreBas", "BarreHaut"}));
+  e.Journal.clear();
+  QTest::keyClick(l.Grille(), Qt::Key_A);
+  EXPECT_EQ(touches, 2);
+  EXPECT_TRUE(e.Journal.empty());
+  // From the keyboard the menu opens whatever the selection.
+  QMenu menu;
+  int ouvertures = 0;
+  QObject::connect(&menu, &QMenu::aboutToShow, [&] {
+    ++ouvertures;
+    QMetaObject::invokeMethod(&menu, &QMenu::close, Qt::QueuedConnection);
+  });
+  l.SetPopupMenu(&menu);
+  l.ViderSelection();
+  EXPECT_TRUE(l.TraiterMenuContextuel(QPoint(-1, -1), true));
+  QApplication::processEvents();
+  EXPECT_EQ(ouvertures, 1);
+  // The context-popup event handling it: nothing else.
+  l.OnContextPopup = [](TKvSkinListe*, QPoint) { return true; };
+  EXPECT_TRUE(l.TraiterMenuContextuel(QPoint(-1, -1), true));
+  QApplication::processEvents();
+  EXPECT_EQ(ouvertures, 1);
+}
+
 TEST_F(SkinListe, ChangementDEchelleEtGlisserDeposer) {
   QWidget fiche;
   fiche.resize(400, 300);
