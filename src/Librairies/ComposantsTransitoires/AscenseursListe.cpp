@@ -2,6 +2,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
+#include <algorithm>
 
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"

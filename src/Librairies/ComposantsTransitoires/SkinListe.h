@@ -25,13 +25,12 @@
 #include "Librairies/DialoguesKorvo/KvSkinnable.h"
 
 class QDragEnterEvent;
-namespace korvo {
-class TOptionsWrapper;
-}
 class QDragMoveEvent;
 class QDropEvent;
 
 namespace korvo {
+
+class TOptionsWrapper;
 
 KORVO_RS(SkinListe, PressePapiersAbsent, "Copie de la liste impossible : aucun affichage ni presse-papiers");
 KORVO_RS(SkinListe, Trier, "Trier");
