@@ -11,17 +11,16 @@ void TTableElargissementsColonnes::DefinirElargissement(const std::string& ANomC
                                                         int32_t AMaximum) {
   // A negative coefficient would share out a sum of 0 (a division by zero) or negative widths.
   if (ACoefficient <= 0) return;
-  TypeElargissementColonne regle{ANomColonne, ACoefficient, AMaximum,
-                                 AMaximum != 0 ? static_cast<double>(AMaximum) / ACoefficient
-                                               : std::numeric_limits<double>::infinity()};
+  TypeElargissementColonne regle{
+      ANomColonne, ACoefficient, AMaximum,
+      AMaximum != 0 ? static_cast<double>(AMaximum) / ACoefficient : std::numeric_limits<double>::infinity()};
   if (FColonnes.size() == FColonnes.capacity()) FColonnes.reserve(FColonnes.size() + 5);
   if (AMaximum == 0) {
     FColonnes.push_back(std::move(regle));
     return;
   }
-  const auto place = std::find_if(FColonnes.begin(), FColonnes.end(), [&regle](const TypeElargissementColonne& r) {
-    return r.Priorite >= regle.Priorite;
-  });
+  const auto place = std::find_if(FColonnes.begin(), FColonnes.end(),
+                                  [&regle](const TypeElargissementColonne& r) { return r.Priorite >= regle.Priorite; });
   FColonnes.insert(place, std::move(regle));
 }
 

@@ -96,8 +96,7 @@ void TKvInfoColonneClientGraphique::AfficherChaineSurFondDeCouleur(const TypeInf
 
 void TKvInfoColonneClientGraphique::AfficherChainesEnCouleur(const TypeInfosCellule& AInfosCellule,
                                                              bool ACouleurNonEditable, TColor ACouleurTexte,
-                                                             bool AConditionCouleurTxt,
-                                                             const std::string& ATexteGauche,
+                                                             bool AConditionCouleurTxt, const std::string& ATexteGauche,
                                                              const std::string& ATexteDroite) {
   TCanvasListe& c = GetCanvas();
   if (AConditionCouleurTxt) c.CouleurPolice = ACouleurTexte;
@@ -157,15 +156,13 @@ void TKvInfoColonneClientGraphique::AfficherImageGauche(TypeInfosCellule& AInfos
   r.setLeft(r.left() + AImage->width() + 5);
 }
 
-void TKvInfoColonneClientGraphique::AfficherImageDroite(const TypeInfosCellule& AInfosCellule,
-                                                        bool ACouleurNonEditable, const QImage* AImage,
-                                                        bool AAvecRemplissage) {
+void TKvInfoColonneClientGraphique::AfficherImageDroite(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable,
+                                                        const QImage* AImage, bool AAvecRemplissage) {
   AppliquerNonEditable(AInfosCellule, ACouleurNonEditable);
   const QRect& r = AInfosCellule.Rect;
   if (AAvecRemplissage) GetCanvas().FillRect(r);
   if (AImage == nullptr || AImage->isNull()) return;
-  GetCanvas().Draw(r.left() + r.width() - AImage->width() - 2, r.top() + Centre(r.height(), AImage->height()),
-                   *AImage);
+  GetCanvas().Draw(r.left() + r.width() - AImage->width() - 2, r.top() + Centre(r.height(), AImage->height()), *AImage);
 }
 
 void TKvInfoColonneClientGraphique::AfficherTitre(const QRect& ARect, const std::string& AChaine) {
@@ -175,8 +172,7 @@ void TKvInfoColonneClientGraphique::AfficherTitre(const QRect& ARect, const std:
 
 void TKvInfoColonneClientGraphique::AfficherTitreEnCouleurSurFondEnCouleur(const QRect& ARect,
                                                                            const std::string& AChaine,
-                                                                           TColor ACouleurTexte,
-                                                                           TColor ACouleurFond) {
+                                                                           TColor ACouleurTexte, TColor ACouleurFond) {
   TCanvasListe& c = GetCanvas();
   c.Police.setBold(true);
   c.CouleurPolice = ACouleurTexte;

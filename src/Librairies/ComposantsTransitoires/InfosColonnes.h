@@ -43,8 +43,7 @@ class TKvInfoColonneClientGraphique : public TInfoColonne {
   virtual TColor CouleurNonEditable();
 
   static void InitialiserParametresEdition(TypeInfosEdition& AInfosEdition, int32_t ACol, int32_t ARow,
-                                           TypeToucheDeValidation AToucheFinale, bool AContinuerEdition,
-                                           bool ATrier);
+                                           TypeToucheDeValidation AToucheFinale, bool AContinuerEdition, bool ATrier);
   static void InitialiserParametresCellule(TypeInfosCellule& AInfosCellule, int32_t ACol, int32_t ARow,
                                            const QRect& ARect, TListVeskDrawState AState);
   static void RestituerParametresEdition(TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition,
@@ -64,8 +63,8 @@ class TKvInfoColonneClientGraphique : public TInfoColonne {
                                       TColor ACouleurFond, bool AConditionCouleurFond, const std::string& ATexte,
                                       int AFormat, TFontStyles AStyleFont);
   // ATexteGauche left-aligned as AfficherChaine, then ATexteDroite right-aligned over it without filling again.
-  void AfficherChainesEnCouleur(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable,
-                                TColor ACouleurTexte, bool AConditionCouleurTxt, const std::string& ATexteGauche,
+  void AfficherChainesEnCouleur(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable, TColor ACouleurTexte,
+                                bool AConditionCouleurTxt, const std::string& ATexteGauche,
                                 const std::string& ATexteDroite);
   // Lines no wider than Largeur - 4 (split at line breaks and spaces), line i drawn from the cell's top moved down
   // by i × DefaultRowHeight; without a line the cell is only filled. The screen makes the row high enough.
