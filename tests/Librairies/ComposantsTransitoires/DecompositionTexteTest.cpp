@@ -6,12 +6,14 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ApplicationQtEssai.h"
 #include "Librairies/ComposantsTransitoires/CanvasListe.h"
 #include "Librairies/ComposantsTransitoires/DecompositionTexte.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 
 namespace korvo {
 namespace {
@@ -70,6 +72,43 @@ TEST(DecompositionTexte, TableDeCas) {
     const bool r = DecomposerTexteAvecRetourChariot(MesureFixe, c.Texte, c.Largeur, c.Separateur, lignes);
     EXPECT_EQ(Lignes(lignes), c.Attendu) << c.Nom;
     EXPECT_EQ(r, c.Resultat) << c.Nom;
+  }
+}
+
+std::string SansBlancs(const std::string& ATexte) {
+  std::string r;
+  for (char c : ATexte)
+    if (c != ' ') r += c;
+  return r;
+}
+
+// Random words of "a", "b" and the wide "W" joined by single spaces, at random widths: every line fits and is a piece
+// of the text as written (no words glued, no space added), the lines keep the text's characters in order, all of
+// them on success, a beginning of them on failure.
+TEST(DecompositionTexte, LignesPiecesDuTexteAleatoire) {
+  std::mt19937 alea(149);
+  for (int essai = 0; essai < 3000; ++essai) {
+    std::string texte;
+    const int mots = static_cast<int>(alea() % 6) + 1;
+    for (int m = 0; m < mots; ++m) {
+      if (m > 0) texte += ' ';
+      const int longueur = static_cast<int>(alea() % 9) + 1;
+      for (int k = 0; k < longueur; ++k) texte += "aabbW"[alea() % 5];
+    }
+    const int32_t largeur = static_cast<int32_t>(alea() % 150) + 5;
+    std::vector<std::string> lignes;
+    const bool r = DecomposerTexte(MesureFixe, texte, largeur, " ", lignes);
+    std::string caracteres;
+    for (const std::string& l : lignes) {
+      EXPECT_LE(MesureFixe(VersUtf16(l)), largeur) << texte << " / " << largeur;
+      EXPECT_NE(texte.find(l), std::string::npos) << "« " << l << " » dans « " << texte << " » / " << largeur;
+      caracteres += SansBlancs(l);
+    }
+    if (r) {
+      EXPECT_EQ(caracteres, SansBlancs(texte)) << texte << " / " << largeur;
+    } else {
+      EXPECT_EQ(SansBlancs(texte).rfind(caracteres, 0), 0u) << texte << " / " << largeur;
+    }
   }
 }
 
