@@ -93,7 +93,7 @@ class TColonneEssai : public TKvInfoColonneSkinnee {
 };
 
 // A skinned list around a grid, as far as its columns see it.
-class TListeEssai : public QWidget, public IListeDeGrille {
+class TListeDouble : public QWidget, public IListeDeGrille {
  public:
   TColor GetCouleurLegere() const override { return CouleurLegereSkin(Skin); }
   const TKvbsSkinData* Skin = nullptr;
@@ -344,7 +344,7 @@ TEST_F(InfosColonnes, CouleurNonEditableDansEtHorsDUneListe) {
   libre.SetAvecSkin(true);
   EXPECT_EQ(seule->CouleurNonEditable(), 0x00FFFFFFu);  // a grid outside a list
 
-  TListeEssai liste;
+  TListeDouble liste;
   auto* grille = new essai::TGrilleEssai(&liste);
   TColonneEssai* colonne = new TColonneEssai("A", 40, nullptr);
   grille->AjouterColonne(colonne);
@@ -396,7 +396,7 @@ TEST_F(InfosColonnes, ListePeinteEtCapture) {
   jeu.CouleurLegere = 0x00D8E8F0;
   TKvbsSkinData skin;
   skin.SetSkinJeuxCouleurs(jeu);
-  TListeEssai liste;
+  TListeDouble liste;
   liste.Skin = &skin;
   auto* g = new essai::TGrilleEssai(&liste);
   g->SetAvecSkin(true);
