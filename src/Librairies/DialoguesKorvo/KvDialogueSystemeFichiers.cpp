@@ -29,6 +29,11 @@ bool AffichagePossible(const char* AOperation) {
 
 QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 
+TKvDialogueFichiers::TOuvreurDossier& OuvreurDossier() {
+  static TKvDialogueFichiers::TOuvreurDossier ouvreur;
+  return ouvreur;
+}
+
 std::string SansPoint(const std::string& AExtension) {
   const size_t p = AExtension.find('.');
   if (p == std::string::npos) return AExtension;
@@ -237,7 +242,10 @@ bool TKvDialogueFichiers::OuvertureExplorateur(const std::string& ARepertoire) {
   if (!AffichagePossible("OuvertureExplorateur")) return false;
   std::error_code ec;
   if (ARepertoire.empty() || !fs::is_directory(ARepertoire, ec)) return false;
+  if (OuvreurDossier()) return OuvreurDossier()(ARepertoire);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(ARepertoire)));
 }
+
+void TKvDialogueFichiers::SetOuvreurDossier(TOuvreurDossier AOuvreur) { OuvreurDossier() = std::move(AOuvreur); }
 
 }  // namespace korvo

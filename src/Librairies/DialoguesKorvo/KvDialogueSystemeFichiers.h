@@ -4,6 +4,7 @@
 // root of a drive: the default is the user's data folder (src/platform) and the file kind. Main thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,11 @@ class TKvDialogueFichiers {
                                          bool AActualiseCurrentDir);
   // Deletes a regular file (never a folder or a link); False when there is none or it could not be deleted.
   static bool SupprimerFichierExistant(const std::string& ANomFichier);
-  // Opens an existing folder in the desktop's file manager.
+  // Opens an existing folder in the desktop's file manager (through the opener below).
   static bool OuvertureExplorateur(const std::string& ARepertoire);
+  // The opener of folders: the desktop services by default; nil puts them back (tests).
+  using TOuvreurDossier = std::function<bool(const std::string& ARepertoire)>;
+  static void SetOuvreurDossier(TOuvreurDossier AOuvreur);
 
   // Makes the folder when it does not exist, falling back on the default folder of the kind, empty when that
   // cannot be made either; whether a folder was made.

@@ -585,7 +585,9 @@ void TKvSkinTreeControlFixe::MAJBarres() {
   if (FHScroll != nullptr) {
     const QScrollBar* natif = horizontalScrollBar();
     const bool avant = FHScroll->isVisibleTo(FControle);
-    const bool montre = natif->maximum() > 0 && isVisibleTo(FControle) && AvecScrollBarHorizontal;
+    // An emptied tree keeps its column's last width: no bar without rows.
+    const bool montre =
+        natif->maximum() > 0 && topLevelItemCount() > 0 && isVisibleTo(FControle) && AvecScrollBarHorizontal;
     FHScroll->setVisible(montre);
     if (montre) {
       FHScroll->SetRange(0, natif->maximum(), natif->pageStep(), natif->value());

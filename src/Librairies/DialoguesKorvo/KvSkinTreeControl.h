@@ -193,14 +193,14 @@ class TKvSkinTreeControl : public TKvWidgetSkinnable<QFrame>, public TArrondissa
 
   TKvCustomArrondi FArrondi;
   TRegionKorvo FRegion;
-  TKvbsSkinScrollBar* FVScroll;
-  TKvbsSkinScrollBar* FHScroll;
-  QFrame* FPanelTree;
+  TKvbsSkinScrollBar* FVScroll = nullptr;
+  TKvbsSkinScrollBar* FHScroll = nullptr;
+  QFrame* FPanelTree = nullptr;
   std::vector<QImage> FImagesNoeud;
   std::vector<QImage> FImagesEtat;
-  TKvSkinTreeControlFixe* FTree;
-  TKvFlatBoutonImage* FMonter;
-  TKvFlatBoutonImage* FDescendre;
+  TKvSkinTreeControlFixe* FTree = nullptr;
+  TKvFlatBoutonImage* FMonter = nullptr;
+  TKvFlatBoutonImage* FDescendre = nullptr;
   int FIndent = 16;
   int FEcartGauche = 1;
   int FEcartHaut = 0;

@@ -22,6 +22,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/VclDlgs.h"
 #include "ProcessusEnfant.h"
 
@@ -225,7 +226,40 @@ TEST_F(DialogueFichiers, SuppressionDesSeulsFichiers) {
     EXPECT_EQ(D::SupprimerFichierExistant((dossier / c.Nom).string()), c.Supprime) << c.Nom;
     EXPECT_EQ(fs::exists(fs::symlink_status(dossier / c.Nom)), existait && !c.Supprime) << c.Nom;
   }
+  // Only an existing folder is handed to the desktop.
+  std::vector<std::string> ouverts;
+  D::SetOuvreurDossier([&](const std::string& ARepertoire) {
+    ouverts.push_back(ARepertoire);
+    return true;
+  });
   EXPECT_FALSE(D::OuvertureExplorateur((dossier / "absent").string()));
+  EXPECT_FALSE(D::OuvertureExplorateur((dossier / "f.txt").string()));
+  EXPECT_TRUE(D::OuvertureExplorateur((dossier / "dossier").string()));
+  D::SetOuvreurDossier(nullptr);
+  EXPECT_EQ(ouverts, std::vector<std::string>{(dossier / "dossier").string()});
+}
+
+TEST_F(DialogueFichiers, ParcourirNommeLeZipDapresLaBase) {
+  TParametreZipSaveDialog zip;
+  zip.setDirectory(QString::fromStdString((dossier / "a").string()));
+  zip.show();
+  QApplication::processEvents();
+  QString dossierParcourir;
+  Pendant([&](QFileDialog& d) {
+    EXPECT_EQ(&d, zip.ParcourirOpenDialog());
+    dossierParcourir = d.directory().absolutePath();
+    Choisir(d, dossier / "b" / "base.kvb");
+  });
+  zip.BoutonParcourir()->ExecuterClic();
+  EXPECT_EQ(zip.TexteEdit(), QString::fromStdString(" " + (dossier / "b" / "base.kvb").string()));
+  const auto* nom = zip.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(nom, nullptr);
+  EXPECT_EQ(nom->text(), QStringLiteral("base(kvb).zip"));
+  // Cancelled: nothing changes.
+  Pendant([](QFileDialog& d) { d.reject(); });
+  zip.Parcourir();
+  EXPECT_EQ(nom->text(), QStringLiteral("base(kvb).zip"));
+  zip.reject();
 }
 
 // In a child process that has no QApplication: every choice answers False and journals a line.

@@ -5,6 +5,7 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <functional>
 #include <map>
 #include <string>
@@ -239,6 +240,79 @@ TEST_F(TreeControl, RechercheParIdentEtReduction) {
   arbre->SetAvecChoixReduction(true);
   arbre->ToutReduire();
   EXPECT_TRUE(p->isExpanded());
+}
+
+TEST_F(TreeControl, BarresSynchroniseesAvecLArbre) {
+  arbre->resize(200, 120);
+  arbre->SetAvecScrollBarHorizontal(true);
+  for (int i = 1; i <= 30; ++i) arbre->AjouterNoeud(nullptr, cCaseCocher, false, QStringLiteral("Ligne %1").arg(i), i);
+  QApplication::processEvents();
+  T().MAJBarres();
+  ASSERT_TRUE(arbre->VScroll()->isVisible());
+  EXPECT_EQ(arbre->VScroll()->maximum(), T().verticalScrollBar()->maximum());
+  EXPECT_FALSE(arbre->HScroll()->isVisible());
+  // Moving the skinned bar scrolls the tree, scrolling the tree moves the bar.
+  arbre->VScroll()->setValue(5);
+  EXPECT_EQ(T().verticalScrollBar()->value(), 5);
+  T().verticalScrollBar()->setValue(8);
+  EXPECT_EQ(arbre->VScroll()->value(), 8);
+  // The inner panel leaves the bar's column: panel width - 2 - (bar width - 1).
+  EXPECT_EQ(arbre->PanelTree()->width(), arbre->width() - 2 - (arbre->VScroll()->width() - 1));
+  // A text wider than the tree brings the horizontal bar.
+  arbre->AjouterNoeud(nullptr, cCaseCocher, false, QString(80, QLatin1Char('W')), 99);
+  QApplication::processEvents();
+  T().MAJBarres();
+  EXPECT_TRUE(arbre->HScroll()->isVisible());
+  arbre->ViderArbre();
+  QApplication::processEvents();
+  EXPECT_FALSE(arbre->VScroll()->isVisible());
+  EXPECT_FALSE(arbre->HScroll()->isVisible());
+}
+
+TEST_F(TreeControl, SourisLibelleDeploiementEtEvenements) {
+  arbre->SetAvecChoixReduction(true);
+  arbre->ToutDeploye = false;
+  QTreeWidgetItem* p = arbre->AjouterNoeud(nullptr, cLibelle, false, "Libellé", 1);
+  arbre->AjouterNoeud(p, cCaseCocher, false, "enfant", 2);
+  // ToutDeploye off with expand pictures: collapsed after each addition.
+  EXPECT_FALSE(p->isExpanded());
+  EXPECT_EQ(T().IndexEtat(p), kDeploiementArbreFerme);
+  int relachements = 0;
+  arbre->OnMouseUp = [&](QWidget* ASender, QMouseEvent*) {
+    EXPECT_EQ(ASender, &T());
+    ++relachements;
+  };
+  // A press on the expand picture expands, the mouse over it makes it the hot node.
+  essai::Appuyer(*T().viewport(), Point(1, 3));
+  essai::Relacher(*T().viewport(), Point(1, 3));
+  EXPECT_TRUE(p->isExpanded());
+  EXPECT_EQ(relachements, 1);
+  essai::Souris(*T().viewport(), QEvent::MouseMove, Point(1, 3), Qt::NoButton);
+  EXPECT_EQ(T().IndexEtat(p), kDeploiementArbreOuvertGonfle);
+  essai::Souris(*T().viewport(), QEvent::MouseMove, Point(1, 60), Qt::NoButton);
+  EXPECT_EQ(T().IndexEtat(p), kDeploiementArbreOuvert);
+  // A double-click on the label collapses it, one on a check box is ignored.
+  essai::Souris(*T().viewport(), QEvent::MouseButtonDblClick, Point(1, 40));
+  EXPECT_FALSE(p->isExpanded());
+  essai::Souris(*T().viewport(), QEvent::MouseButtonDblClick, Point(1, 40));
+  EXPECT_TRUE(p->isExpanded());
+  EXPECT_FALSE(arbre->EstCoche(2));
+  // The hint over a node's text.
+  TKvSkinDataNoeud* enfant = arbre->DataNoeud(2);
+  enfant->AvecHint = true;
+  enfant->TexteHint = "Aide du noeud";
+  essai::Souris(*T().viewport(), QEvent::MouseMove, T().RectangleTexte(N(2)).center(), Qt::NoButton);
+  EXPECT_EQ(T().toolTip(), QStringLiteral("Aide du noeud"));
+  essai::Souris(*T().viewport(), QEvent::MouseMove, {T().viewport()->width() - 2, 1}, Qt::NoButton);
+  EXPECT_TRUE(T().toolTip().isEmpty());
+  // Enabled goes to the inner tree; the loss of focus clears the selection.
+  arbre->SetEnabled(false);
+  EXPECT_FALSE(T().isEnabled());
+  arbre->SetEnabled(true);
+  arbre->SelectionnerNoeud(N(2));
+  QFocusEvent perte(QEvent::FocusOut, Qt::OtherFocusReason);
+  QApplication::sendEvent(&T(), &perte);
+  EXPECT_EQ(T().currentItem(), nullptr);
 }
 
 class TreeOrdonne : public TreeControl {
