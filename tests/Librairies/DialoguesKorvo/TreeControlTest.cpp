@@ -355,6 +355,13 @@ TEST_F(TreeOrdonne, GlisserDeposerEtRefus) {
   essai::Relacher(*T().viewport(), Haut(11));
   EXPECT_FALSE(Glisser(11, Haut(1)));
   essai::Relacher(*T().viewport(), Haut(1));
+  // A sibling in another order table.
+  TOrdresNodeTreeControl troisieme(1);
+  troisieme.SetElement(0, 300);
+  arbre->AjouterNoeud(N(1), cCaseCocher, true, "Autre table", 13, &troisieme, 300);
+  EXPECT_FALSE(Glisser(11, Haut(13)));
+  essai::Relacher(*T().viewport(), Haut(13));
+  EXPECT_EQ(autres.Items(), (std::vector<int32_t>{200, 201}));
   EXPECT_EQ(Racines(), (std::vector<int32_t>{1, 2, 3}));
   // Node 3 dragged onto the nephew 12 lands next to its parent 1 (after it: the lower half of 12's row).
   EXPECT_TRUE(Glisser(3, Bas(12)));
