@@ -26,20 +26,6 @@ constexpr int kHauteurLigne = 16;
 constexpr int kEcartTexte = 3;
 constexpr int kLargeurBarre = 16;
 
-QColor VersCouleur(TColor ACouleur) { return QColor(ACouleur & 0xFF, (ACouleur >> 8) & 0xFF, (ACouleur >> 16) & 0xFF); }
-
-// A bitmap of the resources with its magenta made transparent.
-QImage Transparente(QImage AImage) {
-  if (AImage.isNull()) return AImage;
-  QImage image = AImage.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if ((ligne[x] & 0xFFFFFF) == 0xFF00FF) ligne[x] = 0;
-  }
-  return image;
-}
-
 QImage ChargerRecolore(const char* ANom, const TKvbsSkinData* ASkinData) {
   QImage image = ChargerGraphicRessource(TClasseGraphique::Bitmap, ANom);
   if (ASkinData != nullptr && !image.isNull())
@@ -245,7 +231,7 @@ void TKvSkinTreeControlFixe::drawRow(QPainter* APainter, const QStyleOptionViewI
   APainter->setFont(police);
   const QRect texte(x, ligne.top(), QFontMetrics(police).horizontalAdvance(item->text(0)) + 2, ligne.height());
   if (item->isSelected()) APainter->fillRect(texte, palette().color(QPalette::Highlight).lighter(170));
-  APainter->setPen(VersCouleur(data->FValide ? data->FFontColorValide : data->FFontColorNonValide));
+  APainter->setPen(TKvbsSkinData::VersQColor(data->FValide ? data->FFontColorValide : data->FFontColorNonValide));
   APainter->drawText(texte.adjusted(1, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, item->text(0));
 }
 
@@ -270,7 +256,7 @@ void TKvSkinTreeControlFixe::paintEvent(QPaintEvent* AEvent) {
   QTreeWidget::paintEvent(AEvent);
   if (FMarque != nullptr) {
     QPainter p(viewport());
-    p.fillRect(BandeInsertion(), VersCouleur(CouleurTraitInsertion));
+    p.fillRect(BandeInsertion(), TKvbsSkinData::VersQColor(CouleurTraitInsertion));
   }
 }
 
@@ -670,9 +656,10 @@ void TKvSkinTreeControl::ConstruireImages(const TKvbsSkinData* ASkinData) {
   FImagesEtat.clear();
   FImagesEtat.emplace_back();
   for (int i = 1; i < kNombreImagesEtat; ++i)
-    FImagesEtat.push_back(Transparente(ChargerRecolore(kNomsImagesEtat[i], ASkinData)));
+    FImagesEtat.push_back(ImageAvecTransparence(ChargerRecolore(kNomsImagesEtat[i], ASkinData)));
   FImagesNoeud.clear();
-  for (const char* nom : kNomsImagesNoeud) FImagesNoeud.push_back(Transparente(ChargerRecolore(nom, ASkinData)));
+  for (const char* nom : kNomsImagesNoeud)
+    FImagesNoeud.push_back(ImageAvecTransparence(ChargerRecolore(nom, ASkinData)));
 }
 
 void TKvSkinTreeControl::SurSkinData(TKvbsSkinData* ASkinData) {
