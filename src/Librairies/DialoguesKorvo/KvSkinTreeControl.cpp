@@ -443,6 +443,16 @@ void TKvSkinTreeControlFixe::resizeEvent(QResizeEvent* AEvent) {
   MAJBarres();
 }
 
+void TKvSkinTreeControlFixe::showEvent(QShowEvent* AEvent) {
+  QTreeWidget::showEvent(AEvent);
+  MAJBarres();
+}
+
+void TKvSkinTreeControlFixe::hideEvent(QHideEvent* AEvent) {
+  QTreeWidget::hideEvent(AEvent);
+  MAJBarres();
+}
+
 void TKvSkinTreeControlFixe::scrollContentsBy(int ADx, int ADy) {
   QTreeWidget::scrollContentsBy(ADx, ADy);
   MAJBarres();
@@ -557,7 +567,7 @@ void TKvSkinTreeControlFixe::MAJBarres() {
     const bool necessaire = natif->maximum() > 0;
     const bool avant = FVScroll->isVisibleTo(FControle);
     if (FControle->AvecGlisserDeplacer()) {
-      FVScroll->setVisible(true);
+      FVScroll->setVisible(isVisibleTo(FControle));
       FVScroll->setEnabled(necessaire);
     } else {
       FVScroll->setVisible(necessaire && isVisibleTo(FControle));

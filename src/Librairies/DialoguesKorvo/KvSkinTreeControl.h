@@ -91,6 +91,9 @@ class TKvSkinTreeControlFixe : public QTreeWidget, public IArbreNoeuds {
   void keyReleaseEvent(QKeyEvent* AEvent) override;
   void focusOutEvent(QFocusEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
+  // The bars follow the tree's visibility.
+  void showEvent(QShowEvent* AEvent) override;
+  void hideEvent(QHideEvent* AEvent) override;
   void scrollContentsBy(int ADx, int ADy) override;
   bool viewportEvent(QEvent* AEvent) override;
 

@@ -87,6 +87,28 @@ TEST_F(DialogueFichiers, DossierInitialSelonLeNom) {
   EXPECT_EQ(nom, (dossier / "b" / "base.kvb").string());
 }
 
+TEST_F(DialogueFichiers, PlusieursFichiersSeulementAvecLOption) {
+  std::ofstream(dossier / "b" / "autre.kvb") << "y";
+  std::vector<std::string> fichiers = {"ancien"};
+  for (const bool plusieurs : {false, true}) {
+    QFileDialog::FileMode mode{};
+    Pendant([&](QFileDialog& d) {
+      mode = d.fileMode();
+      d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"base.kvb\" \"autre.kvb\""));
+      static_cast<QDialog&>(d).accept();
+      if (d.isVisible()) d.reject();
+    });
+    const bool choisi = D::ChoisirFichiers(fichiers, "", "", (dossier / "b").string(), "", "",
+                                           ofFileMustExist | (plusieurs ? ofAllowMultiSelect : 0), nullptr);
+    EXPECT_EQ(mode, plusieurs ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (plusieurs) {
+      EXPECT_TRUE(choisi);
+      EXPECT_EQ(fichiers, (std::vector<std::string>{(dossier / "b" / "base.kvb").string(),
+                                                    (dossier / "b" / "autre.kvb").string()}));
+    }
+  }
+}
+
 TEST_F(DialogueFichiers, SauvegardeEtExtensionSansPoint) {
   std::string nom = "export";
   QString suffixe;

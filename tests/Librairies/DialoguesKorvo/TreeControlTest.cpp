@@ -397,6 +397,11 @@ TEST_F(TreeOrdonne, BoutonsMonterDescendre) {
   EXPECT_FALSE(arbre->BoutonMonter()->isEnabled());
   EXPECT_FALSE(arbre->BoutonDescendre()->isEnabled());
   EXPECT_TRUE(arbre->VScroll()->isVisible());
+  // The bar follows the tree's visibility.
+  T().hide();
+  EXPECT_FALSE(arbre->VScroll()->isVisible());
+  T().show();
+  EXPECT_TRUE(arbre->VScroll()->isVisible());
 }
 
 TEST_F(TreeOrdonne, DonneesGardeesApresViderArbre) {
