@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "ApplicationQtEssai.h"
@@ -32,15 +33,21 @@ namespace {
 namespace fs = std::filesystem;
 using D = TKvDialogueFichiers;
 
-// Runs AAction on the file dialog once it is open (then the action closes it).
+// Runs AAction on the file dialog once it is open (then the action closes it); gives up after 5 s so that it never
+// reaches a later test's dialog.
 void Pendant(std::function<void(QFileDialog&)> AAction) {
   auto* minuterie = new QTimer;
   minuterie->setInterval(10);
-  QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, AAction] {
+  auto essais = std::make_shared<int>(0);
+  QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, AAction, essais] {
     auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialogue == nullptr || !dialogue->isVisible()) return;
+    if ((dialogue == nullptr || !dialogue->isVisible()) && ++*essais < 500) return;
     minuterie->stop();
     minuterie->deleteLater();
+    if (dialogue == nullptr || !dialogue->isVisible()) {
+      ADD_FAILURE() << "no file dialog opened";
+      return;
+    }
     AAction(*dialogue);
   });
   minuterie->start();
