@@ -34,6 +34,7 @@ TKvMerePatience::~TKvMerePatience() {
   // Dropped while shown: hidden first, so that the windows it disabled are enabled again.
   if (isVisible()) hide();
   FDesactivees.Reactiver();
+  LacherHorloge();
   if (FLogo) FLogo->clear();
 }
 
@@ -130,10 +131,10 @@ void TKvMerePatience::SetTexteInfoProgression(const std::string& ATexte) {
 
 void TKvMerePatience::Progresser(uint32_t APas) {
   Rafraichir(FValeurs.Progresser(APas));
-  if (FJaugeInfinie != nullptr) FJaugeInfinie->PeindreSiOccupe();
+  if (FJaugeInfinie != nullptr && FJaugeInfinie->Anime()) FJaugeInfinie->PeindreSiOccupe();
 }
 
-void TKvMerePatience::Rafraichir(TypeRafraichissementProgression AQuand) {
+void TKvMerePatience::RafraichirAutorise(TypeRafraichissementProgression AQuand) {
   switch (AQuand) {
     case TypeRafraichissementProgression::Aucun:
       return;
@@ -141,7 +142,6 @@ void TKvMerePatience::Rafraichir(TypeRafraichissementProgression AQuand) {
       RafraichirMaintenant();
       return;
     case TypeRafraichissementProgression::Limite:
-      if (!FLimiteur.Autoriser(TickProgression())) return;
       RafraichirMaintenant();
       if (FValeurs.Options & OP_Interruptible) QCoreApplication::processEvents();
       return;
@@ -171,11 +171,20 @@ void TKvMerePatience::Masquer() { hide(); }
 void TKvMerePatience::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
   FDesactivees.Desactiver(this);
+  // The steps of the operation shown read the shared tick, not the clock.
+  if (!FHorlogeRetenue) RetenirHorlogeProgression();
+  FHorlogeRetenue = true;
 }
 
 void TKvMerePatience::hideEvent(QHideEvent* AEvent) {
   QWidget::hideEvent(AEvent);
   FDesactivees.Reactiver();
+  LacherHorloge();
+}
+
+void TKvMerePatience::LacherHorloge() {
+  if (FHorlogeRetenue) RelacherHorlogeProgression();
+  FHorlogeRetenue = false;
 }
 
 void TKvMerePatience::closeEvent(QCloseEvent* AEvent) { AEvent->ignore(); }

@@ -99,8 +99,15 @@ class TKvMerePatience : public QWidget,
   TValeursProgression FValeurs;
 
  private:
-  void Rafraichir(TypeRafraichissementProgression AQuand);
+  // A throttled change refreshes only once the delay has passed: most steps of a long loop stop at the tick read,
+  // inlined into them.
+  void Rafraichir(TypeRafraichissementProgression AQuand) {
+    if (AQuand != TypeRafraichissementProgression::Limite || FLimiteur.Autoriser(TickProgression()))
+      RafraichirAutorise(AQuand);
+  }
+  void RafraichirAutorise(TypeRafraichissementProgression AQuand);
   void RafraichirMaintenant();
+  void LacherHorloge();
 
   QWidget* FClient = nullptr;
   QLabel* FTitre = nullptr;
@@ -115,6 +122,8 @@ class TKvMerePatience : public QWidget,
   TLimiteurRafraichissement FLimiteur;
   int FRafraichissements = 0;
   bool FEnDisposition = false;
+  // Holds the shared progress clock while shown.
+  bool FHorlogeRetenue = false;
 };
 
 }  // namespace korvo

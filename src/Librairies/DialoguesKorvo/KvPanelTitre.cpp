@@ -11,6 +11,7 @@
 #include "Librairies/DialoguesKorvo/KvConstantes.h"
 #include "Librairies/DialoguesKorvo/KvUtilitairesAffichage.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/DialoguesKorvo/RessourcesGraphiques.h"
 #include "Librairies/LibrairiesKorvo/I_MonsieurFiche.h"
 
 namespace korvo {
@@ -38,18 +39,6 @@ class TControleImageTitre : public QWidget {
  private:
   QImage FImage;
 };
-
-QImage AvecTransparence(const QImage& AImage, TColor ACouleur) {
-  QImage image = AImage.convertToFormat(QImage::Format_ARGB32);
-  if (AImage.hasAlphaChannel()) return image;
-  const QRgb cle = TKvbsSkinData::VersQColor(ACouleur).rgb() & 0xFFFFFF;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if ((ligne[x] & 0xFFFFFF) == cle) ligne[x] = 0;
-  }
-  return image;
-}
 
 }  // namespace
 
@@ -343,7 +332,7 @@ void TKvCustomPanelTitre::ReconstruireImage() {
   delete FControleImage;
   FControleImage = nullptr;
   if (!FImage.isNull()) {
-    FControleImage = new TControleImageTitre(this, AvecTransparence(FImage, FImageTransparentColor));
+    FControleImage = new TControleImageTitre(this, ImageAvecTransparence(FImage, FImageTransparentColor));
     FControleImage->resize(kTailleBouton, kTailleBouton);
     FControleImage->show();
   }

@@ -103,6 +103,18 @@ QImage ChargerGraphicRessource(TClasseGraphique AClasse, std::string_view ANom) 
   return image;
 }
 
+QImage ImageAvecTransparence(const QImage& AImage, TColor ACouleur) {
+  QImage image = AImage.convertToFormat(QImage::Format_ARGB32);
+  if (AImage.hasAlphaChannel()) return image;
+  const QRgb cle = static_cast<QRgb>(((ACouleur & 0xFF) << 16) | (ACouleur & 0xFF00) | ((ACouleur >> 16) & 0xFF));
+  for (int y = 0; y < image.height(); ++y) {
+    auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if ((ligne[x] & 0xFFFFFF) == cle) ligne[x] = 0;
+  }
+  return image;
+}
+
 TTraitementImageEcriture::TTraitementImageEcriture(TClasseGraphique AClassGraphic, std::string ANomRessource,
                                                    std::string ATexte, std::string AFontName, unsigned AFontSize,
                                                    TColor AFontColor, TFontStyles AFontStyle)

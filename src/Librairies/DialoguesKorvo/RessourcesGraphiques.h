@@ -31,6 +31,9 @@ void SetModeDaltonien(bool AActif);
 // The picture (bitmaps as 32-bit RGB, PNG images with their alpha channel); a 2 x 2 picture when the resource is
 // missing or unreadable, never an exception. The caller owns the result.
 QImage ChargerGraphicRessource(TClasseGraphique AClasse, std::string_view ANom);
+// The picture in 32-bit ARGB with the pixels of the colour key transparent (a picture with an alpha channel keeps
+// it).
+QImage ImageAvecTransparence(const QImage& AImage, TColor ACouleur = 0xFF00FF);
 
 // An image-processing step: a new picture owned by the caller.
 class TTraitementImage {

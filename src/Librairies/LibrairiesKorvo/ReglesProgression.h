@@ -3,6 +3,7 @@
 // 32-bit millisecond tick. Main thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,8 +43,28 @@ class TLimiteurRafraichissement {
   uint32_t FDernier = 0;
 };
 
-// The millisecond tick of the throttles: the coarse monotonic clock, truncated to 32 bits.
-uint32_t TickProgression();
+// The millisecond tick of the throttles: the coarse monotonic clock, truncated to 32 bits. While the shared clock
+// is held, the value it keeps (one relaxed load instead of a clock read at every step of a long loop).
+inline uint32_t TickProgression();
+// The shared clock: a helper thread refreshing the tick every few milliseconds (far below the 250 ms throttle), run
+// while a windowed progress is shown. Counted: the first hold starts it, the last release stops it. Main thread.
+void RetenirHorlogeProgression();
+void RelacherHorlogeProgression();
+bool HorlogeProgressionRetenue();
+
+namespace detail {
+// The shared clock's state, read by the inline tick (written by ReglesProgression.cpp only).
+extern constinit std::atomic<bool> gHorlogeProgressionActive;
+extern constinit std::atomic<uint32_t> gTickProgressionPartage;
+// The clock, or the tests' replacement.
+uint32_t TickProgressionSansHorloge();
+}  // namespace detail
+
+inline uint32_t TickProgression() {
+  if (detail::gHorlogeProgressionActive.load(std::memory_order_relaxed))
+    return detail::gTickProgressionPartage.load(std::memory_order_relaxed);
+  return detail::TickProgressionSansHorloge();
+}
 // Replaces the tick (tests); an empty function puts the coarse clock back. Answers the previous one.
 std::function<uint32_t()> DefinirTickProgression(std::function<uint32_t()> ATick);
 

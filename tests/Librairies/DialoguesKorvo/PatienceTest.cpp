@@ -200,6 +200,22 @@ TEST_F(Patience, FenetresDesactiveesPuisReactivees) {
   EXPECT_FALSE(dejaInactive.isEnabled());
 }
 
+TEST_F(Patience, HorlogePartageeRetenueTantQueMontree) {
+  const TRef<IProgression> a = Fenetre(OP_Pourcentage);
+  EXPECT_FALSE(HorlogeProgressionRetenue());
+  a->Afficher();
+  a->Afficher();
+  EXPECT_TRUE(HorlogeProgressionRetenue());
+  {
+    const TRef<IProgression> b = Fenetre(0);
+    b->Afficher();
+    a->Masquer();
+    EXPECT_TRUE(HorlogeProgressionRetenue());
+    // b goes while shown: its hold goes with it.
+  }
+  EXPECT_FALSE(HorlogeProgressionRetenue());
+}
+
 TEST_F(Patience, FairePatienterMasqueEtLibereSurErreur) {
   InstallerPatienceFenetree({});
   QWidget autre;

@@ -2,7 +2,9 @@
 // journal lines, the instantiator hook, TPatience and FairePatienter on every path.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/FairePatienter.h"
@@ -76,6 +78,24 @@ TEST(ReglesProgression, LimiteurEt250ms) {
   const auto precedente = DefinirTickProgression([] { return 1234u; });
   EXPECT_EQ(TickProgression(), 1234u);
   DefinirTickProgression(precedente);
+}
+
+TEST(ReglesProgression, HorlogePartageeSuitLaMontreEtSArreteAuDernierDetenteur) {
+  RetenirHorlogeProgression();
+  RetenirHorlogeProgression();
+  const uint32_t debut = TickProgression();
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  // Kept by the helper thread: it moved on, within its few milliseconds of lag.
+  EXPECT_GE(static_cast<uint32_t>(TickProgression() - debut), 40u);
+  RelacherHorlogeProgression();
+  EXPECT_TRUE(HorlogeProgressionRetenue());
+  RelacherHorlogeProgression();
+  EXPECT_FALSE(HorlogeProgressionRetenue());
+  // An extra release is harmless, and the clock is read directly again.
+  RelacherHorlogeProgression();
+  const uint32_t direct = TickProgression();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_GE(static_cast<uint32_t>(TickProgression() - direct), 10u);
 }
 
 TEST(ProgressionSansAffichage, JamaisInterrompueEtJournal) {
