@@ -611,10 +611,7 @@ TJeuxCouleurs TKvSkinListe::JeuCourant() const {
   return s ? s->SkinJeuxCouleurs() : JeuCouleursOlive();
 }
 
-TColor TKvSkinListe::GetCouleurLegere() const {
-  const TKvbsSkinData* s = FSkinnable.GetKvSkinData();
-  return s ? s->SkinJeuxCouleurs().CouleurLegere : clGrisFonce;
-}
+TColor TKvSkinListe::GetCouleurLegere() const { return CouleurLegereSkin(FSkinnable.GetKvSkinData()); }
 
 TColor TKvSkinListe::GetCouleurLight() const {
   const TKvbsSkinData* s = FSkinnable.GetKvSkinData();
@@ -622,14 +619,12 @@ TColor TKvSkinListe::GetCouleurLight() const {
 }
 
 TKvSkinListe* TKvSkinListe::GetSkinListeDeGrille(const TVeskCustomAbstractList* AGrille) {
-  if (!AGrille || !AGrille->AvecSkin()) return nullptr;
-  auto* liste = dynamic_cast<TKvSkinListe*>(AGrille->parent());
+  auto* liste = dynamic_cast<TKvSkinListe*>(GetListeDeGrille(AGrille));
   return liste && liste->Grille() == AGrille ? liste : nullptr;
 }
 
 TColor TKvSkinListe::GetCouleurLegereListe(const TVeskCustomAbstractList* AGrille) {
-  const TKvSkinListe* l = GetSkinListeDeGrille(AGrille);
-  return l ? l->GetCouleurLegere() : 0x00FFFFFF;
+  return ::korvo::GetCouleurLegereListe(AGrille);
 }
 
 TColor TKvSkinListe::GetCouleurLightListe(const TVeskCustomAbstractList* AGrille) {

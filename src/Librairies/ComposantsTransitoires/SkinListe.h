@@ -17,6 +17,7 @@
 #include "Librairies/ComposantsTransitoires/AscenseursListe.h"
 #include "Librairies/ComposantsTransitoires/CurseursTri.h"
 #include "Librairies/ComposantsTransitoires/I_GestionExportCSVMultiListes.h"
+#include "Librairies/ComposantsTransitoires/ListeDeGrille.h"
 #include "Librairies/ComposantsTransitoires/RestaurationVisibilite.h"
 #include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Librairies/DialoguesKorvo/KvGraphicType.h"
@@ -51,7 +52,7 @@ using TDragDropListe = std::function<void(TKvSkinListe* Sender, QObject* ASource
 void SetFournisseurTexteImageListes(IFournisseurTexteRemplacementImage* AFournisseur);
 IFournisseurTexteRemplacementImage* GetFournisseurTexteImageListes();
 
-class TKvSkinListe : public TKvPanelArrondi, public ISkinnable {
+class TKvSkinListe : public TKvPanelArrondi, public ISkinnable, public IListeDeGrille {
  public:
   // The grid is AFabriqueGrille's when given (a descendant's own grid class: C++ does not dispatch a virtual call
   // from a constructor), else CreerGrille's.
@@ -304,7 +305,8 @@ class TKvSkinListe : public TKvPanelArrondi, public ISkinnable {
   int32_t PositionNonDefilee(int32_t AX) const;
 
   // ---- Colours ----
-  TColor GetCouleurLegere() const;
+  // IListeDeGrille: the skin's light colours, grey without skin data.
+  TColor GetCouleurLegere() const override;
   TColor GetCouleurLight() const;
   // The list of a grid: its owner when the grid is skinned and owned by a list.
   static TKvSkinListe* GetSkinListeDeGrille(const TVeskCustomAbstractList* AGrille);

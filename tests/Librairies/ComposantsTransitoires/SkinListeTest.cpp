@@ -14,6 +14,7 @@
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
+#include "Librairies/ComposantsTransitoires/InfosColonnes.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvConstantes.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
@@ -315,6 +316,20 @@ TEST_F(SkinListe, CouleursDeNiveaux) {
   EXPECT_EQ(lu, souris);
   EXPECT_EQ(TKvSkinListe::GetCouleurLegereListe(g), jeu.CouleurLegere);
   EXPECT_EQ(TKvSkinListe::GetCouleurLightListe(g), jeu.CouleurLight);
+}
+
+TEST_F(SkinListe, ColonneSkinneeDansLaListe) {
+  TKvSkinListe l;
+  auto* colonne = new TKvInfoColonneSkinnee("A", 60, "");
+  l.AjouterColonne(colonne);
+  // The list answers its grid's columns: grey without skin data, then the skin's light colour.
+  EXPECT_EQ(GetListeDeGrille(l.Grille()), static_cast<IListeDeGrille*>(&l));
+  EXPECT_EQ(colonne->CouleurNonEditable(), 0x00808080);
+  TKvbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleurs(9));
+  l.SetKvSkinData(&skin);
+  EXPECT_EQ(colonne->CouleurNonEditable(), JeuCouleurs(9).CouleurLegere);
+  EXPECT_EQ(TKvSkinListe::GetSkinListeDeGrille(l.Grille()), &l);
 }
 
 TEST_F(SkinListe, CouleursDuSkin) {
