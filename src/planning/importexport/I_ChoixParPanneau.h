@@ -16,9 +16,9 @@ class IChoixParPanneau : public virtual IInterface {
  public:
   // The button the user answered with; the answers are updated when AAvecReponses and the answer accepts.
   virtual int32_t DemanderChoixParPanneau(const std::string& AMessage, const std::string& ATexte1,
-                                          const std::string& ATexte2, bool AStyleInformation,
-                                          const std::string& ATitre, bool& AReponse2, bool& AReponse1,
-                                          bool ABoutonsRadio, bool AAvecReponses, bool AAvecPanneau) = 0;
+                                          const std::string& ATexte2, bool AStyleInformation, const std::string& ATitre,
+                                          bool& AReponse2, bool& AReponse1, bool ABoutonsRadio, bool AAvecReponses,
+                                          bool AAvecPanneau) = 0;
 
  protected:
   ~IChoixParPanneau() = default;

@@ -211,7 +211,8 @@ bool CalculerGroupesEtCompositions(TBaseXiZK& ABase, TListeGroupesEtCompositions
     for (uint32_t n : tous)
       if (CoursAScinder(ABase, n)) aScinder.push_back(n);
     for (uint32_t n : aScinder)
-      for (uint32_t piece : ScinderCoursParSemaine(ABase, n, DomaineAnneeComplete)) CoursExportesTaviron().insert(piece);
+      for (uint32_t piece : ScinderCoursParSemaine(ABase, n, DomaineAnneeComplete))
+        CoursExportesTaviron().insert(piece);
     int32_t compteur = 1;
     const TEnsembleNumeros exportes = CoursExportesTaviron();
     for (uint32_t n : exportes) TraiterCompositionCours(ABase, n, compteur, AListe, ACrees);

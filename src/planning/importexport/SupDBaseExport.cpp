@@ -1,5 +1,11 @@
 #include "planning/importexport/SupDBaseExport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -13,7 +19,7 @@
 #include "planning/importexport/SupDBaseTaviron.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
-#include "platform/RemplacementFichier.h"
+#include "platform/SystemeFichiers.h"
 #include "tables/I_TransactionBase.h"
 
 namespace korvo {
@@ -55,10 +61,43 @@ std::string LireFichier(const fs::path& AChemin) {
   return octets;
 }
 
+[[noreturn]] void EchecEcriture(const fs::path& AChemin, int AErreur) {
+  throw EEcritureTaviron(Format(SupDBaseExport_RS_EcritureImpossible, {AChemin.string(), std::strerror(AErreur)}));
+}
+
+// The file replaced whole: the bytes written to a hidden file beside it and synced, renamed over it, the folder
+// synced; on failure the hidden file is removed and the previous file stays. Through the file seam, so that the
+// fault tests reach every call.
 void Remplacer(const fs::path& AChemin, std::string_view AOctets) {
-  std::string erreur;
-  if (!plateforme::RemplacerFichierAtomique(AChemin, AOctets, &erreur, 0644, 0755))
-    throw EEcritureTaviron(Format(SupDBaseExport_RS_EcritureImpossible, {AChemin.string(), erreur}));
+  plateforme::ISystemeFichiers& systeme = plateforme::SystemeFichiers();
+  const fs::path temporaire =
+      AChemin.parent_path() / ("." + AChemin.filename().string() + ".tmp" + std::to_string(::getpid()));
+  const int fd = systeme.Ouvrir(temporaire.string(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) EchecEcriture(AChemin, errno);
+  auto abandonner = [&](int AErreur) {
+    ::close(fd);
+    ::unlink(temporaire.c_str());
+    EchecEcriture(AChemin, AErreur);
+  };
+  if (::fchmod(fd, 0644) != 0) abandonner(errno);
+  size_t ecrits = 0;
+  while (ecrits < AOctets.size()) {
+    const ssize_t n = systeme.Ecrire(fd, AOctets.data() + ecrits, AOctets.size() - ecrits, static_cast<off_t>(ecrits));
+    if (n <= 0) abandonner(n < 0 ? errno : EIO);
+    ecrits += static_cast<size_t>(n);
+  }
+  if (systeme.Forcer(fd, true) != 0) abandonner(errno);
+  if (::close(fd) != 0) {
+    const int e = errno;
+    ::unlink(temporaire.c_str());
+    EchecEcriture(AChemin, e);
+  }
+  if (systeme.Renommer(temporaire.string(), AChemin.string()) != 0) {
+    const int e = errno;
+    ::unlink(temporaire.c_str());
+    EchecEcriture(AChemin, e);
+  }
+  if (systeme.ForcerDossier(AChemin.parent_path().string()) != 0) EchecEcriture(AChemin, errno);
 }
 
 std::string Octets(IFluxImportExport& AFlux) {
@@ -159,7 +198,8 @@ bool ExporterVersTavironDansRepertoire(TBaseXiZK& ABase, const fs::path& ADossie
   }
   bool conserver = true, supprimer = false;
   if (AMode == MGT_Demander && !crees.empty())
-    DemanderChoixParPanneau(LireChaine(SupDBaseExport_RS_QuestionGroupes), LireChaine(SupDBaseExport_RS_ConserverGroupes),
+    DemanderChoixParPanneau(LireChaine(SupDBaseExport_RS_QuestionGroupes),
+                            LireChaine(SupDBaseExport_RS_ConserverGroupes),
                             LireChaine(SupDBaseExport_RS_SupprimerGroupes), true,
                             LireChaine(SupDBaseExport_RS_TitreGroupes), supprimer, conserver, true, true, true);
   AConserver = AMode == MGT_Supprimer ? false : AMode == MGT_Conserver ? true : conserver;

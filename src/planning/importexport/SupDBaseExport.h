@@ -47,9 +47,9 @@ void FixerPeriodeExportTaviron(const TBaseXiZK& ABase, TDateTime ADebut, TDateTi
                                bool AEstDossier);
 
 // Writes each file of the collection into the folder, in order. An existing table is first copied to its ".bak"
-// (the previous backup replaced), then replaced; each file is written beside its target and renamed over it (mode
-// 0644), so that a failure leaves the previous table and its backup whole. Raises EEcritureTaviron on a refused
-// folder or a failed write; the tables before it stay written.
+// (the previous backup replaced), then replaced; each file is written beside its target, synced and renamed over it
+// (mode 0644) through the file seam, so that a failure leaves the previous table and its backup whole. Raises
+// EEcritureTaviron on a refused folder or a failed write; the tables before it stay written.
 void EcrireFluxDansRepertoire(ICollectionFluxImportExport& ACollection, const std::filesystem::path& ADossier);
 // Builds the tables and writes them; false when the tables could not be built (nothing written) or a write failed.
 // An exception while building passes on.
@@ -61,8 +61,8 @@ bool ExporterVersTavironDansRepertoire(TBaseXiZK& ABase, const std::filesystem::
                                        const TypeDomaine& ASemaines, TypeModeGroupesTaviron AMode, TDateTime ADebut,
                                        TDateTime AFin, TListeGroupesEtCompositions& AListe, bool& AConserver);
 // The folder run over all weeks up to the planning's last date.
-bool LancerExportTavironRepertoire(TBaseXiZK& ABase, const std::filesystem::path& ADossier, TypeModeGroupesTaviron AMode,
-                                   TListeGroupesEtCompositions& AListe, TDateTime ADebut);
+bool LancerExportTavironRepertoire(TBaseXiZK& ABase, const std::filesystem::path& ADossier,
+                                   TypeModeGroupesTaviron AMode, TListeGroupesEtCompositions& AListe, TDateTime ADebut);
 // The collection run (all weeks, up to the last date); the collection is nil, and the message shown, when the tables
 // could not be built.
 void PreparerExportTavironHeberge(TBaseXiZK& ABase, TListeGroupesEtCompositions& AListe,

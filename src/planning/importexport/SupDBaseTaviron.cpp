@@ -84,12 +84,17 @@ int32_t CalculerDebutJournee(const TBaseXiZK& ABase) {
 
 std::string LibelleGenreRessource(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case Professeur: return "Professeur";
-    case Groupe: return "Groupe";
-    case Classe: return "Classe";
+    case Professeur:
+      return "Professeur";
+    case Groupe:
+      return "Groupe";
+    case Classe:
+      return "Classe";
     case TD:
-    case Option: return "PartieDivision";
-    case Salle: return "Salle";
+    case Option:
+      return "PartieDivision";
+    case Salle:
+      return "Salle";
   }
   return "???";
 }
@@ -416,12 +421,18 @@ TRef<IFluxImportExport> TableRelationRessource(TContexte& X) {
 
 const char* TexteEtat(TypeEtatCours AEtat) {
   switch (AEtat) {
-    case EnEchec: return "Echec";
-    case Impose: return "Impose";
-    case TjsPose: return "TjsPose";
-    case Pose: return "Pose";
-    case APoser: return "APoser";
-    case NonPlacable: return "NonPlacable";
+    case EnEchec:
+      return "Echec";
+    case Impose:
+      return "Impose";
+    case TjsPose:
+      return "TjsPose";
+    case Pose:
+      return "Pose";
+    case APoser:
+      return "APoser";
+    case NonPlacable:
+      return "NonPlacable";
   }
   return "";
 }
@@ -464,7 +475,8 @@ TRef<IFluxImportExport> TableCours(TContexte& X, const std::vector<uint32_t>& AC
       Ecrire(coens, X.B.XiRelationCours->ChercherParNumeroCoursEtGenre(n, Professeur).size() > 1 ? 1 : 0);
       Ecrire(courspere, c->Ident);
       Ecrire(traitaf, static_cast<int32_t>(c->StatusExportationTaviron));
-      for (int32_t s = 1; s <= 52; ++s) Ecrire(semaines[static_cast<size_t>(s - 1)], c->DomaineCours.Contient(s) ? 1 : 0);
+      for (int32_t s = 1; s <= 52; ++s)
+        Ecrire(semaines[static_cast<size_t>(s - 1)], c->DomaineCours.Contient(s) ? 1 : 0);
     });
   }
   return t.Terminer();
@@ -517,11 +529,13 @@ TRef<IFluxImportExport> TableConstante(TContexte& X) {
   TTableTaviron t("VESK_CONSTANTE.dbf");
   auto premdate = t.D("PREMDATE"), derdate = t.D("DERDATE");
   std::vector<TRef<IChampExportNum>> jours;
-  for (const char* j : {"LUNDI", "MARDI", "MERCREDI", "JEUDI", "VENDREDI", "SAMEDI", "DIMANCHE"}) jours.push_back(t.N(j, 1));
+  for (const char* j : {"LUNDI", "MARDI", "MERCREDI", "JEUDI", "VENDREDI", "SAMEDI", "DIMANCHE"})
+    jours.push_back(t.N(j, 1));
   auto debpension = t.N("DEBPENSION", 2), finpension = t.N("FINPENSION", 2), placeparj = t.N("PLACEPARJ", 6),
        placeparh = t.N("PLACEPARH", 6), debmn = t.N("DEBMNPENSI", 5), finmn = t.N("FINMNPENSI", 5);
   auto verprod = t.C("VERPROD", 255);
-  auto ververs = t.N("VERVERS", 4), versous = t.N("VERSOUS", 4), verreal = t.N("VERREAL", 4), verssre = t.N("VERSSRE", 4);
+  auto ververs = t.N("VERVERS", 4), versous = t.N("VERSOUS", 4), verreal = t.N("VERREAL", 4),
+       verssre = t.N("VERSSRE", 4);
   auto impdate = t.D("IMPDATE");
   const TParametresTemps& temps = *X.B.ParametresTemps;
   TypeVersion version;

@@ -35,8 +35,8 @@ void CompterParSemaine(TBaseXiZK& ABase, TypeListeGenreRessource AMasque, uint32
   const TRequetesCours& requetes = *RequetesZK(ABase)->Cours;
   for (int32_t semaine = 1; semaine <= 55; ++semaine) {
     if (!semaines.Contient(semaine)) continue;
-    const auto n =
-        static_cast<uint32_t>(requetes.RessourcesDeCoursSurDomaine(cours, TypeDomaine::Semaine(semaine), AMasque).size());
+    const auto n = static_cast<uint32_t>(
+        requetes.RessourcesDeCoursSurDomaine(cours, TypeDomaine::Semaine(semaine), AMasque).size());
     AMax = std::max(AMax, n);
     AMin = std::min(AMin, n);
   }

@@ -13,15 +13,15 @@ namespace korvo {
 class TBaseXiZK;
 
 // Bits of the status code.
-inline constexpr uint16_t SEC_NonPlaceNotation = 16;         // not placed, exported for grading
-inline constexpr uint16_t SEC_NonPlace = 32;                 // not placed, any other status
-inline constexpr uint16_t SEC_SansPartie = 64;               // placed, for grading, no week has a class or part
-inline constexpr uint16_t SEC_PartieIncomplete = 128;        // placed, for grading, some week has none
-inline constexpr uint16_t SEC_SansProfesseur = 256;          // placed, no week has a teacher
-inline constexpr uint16_t SEC_ProfesseurIncomplet = 512;     // placed, some week has none
-inline constexpr uint16_t SEC_Place = 1024;                  // placed, not a parent course
-inline constexpr uint16_t SEC_CoursPere = 4096;              // parent course
-inline constexpr uint16_t SEC_SansAnomalie = 16384;          // none of the bits 1..512
+inline constexpr uint16_t SEC_NonPlaceNotation = 16;      // not placed, exported for grading
+inline constexpr uint16_t SEC_NonPlace = 32;              // not placed, any other status
+inline constexpr uint16_t SEC_SansPartie = 64;            // placed, for grading, no week has a class or part
+inline constexpr uint16_t SEC_PartieIncomplete = 128;     // placed, for grading, some week has none
+inline constexpr uint16_t SEC_SansProfesseur = 256;       // placed, no week has a teacher
+inline constexpr uint16_t SEC_ProfesseurIncomplet = 512;  // placed, some week has none
+inline constexpr uint16_t SEC_Place = 1024;               // placed, not a parent course
+inline constexpr uint16_t SEC_CoursPere = 4096;           // parent course
+inline constexpr uint16_t SEC_SansAnomalie = 16384;       // none of the bits 1..512
 
 // Whether the course is on the grid (Impose, TjsPose or Pose).
 bool CoursEstPlace(const TypeCours& ACours);
