@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "InjecteursFichiers.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "MessagesSimplesEssai.h"
 #include "PlanningImportExportEssai.h"
+#include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/importexport/I_ChoixParPanneau.h"
 #include "planning/importexport/SupDBaseTaviron.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/RoutinesServicesRessource.h"
 
@@ -196,6 +199,73 @@ TEST_F(ExportTavironRun, CollectionPourLHebergement) {
   EXPECT_TRUE(CoursExportesTaviron().empty());
   EXPECT_EQ(PeriodeExportTaviron().Debut, DatePart(Xi->ParametresTemps->GetPremiereDate()));
   EXPECT_EQ(PeriodeExportTaviron().Fin, DatePart(Xi->ParametresTemps->DerniereDate()));
+}
+
+// A progress that fails when the run moves on to the tables, and tells whether it was hidden.
+class TProgressionEnPanne : public TProgressionSansAffichage {
+  KORVO_CLASSE(TProgressionEnPanne, TProgressionSansAffichage)
+ public:
+  explicit TProgressionEnPanne(bool* AMasquee) : FMasquee(AMasquee) {}
+  void SetTitre(const std::string& ATitre) override {
+    if (ATitre == "Export vers Taviron en cours...") throw Exception("panne de la fenêtre");
+    TProgressionSansAffichage::SetTitre(ATitre);
+  }
+  void Masquer() override {
+    *FMasquee = true;
+    TProgressionSansAffichage::Masquer();
+  }
+
+ private:
+  bool* FMasquee;
+};
+
+TEST_F(ExportTavironRun, NettoyageQuandUneEtapeLeve) {
+  const std::string avant = Contenu(dossier / "Lycee.zek");
+  const uint32_t ressources = Xi->XiRessource->Nombre(), cours = Xi->XiCours->Nombre();
+  bool masquee = false;
+  TRef<IInstanciateurProgression> precedent =
+      DefinirInstanciateurProgression(CreerRef<TInstanciateurProgressionFonction>(
+          [&](const std::string&, TypeOptionsProgression) -> TRef<IProgression> {
+            return CreerRef<TProgressionEnPanne>(&masquee);
+          }));
+  bool conserver = false;
+  EXPECT_THROW(Lancer(MGT_Supprimer, conserver, Export), Exception);
+  DefinirInstanciateurProgression(precedent);
+  EXPECT_TRUE(masquee);
+  EXPECT_FALSE(PlacementEnCours());
+  EXPECT_TRUE(CoursExportesTaviron().empty());
+  EXPECT_FALSE(Xi->BaseTrans()->GetTransactionCourante());
+  EXPECT_EQ(Xi->XiRessource->Nombre(), ressources);
+  EXPECT_EQ(Xi->XiCours->Nombre(), cours);
+  EXPECT_EQ(Contenu(dossier / "Lycee.zek"), avant);
+  EXPECT_TRUE(fs::is_empty(Export));
+}
+
+// Without a choice panel the question is a simple message; the answers stay as given (keep).
+TEST_F(ExportTavironRun, QuestionSansPanneau) {
+  bool conserver = false;
+  ASSERT_TRUE(Lancer(MGT_Demander, conserver, Export));
+  ASSERT_GT(Crees, 0);
+  EXPECT_TRUE(conserver);
+  EXPECT_EQ(Pile.Messages->Messages, std::vector<std::string>{"Souhaitez-vous :"});
+  EXPECT_EQ(Pile.Messages->Titres,
+            std::vector<std::string>{
+                "L'export vers Taviron a entraîné la création de regroupements nécessaires aux services de notation"});
+}
+
+// The tables leave every cursor where it was.
+TEST_F(ExportTavironRun, CurseursRestaures) {
+  const uint32_t eleve = *Xi->XiEleve->Numeros().begin();
+  const uint32_t ressource = *Xi->XiRessource->Numeros().begin();
+  const uint32_t unCours = *Xi->XiCours->Numeros().begin();
+  ASSERT_TRUE(Xi->XiEleve->Curseur()->Acceder(eleve));
+  ASSERT_TRUE(Xi->XiRessource->Curseur()->Acceder(ressource));
+  ASSERT_TRUE(Xi->XiCours->Curseur()->Acceder(unCours));
+  FixerPeriodeExportTaviron(*Xi, TDateTime(), TDateTime(), DomaineAnneeComplete, false);
+  ASSERT_TRUE(CreerFichiersDBaseTaviron(*Xi));
+  EXPECT_EQ(Xi->XiEleve->Curseur()->NumeroCourant(), eleve);
+  EXPECT_EQ(Xi->XiRessource->Curseur()->NumeroCourant(), ressource);
+  EXPECT_EQ(Xi->XiCours->Curseur()->NumeroCourant(), unCours);
 }
 
 class ExportTavironVide : public PlanningServi {
