@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -133,8 +134,34 @@ std::vector<uint32_t> ScinderCoursParSemaine(TBaseXiZK& ABase, uint32_t ACours, 
   return {pieces.begin(), pieces.end()};
 }
 
-void TraiterCompositionCours(TBaseXiZK& ABase, uint32_t ACours, int32_t& ACompteur, TListeGroupesEtCompositions& AListe,
-                             TEnsembleNumeros& ACrees) {
+namespace {
+
+// The compositions of the groups, each with the first group that has it in the resource table's genre order; kept
+// for one preparation, where only the groups it creates change.
+using TCompositionsGroupes = std::map<TEnsembleNumeros, uint32_t>;
+
+TEnsembleNumeros CompositionDe(const TRequetesZK& ARequetes, uint32_t AGroupe) {
+  const std::vector<uint32_t> composantes = ARequetes.Ressources->ListeComposantesDeGroupe(AGroupe);
+  return {composantes.begin(), composantes.end()};
+}
+
+std::vector<uint32_t> GroupesDansLOrdre(TBaseXiZK& ABase) {
+  TypeRessource cle;
+  cle.Genre = Groupe;
+  std::vector<uint32_t> groupes;
+  for (uint32_t g : ABase.XiRessource->IndexGenre->NumerosDeCle(cle, 1)) groupes.push_back(g);
+  return groupes;
+}
+
+TCompositionsGroupes CompositionsGroupes(TBaseXiZK& ABase) {
+  const TRequetesZK& requetes = *RequetesZK(ABase);
+  TCompositionsGroupes compositions;
+  for (uint32_t g : GroupesDansLOrdre(ABase)) compositions.emplace(CompositionDe(requetes, g), g);
+  return compositions;
+}
+
+void TraiterComposition(TBaseXiZK& ABase, uint32_t ACours, int32_t& ACompteur, TListeGroupesEtCompositions& AListe,
+                        TEnsembleNumeros& ACrees, TCompositionsGroupes* ACompositions) {
   if (!ABase.XiCours->Curseur()->Acceder(ACours)) return;
   const TypeDomaine domaine = ABase.XiCours->Curseur()->Contenu.DomaineCours;
   const TRequetesZK& requetes = *RequetesZK(ABase);
@@ -146,14 +173,15 @@ void TraiterCompositionCours(TBaseXiZK& ABase, uint32_t ACours, int32_t& ACompte
   composition.insert(parties.begin(), parties.end());
 
   uint32_t groupe = 0;
-  TypeRessource cle;
-  cle.Genre = Groupe;
-  for (uint32_t g : ABase.XiRessource->IndexGenre->NumerosDeCle(cle, 1)) {
-    const std::vector<uint32_t> composantes = requetes.Ressources->ListeComposantesDeGroupe(g);
-    if (TEnsembleNumeros(composantes.begin(), composantes.end()) == composition) {
-      groupe = g;
-      break;
-    }
+  if (ACompositions) {
+    const auto trouve = ACompositions->find(composition);
+    if (trouve != ACompositions->end()) groupe = trouve->second;
+  } else {
+    for (uint32_t g : GroupesDansLOrdre(ABase))
+      if (CompositionDe(requetes, g) == composition) {
+        groupe = g;
+        break;
+      }
   }
 
   if (groupe == 0) {
@@ -190,6 +218,7 @@ void TraiterCompositionCours(TBaseXiZK& ABase, uint32_t ACours, int32_t& ACompte
       cree->FTableComposants.push_back(composante);
     }
     AListe.push_back(std::move(cree));
+    if (ACompositions) ACompositions->emplace(CompositionDe(requetes, groupe), groupe);
   }
   if (ABase.XiRelationCours->ChercherParNumeroRessourceEtNumeroCours(groupe, ACours).empty()) {
     try {
@@ -198,6 +227,13 @@ void TraiterCompositionCours(TBaseXiZK& ABase, uint32_t ACours, int32_t& ACompte
       IgnorerException(e, "TraiterCompositionCours");
     }
   }
+}
+
+}  // namespace
+
+void TraiterCompositionCours(TBaseXiZK& ABase, uint32_t ACours, int32_t& ACompteur, TListeGroupesEtCompositions& AListe,
+                             TEnsembleNumeros& ACrees) {
+  TraiterComposition(ABase, ACours, ACompteur, AListe, ACrees, nullptr);
 }
 
 bool CalculerGroupesEtCompositions(TBaseXiZK& ABase, TListeGroupesEtCompositions& AListe, TEnsembleNumeros& ACrees) {
@@ -215,7 +251,8 @@ bool CalculerGroupesEtCompositions(TBaseXiZK& ABase, TListeGroupesEtCompositions
         CoursExportesTaviron().insert(piece);
     int32_t compteur = 1;
     const TEnsembleNumeros exportes = CoursExportesTaviron();
-    for (uint32_t n : exportes) TraiterCompositionCours(ABase, n, compteur, AListe, ACrees);
+    TCompositionsGroupes compositions = CompositionsGroupes(ABase);
+    for (uint32_t n : exportes) TraiterComposition(ABase, n, compteur, AListe, ACrees, &compositions);
   } catch (...) {
     curseur->Restaurer();
     throw;

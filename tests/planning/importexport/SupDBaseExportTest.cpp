@@ -21,6 +21,7 @@
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/RoutinesServicesRessource.h"
+#include "tables/I_TransactionBase.h"
 
 namespace korvo::tests {
 namespace {
@@ -266,6 +267,40 @@ TEST_F(ExportTavironRun, CurseursRestaures) {
   EXPECT_EQ(Xi->XiEleve->Curseur()->NumeroCourant(), eleve);
   EXPECT_EQ(Xi->XiRessource->Curseur()->NumeroCourant(), ressource);
   EXPECT_EQ(Xi->XiCours->Curseur()->NumeroCourant(), unCours);
+}
+
+// The preparation finds each course's group as the course-by-course walk over every group does.
+TEST_F(ExportTavironRun, PreparationCommeLeParcoursDesGroupes) {
+  FixerPeriodeExportTaviron(*Xi, TDateTime(), TDateTime(), DomaineAnneeComplete, false);
+  auto groupes = [](const TListeGroupesEtCompositions& AListe) {
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> g;
+    for (const auto& e : AListe) g.emplace_back(e->FNomGroupe, e->FTableComposants);
+    return g;
+  };
+  TListeGroupesEtCompositions preparee, pasAPas;
+  TEnsembleNumeros crees1, crees2;
+  TEnsembleNumeros exportes;
+  {
+    TRef<ITransactionBase> t = Xi->CreerTransaction(true);
+    CalculerGroupesEtCompositions(*Xi, preparee, crees1);
+    exportes = CoursExportesTaviron();
+    t->Rollback();
+  }
+  CoursExportesTaviron().clear();
+  {
+    TRef<ITransactionBase> t = Xi->CreerTransaction(true);
+    for (uint32_t n : Xi->XiCours->Numeros().Items())
+      if (CoursAScinder(*Xi, n))
+        for (uint32_t p : ScinderCoursParSemaine(*Xi, n, DomaineAnneeComplete)) CoursExportesTaviron().insert(p);
+    EXPECT_EQ(CoursExportesTaviron(), exportes);
+    int32_t compteur = 1;
+    for (uint32_t n : TEnsembleNumeros(CoursExportesTaviron()))
+      TraiterCompositionCours(*Xi, n, compteur, pasAPas, crees2);
+    t->Rollback();
+  }
+  ASSERT_FALSE(preparee.empty());
+  EXPECT_EQ(groupes(preparee), groupes(pasAPas));
+  EXPECT_EQ(crees1, crees2);
 }
 
 class ExportTavironVide : public PlanningServi {
