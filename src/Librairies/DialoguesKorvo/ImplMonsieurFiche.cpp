@@ -1,0 +1,28 @@
+#include "Librairies/DialoguesKorvo/ImplMonsieurFiche.h"
+
+#include "Librairies/DialoguesKorvo/I_GestionSkin.h"
+#include "Librairies/DialoguesKorvo/KvCadreTraductionEditeur.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+
+namespace korvo {
+
+int TMonsieurFiche::AfficherAide(const std::string& ANomRessource) {
+  if (ANomRessource.empty()) return 0;
+  try {
+    TRef<IGestionSkin> gestion = GetGestionSkin();
+    TKvTraductionEditeur editeur(nullptr, true, gestion ? gestion->GetSkinDataPrincipale() : nullptr);
+    editeur.ChargerRessource(ANomRessource);
+    if (TKvCustomBoiteDeDialogue* boite = editeur.BoiteCourante()) return boite->ShowModal();
+  } catch (const std::exception& e) {
+    IgnorerException(e, "fiche d'aide non affichée");
+  }
+  return 0;
+}
+
+void TMonsieurFiche::GetTitreAide(const std::string& ANomRessource, std::string& ATitre) {
+  ATitre.clear();
+  std::string texte;
+  if (LireRessourceFicheAide(ANomRessource, texte)) ATitre = DecoderTitreAide(texte);
+}
+
+}  // namespace korvo
