@@ -53,9 +53,24 @@ uint32_t LireCodeUtf8(std::string_view ATexte, size_t& APos) {
   return code;
 }
 
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate, nothing past U+10FFFF.
+bool Utf8Valide(std::string_view ATexte) {
+  size_t i = 0;
+  while (i < ATexte.size()) {
+    const size_t debut = i;
+    const uint32_t code = LireCodeUtf8(ATexte, i);
+    const size_t longueur = i - debut;
+    if (longueur == 1 && code >= 0x80) return false;
+    if ((longueur == 3 && code < 0x800) || (longueur == 4 && code < 0x10000) || code > 0x10FFFF ||
+        (code >= 0xD800 && code <= 0xDFFF))
+      return false;
+  }
+  return true;
+}
+
 class TLecteur {
  public:
-  explicit TLecteur(std::string_view ATexte) {
+  explicit TLecteur(std::string_view ATexte) : FTexte(ATexte) {
     size_t debut = 0;
     while (debut <= ATexte.size()) {
       size_t fin = ATexte.find('\n', debut);
@@ -68,6 +83,7 @@ class TLecteur {
   }
 
   TFicheAideTexte Lire() {
+    if (!Utf8Valide(FTexte)) Erreur("texte non UTF-8");
     TFicheAideTexte fiche;
     std::string_view ligne = LigneSuivanteNonVide();
     if (!ligne.starts_with("object ") || !ligne.ends_with(": TKvTraductionEditeur")) Erreur("object attendu");
@@ -232,12 +248,13 @@ class TLecteur {
     }
   }
 
+  std::string_view FTexte;
   std::vector<std::string_view> FLignes;
   size_t FLigne = 0;
 };
 
 // The text form of a string: printable ASCII quoted (quotes doubled), other characters as #<code>, pieces of at most
-// 64 characters joined by " +" and a new line.
+// 64 characters joined by " +" and a new line (one line when AIndentation is empty).
 std::string EcrireChaine(std::string_view ATexte, std::string_view AIndentation) {
   if (ATexte.empty()) return "''";
   std::string resultat;
@@ -245,7 +262,7 @@ std::string EcrireChaine(std::string_view ATexte, std::string_view AIndentation)
   bool ouverte = false;
   size_t i = 0;
   while (i < ATexte.size()) {
-    if (longueurPiece >= 64) {
+    if (longueurPiece >= 64 && !AIndentation.empty()) {
       if (ouverte) resultat += '\'';
       ouverte = false;
       resultat += " +\r\n";
@@ -293,7 +310,8 @@ std::string EcrireFicheAideTexte(const TFicheAideTexte& AFiche, std::string_view
     t += "\r\n";
   };
   ligne("TypeCourant", std::string(kNomsTypes[static_cast<size_t>(AFiche.TypeCourant)]));
-  ligne("Titre", EcrireChaine(AFiche.Titre, "    "));
+  // The title on one line: its decoding from the text reads that line only.
+  ligne("Titre", EcrireChaine(AFiche.Titre, ""));
   ligne("Header.LargeurPage", std::to_string(AFiche.Header.LargeurPage));
   ligne("Header.HauteurPage", std::to_string(AFiche.Header.HauteurPage));
   ligne("LargeurEditeur", std::to_string(AFiche.LargeurEditeur));

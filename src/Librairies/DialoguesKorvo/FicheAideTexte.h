@@ -56,10 +56,10 @@ KORVO_RS(FicheAideTexte, LigneIllisible, "Fiche d'aide illisible (ligne %d) : %s
 // identifiers, sets "[a, b]", strings of quoted pieces and #<code> characters joined by "+" across lines; the
 // properties TypeCourant, Titre, Header.LargeurPage, Header.HauteurPage, TexteRiche, LargeurEditeur,
 // HauteurEditeur and <kind>.Possible, <kind>.Boutons for Aucun, Boite, Information, Confirmation, Aide), then "end".
-// Lines end with CR LF or LF. Raises EFicheAideIllisible with the line on anything else.
+// Lines end with CR LF or LF; the text is UTF-8. Raises EFicheAideIllisible with the line on anything else.
 TFicheAideTexte LireFicheAideTexte(std::string_view ATexte);
 // The text form LireFicheAideTexte reads back, lines ended by CR LF; characters outside printable ASCII and line
-// breaks written as #<code>.
+// breaks written as #<code>; the title on one line, the rich text in pieces over several.
 std::string EcrireFicheAideTexte(const TFicheAideTexte& AFiche, std::string_view ANom = "KvTraductionEditeur");
 
 // The title of a sheet read from its text form: what follows "\r\n  Titre = '" (one blank there skipped), quoted

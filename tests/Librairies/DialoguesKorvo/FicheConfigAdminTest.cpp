@@ -13,6 +13,9 @@
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/FicheConfigAdminWindowsSkinnee.h"
+#include "Librairies/DialoguesKorvo/ImplGestionSkin.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 
 namespace korvo {
 namespace {
@@ -77,6 +80,11 @@ TEST_F(FicheConfigAdmin, CadreRefusantNonAffiche) {
 }
 
 TEST_F(FicheConfigAdmin, F5EtFermetureVersLeCadre) {
+  // Through the skin manager: the window takes skin data number 1.
+  TGestionnaireInvocateursMultiples invocateurs;
+  const TRef<TGestionSkinOutils> gestion = CreerRef<TGestionSkinOutils>(&invocateurs);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, static_cast<IGestionSkin*>(gestion.get()));
+  bool skinUn = false;
   std::string capture;
   bool refusee = false;
   std::vector<int> touches;
@@ -85,6 +93,7 @@ TEST_F(FicheConfigAdmin, F5EtFermetureVersLeCadre) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = dynamic_cast<TFicheConfigAdminWindowsSkinnee*>(w); f != nullptr && f->isVisible()) fiche = f;
     ASSERT_NE(fiche, nullptr);
+    skinUn = fiche->GetKvSkinData() == gestion->GetSkinData(1);
     QApplication::processEvents();
     capture = essai::EnregistrerCapture(*fiche, "fiche_config_admin");
     cadre->Saisie->setFocus();
@@ -98,7 +107,9 @@ TEST_F(FicheConfigAdmin, F5EtFermetureVersLeCadre) {
   });
   EXPECT_TRUE(AfficherConfigAdminWindows(nullptr, {"Configuration de Windows", 0, false}, Fabrique(true)));
   EXPECT_FALSE(capture.empty());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   EXPECT_TRUE(refusee);
+  EXPECT_TRUE(skinUn);
   EXPECT_EQ(touches, std::vector<int>{kToucheRafraichirConfigAdmin});
 }
 

@@ -60,6 +60,9 @@ TEST(TexteFicheAide, AllerRetourEtRefus) {
   const std::string texte = EcrireFicheAideTexte(fiche);
   EXPECT_EQ(LireFicheAideTexte(texte), fiche);
   EXPECT_NE(texte.find("\r\n  Titre = 'Donn'#233'es d''"), std::string::npos);
+  // A long title stays on its line, where its decoding reads it.
+  fiche.Titre = "Sauvegardes " + std::string(90, 'x') + " et archives";
+  EXPECT_EQ(DecoderTitreAide(EcrireFicheAideTexte(fiche)), fiche.Titre);
   // The defaults when the text gives only the type.
   const TFicheAideTexte minimale = LireFicheAideTexte("object F: TKvTraductionEditeur\n  TypeCourant = KvAide\nend\n");
   EXPECT_TRUE(minimale.Possibilites[4].Possible);
