@@ -15,6 +15,7 @@
 #include "Librairies/DialoguesKorvo/ImplMonsieurFiche.h"
 #include "Librairies/DialoguesKorvo/KvCadreTraductionEditeur.h"
 #include "Librairies/DialoguesKorvo/KvMrFicheEditeur.h"
+#include "Librairies/DialoguesKorvo/KvPanelTitre.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "MessagesEssai.h"
 
@@ -195,6 +196,43 @@ TEST_F(FichesAide, NouveauxBoutonsDeConfirmation) {
   EXPECT_EQ(editeur.BoiteCourante()->Boutons(), (TKvBDBoutons{TKvBDBouton::KvBYes, TKvBDBouton::KvBNo}));
   EXPECT_NE(editeur.BoiteCourante()->Bouton(TKvBDBouton::KvBYes), nullptr);
   EXPECT_EQ(editeur.BoiteCourante()->Bouton(TKvBDBouton::KvBOK), nullptr);
+}
+
+TEST_F(FichesAide, ChargerUneFicheDeConfirmation) {
+  TFicheAideTexte fiche;
+  fiche.TypeCourant = TKvTypeEditeur::KvConfirmation;
+  fiche.Titre = "Confirmer";
+  fiche.TexteRiche = "<p>Supprimer la sauvegarde ?</p>";
+  fiche.Possibilites[3] = {true, {TKvBDBouton::KvBYes, TKvBDBouton::KvBNo}};
+  fiche.LargeurEditeur = 360;
+  fiche.HauteurEditeur = 120;
+  TKvTraductionEditeur editeur;
+  editeur.ChargerTexte(EcrireFicheAideTexte(fiche));
+  EXPECT_EQ(editeur.TypeCourant(), TKvTypeEditeur::KvConfirmation);
+  ASSERT_NE(editeur.BoiteCourante(), nullptr);
+  EXPECT_NE(editeur.BoiteCourante()->Bouton(TKvBDBouton::KvBNo), nullptr);
+  EXPECT_EQ(editeur.LargeurEditeur(), 360);
+  EXPECT_EQ(editeur.HauteurEditeur(), 120);
+  EXPECT_EQ(editeur.size(), editeur.BoiteCourante()->size());
+  EXPECT_NE(editeur.TexteRiche().find("Supprimer la sauvegarde"), std::string::npos);
+  EXPECT_THROW(editeur.ChargerRessource("FicheAbsente"), EFicheAideIllisible);
+  EXPECT_THROW(editeur.ChargerTexte("object F: TKvTraductionEditeur\r\n"), EFicheAideIllisible);
+  EXPECT_EQ(editeur.TypeCourant(), TKvTypeEditeur::KvConfirmation);  // the failed loads changed nothing
+}
+
+TEST_F(FichesAide, TitreEditableEnConception) {
+  TKvMrFicheEditeur boite(nullptr, TKvModeEditeur::KvMConception, nullptr);
+  ASSERT_NE(boite.EditionTitre(), nullptr);
+  EXPECT_FALSE(boite.CadreEditeur()->Editeur()->isReadOnly());
+  EXPECT_EQ(boite.CadreEditeur()->TypeEditeur(), TKvTypeEditeur::KvAide);
+  boite.SetCaption(QStringLiteral("Titre à écrire"));
+  EXPECT_EQ(boite.EditionTitre()->text(), QStringLiteral("Titre à écrire"));
+  boite.EditionTitre()->setText(QStringLiteral("Titre écrit"));
+  EXPECT_EQ(boite.Caption(), QStringLiteral("Titre écrit"));
+  boite.SetMode(TKvModeEditeur::KvMVisualisation);
+  EXPECT_EQ(boite.EditionTitre(), nullptr);
+  EXPECT_EQ(boite.PanelTitre()->Caption(), QStringLiteral("Titre écrit"));
+  EXPECT_TRUE(boite.CadreEditeur()->Editeur()->isReadOnly());
 }
 
 TEST_F(FichesAide, LiensOuvertsSeulementEnHttp) {

@@ -158,7 +158,15 @@ TEST_F(MemoScrollBars, CollerTropLongRetireQuandMemeLaSelection) {
 }
 
 TEST_F(MemoScrollBars, CollerAvantLeDernierCaractere) {
+  memo->SetName(QStringLiteral("RequeteSQL"));
+  EXPECT_EQ(memo->objectName(), QStringLiteral("RequeteSQL"));
+  EXPECT_EQ(memo->Name(), QStringLiteral("RequeteSQL"));
+  QWidget* emetteur = nullptr;
+  int changements = 0;
+  memo->OnChange = [&](QWidget* ASender) { emetteur = ASender, ++changements; };
   memo->SetTexte("abcdef");
+  EXPECT_EQ(emetteur, memo);
+  EXPECT_GT(changements, 0);
   Caret(0, 5);
   QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
   M().Coller();
