@@ -59,7 +59,11 @@ void ViderMenu(QMenu* AMenu) {
   while (!AMenu->actions().isEmpty()) {
     QAction* item = AMenu->actions().constFirst();
     AMenu->removeAction(item);
-    if (item->parent() == AMenu || item->parent() == nullptr) delete item;
+    // The menu's own items and sub-menus are freed; an action owned elsewhere only leaves it.
+    if (QMenu* sousMenu = item->menu(); sousMenu != nullptr && sousMenu->parent() == AMenu)
+      delete sousMenu;
+    else if (item->parent() == AMenu)
+      delete item;
   }
 }
 

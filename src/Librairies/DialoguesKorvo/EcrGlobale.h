@@ -35,7 +35,8 @@ bool FicheGlobalesExiste();
 // The unit's start-up: the flag back to False.
 void InitialiserEcrGlobale();
 
-// Removes and frees every item of the menu, the first first, until it is empty.
+// Removes every item of the menu, the first first, until it is empty, freeing those the menu owns (its own items
+// and sub-menus).
 void ViderMenu(QMenu* AMenu);
 // A base usable at the current rank of the registered list of bases, with unsaved changes; False otherwise.
 bool BaseAfficheeModifiee();

@@ -358,6 +358,8 @@ TKvSkinMemoScrollBars::~TKvSkinMemoScrollBars() {
   FMemo->removeEventFilter(this);
   FMemo->viewport()->removeEventFilter(this);
   FMemo->SurDisposition = nullptr;
+  FMemo->SurChangement = nullptr;
+  FMemo->SurPopup = nullptr;
 }
 
 std::string TKvSkinMemoScrollBars::GetTexte() const { return FMemo->toPlainText().toStdString(); }

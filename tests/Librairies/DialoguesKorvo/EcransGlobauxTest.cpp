@@ -127,10 +127,15 @@ TEST_F(EcransGlobaux, FicheGlobalesEtViderMenu) {
   QMenu menu;
   QPointer<QAction> premier = menu.addAction(QStringLiteral("Un"));
   menu.addSeparator();
-  menu.addMenu(QStringLiteral("Sous-menu"))->addAction(QStringLiteral("Deux"));
+  QPointer<QMenu> sousMenu = menu.addMenu(QStringLiteral("Sous-menu"));
+  sousMenu->addAction(QStringLiteral("Deux"));
+  QAction partagee(QStringLiteral("Partagée"));
+  menu.addAction(&partagee);
   ViderMenu(&menu);
   EXPECT_TRUE(menu.actions().isEmpty());
   EXPECT_TRUE(premier.isNull());
+  EXPECT_TRUE(sousMenu.isNull());
+  EXPECT_EQ(partagee.text(), QStringLiteral("Partagée"));  // owned elsewhere: removed, not freed
   ViderMenu(nullptr);
   TKvbsSkinColorDialog dialogue;
   TKvbsSkinData skin;
