@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 
 namespace korvo {
 
@@ -139,6 +140,10 @@ void TFicheConfigAdminWindowsSkinnee::resizeEvent(QResizeEvent* AEvent) {
 
 bool AfficherConfigAdminWindows(QWidget* AOwner, const TypeParamConfigAdminWindows& AParametres,
                                 const TFabriqueCadreConfigAdminWindows& AFabrique) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    JournaliserEchec("Application", "Configuration de Windows", "pas d'affichage", TGraviteEchec::Avertissement);
+    return false;
+  }
   const TClasseWidget classe = [&AFabrique](QWidget* AProprietaire) -> QWidget* {
     return new TFicheConfigAdminWindowsSkinnee(AProprietaire, AFabrique);
   };

@@ -49,7 +49,7 @@ class TFicheConfigAdminWindowsSkinnee : public TKvSkinFormArrondie {
   quint64 FHeureDerniereTouche = 0;
 };
 
-// True when the window was shown.
+// True when the window was shown; False without a QApplication (a journal line).
 bool AfficherConfigAdminWindows(QWidget* AOwner, const TypeParamConfigAdminWindows& AParametres,
                                 const TFabriqueCadreConfigAdminWindows& AFabrique = {});
 

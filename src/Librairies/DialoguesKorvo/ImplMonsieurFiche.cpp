@@ -1,5 +1,7 @@
 #include "Librairies/DialoguesKorvo/ImplMonsieurFiche.h"
 
+#include <QtWidgets/QApplication>
+
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/KvCadreTraductionEditeur.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
@@ -8,6 +10,10 @@ namespace korvo {
 
 int TMonsieurFiche::AfficherAide(const std::string& ANomRessource) {
   if (ANomRessource.empty()) return 0;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    JournaliserEchec("Application", "Fiche d'aide " + ANomRessource, "pas d'affichage", TGraviteEchec::Avertissement);
+    return 0;
+  }
   try {
     TRef<IGestionSkin> gestion = GetGestionSkin();
     TKvTraductionEditeur editeur(nullptr, true, gestion ? gestion->GetSkinDataPrincipale() : nullptr);
@@ -15,6 +21,8 @@ int TMonsieurFiche::AfficherAide(const std::string& ANomRessource) {
     if (TKvCustomBoiteDeDialogue* boite = editeur.BoiteCourante()) return boite->ShowModal();
   } catch (const std::exception& e) {
     IgnorerException(e, "fiche d'aide non affichée");
+  } catch (...) {
+    JournaliserExceptionCourante("Application", "Fiche d'aide " + ANomRessource);
   }
   return 0;
 }

@@ -15,7 +15,8 @@ class TMonsieurFiche : public TObjetInterfacable, public virtual IMonsieurFiche 
  public:
   TMonsieurFiche() : TObjetInterfacable(true) {}
   // The sheet in a TKvTraductionEditeur whose boxes are windows of their own, with the skin manager's main skin
-  // data; its box run modally: the pressed button's modal result. 0 for an empty name and on any failure.
+  // data; its box run modally: the pressed button's modal result. 0 for an empty name, without a QApplication (a
+  // journal line) and on any failure.
   int AfficherAide(const std::string& ANomRessource) override;
   void GetTitreAide(const std::string& ANomRessource, std::string& ATitre) override;
 };

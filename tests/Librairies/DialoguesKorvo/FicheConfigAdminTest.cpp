@@ -3,19 +3,23 @@
 // filling the client area, and the screenshot of the host window.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
+#include <cstdlib>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/FicheConfigAdminWindowsSkinnee.h"
 #include "Librairies/DialoguesKorvo/ImplGestionSkin.h"
+#include "Librairies/DialoguesKorvo/ImplMonsieurFiche.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "ProcessusEnfant.h"
 
 namespace korvo {
 namespace {
@@ -111,6 +115,27 @@ TEST_F(FicheConfigAdmin, F5EtFermetureVersLeCadre) {
   EXPECT_TRUE(refusee);
   EXPECT_TRUE(skinUn);
   EXPECT_EQ(touches, std::vector<int>{kToucheRafraichirConfigAdmin});
+}
+
+// Run again in a process without QApplication: the sheet and the tool answer at once, nothing is shown.
+TEST(SansAffichage, FicheEtOutilRepondentSansAttendre) {
+  if (std::getenv("KORVO_ESSAI_SANS_AFFICHAGE") != nullptr) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_EQ(CreerRef<TMonsieurFiche>()->AfficherAide("AideServeurDonnees"), 0);
+    bool fabriquee = false;
+    EXPECT_FALSE(AfficherConfigAdminWindows(nullptr, {"Outil", 0, false}, [&](QWidget*) -> QWidget* {
+      fabriquee = true;
+      return nullptr;
+    }));
+    EXPECT_FALSE(fabriquee);
+    return;
+  }
+  const pid_t enfant =
+      tests::RelancerTest("SansAffichage.FicheEtOutilRepondentSansAttendre", "KORVO_ESSAI_SANS_AFFICHAGE=1");
+  ASSERT_GT(enfant, 0);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(enfant);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  EXPECT_TRUE(WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0);
 }
 
 }  // namespace
