@@ -13,6 +13,7 @@
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
 
+#include "Librairies/DialoguesKorvo/KvSkinMenu.h"
 #include "Librairies/DialoguesKorvo/KvSkinnable.h"
 #include "Librairies/DialoguesKorvo/KvUtilitairesAffichage.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
@@ -342,10 +343,12 @@ void TKvPopupMenu::DessinerItem(QMenu* AMenu, QAction* AItem, QPainter& ACanvas,
     const int haut = contenu.top();
     if (AItem->isChecked()) {
       if (icone.isNull()) {
+        // The shared list's mark once the menus' start-up made it, the drawn one before.
+        const QImage& coche = ImagesCocheMenu().empty() ? ImageCocheMenu() : ImagesCocheMenu().front();
         if (AItem->isEnabled()) {
-          p->drawImage(x, haut + 3, ImageCocheMenu());
+          p->drawImage(x, haut + 3, coche);
         } else {
-          QImage grise = ImageCocheMenu().copy();
+          QImage grise = coche.copy();
           QPainter g(&grise);
           g.setCompositionMode(QPainter::CompositionMode_SourceIn);
           g.fillRect(grise.rect(), QColor(0x80, 0x80, 0x80));
