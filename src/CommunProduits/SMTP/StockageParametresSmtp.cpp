@@ -91,6 +91,15 @@ void LireMotDePasse(const TLecteurCle& cle, TypeParametresSmtp& p) {
       return;
     }
     try {
+      // A value sealed under another installation key cannot be opened: no password, to be confirmed again.
+      (void)m.ValeurEnClair();
+    } catch (const Exception& e) {
+      IgnorerException(e, "mot de passe SMTP illisible");
+      p.MotDePasse.Vider();
+      p.Confirmes = false;
+      return;
+    }
+    try {
       p.MotDePasse = m.VersScelle();
     } catch (const Exception& e) {
       IgnorerException(e, "mot de passe SMTP scellé à la prochaine écriture");
@@ -146,6 +155,8 @@ void Ecrire(std::string_view nom, std::string_view valeur) {
     throw EInOutError(erreur);
 }
 
+void Ecrire(std::string_view nom, const char* valeur) { Ecrire(nom, std::string_view(valeur)); }
+
 void Ecrire(std::string_view nom, int64_t valeur) { Ecrire(nom, std::to_string(valeur)); }
 
 }  // namespace
@@ -180,6 +191,9 @@ void EcrireParametresSmtp(const TypeParametresSmtp& AParametres) {
   Ecrire("TLSImplicite", p.TLSImplicite ? 1 : 0);
   Ecrire("IgnorerStartTls", p.IgnorerStartTls ? 1 : 0);
   Ecrire("TimeOut", static_cast<int64_t>(p.TimeOut));
+  // The older reversible password, now sealed in "MotDePasseChiffre", is blanked out of the file.
+  if (const auto ancien = TLecteurCle(kCleParametresSmtp).Chaine("MotDePasseCrypte"); ancien && !ancien->empty())
+    Ecrire("MotDePasseCrypte", "");
 }
 
 void ObtenirParametresSmtp(TypeParametresSmtp& AParametres) {
