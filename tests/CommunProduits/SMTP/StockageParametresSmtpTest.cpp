@@ -15,6 +15,7 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "platform/RegistrePlateforme.h"
+#include "platform/RemplacementFichier.h"
 
 namespace korvo {
 namespace {
@@ -269,6 +270,37 @@ TEST_F(StockageParametresSmtp, ProxyDesVersionsPrecedentes) {
   EXPECT_FALSE(p.UtiliserProxy);
   EXPECT_EQ(p.NomProxy, "autre.proxy");
   EXPECT_EQ(p.PortTcpProxy, 8080);
+}
+
+// Writing stops at each value in turn (the process dying before the settings file is replaced): the failure is
+// raised, and what is read afterwards still has a password that opens, the older one or the new one.
+int gRemplacementsAvantArret = 0;
+bool ArretApres(const std::filesystem::path&) { return gRemplacementsAvantArret-- <= 0; }
+
+TEST_F(StockageParametresSmtp, ArretPendantLEcriture) {
+  const std::string ancien = EcrireAncienneForme();
+  TypeParametresSmtp nouveaux = Complets();
+  for (int arret = 0; arret < 16; ++arret) {
+    SCOPED_TRACE(arret);
+    gRemplacementsAvantArret = arret;
+    plateforme::DefinirInterruptionRemplacement(&ArretApres);
+    bool echec = false;
+    try {
+      EcrireParametresSmtp(nouveaux);
+    } catch (const EInOutError&) {
+      echec = true;
+    }
+    plateforme::DefinirInterruptionRemplacement(nullptr);
+    TypeParametresSmtp lus;
+    LireParametresSmtp(lus);
+    const std::string motDePasse = lus.MotDePasse.ValeurEnClair();
+    EXPECT_TRUE(motDePasse == "AncienSecret" || motDePasse == "MotDePasseTresSecret") << motDePasse;
+    if (!echec) {
+      EXPECT_EQ(motDePasse, "MotDePasseTresSecret");
+      EXPECT_EQ(FichierRegistre().find(ancien), std::string::npos);
+      break;
+    }
+  }
 }
 
 TEST_F(StockageParametresSmtp, ProfilsSansService) {
