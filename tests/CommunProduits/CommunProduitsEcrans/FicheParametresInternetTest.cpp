@@ -29,9 +29,11 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "MessagesSimplesEssai.h"
+#include "PasserelleSMSEssai.h"
 #include "ServeurSmtpEssai.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "platform/RegistrePlateforme.h"
@@ -237,6 +239,33 @@ TEST_F(FicheParametresInternet, TestSmtpContreUnServeur) {
   ASSERT_EQ(FMessages.Messages->Titres.size(), 1u);
   EXPECT_EQ(FMessages.Messages->Titres[0], "La connexion avec le serveur de messagerie a échoué");
   EXPECT_FALSE(FMessages.Messages->Messages[0].empty());
+}
+
+// The gateway double answers: the information, with the fixed test header sent.
+TEST_F(FicheParametresInternet, TestSmsContreLaPasserelle) {
+  std::ofstream(FDossier / "autorites.pem") << tests::CertificatPasserelleSMS().PemCertificat;
+  TSingletonSessionWinHttp::SetFichierAutorites((FDossier / "autorites.pem").string());
+  tests::TPasserelleSMSEssai passerelle([](size_t, const std::string&) {
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ISMS VERSION=\"3.0\"><MESSAGE>2027-08-31</MESSAGE>"
+           "<REPONSE>0</REPONSE></ISMS>";
+  });
+  ReinitialiserOptionsCommunProduits();
+  OptionsCommunProduits().SMSModeTest = true;
+  OptionsCommunProduits().SMSNomServeurTest = "127.0.0.1";
+  OptionsCommunProduits().SMSPortServeurTest = passerelle.Port();
+  TFicheParametresInternet fiche;
+  fiche.TesterSms();
+  ReinitialiserOptionsCommunProduits();
+  TSingletonSessionWinHttp::SetFichierAutorites("");
+  ASSERT_EQ(FMessages.Messages->Titres.size(), 1u);
+  EXPECT_EQ(FMessages.Messages->Titres[0],
+            "La communication avec le serveur de SMS a pu être établie à partir de ce poste");
+  EXPECT_NE(FMessages.Messages->Messages[0].find("numéro d'identification de l'établissement"), std::string::npos);
+  ASSERT_EQ(passerelle.Documents().size(), 1u);
+  const std::string document = passerelle.Documents()[0];
+  EXPECT_NE(document.find("12345"), std::string::npos) << document;
+  EXPECT_NE(document.find("1234567A"), std::string::npos) << document;
+  EXPECT_NE(document.find("Vesk"), std::string::npos) << document;
 }
 
 // The gateway out of reach: the diagnosis names the proxy an earlier version declared when the HTTP client has none.
