@@ -35,6 +35,7 @@
 #include "MessagesSimplesEssai.h"
 #include "PasserelleSMSEssai.h"
 #include "ServeurSmtpEssai.h"
+#include "ServiceProfilsMessagerieEssai.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "platform/RegistrePlateforme.h"
 
@@ -333,6 +334,33 @@ TEST_F(FicheParametresInternet, DemandeEnregistree) {
   TypeParametresSmtp q;
   EXPECT_FALSE(GetDemandeParametresInternet()->EditerParametres(q, nullptr, false));
   EXPECT_FALSE(q.Confirmes);
+}
+
+// The dialog shown by the request lists the profiles of the service of the interlocutor of kind 8.
+TEST_F(FicheParametresInternet, ProfilsDuServiceDansLaDemande) {
+  EnregistrerDemandeParametresInternet();
+  tests::TInterlocuteurProfilsEssai interlocuteur;
+  TypeProfilMessagerie profil;
+  profil.Nom = "Académie";
+  profil.Parametres.NomServeur = "smtp.academie.fr";
+  interlocuteur.Service->Profils = {profil};
+  std::vector<std::string> noms;
+  bool bouton = false;
+  TDemandeParametresInternet::SetObservateur([&](TFicheParametresInternet& fiche) {
+    bouton = !fiche.BoutonProfil()->isHidden();
+    for (QAction* a : fiche.MenuProfils()->actions()) noms.push_back(a->text().toStdString());
+    QTimer::singleShot(0, &fiche, [&fiche] {
+      fiche.MenuProfils()->actions()[0]->trigger();
+      fiche.Bouton(TKvBDBouton::KvBOK)->ExecuterClic();
+    });
+  });
+  TypeParametresSmtp p = Complets();
+  p.NomServeur = "autre";
+  ASSERT_TRUE(GetDemandeParametresInternet()->EditerParametres(p, nullptr, true));
+  EXPECT_TRUE(bouton);
+  EXPECT_EQ(noms, std::vector<std::string>{"Académie"});
+  EXPECT_EQ(p.NomServeur, "smtp.academie.fr");
+  EXPECT_EQ(p.NomExpediteur, "Vie scolaire");
 }
 
 TEST_F(FicheParametresInternet, Positionnement) {

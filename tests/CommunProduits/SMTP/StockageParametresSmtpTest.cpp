@@ -13,6 +13,7 @@
 #include "Librairies/LibrairiesKorvo/Cryptographie/ChiffrementKorvo.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "ServiceProfilsMessagerieEssai.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "platform/RegistrePlateforme.h"
 #include "platform/RemplacementFichier.h"
@@ -303,8 +304,22 @@ TEST_F(StockageParametresSmtp, ArretPendantLEcriture) {
   }
 }
 
-TEST_F(StockageParametresSmtp, ProfilsSansService) {
+TEST_F(StockageParametresSmtp, ProfilsDuService) {
   EXPECT_FALSE(ServiceProfilsMessagerie());
+  EXPECT_TRUE(ListeProfilsMessagerie().empty());
+  tests::TInterlocuteurProfilsEssai interlocuteur;
+  TypeProfilMessagerie profil;
+  profil.Nom = "Académie";
+  profil.Parametres.NomServeur = "smtp.academie.fr";
+  interlocuteur.Service->Profils = {profil, profil};
+  interlocuteur.Service->Profils[1].Nom = "Rectorat";
+  ASSERT_TRUE(ServiceProfilsMessagerie());
+  const TArrayProfilMessagerie profils = ListeProfilsMessagerie();
+  ASSERT_EQ(profils.size(), 2u);
+  EXPECT_EQ(profils[1].Nom, "Rectorat");
+  EXPECT_EQ(profils[0].Parametres.NomServeur, "smtp.academie.fr");
+  // A failure of the service counts as no profile.
+  interlocuteur.Service->Echouer = true;
   EXPECT_TRUE(ListeProfilsMessagerie().empty());
 }
 
