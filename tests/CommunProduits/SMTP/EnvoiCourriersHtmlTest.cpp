@@ -289,7 +289,7 @@ TEST_F(EnvoiCourriersHtml, EchecDeConnexion) {
 }
 
 TEST_F(EnvoiCourriersHtml, CopieAvecBanniere) {
-  auto serveur = Serveur();
+  auto serveur = Serveur({"--refuser", "refuse@exemple.fr"});
   TEnvoiCourriersHtml envoi("Zekora", "Zekora 11.0.5");
   TCourrierHtml* c = Courrier(envoi, "a@exemple.fr", "Absence");
   c->AjouterDestinataire("Parent <p@exemple.fr>", TCourrierHtml::EnCopie);
@@ -311,6 +311,16 @@ TEST_F(EnvoiCourriersHtml, CopieAvecBanniere) {
                        ligne + "<br>\r\n<br>\r\n"),
             std::string::npos)
       << copie;
+
+  // A copy the server refuses changes nothing to the batch's result.
+  TEnvoiCourriersHtml autre("Zekora", "Zekora 11.0.5");
+  Courrier(autre, "b@exemple.fr", "Absence");
+  p.AdresseDesCopies = "refuse@exemple.fr";
+  const TRef<IResultat> r = autre.EnvoyerTout(p, CreerAttenteRetourAsynchrone(), nullptr);
+  EXPECT_FALSE(r->EstErreur());
+  EXPECT_EQ(r->GetTexte(), "Le courrier électronique a été envoyé avec succès.");
+  EXPECT_TRUE(serveur->AMessage(3));
+  EXPECT_FALSE(serveur->AMessage(4));
 }
 
 // The main loop runs its timers while a mail is sent through the waiter.
