@@ -64,6 +64,24 @@ class TProgressionComptee : public TProgressionSansAffichage {
   TEnvoiCourriersHtml* AInterrompre = nullptr;
 };
 
+// Sends its batch again from the first step (a handler of the main loop during the send) and keeps the message of
+// the exception it meets.
+class TProgressionReentrante : public TProgressionSansAffichage {
+  KORVO_CLASSE(TProgressionReentrante, TProgressionSansAffichage)
+ public:
+  void Progresser(uint32_t APas) override {
+    TProgressionSansAffichage::Progresser(APas);
+    try {
+      IgnorerResultat(Envoi->EnvoyerTout(Parametres, {}, nullptr), "ne doit pas arriver");
+    } catch (const Exception& e) {
+      Message = e.Message();
+    }
+  }
+  TEnvoiCourriersHtml* Envoi = nullptr;
+  TypeParametresSmtp Parametres;
+  std::string Message;
+};
+
 class EnvoiCourriersHtml : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -361,6 +379,36 @@ TEST_F(EnvoiCourriersHtml, InterrompreDonneUneErreur) {
   EXPECT_EQ(lot->NombreRejetes(), 0);
   EXPECT_TRUE(serveur->AMessage(1));
   EXPECT_FALSE(serveur->AMessage(2));
+}
+
+TEST_F(EnvoiCourriersHtml, ReentranceRefusee) {
+  auto serveur = Serveur();
+  TEnvoiCourriersHtml envoi("Zekora", "Zekora 11.0.5");
+  Courrier(envoi, "a@exemple.fr", "Un");
+  Courrier(envoi, "b@exemple.fr", "Deux");
+  auto progression = CreerRef<TProgressionReentrante>();
+  progression->Envoi = &envoi;
+  progression->Parametres = Parametres(serveur->Port());
+  envoi.SetProgression(TRef<IProgression>(progression.get()));
+  const TRef<IResultat> r = envoi.EnvoyerTout(Parametres(serveur->Port()), CreerAttenteRetourAsynchrone(), nullptr);
+  EXPECT_EQ(progression->Message, "Erreur interne (réentrance)");
+  EXPECT_EQ(r->GetTexte(), "Les 2 courriers électroniques ont été envoyés avec succès.");
+}
+
+// Without arguments: the workstation's settings; headless and without them, EAbort and nothing sent.
+TEST_F(EnvoiCourriersHtml, EnvoyerToutAvecLesParametresDuPoste) {
+  auto serveur = Serveur();
+  {
+    TEnvoiCourriersHtml envoi("Zekora", "Zekora 11.0.5");
+    Courrier(envoi, "a@exemple.fr", "Essai");
+    EXPECT_THROW(IgnorerResultat(envoi.EnvoyerTout(), "refusé"), EAbort);
+    EXPECT_FALSE(serveur->AMessage(1));
+  }
+  EcrireParametresSmtp(Parametres(serveur->Port()));
+  TEnvoiCourriersHtml envoi("Zekora", "Zekora 11.0.5");
+  Courrier(envoi, "a@exemple.fr", "Essai");
+  EXPECT_FALSE(envoi.EnvoyerTout()->EstErreur());
+  EXPECT_TRUE(serveur->AMessage(1));
 }
 
 // A line break in a subject, an address, a name, a custom header or an attachment name rejects that mail alone,
