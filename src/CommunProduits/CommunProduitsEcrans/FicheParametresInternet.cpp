@@ -205,7 +205,7 @@ bool TFicheParametresInternet::Valider() {
 }
 
 void TFicheParametresInternet::closeEvent(QCloseEvent* AEvent) {
-  if (BoutonPresse() == TKvBDBouton::KvBOK && !FValidation) {
+  if (BoutonPresse() == TKvBDBouton::KvBOK) {
     bool valide = false;
     try {
       TypeParametresSmtp essai;

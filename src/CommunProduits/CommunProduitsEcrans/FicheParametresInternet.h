@@ -127,7 +127,6 @@ class TFicheParametresInternet : public TKvSkinBoiteDeDialogue {
   TArrayProfilMessagerie FProfils;
   TCustomTraceur* FTraceur = nullptr;
   bool FComplet = true;
-  bool FValidation = false;
 };
 
 }  // namespace korvo
