@@ -2,15 +2,21 @@
 // writes it: the attachment's stream in base64, the headers encoded and folded, the sections and boundaries
 // (Sujet); against OpenSSL's base64 in 76-character lines, then plain appends of the same parts (Reference).
 // Counter: bytes of the message.
+// CompositionLot: a batch of HTML mails (50 and 500) of 20 KB each with a 200 KB attachment, each mail made, its
+// attachment added and the whole message written (EntetesEtContenu, Sujet); against the same bytes made by OpenSSL's
+// base64 and plain appends (Reference), checked equal before the runs. Counter: bytes of the batch.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <openssl/evp.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "CommunProduits/SMTP/CourrierHtml.h"
 #include "CommunProduits/SMTP/ObjetMime.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 
@@ -92,7 +98,107 @@ void Reference(benchmark::State& etat) {
   etat.counters["octets"] = static_cast<double>(taille);
 }
 
+// The batch: one attachment and one HTML body, the names and addresses of each mail from its rank.
+struct TLot {
+  std::vector<uint8_t> PieceJointe;
+  std::string Html;
+  TypeParametresSmtp Parametres;
+  std::string Date = "Sat, 19 Dec 2026 23:08:30 +0100";
+};
+
+const TLot& Lot() {
+  static const TLot lot = [] {
+    TLot l;
+    l.PieceJointe.resize(200 * 1024);
+    uint32_t x = 11;
+    for (auto& o : l.PieceJointe) o = static_cast<uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
+    l.Html = TCourrierHtml::DebutHTML("Bulletin");
+    while (l.Html.size() < 20 * 1024)
+      l.Html += "<p>Appr&eacute;ciation du conseil de classe : tr&egrave;s bien.</p>\r\n";
+    l.Html += TCourrierHtml::FinHTML();
+    l.Parametres.NomExpediteur = "Vie scolaire";
+    l.Parametres.AdresseExpediteur = "vie.scolaire@exemple.fr";
+    return l;
+  }();
+  return lot;
+}
+
+std::string Rang(int64_t i) { return std::to_string(i); }
+
+std::string ComposerSujet(const TLot& l, int64_t i) {
+  TCourrierHtml courrier("NouvelleSection20261219230830" + Rang(i));
+  courrier.SetIdentifiant("20261219230830" + Rang(i) + ".Zekora@serveur.exemple.fr");
+  courrier.SetNomMailer("Zekora 11.0.5");
+  courrier.AjouterDestinataire("<parent" + Rang(i) + "@exemple.fr>", TCourrierHtml::Direct);
+  courrier.SetTitre("Bulletin du premier trimestre " + Rang(i));
+  courrier.SetContenuHtml(l.Html);
+  TMemoryStream flux(l.PieceJointe.data(), static_cast<int64_t>(l.PieceJointe.size()));
+  courrier.AjouterPieceJointe(&flux, "bulletin" + Rang(i) + ".pdf");
+  courrier.Finaliser(l.Date);
+  return courrier.EntetesEtContenu(l.Parametres);
+}
+
+std::string ComposerReference(const TLot& l, int64_t i) {
+  const size_t n = l.PieceJointe.size();
+  std::string base64((n + 56) / 57 * 78, '\0');
+  size_t p = 0;
+  for (size_t k = 0; k < n; k += 57) {
+    if (k > 0) {
+      base64[p++] = '\r';
+      base64[p++] = '\n';
+    }
+    p += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data() + p),
+                                             l.PieceJointe.data() + k, static_cast<int>(std::min<size_t>(57, n - k))));
+  }
+  base64.resize(p);
+  const std::string rang = Rang(i), separateur = "NouvelleSection20261219230830" + rang,
+                    nom = "bulletin" + rang + ".pdf";
+  std::string texte;
+  texte.reserve(base64.size() + l.Html.size() + 2048);
+  texte += "MIME-Version: 1.0\r\nContent-Type: multipart/mixed;\r\n\tboundary=\"" + separateur + "\"\r\n";
+  texte += "From: \"Vie scolaire\" <vie.scolaire@exemple.fr>\r\nTO: <parent" + rang + "@exemple.fr>\r\n";
+  texte += "Subject: Bulletin du premier trimestre " + rang + "\r\nDate: " + l.Date + "\r\n";
+  texte += "X-Mailer: Zekora 11.0.5\r\nMessage-ID: <20261219230830" + rang + ".Zekora@serveur.exemple.fr>\r\n";
+  texte += "\r\nThis is a multi-part message in MIME format.\r\n\r\n--" + separateur + "\r\n";
+  texte += "Content-Type: text/html;\r\n\tcharset=\"us-ascii\"\r\nContent-Transfer-Encoding: 7bit\r\n\r\n";
+  texte += l.Html;
+  texte += "\r\n\r\n--" + separateur + "\r\nContent-Type: application/pdf;\r\n\tname=\"" + nom + "\"\r\n";
+  texte += "Content-Transfer-Encoding: base64\r\nContent-Description: " + nom + "\r\n";
+  texte += "Content-Disposition: attachment;\r\n\tfilename=\"" + nom + "\"\r\n\r\n";
+  texte += base64;
+  texte += "\r\n\r\n--" + separateur + "--\r\n";
+  return texte;
+}
+
+template <std::string (*Composer)(const TLot&, int64_t)>
+void CompositionLot(benchmark::State& etat) {
+  const TLot& l = Lot();
+  size_t taille = 0;
+  for (auto _ : etat) {
+    taille = 0;
+    for (int64_t i = 0; i < etat.range(0); ++i) {
+      const std::string texte = Composer(l, i);
+      taille += texte.size();
+      benchmark::DoNotOptimize(texte.data());
+    }
+  }
+  etat.counters["octets"] = static_cast<double>(taille);
+}
+
 }  // namespace
+
+BENCHMARK(CompositionLot<ComposerSujet>)
+    ->Name("Sujet/CompositionLot")
+    ->ArgName("courriers")
+    ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CompositionLot<ComposerReference>)
+    ->Name("Reference/CompositionLot")
+    ->ArgName("courriers")
+    ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Sujet)->Name("Sujet/EncodageMime")->ArgName("mo")->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference)
@@ -107,6 +213,12 @@ BENCHMARK(Reference)
 // from adapting it to the benchmark's loop (which reused one side's buffers and trimmed the other's).
 int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // Both sides of the batch write the same bytes.
+  for (int64_t i : {0, 7})
+    if (ComposerSujet(Lot(), i) != ComposerReference(Lot(), i)) {
+      std::fprintf(stderr, "CompositionLot : les deux côtés diffèrent (courrier %lld)\n", static_cast<long long>(i));
+      return EXIT_FAILURE;
+    }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -23,6 +23,7 @@
 #include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
+#include "PasserelleSMSEssai.h"
 #include "ServeurHttpDeTest.h"
 #include "platform/BoucleEvenements.h"
 
@@ -35,7 +36,7 @@ std::vector<uint8_t> Octets(std::string_view s) { return {s.begin(), s.end()}; }
 std::string Texte(const std::vector<uint8_t>& o) { return {o.begin(), o.end()}; }
 
 struct TCertificats {
-  tests::TCertificatDeTest Serveur = tests::CreerCertificatDeTest("localhost", true, "");
+  const tests::TCertificatDeTest& Serveur = tests::CertificatPasserelleSMS();
   tests::TCertificatDeTest Autre = tests::CreerCertificatDeTest("localhost", true, "");
 };
 const TCertificats& Certificats() {
@@ -43,52 +44,7 @@ const TCertificats& Certificats() {
   return c;
 }
 
-// The gateway: unscrambles each request body, keeps the document, answers the scrambled document the test makes
-// from the request's index and document ("" answers nothing at all).
-class TPasserelleEssai {
- public:
-  using TRepondre = std::function<std::string(size_t index, const std::string& document)>;
-  explicit TPasserelleEssai(TRepondre repondre, std::chrono::milliseconds delai = {})
-      : FRepondre(std::move(repondre)),
-        FTls{Certificats().Serveur.PemCertificat, Certificats().Serveur.PemCle, ""},
-        FServeur([this, delai](const std::string& r) { return Servir(r, delai); }, &FTls) {}
-  uint16_t Port() const { return FServeur.Port(); }
-  std::vector<std::string> Documents() {
-    std::lock_guard v(FVerrou);
-    return FDocuments;
-  }
-  std::vector<std::string> Chemins() {
-    std::lock_guard v(FVerrou);
-    return FChemins;
-  }
-
- private:
-  std::string Servir(const std::string& requete, std::chrono::milliseconds delai) {
-    const size_t fin = requete.find("\r\n\r\n");
-    std::vector<uint8_t> corps = Octets(requete.substr(fin + 4));
-    DecrypterFlux(corps);
-    size_t index = 0;
-    {
-      std::lock_guard v(FVerrou);
-      index = FDocuments.size();
-      FDocuments.push_back(Texte(corps));
-      FChemins.push_back(requete.substr(5, requete.find(' ', 5) - 5));
-    }
-    std::this_thread::sleep_for(delai);
-    std::string reponse = FRepondre(index, Texte(corps));
-    std::vector<uint8_t> crypte = Octets(reponse);
-    if (!reponse.starts_with("brut:"))
-      CrypterFlux(crypte);
-    else
-      crypte.erase(crypte.begin(), crypte.begin() + 5);
-    return TServeurHttpDeTest::Reponse("200 OK", Texte(crypte), "text/xml");
-  }
-  TRepondre FRepondre;
-  tests::TTlsDeTest FTls;
-  std::mutex FVerrou;
-  std::vector<std::string> FDocuments, FChemins;
-  TServeurHttpDeTest FServeur;
-};
+using TPasserelleEssai = tests::TPasserelleSMSEssai;
 
 std::string Reponse(const std::string& reponse, const std::string& message = "", const std::string& version = "3.0",
                     const std::string& sms = "") {

@@ -1,5 +1,6 @@
-// A real SMTP server for the client's tests: Debian's aiosmtpd run from donnees/serveur_smtp.py on 127.0.0.1, in a
-// folder of the test where it writes its port, the commands it received and each message with its envelope.
+// A real SMTP server for the mail tests: Debian's aiosmtpd run from the suite's donnees/serveur_smtp.py on
+// 127.0.0.1, in a folder of the test where it writes its port, the commands it received and each message with its
+// envelope.
 #pragma once
 
 #include <signal.h>

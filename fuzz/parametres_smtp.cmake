@@ -1,0 +1,1 @@
+korvo_fuzz(parametres_smtp korvo_smtp)
