@@ -54,7 +54,8 @@ if(KORVO_FUZZ_SMOKE)
 endif()
 if(KORVO_TSAN)
   # Asio's fenced blocks use atomic_thread_fence, which ThreadSanitizer does not model; its queues are mutex-guarded.
-  target_compile_options(korvo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer -O1
+  # Unoptimised like the dev build: its suites run in seconds, and -O1 cost a third more compile time per unit.
+  target_compile_options(korvo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer
                                                  $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
   target_link_options(korvo_options INTERFACE -fsanitize=thread)
 endif()

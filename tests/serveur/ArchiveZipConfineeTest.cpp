@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "ZipEssai.h"
 
@@ -18,11 +19,6 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 bool FinitParZek(const std::string& nom) { return FinitParSansCasseAscii(nom, ".zek"); }
 
@@ -32,13 +28,13 @@ TEST(ArchiveZipConfinee, ExtractionSousLeDossier) {
       ZipEssai({{"Lycee.zek", "base", {}}, {"LettreType/a.odt", "odt", {}}, {"./PHOTO//b.jpg", "jpg", {}}});
   const std::vector<std::string> ecrits = ExtraireArchive({{}, zip.data(), zip.size()}, (d / "cible").string());
   EXPECT_EQ(ecrits.size(), 3u);
-  EXPECT_EQ(Lire(d / "cible" / "Lycee.zek"), "base");
-  EXPECT_EQ(Lire(d / "cible" / "LettreType" / "a.odt"), "odt");
-  EXPECT_EQ(Lire(d / "cible" / "PHOTO" / "b.jpg"), "jpg");
+  EXPECT_EQ(tests::TexteFichier(d / "cible" / "Lycee.zek"), "base");
+  EXPECT_EQ(tests::TexteFichier(d / "cible" / "LettreType" / "a.odt"), "odt");
+  EXPECT_EQ(tests::TexteFichier(d / "cible" / "PHOTO" / "b.jpg"), "jpg");
   // The first ".zek" entry alone, from a file.
   std::ofstream(d / "a.zip", std::ios::binary).write(reinterpret_cast<const char*>(zip.data()), zip.size());
   EXPECT_TRUE(ExtrairePremiereEntree({(d / "a.zip").string()}, FinitParZek, (d / "extrait.zek").string()));
-  EXPECT_EQ(Lire(d / "extrait.zek"), "base");
+  EXPECT_EQ(tests::TexteFichier(d / "extrait.zek"), "base");
   EXPECT_FALSE(ExtrairePremiereEntree(
       {(d / "a.zip").string()}, [](const std::string&) { return false; }, (d / "rien.zek").string()));
   EXPECT_FALSE(fs::exists(d / "rien.zek"));

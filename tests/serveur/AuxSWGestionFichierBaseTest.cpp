@@ -15,6 +15,7 @@
 
 #include "AdminJournalEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "ServeurDouble.h"
@@ -64,11 +65,6 @@ class TAuxEssai : public TAuxSWGestionFichierBase {
     return true;
   }
 };
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 class AuxSWGestionFichierBase : public ::testing::Test {
  protected:
@@ -144,8 +140,8 @@ TEST_F(AuxSWGestionFichierBase, CheminsHostilesRefusesRienDeTouche) {
   for (const std::string& nom : {std::string("../x.zek"), std::string("a/b.zek"), std::string(".."), std::string(),
                                  std::string("a\\b.zek"), std::string("a\nb.zek"), std::string(300, 'a') + ".zek"})
     EXPECT_ANY_THROW(aux->TelechargerBase(nom, flux)) << nom;
-  EXPECT_EQ(Lire(dossier / "dehors" / "e.zek"), "dehors");
-  EXPECT_EQ(Lire(dossier / "dehors" / "vieux.sauv"), "dehors");
+  EXPECT_EQ(tests::TexteFichier(dossier / "dehors" / "e.zek"), "dehors");
+  EXPECT_EQ(tests::TexteFichier(dossier / "dehors" / "vieux.sauv"), "dehors");
   EXPECT_FALSE(fs::exists(dossier / "x.zek"));
   EXPECT_FALSE(fs::exists(dossier / "dehors" / "f.zek"));
   EXPECT_TRUE(fs::is_empty(Dossier(kRepertoireTelechargement)));
@@ -185,7 +181,7 @@ TEST_F(AuxSWGestionFichierBase, SuppressionSelonLAgeEtDossierHorodate) {
   Ecrire(partage / "b.zek", "b");
   aux->SupprimerBase("|ANCIENNESBASESDETRAVAIL|02_12_2026 10_00/a.zek");
   EXPECT_FALSE(fs::exists(partage / "a.zek"));
-  EXPECT_EQ(Lire(partage / "b.zek"), "b");
+  EXPECT_EQ(tests::TexteFichier(partage / "b.zek"), "b");
   // A file that is no base: refused with the deletion text.
   Ecrire(Dossier(kRepertoireSauvegarde) / "notes.txt", "x");
   EXPECT_ANY_THROW(aux->SupprimerBase("|SAUVEGARDE|notes.txt"));
@@ -201,14 +197,14 @@ TEST_F(AuxSWGestionFichierBase, RemplacementParUneSauvegarde) {
   Ecrire(Dossier(kRepertoireSauvegarde) / "Lycee01.sauv", "sauvegarde");
   aux->RemplacerBaseCourante("|BASECOURANTE|Lycee.zek", "|SAUVEGARDE|Lycee01.sauv", "|SAUVEGARDE|");
   // The backup copied under the current-base folder, renamed to ".zek" and opened.
-  EXPECT_EQ(Lire(courante), "sauvegarde");
+  EXPECT_EQ(tests::TexteFichier(courante), "sauvegarde");
   EXPECT_FALSE(fs::exists(Dossier(kRepertoireBaseCourante) / "Lycee.sauv"));
   EXPECT_EQ(aux->Ouverte, courante.string());
   EXPECT_EQ(aux->Appels, (std::vector<std::string>{"fermer Lycee.zek", "ouvrir Lycee.zek"}));
   // The previous base and its companion in a time-stamped folder of the old bases, created now.
   const fs::path mise = Dossier(kRepertoireAnciennesBases) / "14_12_2026 10_30";
-  EXPECT_EQ(Lire(mise / "Lycee.zek"), "ancienne");
-  EXPECT_EQ(Lire(mise / "Lycee.sem"), "sem");
+  EXPECT_EQ(tests::TexteFichier(mise / "Lycee.zek"), "ancienne");
+  EXPECT_EQ(tests::TexteFichier(mise / "Lycee.sem"), "sem");
   EXPECT_EQ(TFile::CreationTime((mise / "Lycee.zek").string()), horloge.Valeur());
   EXPECT_EQ(journal.DuCode("HIST"),
             (std::vector<std::string>{"HIST 0 Demande d'ouverture de la sauvegarde <*|SAUVEGARDE|Lycee.sauv*>",
@@ -233,7 +229,7 @@ TEST_F(AuxSWGestionFichierBase, UneOuvertureQuiLeveEstDefaite) {
   }
   // The new files deleted, the previous base back with its creation time, opened again; the folder made removed.
   EXPECT_FALSE(fs::exists(Dossier(kRepertoireBaseCourante) / "Autre.zek"));
-  EXPECT_EQ(Lire(courante), "ancienne");
+  EXPECT_EQ(tests::TexteFichier(courante), "ancienne");
   EXPECT_EQ(TFile::CreationTime(courante.string()), creation);
   EXPECT_EQ(aux->Ouverte, courante.string());
   EXPECT_EQ(aux->Appels, (std::vector<std::string>{"fermer Lycee.zek", "ouvrir Autre.zek", "ouvrir Lycee.zek"}));
@@ -261,7 +257,7 @@ TEST_F(AuxSWGestionFichierBase, FermetureRefuseeRienNEstDeplace) {
   aux->RefuserFermeture = true;
   Ecrire(Dossier(kRepertoireSauvegarde) / "Autre01.sauv", "sauvegarde");
   EXPECT_ANY_THROW(aux->RemplacerBaseCourante({}, "|SAUVEGARDE|Autre01.sauv", {}));
-  EXPECT_EQ(Lire(courante), "ancienne");
+  EXPECT_EQ(tests::TexteFichier(courante), "ancienne");
   EXPECT_EQ(journal.DuCode("RlBC")[2], "RlBC 2 Échec (n°132) lors de la réouverture d'une base ");
 }
 
@@ -270,10 +266,10 @@ TEST_F(AuxSWGestionFichierBase, RenommerDansEtHorsDuDossierCourant) {
   aux->Ouverte = (Dossier(kRepertoireBaseCourante) / "Lycee.zek").string();
   Ecrire(aux->Ouverte, "lycee");
   aux->Renommer("|SAUVEGARDE|a.zek", "b.zek");
-  EXPECT_EQ(Lire(Dossier(kRepertoireSauvegarde) / "b.zek"), "a");
+  EXPECT_EQ(tests::TexteFichier(Dossier(kRepertoireSauvegarde) / "b.zek"), "a");
   EXPECT_TRUE(aux->Appels.empty());  // the displayed base stays open
   aux->Renommer("|BASECOURANTE|Lycee.zek", "College.zek");
-  EXPECT_EQ(Lire(Dossier(kRepertoireBaseCourante) / "College.zek"), "lycee");
+  EXPECT_EQ(tests::TexteFichier(Dossier(kRepertoireBaseCourante) / "College.zek"), "lycee");
   EXPECT_EQ(aux->Appels, (std::vector<std::string>{"fermer Lycee.zek", "ouvrir College.zek"}));
   // A failure is journaled only; a name with a folder is refused.
   aux->Renommer("|SAUVEGARDE|b.zek", "../b.zek");
@@ -286,7 +282,7 @@ TEST_F(AuxSWGestionFichierBase, TelechargementDansUnDossierHorodate) {
   flux.WriteBuffer("base", 4);
   EXPECT_EQ(aux->TelechargerBase("Lycee.hzek", flux), "|TELECHARGEMENT|14_12_2026 10_30/Lycee.hzek");
   const fs::path fichier = Dossier(kRepertoireTelechargement) / "14_12_2026 10_30" / "Lycee.hzek";
-  EXPECT_EQ(Lire(fichier), "base");
+  EXPECT_EQ(tests::TexteFichier(fichier), "base");
   EXPECT_EQ(TFile::CreationTime(fichier.string()), horloge.Valeur());
   // The same minute: a new folder, never a shared one.
   EXPECT_EQ(aux->TelechargerBase("Lycee.hzek", flux), "|TELECHARGEMENT|14_12_2026 10_30 (2)/Lycee.hzek");
@@ -298,13 +294,13 @@ TEST_F(AuxSWGestionFichierBase, NouvelleBaseDansLeDossierCourant) {
   aux->Ouverte = courante.string();
   // The current base set aside first; an existing name is refused unless forced.
   aux->NouvelleBase("College.zek", false);
-  EXPECT_EQ(Lire(Dossier(kRepertoireBaseCourante) / "College.zek"), "nouvelle");
-  EXPECT_EQ(Lire(Dossier(kRepertoireAnciennesBases) / "14_12_2026 10_30" / "Lycee.zek"), "ancienne");
+  EXPECT_EQ(tests::TexteFichier(Dossier(kRepertoireBaseCourante) / "College.zek"), "nouvelle");
+  EXPECT_EQ(tests::TexteFichier(Dossier(kRepertoireAnciennesBases) / "14_12_2026 10_30" / "Lycee.zek"), "ancienne");
   EXPECT_EQ(journal.DuCode("HIST").back(), "HIST 0 Création de la base <*|BASECOURANTE|College.zek*>");
   aux->Ouverte = (Dossier(kRepertoireBaseCourante) / "College.zek").string();
   Ecrire(Dossier(kRepertoireSauvegarde) / "x", "x");
   EXPECT_THROW(aux->NouvelleBase("../SAUVEGARDE/x", true), Exception);
-  EXPECT_EQ(Lire(Dossier(kRepertoireSauvegarde) / "x"), "x");
+  EXPECT_EQ(tests::TexteFichier(Dossier(kRepertoireSauvegarde) / "x"), "x");
   EXPECT_EQ(aux->Ouverte, (Dossier(kRepertoireBaseCourante) / "College.zek").string());  // nothing set aside
   EXPECT_TRUE(fs::exists(Dossier(kRepertoireBaseCourante) / "College.zek"));
 }
@@ -315,8 +311,8 @@ TEST_F(AuxSWGestionFichierBase, BaseCouranteNonChargeeMiseDeCote) {
   aux->SetDossierDonnees((dossier / "donnees").string());
   aux->GererErreurBaseCourante("bloc illisible");
   const fs::path copie = dossier / "donnees" / "GestionErreurs" / "14_12_2026 10_30";
-  EXPECT_EQ(Lire(copie / "Lycee.zek"), "abimee");
-  EXPECT_EQ(Lire(copie / "Lycee" / "UTILISATEURS" / "u.util"), "u");
+  EXPECT_EQ(tests::TexteFichier(copie / "Lycee.zek"), "abimee");
+  EXPECT_EQ(tests::TexteFichier(copie / "Lycee" / "UTILISATEURS" / "u.util"), "u");
   EXPECT_FALSE(fs::exists(Dossier(kRepertoireBaseCourante) / "Lycee.zek"));
   EXPECT_EQ(journal.DuCode("HIST"), std::vector<std::string>{"HIST 2 La base de données n'a pas pu être chargée"});
 }
@@ -360,7 +356,7 @@ TEST_F(AuxSWGestionFichierBase, ServeurActif) {
   }
   actif->NouvelleBase("College.zek", true);
   EXPECT_TRUE(actif->Appels.empty());
-  EXPECT_EQ(Lire(courante), "servie");
+  EXPECT_EQ(tests::TexteFichier(courante), "servie");
   // A current base that failed to load: the server is taken out of service first.
   actif->SetDossierDonnees((dossier / "donnees").string());
   actif->GererErreurBaseCourante("bloc illisible");

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "JournauxEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -28,11 +29,6 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 constexpr const char* kEnTete =
     "DATE_DE_LA_MODIF\tHEURE_DE_LA_MODIF\tOPERATION\tUTILISATEUR\tMATIERE\tDUREE\tENSEIGNANT\tPROMOTION\tSALLE\t"
@@ -75,7 +71,7 @@ TEST(JournalOperationsCours, FichierDUnNouveauJour) {
   journal->JournaliserOperationGenre("Création", kJournalSansArticle, 0);
   journal->FermerJournal();
   const fs::path fichier = e.Dossierjournaux() / "26-12-10.txt";
-  EXPECT_EQ(Lire(fichier), std::string(kEnTete) + "10/12/26\t09:15:30\tCréation\t\t\t\t\t\t\t\t\t\r\n");
+  EXPECT_EQ(tests::TexteFichier(fichier), std::string(kEnTete) + "10/12/26\t09:15:30\tCréation\t\t\t\t\t\t\t\t\t\r\n");
   struct stat s {};
   ASSERT_EQ(::stat(fichier.c_str(), &s), 0);
   EXPECT_EQ(s.st_mode & 0777, 0444u);
@@ -85,8 +81,8 @@ TEST(JournalOperationsCours, FichierDUnNouveauJour) {
   second->JournaliserOperationGenre(TO_CoursCreation, kJournalArticleCours, 999);
   second->JournaliserOperationGenre("ignorée", 7, 0);
   second->FermerJournal();
-  EXPECT_EQ(Lire(fichier), std::string(kEnTete) + "10/12/26\t09:15:30\tCréation\t\t\t\t\t\t\t\t\t\r\n" +
-                               "10/12/26\t09:16:00\tCréation\t\t999\t\t\t\t\t\t\t\r\n");
+  EXPECT_EQ(tests::TexteFichier(fichier), std::string(kEnTete) + "10/12/26\t09:15:30\tCréation\t\t\t\t\t\t\t\t\t\r\n" +
+                                              "10/12/26\t09:16:00\tCréation\t\t999\t\t\t\t\t\t\t\r\n");
 }
 
 // The pondération's text as the course export fields would give it.
@@ -154,7 +150,7 @@ TEST(JournalOperationsCours, ColonnesDesCours) {
   // A part is shown with its "<>" mark; the dates and the duration as the course display texts give them.
   const std::string ligne1 =
       "\tMaths\t 1h00\tBERNARD, DURAND\t6A, <>6A1\tAMPHI(2), S101\t21 déc. au 04 janv.\t3\tP" + n1 + "\r\n";
-  EXPECT_EQ(Lire(e.Dossierjournaux() / "26-12-10.txt"),
+  EXPECT_EQ(tests::TexteFichier(e.Dossierjournaux() / "26-12-10.txt"),
             std::string(kEnTete) +                           //
                 "10/12/26\t09:15:30\tCréation\t" + ligne1 +  //
                 "10/12/26\t09:15:30\tAjout\t" + ligne1 +     //
@@ -169,7 +165,7 @@ TEST(JournalOperationsCours, ModeExclusifEtTraceCoupee) {
   GetEvenementChangementModeExclusif(e.App)->Invoquer({false, GP_Serveur, 0, false, AE_ChangementManuelMode, 0, 0});
   journal->FermerJournal();
   EXPECT_EQ(
-      Lire(e.Dossierjournaux() / "26-12-10.txt"),
+      tests::TexteFichier(e.Dossierjournaux() / "26-12-10.txt"),
       std::string(kEnTete) + "10/12/26\t09:15:30\t\t\tpasse en mode Usage Exclusif\t\t\t\t\t\t\t\r\n" +
           "10/12/26\t09:15:30\t\t\tquitte le mode Usage Exclusif\ten abandonnant ses modifications\t\t\t\t\t\t\r\n");
   TRef<ITransactionBase> t = e.Xi->CreerTransaction(false);
@@ -207,12 +203,12 @@ TEST(JournalOperationsCours, BasculementAMinuitEtUneMinute) {
   e.Horloge = EncoderDateHeure(2026, 12, 11, 0, 1, 0, 0);
   journal->Basculer();
   journal->JournaliserOperationGenre("Création", kJournalSansArticle, 0);
-  EXPECT_EQ(Lire(e.Dossierjournaux() / "26-12-10.txt"), kEnTete);
+  EXPECT_EQ(tests::TexteFichier(e.Dossierjournaux() / "26-12-10.txt"), kEnTete);
   struct stat s {};
   ASSERT_EQ(::stat((e.Dossierjournaux() / "26-12-10.txt").c_str(), &s), 0);
   EXPECT_EQ(s.st_mode & 0777, 0444u);
   journal->FermerJournal();
-  EXPECT_EQ(Lire(e.Dossierjournaux() / "26-12-11.txt"),
+  EXPECT_EQ(tests::TexteFichier(e.Dossierjournaux() / "26-12-11.txt"),
             std::string(kEnTete) + "11/12/26\t00:01:00\tCréation\t\t\t\t\t\t\t\t\t\r\n");
 }
 
@@ -227,7 +223,7 @@ TEST(JournalOperationsCours, FichierTenuAilleurs) {
   journal->JournaliserOperationGenre("Création", kJournalSansArticle, 0);
   EXPECT_FALSE(journal->EstOuvert());
   ::close(autre);
-  EXPECT_EQ(Lire(e.Dossierjournaux() / "26-12-10.txt"), "ancien\r\n");
+  EXPECT_EQ(tests::TexteFichier(e.Dossierjournaux() / "26-12-10.txt"), "ancien\r\n");
   size_t messages = 0;
   for (const TEvenementJournal& ev : e.Capture.journaux->Evenements)
     if (ev.Detail.find("Le fichier est ouvert par une autre application") != std::string::npos) ++messages;
@@ -258,8 +254,8 @@ TEST(JournalOperationsCours, EnregistrerSousDeplaceLeDossier) {
   EXPECT_EQ(journal->DossierJournaux(), (e.Dossier.Chemin() / "Copie" / "Journaux").string() + "/");
   journal->JournaliserOperationGenre("Création", kJournalSansArticle, 0);
   journal->FermerJournal();
-  EXPECT_EQ(Lire(e.Dossierjournaux() / "26-12-10.txt"), kEnTete);
-  EXPECT_EQ(Lire(e.Dossier.Chemin() / "Copie" / "Journaux" / "26-12-10.txt"),
+  EXPECT_EQ(tests::TexteFichier(e.Dossierjournaux() / "26-12-10.txt"), kEnTete);
+  EXPECT_EQ(tests::TexteFichier(e.Dossier.Chemin() / "Copie" / "Journaux" / "26-12-10.txt"),
             std::string(kEnTete) + "10/12/26\t09:15:30\tCréation\t\t\t\t\t\t\t\t\t\r\n");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
@@ -23,13 +24,6 @@ constexpr const char* kTexteParDefaut =
 
 uint32_t Ip(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
   return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(c) << 8 | d;
-}
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 size_t Occurrences(const std::string& texte, const std::string& motif) {
@@ -210,7 +204,7 @@ TEST(ParametreSecuriteClientServeur, TexteInvalideRefuseSansRienChanger) {
     TSecuriteEssai e;
     TParametreSecuriteClientServeur& s = e.Demarrer();
     s.Initialiser(valide);
-    const std::string fichier = Lire(e.Fichier());
+    const std::string fichier = tests::TexteFichier(e.Fichier());
     try {
       s.Initialiser(c.Texte);
       ADD_FAILURE() << "accepté : " << c.Texte;
@@ -219,7 +213,7 @@ TEST(ParametreSecuriteClientServeur, TexteInvalideRefuseSansRienChanger) {
     }
     EXPECT_EQ(s.GetParametres(), valide) << c.Texte;
     EXPECT_EQ(s.GetNiveauSecurite(), 2) << c.Texte;
-    EXPECT_EQ(Lire(e.Fichier()), fichier) << c.Texte;
+    EXPECT_EQ(tests::TexteFichier(e.Fichier()), fichier) << c.Texte;
     EXPECT_EQ(e.BlackListe.NiveauAdresse(Ip(10, 0, 0, 2)), ParametreSecuriteClientServeur_AdressePrivilegiee)
         << c.Texte;
     EXPECT_EQ(e.Limitation.FNombreSignalerPresenceParSecondeMaximum, 200) << c.Texte;
@@ -236,7 +230,7 @@ TEST(ParametreSecuriteClientServeur, TexteEnregistreInvalideJournaliseEtDefautsA
   TNoeudXml section = e.Parametres->Racine().SelectionnerUn(SectionParametresSecuriteClientServeur);
   section.SelectionnerUn("TOUSPARAMETRES").SetTexte("version 1.0;NiveauSecurite:4x;");
   ASSERT_TRUE(e.Parametres->EnregistrerParametres());
-  const std::string fichier = Lire(e.Fichier());
+  const std::string fichier = tests::TexteFichier(e.Fichier());
 
   TJournalCapture journal;
   TSecuriteEssai relu;
@@ -250,7 +244,7 @@ TEST(ParametreSecuriteClientServeur, TexteEnregistreInvalideJournaliseEtDefautsA
             std::string::npos);
   EXPECT_NE(journal.journaux->Evenements[0].Detail.find("'4x'"), std::string::npos);
   // The stored text is left for the administrator to see and replace.
-  EXPECT_EQ(Lire(e.Fichier()), fichier);
+  EXPECT_EQ(tests::TexteFichier(e.Fichier()), fichier);
 }
 
 TEST(ParametreSecuriteClientServeur, RapportDeSuiviQuotidien) {
@@ -269,7 +263,7 @@ TEST(ParametreSecuriteClientServeur, RapportDeSuiviQuotidien) {
   s.EcrireSuivi();
   const std::string chemin = (e.Dossier / "donnees" / "Journaux" / "connexions_serveur" / "2025-03-14.log").string();
   EXPECT_EQ(s.CheminSuivi(DatePart(maintenant)), chemin);
-  const std::string rapport = Lire(chemin);
+  const std::string rapport = tests::TexteFichier(chemin);
   EXPECT_EQ(rapport.rfind("\xEF\xBB\xBF<HTML>", 0), 0u);
   EXPECT_EQ(Occurrences(rapport, "<HTML>"), 1u);
   EXPECT_EQ(Occurrences(rapport, "Suivi des connexions du 14/03/2025<BR><BR>\r\n"), 1u);

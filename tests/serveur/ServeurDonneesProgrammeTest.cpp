@@ -28,6 +28,7 @@
 
 #include "BancReseau.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "PortOccupeEssai.h"
@@ -863,11 +864,6 @@ void Ecrire(const fs::path& chemin, const std::string& texte) {
   std::ofstream(chemin, std::ios::binary) << texte;
 }
 
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 // The bytes of the stream a download transferred ("flux=<n>" of clientessai's line).
 long long FluxTelecharge(const std::string& texte) {
   const size_t i = texte.find("BASE téléchargée");
@@ -907,7 +903,7 @@ TEST(ServeurDonneesProgramme, UneBaseEnvoyeeParLeDetenteurDuModeExclusifRemplace
   arguments.insert(arguments.end(), fichiers.begin(), fichiers.end());
   std::string texte = Client(p, "sans-exclusif", arguments);
   EXPECT_NE(texte.find("mode exclusif requis"), std::string::npos) << texte;
-  EXPECT_EQ(Lire(racine / "LettreType" / "ancienne.odt"), "ancienne");
+  EXPECT_EQ(tests::TexteFichier(racine / "LettreType" / "ancienne.odt"), "ancienne");
 
   // The holder: replaced, files changed, a download from the copy it sent is small.
   arguments.insert(arguments.begin(), "--exclusif");
@@ -917,8 +913,8 @@ TEST(ServeurDonneesProgramme, UneBaseEnvoyeeParLeDetenteurDuModeExclusifRemplace
   EXPECT_NE(texte.find("BASE envoyée"), std::string::npos) << texte << p.Journal();
   const long long delta = FluxTelecharge(texte);
   EXPECT_FALSE(fs::exists(racine / "LettreType" / "ancienne.odt"));
-  EXPECT_EQ(Lire(racine / "LettreType" / "b.odt"), "nouvelle");
-  EXPECT_EQ(Lire(racine / "DocJoint" / "sous" / "c.pdf"), "pdf");
+  EXPECT_EQ(tests::TexteFichier(racine / "LettreType" / "b.odt"), "nouvelle");
+  EXPECT_EQ(tests::TexteFichier(racine / "DocJoint" / "sous" / "c.pdf"), "pdf");
 
   // Another client downloads the whole base: much more than the delta.
   texte = Client(p, "autre", {"--telecharger-base", ""});

@@ -9,6 +9,7 @@
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "Librairies/ReseauKorvo/CustomCodage.h"
 #include "http/CompresseurHttp.h"
 #include "http/soap/CodecSoap.h"
@@ -29,16 +30,6 @@ std::string Md5HexaTexteCle(std::string_view ATexte, std::string_view ACle) {
   texte.reserve(ATexte.size() + ACle.size());
   texte.append(ATexte).append(ACle);
   return Md5Hexa(texte);
-}
-
-char MinusculeAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char MajusculeAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EgauxSansCasseAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (MinusculeAscii(a[i]) != MinusculeAscii(b[i])) return false;
-  return true;
 }
 
 // Bytes read as UTF-8: invalid sequences become U+FFFD, as the platform's decoder does.
@@ -97,7 +88,7 @@ std::string Verifier(const TOctets& AOctets, size_t ALongueur, std::string_view 
   if (ALongueur > AOctets.size()) Echec();
   const std::string texte = CouperUtf16(LireUtf8(AOctets.data(), AOctets.size()), ALongueur);
   const std::string attendue = AAvecCle ? Md5HexaTexteCle(texte, ACle) : Md5Hexa(texte);
-  if (!EgauxSansCasseAscii(attendue, AEmpreinte)) Echec();
+  if (!EgalesSansCasseAscii(attendue, AEmpreinte)) Echec();
   return texte;
 }
 
@@ -222,7 +213,7 @@ std::string TCryptageInternet::FluxDecrypteString(std::string_view AFluxADecrypt
     }
   }
   const std::string texte = LireUtf8(clair.data(), clair.size());
-  if (!EgauxSansCasseAscii(Md5HexaTexteCle(texte, ACle), empreinte)) Echec();
+  if (!EgalesSansCasseAscii(Md5HexaTexteCle(texte, ACle), empreinte)) Echec();
   return texte;
 }
 
@@ -245,7 +236,7 @@ std::string TCryptageInternet::FluxClientLegerVersServeur(std::string_view AFlux
   std::u16string u = VersUtf16(AFluxADecrypter.substr(kTailleEmpreinte));
   for (size_t i = 0; i < u.size(); ++i) u[i] = static_cast<char16_t>(u[i] - (i % 2 == 0 ? 1 : 2));
   const std::string texte = VersUtf8(u);
-  if (!EgauxSansCasseAscii(Md5HexaTexteCle(texte, ACle), empreinte)) Echec();
+  if (!EgalesSansCasseAscii(Md5HexaTexteCle(texte, ACle), empreinte)) Echec();
   return texte;
 }
 

@@ -6,6 +6,7 @@
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "http/clientweb/CryptageInternet.h"
 
 namespace korvo {
@@ -14,17 +15,6 @@ namespace {
 
 constexpr size_t kTailleControle = 4;
 constexpr size_t kTailleIdentChiffre = 12;
-
-bool EgauxSansCasseAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -109,7 +99,7 @@ uint32_t TCryptageXml::DeChiffrementIdent(std::string_view AStrIdentHexa, std::s
     if (!Chiffreur(ACleTable).TryDechiffrer(chiffre, clair, sizeof clair)) throw EExceptionChiffrement(0);
     const uint32_t ident = static_cast<uint32_t>(clair[0]) | static_cast<uint32_t>(clair[1]) << 8 |
                            static_cast<uint32_t>(clair[2]) << 16 | static_cast<uint32_t>(clair[3]) << 24;
-    if (!EgauxSansCasseAscii(Controle(ident, ACleTable), AStrIdentHexa.substr(0, kTailleControle)))
+    if (!EgalesSansCasseAscii(Controle(ident, ACleTable), AStrIdentHexa.substr(0, kTailleControle)))
       throw EExceptionChiffrement(0);
     return ident;
   } catch (const std::exception&) {

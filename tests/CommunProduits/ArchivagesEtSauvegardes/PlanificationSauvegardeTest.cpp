@@ -5,11 +5,11 @@
 namespace korvo {
 namespace {
 
-constexpr double Heure = 1.0 / 24, Minute = 1.0 / 1440;
+constexpr double UneHeure = 1.0 / 24, UneMinute = 1.0 / 1440;
 
 TEST(PlanificationSauvegarde, SerieDepuisLesParametres) {
   const TDateTime jour = EncoderDate(2026, 3, 2);
-  const TDateTime maintenant = jour + 10 * Heure + 20 * Minute;
+  const TDateTime maintenant = jour + 10 * UneHeure + 20 * UneMinute;
   struct Cas {
     const char* titre;
     int32_t frequence;
@@ -20,13 +20,13 @@ TEST(PlanificationSauvegarde, SerieDepuisLesParametres) {
     double debut;  // from midnight
   };
   for (const Cas& c : {
-           Cas{"24 par jour, derniere a 10:00", 24, 10 * Heure, 0, false, Heure, 11 * Heure},
-           Cas{"frequence nulle : une heure", 0, 10 * Heure, 0, false, Heure, 11 * Heure},
-           Cas{"redemarrage : point suivant la derniere", 6, 9 * Heure, 0, false, 4 * Heure, 12 * Heure},
-           Cas{"derniere hier : premier point du jour", 4, -1, 0, false, 6 * Heure, 6 * Heure},
-           Cas{"decalage de debut de journee", 4, -1, 0.5 * Heure, false, 6 * Heure, 6.5 * Heure},
-           Cas{"heures comptees en minutes", 12, 10 * Heure + 17 * Minute, 0, true, 2 * Minute,
-               10 * Heure + 18 * Minute},
+           Cas{"24 par jour, derniere a 10:00", 24, 10 * UneHeure, 0, false, UneHeure, 11 * UneHeure},
+           Cas{"frequence nulle : une heure", 0, 10 * UneHeure, 0, false, UneHeure, 11 * UneHeure},
+           Cas{"redemarrage : point suivant la derniere", 6, 9 * UneHeure, 0, false, 4 * UneHeure, 12 * UneHeure},
+           Cas{"derniere hier : premier point du jour", 4, -1, 0, false, 6 * UneHeure, 6 * UneHeure},
+           Cas{"decalage de debut de journee", 4, -1, 0.5 * UneHeure, false, 6 * UneHeure, 6.5 * UneHeure},
+           Cas{"heures comptees en minutes", 12, 10 * UneHeure + 17 * UneMinute, 0, true, 2 * UneMinute,
+               10 * UneHeure + 18 * UneMinute},
        }) {
     SCOPED_TRACE(c.titre);
     TypeParametresSauvegarde p;
