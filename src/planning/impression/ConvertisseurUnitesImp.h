@@ -16,6 +16,11 @@ struct TTailleResolution {
 // A font height in picas (1/72 inch).
 using TypePica = int32_t;
 
+// The unit of a length (margins, gutters, image sizes).
+enum class TypeUniteImp : uint8_t { impCentimetre, impPixel, impInch };
+enum class TypeUniteConversion : uint8_t { MillimetreEnPixel, PixelEnMillimetre };
+enum class TypeAxeImp : uint8_t { impAbscisse, impOrdonnee };
+
 class TConvertisseurUnitesImp {
  public:
   // The device's resolution and the screen's.

@@ -23,10 +23,6 @@ constexpr TypeTraitsCellule Trait(TypeTraitCellule ATrait) {
   return static_cast<uint8_t>(1u << static_cast<int>(ATrait));
 }
 
-enum class TypeUniteImp : uint8_t { impCentimetre, impPixel, impInch };
-enum class TypeUniteConversion : uint8_t { MillimetreEnPixel, PixelEnMillimetre };
-enum class TypeAxeImp : uint8_t { impAbscisse, impOrdonnee };
-
 class TDessinImp {
  public:
   TDessinImp() = delete;
