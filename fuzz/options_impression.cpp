@@ -31,9 +31,11 @@ void LireEtReecrire(const korvo::TProprietes& AProprietes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-  // The PDF password is sealed under a key of the fuzzer's own.
+  // The PDF password is sealed under a key of the fuzzer's own, in a folder of its own (the key's folder is made
+  // private).
   static const bool cle = [] {
-    korvo::TCleInstallation::DefinirChemin(std::filesystem::temp_directory_path() / "fuzz_options_impression_cle");
+    korvo::TCleInstallation::DefinirChemin(std::filesystem::temp_directory_path() / "fuzz_options_impression" /
+                                           "cle-installation");
     return true;
   }();
   (void)cle;
