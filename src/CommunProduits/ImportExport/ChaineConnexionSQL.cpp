@@ -3,14 +3,11 @@
 #include <cctype>
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
-#include "bases/Utilisateurs/MotDePasseChiffre.h"
+#include "bases/Utilisateurs/TexteScelle.h"
 
 namespace korvo {
 
 namespace {
-
-// The mark of a sealed password, followed by its stored form in hexadecimal.
-constexpr std::string_view MarqueScelle = "*scelle*";
 
 std::string_view SansBlancs(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -37,19 +34,6 @@ std::string TransformerMotDePasse(std::string_view AChaine, F AFonction) {
     change = true;
   }
   return change ? TChaineConnexionSQL::Composer(attributs) : std::string(AChaine);
-}
-
-bool EstScelle(std::string_view AValeur) { return AValeur.substr(0, MarqueScelle.size()) == MarqueScelle; }
-
-std::string Ouvrir(std::string_view AValeur) {
-  if (!EstScelle(AValeur)) return std::string(AValeur);
-  TypeMotDePasseChiffre scelle;
-  if (!scelle.DepuisChaine(AValeur.substr(MarqueScelle.size())) || scelle.Forme() != FMP_Scelle) return {};
-  try {
-    return scelle.ValeurEnClair();
-  } catch (const std::exception&) {
-    return {};
-  }
 }
 
 }  // namespace
@@ -128,16 +112,11 @@ bool TChaineConnexionSQL::EstCleMotDePasse(std::string_view ACle) {
 }
 
 std::string TChaineConnexionSQL::Sceller(std::string_view AChaine) {
-  return TransformerMotDePasse(AChaine, [](const std::string& valeur) {
-    if (valeur.empty() || EstScelle(valeur)) return valeur;
-    TypeMotDePasseChiffre scelle;
-    scelle.AffecterScelle(valeur);
-    return std::string(MarqueScelle) + scelle.VersChaine();
-  });
+  return TransformerMotDePasse(AChaine, [](const std::string& valeur) { return ScellerTexte(valeur); });
 }
 
 std::string TChaineConnexionSQL::Desceller(std::string_view AChaine) {
-  return TransformerMotDePasse(AChaine, [](const std::string& valeur) { return Ouvrir(valeur); });
+  return TransformerMotDePasse(AChaine, [](const std::string& valeur) { return OuvrirTexteScelle(valeur); });
 }
 
 std::string TChaineConnexionSQL::Masquer(std::string_view AChaine) {
@@ -147,13 +126,13 @@ std::string TChaineConnexionSQL::Masquer(std::string_view AChaine) {
 
 std::string TChaineConnexionSQL::MotDePasse(std::string_view AChaine) {
   for (const auto& [cle, valeur] : Analyser(AChaine))
-    if (EstCleMotDePasse(cle)) return Ouvrir(valeur);
+    if (EstCleMotDePasse(cle)) return OuvrirTexteScelle(valeur);
   return {};
 }
 
 bool TChaineConnexionSQL::MotDePasseScelle(std::string_view AChaine) {
   for (const auto& [cle, valeur] : Analyser(AChaine))
-    if (EstCleMotDePasse(cle)) return EstScelle(valeur);
+    if (EstCleMotDePasse(cle)) return EstTexteScelle(valeur);
   return false;
 }
 

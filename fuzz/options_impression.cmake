@@ -1,0 +1,1 @@
+korvo_fuzz(options_impression korvo_impression)
