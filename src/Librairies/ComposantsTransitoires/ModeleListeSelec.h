@@ -148,6 +148,10 @@ class TModeleListeSelec {
   virtual void CacherControlesIncrustes() {}
   virtual bool EstVisible() const { return true; }
   virtual void AfficherBulle(const std::string& /*ATexte*/) {}
+  // Shift or Ctrl held (a multiple-selection gesture).
+  virtual bool ToucheMultipleEnfoncee() const { return false; }
+  // Fills a cell with the skinned list's colour of non-editable cells.
+  virtual void PeindreFondNonEditable(const TRectControle& /*ARect*/, QPainter* /*ACanvas*/) {}
   virtual TRectControle RectCellule(int32_t /*ALigne*/, int32_t /*AColonne*/) { return {}; }
   // A reused tick cell: the row's cell of content column -1 drawn into it.
   virtual void DessinerCelluleDansCoche(int32_t /*ALigne*/, const TRectControle& /*ARect*/, QPainter* /*ACanvas*/) {}
