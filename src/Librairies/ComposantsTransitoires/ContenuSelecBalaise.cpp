@@ -16,20 +16,23 @@ namespace {
 constexpr size_t kLongueurCle = 100;
 
 // The key cut to its first 100 UTF-16 code units (a character that would not fit whole is left out) or padded with
-// spaces to 100.
-void AjouterCle(std::string& ASortie, std::string_view ACle) {
+// spaces to 100. True when it holds a character from U+E000 on (its UTF-16 order may differ from its byte order).
+bool AjouterCle(std::string& ASortie, std::string_view ACle) {
+  bool auDelaE000 = false;
   size_t unites = 0;
   size_t i = 0;
   while (i < ACle.size() && unites < kLongueurCle) {
     const auto c = static_cast<unsigned char>(ACle[i]);
     const size_t longueur = c < 0x80 ? 1 : (c >= 0xF0 ? 4 : (c >= 0xE0 ? 3 : (c >= 0xC0 ? 2 : 1)));
     const size_t poids = longueur == 4 ? 2 : 1;
+    auDelaE000 |= c >= 0xEE;
     if (unites + poids > kLongueurCle) break;
     unites += poids;
     i += std::min(longueur, ACle.size() - i);
   }
   ASortie.append(ACle.substr(0, i));
   ASortie.append(kLongueurCle - unites, ' ');
+  return auDelaE000;
 }
 
 struct TCleRef {
@@ -133,6 +136,7 @@ void TContenuSelecBalaise::Ordonner() {
   TypeIndentation sauterAuDela = -1;
   bool enSaut = false;
   char numero[16];
+  bool auDelaE000 = false;
   for (int32_t i = 0; i < n; ++i) {
     const TContenuLigne& l = *FLignes->GetContenu(i);
     if (enSaut) {
@@ -156,7 +160,7 @@ void TContenuSelecBalaise::Ordonner() {
       std::snprintf(numero, sizeof numero, "#%08d", i);
       AjouterCle(propre, numero);
     } else {
-      AjouterCle(propre, l.StringTri);
+      auDelaE000 |= AjouterCle(propre, l.StringTri);
     }
     std::string cle;
     cle.reserve(1 + (niveau + 1) * kLongueurCle);
@@ -164,10 +168,14 @@ void TContenuSelecBalaise::Ordonner() {
     for (size_t k = 0; k <= niveau; ++k) cle.append(ancetres[k]);
     cles.emplace_back(std::move(cle), i);
   }
-  // Stable: lines of equal keys keep their list order from one fill to the next.
-  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) {
-    return TStringListAccentSort::Comparer(a.first, b.first, true) < 0;
-  });
+  // Stable: lines of equal keys keep their list order from one fill to the next. Keys without a byte from 0xEE up
+  // (a character from U+E000 on) are in the same order by bytes as by UTF-16 code units.
+  if (!auDelaE000)
+    std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  else
+    std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) {
+      return TStringListAccentSort::Comparer(a.first, b.first, true) < 0;
+    });
   FOrdre.resize(cles.size());
   FInverse.assign(static_cast<size_t>(n), -1);
   for (size_t r = 0; r < cles.size(); ++r) {

@@ -143,18 +143,24 @@ TypeEtatCoche TModeleListeSelec::GetEtatLigne(int32_t ALigne) const {
 TIntegerDynArray TModeleListeSelec::GetSelection() const {
   if (!AvecCoches() || !FContenu) return FCoches.Items();
   TIntegerDynArray r;
-  r.reserve(static_cast<size_t>(FCoches.Count()));
+  r.reserve(static_cast<size_t>(std::max(FNbLignes, 0) + FCoches.Count()));
   auto* moi = const_cast<TModeleListeSelec*>(this);
+  // Both sets are sorted: walk them beside the rows.
   const int32_t* coches = FCoches.Donnees();
+  const int32_t* decoches = FDecoches.Donnees();
   const int32_t nbCoches = FCoches.Count();
+  const int32_t nbDecoches = FDecoches.Count();
   int32_t k = 0;
+  int32_t m = 0;
+  while (k < nbCoches && coches[k] < 0) r.push_back(coches[k++]);
   for (int32_t ligne = 0; ligne < FNbLignes; ++ligne) {
-    while (k < nbCoches && coches[k] < ligne) r.push_back(coches[k++]);
     if (k < nbCoches && coches[k] == ligne) {
       r.push_back(coches[k++]);
       continue;
     }
-    if (!FDecoches.Contains(ligne) && FContenu->EtatInitial(moi, ligne) == cEtatCoche) r.push_back(ligne);
+    while (m < nbDecoches && decoches[m] < ligne) ++m;
+    if (m < nbDecoches && decoches[m] == ligne) continue;
+    if (FContenu->EtatInitial(moi, ligne) == cEtatCoche) r.push_back(ligne);
   }
   while (k < nbCoches) r.push_back(coches[k++]);
   return r;

@@ -169,6 +169,9 @@ TEST(ContenuSelecBalaise, ClesDOrdre) {
             {1, 4, 0, {}, "B"},
             {1, 5, 1, {}, "0"}});
   EXPECT_EQ(b.Ordre(), (std::vector<std::string>{"B", "0", "a", "z", "é", "A"}));
+  // A character above U+FFFF sorts before one from U+E000 (UTF-16 order, not byte order).
+  TEssai u({{1, 1, 0, {}, "\xEE\x80\x80"}, {1, 2, 0, {}, "\xF0\x9F\x98\x80"}, {1, 3, 0, {}, "z"}});
+  EXPECT_EQ(u.Ordre(), (std::vector<std::string>{"z", "\xF0\x9F\x98\x80", "\xEE\x80\x80"}));
   // Keys equal in their first 100 characters keep the list order.
   const std::string debut(100, 'x');
   TEssai c({{1, 1, 0, {}, debut + "2"}, {1, 2, 0, {}, debut + "1"}, {1, 3, 0, {}, "w"}});
@@ -183,8 +186,16 @@ TEST(StringListAccentSort, ComparaisonOrdinaleEtCasseAscii) {
     int32_t Attendu;
   };
   const Cas cas[] = {
-      {"é", "z", true, 1},     {"B", "a", true, -1}, {"b", "A", false, 1},   {"abc", "ABC", false, 0},
-      {"ab", "abc", true, -1}, {"é", "É", false, 1}, {"xé", "XZ", false, 1}, {"", "", true, 0},
+      {"é", "z", true, 1},
+      {"B", "a", true, -1},
+      {"b", "A", false, 1},
+      {"abc", "ABC", false, 0},
+      {"ab", "abc", true, -1},
+      {"é", "É", false, 1},
+      {"xé", "XZ", false, 1},
+      {"", "", true, 0},
+      {"a\xF0\x9F\x98\x80", "a\xEE\x80\x80", true, -1},
+      {"A\xF0\x9F\x98\x80", "a\xEE\x80\x80", false, -1},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TStringListAccentSort::Comparer(c.A, c.B, c.Sensible), c.Attendu) << c.A << " / " << c.B;
