@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "Librairies/ComposantsTransitoires/I_ContainerListeSelec.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
@@ -74,6 +75,65 @@ int32_t HauteurVoulueSelec(int32_t ANbLignes, int32_t ALignesVisiblesVoulues, in
 int32_t NumeroTitreSelec(int32_t ALigneFixe, int32_t ANbLignesTitre, bool AAvecCreation) {
   if (AAvecCreation && ALigneFixe == ANbLignesTitre) return -1;
   return ANbLignesTitre - 1 - ALigneFixe;
+}
+
+std::vector<int32_t> LargeursColonnesSelec(const std::vector<int32_t>& AAnciennes,
+                                           const std::vector<int32_t>& ALargeurs, int32_t ALargeurMinimaleColonne,
+                                           int32_t APartieFixe, int32_t ALargeurMinimaleCadre) {
+  std::vector<int32_t> r(ALargeurs.size());
+  int64_t total = APartieFixe;
+  int32_t derniere = -1;
+  for (size_t i = 0; i < ALargeurs.size(); ++i) {
+    int32_t w = ALargeurs[i];
+    if (w != 0 || i >= AAnciennes.size()) {
+      if (w != 0 && std::abs(w) < ALargeurMinimaleColonne)
+        w = w < 0 ? -ALargeurMinimaleColonne : ALargeurMinimaleColonne;
+    } else {
+      w = AAnciennes[i];
+    }
+    r[i] = w;
+    total += std::abs(w);
+    if (w > 0) derniere = static_cast<int32_t>(i);
+  }
+  if (derniere >= 0 && total < ALargeurMinimaleCadre)
+    r[static_cast<size_t>(derniere)] += static_cast<int32_t>(ALargeurMinimaleCadre - total);
+  return r;
+}
+
+void RemplacerColonnesTriSelec(const TIntegerDynArray& AColonnes, int32_t& ATri1, int32_t& ATri2) {
+  const auto affichee = [&](int32_t c) { return std::find(AColonnes.begin(), AColonnes.end(), c) != AColonnes.end(); };
+  if (AColonnes.empty()) {
+    ATri1 = ATri2 = -1;
+    return;
+  }
+  if (ATri1 >= 0 && !affichee(ATri1)) ATri1 = AColonnes[0];
+  if (ATri2 >= 0 && !affichee(ATri2)) {
+    if (AColonnes[0] != ATri1)
+      ATri2 = AColonnes[0];
+    else
+      ATri2 = AColonnes.size() > 1 ? AColonnes[1] : -1;
+  }
+}
+
+int32_t HauteurLigneTitreSelec(int32_t AHauteurDefaut, double AFacteur) {
+  constexpr double kPlusPetit = 1.4E-45;
+  if (AFacteur < kPlusPetit) return AHauteurDefaut;
+  return static_cast<int32_t>(std::floor(AHauteurDefaut * AFacteur + kPlusPetit));
+}
+
+TColor CouleurNiveauSelec(const TJeuxCouleurs& AJeu, int32_t ANiveau) {
+  switch (std::abs(ANiveau)) {
+    case 0:
+      return AJeu.CouleurLight;
+    case 1:
+      return AJeu.CouleurClaire;
+    case 2:
+      return AJeu.CouleurMoyen2;
+    case 3:
+      return AJeu.CouleurFoncee;
+    default:
+      return AJeu.CouleurSombre;
+  }
 }
 
 // ---- Content ----

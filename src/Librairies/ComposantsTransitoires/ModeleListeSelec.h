@@ -10,6 +10,7 @@
 
 #include "Librairies/ComposantsTransitoires/ContenuSelec.h"
 #include "Librairies/Conteneurs/Ensemble.h"
+#include "Librairies/DialoguesKorvo/KvGraphicType.h"
 
 namespace korvo {
 
@@ -73,6 +74,21 @@ int32_t HauteurVoulueSelec(int32_t ANbLignes, int32_t ALignesVisiblesVoulues, in
 // The content row (>= 0 data, -1 creation row when there is one) of a grid fixed row counted from the top (0), and
 // the title number (0 nearest the data) of a fixed row, -1 for the creation row.
 int32_t NumeroTitreSelec(int32_t ALigneFixe, int32_t ANbLignesTitre, bool AAvecCreation);
+
+// The widths of newly defined columns: a non-zero width, or any width of a new column, below the minimum in absolute
+// value becomes sign x minimum (0 stays 0); a zero width of a column already there keeps its previous width. When
+// the total (fixed part included) is below the frame's minimum width, the last stretchable column takes the rest.
+std::vector<int32_t> LargeursColonnesSelec(const std::vector<int32_t>& AAnciennes,
+                                           const std::vector<int32_t>& ALargeurs, int32_t ALargeurMinimaleColonne,
+                                           int32_t APartieFixe, int32_t ALargeurMinimaleCadre);
+// The sort columns after the shown columns changed: one no longer shown is replaced, the first by the first shown
+// column, the second by the first shown column or by the second when that is the first sort column (-1 when only
+// one column is shown).
+void RemplacerColonnesTriSelec(const TIntegerDynArray& AColonnes, int32_t& ATri1, int32_t& ATri2);
+// A title row's height: floor(default x factor + 1.4E-45) for a factor from 1.4E-45 on, else the default height.
+int32_t HauteurLigneTitreSelec(int32_t AHauteurDefaut, double AFacteur);
+// The colour of a nesting level: |level| 0 light, 1 claire, 2 moyen 2, 3 foncee, 4 and more sombre.
+TColor CouleurNiveauSelec(const TJeuxCouleurs& AJeu, int32_t ANiveau);
 
 class TModeleListeSelec {
  public:

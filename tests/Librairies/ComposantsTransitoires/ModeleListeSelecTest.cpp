@@ -200,6 +200,41 @@ TEST(DispositionListeSelec, RepartitionHauteurEtTitres) {
   EXPECT_EQ(NumeroTitreSelec(1, 2, false), 0);
 }
 
+TEST(DispositionListeSelec, ColonnesTriTitresEtNiveaux) {
+  // New columns: below the minimum → sign x minimum, 0 stays 0; a 0 for an existing column keeps its width.
+  EXPECT_EQ(LargeursColonnesSelec({40, -30}, {0, -5, 3, 0}, 10, 0, 0), (std::vector<int32_t>{40, -10, 10, 0}));
+  // Below the frame's minimum width the last stretchable column takes the rest.
+  EXPECT_EQ(LargeursColonnesSelec({}, {50, 20, -30}, 10, 20, 200), (std::vector<int32_t>{50, 100, -30}));
+  int32_t t1 = 4, t2 = 5;
+  RemplacerColonnesTriSelec({1, 5}, t1, t2);
+  EXPECT_EQ(t1, 1);
+  EXPECT_EQ(t2, 5);
+  t1 = 1;
+  t2 = 7;
+  RemplacerColonnesTriSelec({1, 5}, t1, t2);
+  EXPECT_EQ(t2, 5);  // the first shown column is the first sort column
+  t2 = 7;
+  RemplacerColonnesTriSelec({1}, t1, t2);
+  EXPECT_EQ(t2, -1);
+  t1 = 9;
+  t2 = 8;
+  RemplacerColonnesTriSelec({3, 4}, t1, t2);
+  EXPECT_EQ(t1, 3);
+  EXPECT_EQ(t2, 4);
+  EXPECT_EQ(HauteurLigneTitreSelec(18, 1.5), 27);
+  EXPECT_EQ(HauteurLigneTitreSelec(18, 0), 18);
+  EXPECT_EQ(HauteurLigneTitreSelec(18, 0.5), 9);
+  TJeuxCouleurs jeu;
+  jeu.CouleurLight = 1;
+  jeu.CouleurClaire = 2;
+  jeu.CouleurMoyen2 = 3;
+  jeu.CouleurFoncee = 4;
+  jeu.CouleurSombre = 5;
+  const int32_t niveaux[] = {0, 1, -2, 3, 4, -9};
+  const TColor attendues[] = {1, 2, 3, 4, 5, 5};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(CouleurNiveauSelec(jeu, niveaux[i]), attendues[i]) << niveaux[i];
+}
+
 TEST(RechercheListeSelec, OrdonneeCochesEtSansRecherche) {
   TListeEssai l({cEtatDecoche, cEtatDecoche, cEtatDecoche}, 0);
   l.Contenu->Textes = {"  Éric ", "Martin", "zoé"};
