@@ -1,0 +1,1 @@
+korvo_bench(liste_selection korvo_composants)
