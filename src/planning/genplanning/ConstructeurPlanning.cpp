@@ -49,7 +49,8 @@ uint32_t TConstructeurPlanning::Lien(uint32_t ARessource1, uint32_t ARessource2)
 }
 
 uint32_t TConstructeurPlanning::Partition(uint32_t AClasse, const std::string& ANom) {
-  return Base.XiPartition->CreerArticle(TypePartition{0, ANom, AClasse, 0});
+  // The partition of options takes the colour the partition service gives it.
+  return Base.XiPartition->CreerArticle(TypePartition{0, ANom, AClasse, ANom.empty() ? kCouleurPartitionOptions : 0});
 }
 
 uint32_t TConstructeurPlanning::Partie(uint32_t APartition, uint32_t APartie, bool ALier) {

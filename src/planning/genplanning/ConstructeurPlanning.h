@@ -14,6 +14,9 @@
 
 namespace korvo {
 
+// The colour of the parts of a class's partition of options.
+inline constexpr TColor kCouleurPartitionOptions = 0xFFFF;
+
 // Main thread only, as the base it fills. Each call raises what the table's creation raises.
 class TConstructeurPlanning {
  public:
@@ -24,6 +27,7 @@ class TConstructeurPlanning {
                      int32_t AEffectif = 0);
   // The link from the first resource to the second (class to part, group to component, multiple room to room).
   uint32_t Lien(uint32_t ARessource1, uint32_t ARessource2);
+  // An unnamed partition is the class's partition of options (the one a class is created with).
   uint32_t Partition(uint32_t AClasse, const std::string& ANom);
   // Puts the part in the partition; with ALier, links the partition's class to it as well.
   uint32_t Partie(uint32_t APartition, uint32_t APartie, bool ALier = true);

@@ -186,7 +186,8 @@ class TGenerateur {
     S.SallesMultiples = static_cast<int32_t>(ListeMultiples.size());
   }
 
-  // ---- Classes: partitions "Demi-groupes" and "Langues" of two parts each; part links ----
+  // ---- Classes: the partition of options a class is created with, then partitions "Demi-groupes" and "Langues" of
+  // two parts each; part links ----
   struct TClasse {
     uint32_t Numero;
     std::array<std::array<uint32_t, 2>, 2> Parties;
@@ -195,6 +196,7 @@ class TGenerateur {
     for (int32_t c = 0; c < Profil.Classes; ++c) {
       const TColor couleur = static_cast<TColor>(0x101010 * (1 + c % 12));
       TClasse classe{CreerRessource(TypeGenreRessource::Classe, Nom("Classe", c), 8, couleur, 0, 25, 0), {}};
+      P.Partition(classe.Numero, "");
       const char* partitions[2] = {"Demi-groupes", "Langues"};
       for (int32_t k = 0; k < 2; ++k) {
         const uint32_t partition = P.Partition(classe.Numero, partitions[k]);

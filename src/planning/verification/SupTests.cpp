@@ -710,6 +710,26 @@ void VerifierProtectionSalle(TBaseXiZK& base, uint32_t salle) {
   }
 }
 
+// A class's partition of options is the unnamed one its creation gives it.
+bool PartitionDOptionsPresente(TBaseXiZK& base, uint32_t classe) {
+  std::vector<uint32_t> options;
+  base.XiPartition->ListePartitionsDeClasseParGenre(classe, Option, options);
+  return !options.empty();
+}
+
+// The missing partition of options made again as the class's creation makes it, through the partition service; a
+// refusal journalled.
+void CreerPartitionDOptions(TBaseXiZK& base, uint32_t classe) {
+  try {
+    TRef<IServicePartition> service = ServicePartition(base);
+    if (!service) throw Exception("Service des partitions absent");
+    uint32_t cree = 0;
+    service->Creer("", classe, cree);
+  } catch (const std::exception&) {
+    Journaliser("Création de la partition des options de la classe", classe);
+  }
+}
+
 void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
   const TypeRessource* lu = base.XiRessource->Contenu(numero);
   if (!lu) return;
@@ -745,6 +765,11 @@ void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
     }
   }
   lu = base.XiRessource->Contenu(numero);
+  if (lu && lu->Genre == Classe && !PartitionDOptionsPresente(base, numero)) {
+    EnregistrerCauseReparation(base, PartitionOptionManquante, TypeCibleCause::Ressource, numero);
+    if (corriger) CreerPartitionDOptions(base, numero);
+    lu = base.XiRessource->Contenu(numero);
+  }
   if (lu && lu->Genre == Salle && lu->Proprietaire == 0) {
     VerifierProtectionSalle(base, numero);
     lu = base.XiRessource->Contenu(numero);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -190,10 +191,10 @@ TEST(XmlDonnee, NumerosVirtuelsEtListeParEtats) {
   EXPECT_FALSE(TXmlUtilitaireZk::GetGenreEspace(premier, {}, espace));
 }
 
-// The first existing article of a table, 0 when none.
-uint32_t Premier(TXiClientServeur_* table) {
+// The first existing article of a table that the test accepts (any by default), 0 when none.
+uint32_t Premier(TXiClientServeur_* table, const std::function<bool(uint32_t)>& accepte = {}) {
   for (uint32_t n = 1; n <= table->Xi().Nombre() + 1000; ++n)
-    if (table->Xi().ArticleExiste(n)) return n;
+    if (table->Xi().ArticleExiste(n) && (!accepte || accepte(n))) return n;
   return 0;
 }
 
@@ -358,8 +359,11 @@ TEST(XmlDonnee, AllerRetourParTableEtChiffrement) {
       TXmlUtilitaireXi* xi = e.Donnee.ConvertisseurDeTable(table);
       ASSERT_NE(xi, nullptr);
       EXPECT_EQ(xi->AvecTri(), cas.AvecTri);
-      const uint32_t n = Premier(table);
-      // Every labelled table has an article; of the others, those the generator fills.
+      // Every labelled table has an article with a label (a class's partition of options has none); of the others,
+      // those the generator fills.
+      const uint32_t n = cas.Libelle != SansLibelle
+                             ? Premier(table, [&](uint32_t k) { return !cas.Libelle(*e.Xi, k).empty(); })
+                             : Premier(table);
       if (cas.Libelle != SansLibelle) ASSERT_NE(n, 0u);
       if (n == 0) continue;
       ++verifies;

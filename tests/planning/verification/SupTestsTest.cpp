@@ -15,6 +15,7 @@
 #include "BaseEnCoursEssai.h"
 #include "CoursEssai.h"
 #include "EntitesTempsEssai.h"
+#include "JournauxEssai.h"
 #include "RessourcesEssai.h"
 #include "SourceUtilisateursEssai.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
@@ -712,6 +713,57 @@ TEST(SupTests, PrenomDUneRessourceQuiNEstPasProfesseur) {
   EXPECT_EQ(e.Lire(seule).Nom, "SALLE");
   EXPECT_EQ(e.Lire(double_).Prenom, "");
   EXPECT_EQ(e.Lire(double_).Nom, std::string(46, 'S') + "_2");
+}
+
+// A class without its partition of options (the unnamed one its creation gives it): detection marks the class and
+// creates nothing; a refused creation leaves one journal line naming the class and the cause recorded; the repair
+// creates it through the partition service and keeps the class's named partition. A class the resource service
+// created has one and is never marked.
+TEST(SupTests, PartitionDOptionsManquante) {
+  TRessourcesControlees e;
+  const uint32_t creee = e.Creer(Classe, "4B");
+  const uint32_t sans = e.Ressource(Classe, "3C", "3C");
+  const uint32_t langues = e.Partition(sans, "Langues");
+  const auto options = [&](uint32_t classe) {
+    std::vector<uint32_t> liste;
+    e.Xi->XiPartition->ListePartitionsDeClasseParGenre(classe, Option, liste);
+    return liste.size();
+  };
+  ASSERT_EQ(options(creee), 1u);
+  EXPECT_TRUE(ContientCause(e.Verifier(false), PartitionOptionManquante));
+  EXPECT_TRUE(ContientCause(e.Lire(sans).CauseReparation, PartitionOptionManquante));
+  EXPECT_FALSE(ContientCause(e.Lire(creee).CauseReparation, PartitionOptionManquante));
+  EXPECT_EQ(options(sans), 0u);
+  {
+    e.Voisins.J.Lever.insert("IServicePartition.Creer");
+    TJournalCapture capture;
+    EXPECT_TRUE(ContientCause(e.Verifier(true), PartitionOptionManquante));
+    EXPECT_EQ(options(sans), 0u);
+    ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
+    EXPECT_NE(capture.journaux->Evenements[0].Information.find("n° " + std::to_string(sans)), std::string::npos)
+        << capture.journaux->Evenements[0].Information;
+    e.Voisins.J.Lever.clear();
+  }
+  e.Voisins.J.Appels.clear();
+  std::ignore = e.Verifier(true);
+  EXPECT_EQ(e.Voisins.J.Appels, std::vector<std::string>{"IServicePartition.Creer('' " + std::to_string(sans) + ")"});
+  EXPECT_EQ(options(sans), 1u);
+  EXPECT_TRUE(e.Xi->XiPartition->ArticleExiste(langues));
+  EXPECT_FALSE(ContientCause(e.Verifier(false), PartitionOptionManquante));
+}
+
+// A generated planning stands for a sound base: the whole-base check finds no cause on it.
+TEST(SupTests, PlanningGenereSain) {
+  InitialiserRequetesPlanning();
+  std::unique_ptr<TBaseXiZK> base = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
+  const TStatistiquesPlanning statistiques = GenererPlanning(*base, TProfilPlanning::Echelle(300));
+  ASSERT_GT(statistiques.Classes, 0);
+  TBaseEnCours enCours{*base};
+  TModes modes(false, true);
+  VerifierBaseComplete(*base);
+  EXPECT_EQ(ContexteTests().Causes, 0u);
+  for (uint32_t n : *base->XiRessource)
+    EXPECT_EQ(base->XiRessource->Contenu(n)->CauseReparation, 0u) << "ressource " << n;
 }
 
 // ---- Availabilities ----
