@@ -116,7 +116,8 @@ class TThreadInfosDynamiques {
   TThreadInfosDynamiques(const TThreadInfosDynamiques&) = delete;
   TThreadInfosDynamiques& operator=(const TThreadInfosDynamiques&) = delete;
 
-  // Main thread; once. Reads the cache's state, builds the request and starts the worker.
+  // Main thread; once. Reads the cache's state, builds the request and starts the worker. AFin may destroy this
+  // object.
   void Demarrer(TFin AFin);
   // True from Demarrer until AFin has run (or the result was dropped).
   bool EnCours() const { return FEnCours; }
