@@ -131,6 +131,20 @@ void TGestionInfosDynamiques::DemarrerTelechargement(const TypeDemandeInfosDynam
   FEtat.Thread->Demarrer([this](const TResultatInfosDynamiques&) { FEtat.Thread.reset(); });
 }
 
+void TGestionInfosDynamiques::ConstruireMenusInfos(IMenuDynamique& AMenuPere, int32_t APosition, bool ABaseChargee,
+                                                   bool ASupprimer) {
+  bool& construits = ABaseChargee ? FEtat.FMenusBaseChargee : FEtat.FMenusBaseNonChargee;
+  if (ASupprimer) {
+    DetruireMenusDyn(AMenuPere);
+    construits = false;
+    return;
+  }
+  if (FStatut == 0 || !FEtat.InformationsDisponibles(FNomFichierCache) || construits) return;
+  ConstruireMenusStd(
+      FNomFichierCache, FEtat.FCibles, AMenuPere, [this] { AfficherInformations({}, true); }, APosition);
+  construits = true;
+}
+
 void TGestionInfosDynamiques::AfficherInformations(const TEnsPriorites& APriorites, bool AForceAffichage) {
   if (!FEtat.InformationsDisponibles(FNomFichierCache) || FFenetreOuverte || !FFabrique) return;
   FFenetreOuverte = true;

@@ -12,6 +12,7 @@
 
 #include "CommunProduits/InfosDynamiques/ClassesInternesInfosDynamiques.h"
 #include "CommunProduits/InfosDynamiques/InfosDynamiques.h"
+#include "CommunProduits/InfosDynamiques/MenusInfosDynamiques.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "bases/Utilisateurs/LoginChiffre.h"
 
@@ -78,6 +79,11 @@ class TGestionInfosDynamiques {
   // Starts a download when the status is not 0 and none runs.
   void DemarrerTelechargement(const TypeDemandeInfosDynamiques& ADemande);
   void AfficherInformations(const TEnsPriorites& APriorites, bool AForceAffichage);
+  // The menus for a loaded base are built again at the next ConstruireMenusInfos.
+  void ReinitialiserMenusBaseChargee() { FEtat.FMenusBaseChargee = false; }
+  // Removes the dynamic entries of the item's menu (APosition: the item's place), or builds them once per base state
+  // when the status is not 0 and the cache is there; their news entry shows every matching message.
+  void ConstruireMenusInfos(IMenuDynamique& AMenuPere, int32_t APosition, bool ABaseChargee, bool ASupprimer);
   void NotificationUtilisateurChange(TypeEnsCibleInfosDyn ATypeUsers, const TypeLoginChiffre& ALogin) {
     FEtat.NotificationUtilisateurChange(ATypeUsers, ALogin);
   }

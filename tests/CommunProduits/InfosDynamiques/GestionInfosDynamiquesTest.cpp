@@ -14,6 +14,7 @@
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "platform/BoucleEvenements.h"
 
@@ -195,6 +196,100 @@ TEST_F(GestionInfosDynamiques, TelechargementLibere) {
   EXPECT_EQ(Lire(Cache()), avant);
   ReinitialiserOptionsCommunProduits();
   boucle.Reinitialiser();
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+// A menu model: entries with their caption, state and sub-menu.
+class TMenuEssai final : public IMenuDynamique {
+ public:
+  struct TEntree {
+    TypeEntreeMenuDynamique Valeur;
+    bool Dynamique = false;
+    std::unique_ptr<TMenuEssai> SousMenu = std::make_unique<TMenuEssai>();
+  };
+  std::vector<TEntree> Entrees;
+  void AjouterFixe(const std::string& caption) { Entrees.push_back({{caption, "", true, {}}, false}); }
+  int32_t NombreEntrees() const override { return static_cast<int32_t>(Entrees.size()); }
+  bool EstDynamique(int32_t i) const override { return Entrees.at(static_cast<size_t>(i)).Dynamique; }
+  void Supprimer(int32_t i) override { Entrees.erase(Entrees.begin() + i); }
+  IMenuDynamique& Inserer(int32_t p, const TypeEntreeMenuDynamique& e) override {
+    auto it = p < 0 ? Entrees.end() : Entrees.begin() + p;
+    return *Entrees.insert(it, TEntree{e, true})->SousMenu;
+  }
+  std::string Texte() const {
+    std::string t;
+    for (const auto& e : Entrees) {
+      t += e.Valeur.Caption + (e.Valeur.Actif ? "" : "(off)");
+      if (!e.SousMenu->Entrees.empty()) t += "{" + e.SousMenu->Texte() + "}";
+      t += ";";
+    }
+    return t;
+  }
+};
+
+class MenusInfosDynamiques : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(Cache()) << "<cache_infosdyn><InfosDynamiques><channel>" + Item("a", 0, "admin") +
+                                  "</channel><menus><menu><title>Site</title><link>https://www.korvo.fr/</link></menu>"
+                                  "<menu><title>Admin</title><menus><menu><title>A</title><link>https://a/</link>"
+                                  "<target>admin</target></menu></menus></menu>"
+                                  "<menu><title>Profs</title><menus><menu><title>P</title><link>https://p/</link>"
+                                  "<target>prof</target></menu></menus></menu></menus></InfosDynamiques><users/>"
+                                  "</cache_infosdyn>";
+    FMenu.AjouterFixe("Ouvrir");
+    FMenu.AjouterFixe("Infos");
+    FMenu.AjouterFixe("Quitter");
+  }
+  std::string Cache() const { return (FDossier / "CacheInfosDyn.xml").string(); }
+  tests::DossierTemporaire FDossier;
+  TJournalFenetre FJ;
+  TMenuEssai FMenu;
+};
+
+TEST_F(MenusInfosDynamiques, ConstruitsUneFoisRetiresReconstruits) {
+  TGestionInfosDynamiques c(Cache(), [this] { return std::make_unique<TFenetreEssai>(FJ); });
+  c.ConstruireMenusInfos(FMenu, 2, false, false);
+  EXPECT_EQ(FMenu.Texte(), "Ouvrir;Infos;Quitter;");  // status 0
+  c.SetStatut(1);
+  c.NotificationUtilisateurChange(Prof, TypeLoginChiffre::De("jean"));
+  c.ConstruireMenusInfos(FMenu, 2, false, false);
+  // No message for teachers: the news entry is disabled; the administrators' sub-menu is left out.
+  const std::string attendu = "Ouvrir;Infos;Voir les informations...(off);Site;Profs{P;};Quitter;";
+  EXPECT_EQ(FMenu.Texte(), attendu);
+  c.ConstruireMenusInfos(FMenu, 2, false, false);
+  EXPECT_EQ(FMenu.Texte(), attendu);
+  c.ConstruireMenusInfos(FMenu, 2, false, true);
+  EXPECT_EQ(FMenu.Texte(), "Ouvrir;Infos;Quitter;");
+  c.ConstruireMenusInfos(FMenu, 2, false, false);
+  EXPECT_EQ(FMenu.Texte(), attendu);
+  // Another base state builds again, replacing the entries; the administrator's news entry is enabled.
+  c.NotificationUtilisateurChange(EnsCible(TypeCibleInfosDyn::CID_Administrateur), TypeLoginChiffre::De("paul"));
+  c.ConstruireMenusInfos(FMenu, 2, true, false);
+  EXPECT_EQ(FMenu.Texte(), "Ouvrir;Infos;Voir les informations...;Site;Admin{A;};Quitter;");
+  // The news entry shows every matching message.
+  FMenu.Entrees[2].Valeur.OnClick();
+  ASSERT_EQ(FJ.Pages.size(), 1u);
+  EXPECT_NE(FJ.Pages[0].find("[a]"), std::string::npos);
+}
+
+std::vector<std::string> gOuverts;
+void OuvrirEssai(const std::string& c) { gOuverts.push_back(c); }
+
+TEST_F(MenusInfosDynamiques, SeulesLesAdressesWebSontOuvertes) {
+  TJournalEvenementsHTML::SetOuvrirDocument(&OuvrirEssai);
+  gOuverts.clear();
+  EXPECT_TRUE(OuvrirUrlInfosDynamiques("https://www.korvo.fr/"));
+  EXPECT_TRUE(OuvrirUrlInfosDynamiques("http://www.korvo.fr/a"));
+  for (const char* u : {"file:///etc/passwd", "javascript:alert(1)", "-x https://a/", "https://a b/", ""})
+    EXPECT_FALSE(OuvrirUrlInfosDynamiques(u)) << u;
+  EXPECT_EQ(gOuverts, (std::vector<std::string>{"https://www.korvo.fr/", "http://www.korvo.fr/a"}));
+  TJournalEvenementsHTML::SetOuvrirDocument(nullptr);
 }
 
 }  // namespace
