@@ -112,8 +112,9 @@ void AfficheNewsStd(const std::string& ANomFichierCache, TypeEnsCibleInfosDyn AC
 }
 
 TGestionInfosDynamiques::TGestionInfosDynamiques(std::string ANomFichierCache, TFabriqueFenetre AFabrique,
-                                                 TConfirmer AConfirmer)
-    : FNomFichierCache(std::move(ANomFichierCache)),
+                                                 TConfirmer AConfirmer, bool ALibererAZero)
+    : TObjetInterfacable(ALibererAZero),
+      FNomFichierCache(std::move(ANomFichierCache)),
       FFabrique(std::move(AFabrique)),
       FConfirmer(std::move(AConfirmer)) {}
 
@@ -161,6 +162,58 @@ void TGestionInfosDynamiques::AfficherInformations(const TEnsPriorites& APriorit
   } catch (...) {
   }
   FFenetreOuverte = false;
+}
+
+namespace {
+
+struct TEtatUnite {
+  int32_t Initialisations = 0;
+  TRef<IInvocateurMultiple<void()>> Invocateur;
+  TRef<TGestionInfosDynamiques> Composant;
+  IInvocateurMultiple<void()>::TEcouteur Ecouteur;
+};
+TEtatUnite& EtatUnite() {
+  static TEtatUnite e;
+  return e;
+}
+
+}  // namespace
+
+TRef<IInvocateurMultiple<void()>> InvocateurInfosDynamiques() { return EtatUnite().Invocateur; }
+
+void NotifierInfosDynamiques() {
+  if (auto invocateur = EtatUnite().Invocateur) invocateur->Invoquer();
+}
+
+TRef<TGestionInfosDynamiques> InitialiserInfosDynamiques(TFournisseurUtilisateurInfosDynamiques AUtilisateur) {
+  TEtatUnite& e = EtatUnite();
+  if (e.Initialisations++ == 0) e.Invocateur = TInvocateurMultiple::Creer<void()>();
+  if (e.Composant) return e.Composant;
+  e.Composant = CreerRef<TGestionInfosDynamiques>(TInfosDynamiques::NomFichierCache(),
+                                                  TGestionInfosDynamiques::TFabriqueFenetre{},
+                                                  TGestionInfosDynamiques::TConfirmer{}, true);
+  e.Composant->SetStatut(TInfosDynamiques::LireStatut());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionInfosDynamiques::IID,
+                                                     static_cast<IGestionInfosDynamiques*>(e.Composant.get()));
+  TGestionInfosDynamiques* composant = e.Composant.get();
+  e.Ecouteur = IInvocateurMultiple<void()>::TEcouteur(composant, [composant, AUtilisateur] {
+    if (composant->GetStatut() == 0 || !AUtilisateur) return;
+    if (auto u = AUtilisateur()) composant->NotificationUtilisateurChange(u->Cibles, u->Login);
+  });
+  e.Invocateur->Ajouter(e.Ecouteur);
+  return e.Composant;
+}
+
+void FinaliserInfosDynamiques() {
+  TEtatUnite& e = EtatUnite();
+  if (e.Initialisations == 0 || --e.Initialisations > 0) return;
+  if (e.Composant) {
+    e.Invocateur->Enlever(e.Ecouteur);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionInfosDynamiques::IID);
+    e.Ecouteur = {};
+    e.Composant = {};
+  }
+  e.Invocateur = {};
 }
 
 }  // namespace korvo

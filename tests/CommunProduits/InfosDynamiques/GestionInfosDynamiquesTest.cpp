@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -290,6 +291,37 @@ TEST_F(MenusInfosDynamiques, SeulesLesAdressesWebSontOuvertes) {
     EXPECT_FALSE(OuvrirUrlInfosDynamiques(u)) << u;
   EXPECT_EQ(gOuverts, (std::vector<std::string>{"https://www.korvo.fr/", "http://www.korvo.fr/a"}));
   TJournalEvenementsHTML::SetOuvrirDocument(nullptr);
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+TEST(InitialiserInfosDynamiques, EnregistrementEtNotification) {
+  std::optional<TypeUtilisateurInfosDynamiques> utilisateur;
+  auto composant = InitialiserInfosDynamiques([&] { return utilisateur; });
+  InitialiserInfosDynamiques({});  // nested: the same component
+  ASSERT_TRUE(GetGestionInfosDynamiques());
+  EXPECT_EQ(GetGestionInfosDynamiques().get(), static_cast<IGestionInfosDynamiques*>(composant.get()));
+  EXPECT_EQ(composant->GetStatut(), 2);  // no session value
+  NotifierInfosDynamiques();
+  EXPECT_EQ(composant->Etat().FCibles, EnsCible(TypeCibleInfosDyn::CID_Tous));
+  utilisateur = TypeUtilisateurInfosDynamiques{Prof, TypeLoginChiffre::De("jean")};
+  NotifierInfosDynamiques();
+  EXPECT_EQ(composant->Etat().FCibles, Prof);
+  EXPECT_EQ(composant->Etat().FLoginUserConnecte.ValeurEnClair(), "jean");
+  composant->SetStatut(0);
+  utilisateur->Login = TypeLoginChiffre::De("paul");
+  NotifierInfosDynamiques();
+  EXPECT_EQ(composant->Etat().FLoginUserConnecte.ValeurEnClair(), "jean");
+  FinaliserInfosDynamiques();
+  EXPECT_TRUE(GetGestionInfosDynamiques());
+  FinaliserInfosDynamiques();
+  EXPECT_FALSE(GetGestionInfosDynamiques());
+  EXPECT_FALSE(InvocateurInfosDynamiques());
+  NotifierInfosDynamiques();  // nothing to reach
 }
 
 }  // namespace
