@@ -1,0 +1,1 @@
+korvo_fuzz(infos_dynamiques korvo_infosdynamiques korvo_bases_utilisateurs)
