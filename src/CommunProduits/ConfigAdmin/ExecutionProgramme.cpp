@@ -40,6 +40,27 @@ int CodeDuStatut(int statut) {
 
 }  // namespace
 
+std::vector<std::string> DecouperArguments(std::string_view ALigne) {
+  std::vector<std::string> mots;
+  std::string courant;
+  bool guillemets = false, enMot = false;
+  for (const char c : ALigne) {
+    if (c == '"') {
+      guillemets = !guillemets;
+      enMot = true;
+    } else if ((c == ' ' || c == '\t') && !guillemets) {
+      if (enMot) mots.push_back(std::move(courant));
+      courant.clear();
+      enMot = false;
+    } else {
+      courant += c;
+      enMot = true;
+    }
+  }
+  if (enMot) mots.push_back(std::move(courant));
+  return mots;
+}
+
 TResultatProgramme ExecuterProgramme(const std::vector<std::string>& AArguments, bool AGarderSortie,
                                      IAttenteRetourAsynchrone* AAttente) {
   TResultatProgramme resultat;

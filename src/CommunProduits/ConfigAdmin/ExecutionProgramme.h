@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvo {
@@ -20,6 +21,9 @@ struct TResultatProgramme {
 // Runs AArguments[0] (searched in PATH) with the rest as its arguments and waits for it; the standard output is
 // kept when AGarderSortie, else inherited. The child starts with no blocked signal. With a waiter, the main thread
 // keeps handling its messages while the program runs (the waiter's own exception, an interruption, goes through).
+// A command line's arguments: separated by blanks, double quotes grouping blanks into one argument (and removed).
+std::vector<std::string> DecouperArguments(std::string_view ALigne);
+
 TResultatProgramme ExecuterProgramme(const std::vector<std::string>& AArguments, bool AGarderSortie = true,
                                      IAttenteRetourAsynchrone* AAttente = nullptr);
 

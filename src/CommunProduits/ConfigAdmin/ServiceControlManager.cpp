@@ -78,28 +78,6 @@ std::string MotCommande(std::string_view mot) {
   return r + "\"";
 }
 
-// Arguments separated by blanks, double quotes grouping a blank into one argument (and removed).
-std::vector<std::string> DecouperLigneDeCommande(std::string_view ligne) {
-  std::vector<std::string> mots;
-  std::string courant;
-  bool guillemets = false, enMot = false;
-  for (const char c : ligne) {
-    if (c == '"') {
-      guillemets = !guillemets;
-      enMot = true;
-    } else if ((c == ' ' || c == '\t') && !guillemets) {
-      if (enMot) mots.push_back(std::move(courant));
-      courant.clear();
-      enMot = false;
-    } else {
-      courant += c;
-      enMot = true;
-    }
-  }
-  if (enMot) mots.push_back(std::move(courant));
-  return mots;
-}
-
 bool Systemctl(const std::vector<std::string>& arguments, std::string* sortie = nullptr) {
   std::vector<std::string> argv{"systemctl"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -207,7 +185,7 @@ bool TServiceControlManager::TexteUnite(const TDefinitionServiceKorvo& d, std::s
   for (const auto& dep : d.Dependances) u += "Requires=" + NomUniteDependance(dep) + "\n";
   u += "StartLimitIntervalSec=1800\nStartLimitBurst=3\n\n[Service]\nType=notify\n";
   u += "ExecStart=" + MotCommande(programme);
-  for (const auto& mot : DecouperLigneDeCommande(d.LigneDeCommande)) u += " " + MotCommande(mot);
+  for (const auto& mot : DecouperArguments(d.LigneDeCommande)) u += " " + MotCommande(mot);
   u += " -svc\n";
   u += "User=" + d.Compte + "\nGroup=" + d.Compte + "\n";
   u += "Restart=on-failure\nRestartSec=60\nNoNewPrivileges=yes\nProtectSystem=strict\n";
