@@ -141,11 +141,26 @@ template <class F>
 void ExecuterSansDroits(F corps) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   if (EstEnfantNobody() || geteuid() != 0) {
+    // The folder is made before the rights go, in the first temporary folder that everyone may use (the system's
+    // /tmp is not always open to others), and given to nobody.
+    std::string modele;
+    for (const char* base : {"/tmp", "/var/tmp", "/dev/shm"}) {
+      struct stat s {};
+      if (stat(base, &s) == 0 && (s.st_mode & S_IWOTH) && (s.st_mode & S_IXOTH)) {
+        modele = std::string(base) + "/korvo-nobody-XXXXXX";
+        break;
+      }
+    }
+    ASSERT_FALSE(modele.empty()) << "no temporary folder open to others";
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    const std::filesystem::path dossier(modele);
+    if (geteuid() == 0) {
+      const passwd* p = getpwnam("nobody");
+      ASSERT_NE(p, nullptr);
+      ASSERT_EQ(chown(modele.c_str(), p->pw_uid, p->pw_gid), 0);
+    }
     ASSERT_TRUE(DevenirNobody());
     ASSERT_NE(geteuid(), 0u);
-    char modele[] = "/tmp/korvo-nobody-XXXXXX";
-    ASSERT_NE(mkdtemp(modele), nullptr);
-    const std::filesystem::path dossier(modele);
     corps(dossier);
     std::error_code e;
     std::filesystem::remove_all(dossier, e);
