@@ -12,6 +12,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 # The SQL import's database access (unixODBC's driver manager).
 pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
+# POSIX access-control lists of the configuration helper.
+pkg_check_modules(LIBACL REQUIRED IMPORTED_TARGET libacl)
 find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)
 find_package(GIF REQUIRED)

@@ -1,6 +1,6 @@
 // The settings files read at start-up, each written from the input into a folder of the run: byte 0 picks the
-// application parameters file ("<program>.xcfg": its sections, versions, the recent-bases list and the server's
-// list of named folders), an option
+// application parameters file ("<program>.xcfg": its sections, versions, the web console's settings, the
+// recent-bases list and the server's list of named folders), an option
 // override file ("<set>_POD.xml": options of every kind bound to variables), or a configuration model (".mxcfg",
 // as the fallback of missing sections). A malformed file is refused or ignored, never crashes, and the lists
 // read keep within their bounds.
@@ -15,6 +15,7 @@
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
+#include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
@@ -81,6 +82,10 @@ void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
     bool depuisModele = false;
     if (parametres->LireSectionParametres(nom, section, version, depuisModele)) section.Texte();
   }
+  // The web console's section: its flag and port, whatever their text.
+  TRef<TParametresServiceWebAdmin> web(CreerRef<TParametresServiceWebAdmin>(parametres.get()));
+  web->GetAdministrable();
+  web->GetPortTcp();
   TRef<TGestionDernieresBasesOuvertes> bases(CreerRef<TGestionDernieresBasesOuvertes>(parametres.get(), 20));
   if (bases->GetNbBasesMemorisees() > bases->GetNbMaxBasesMemorisees() || bases->GetNbBasesMemorisees() < 0)
     __builtin_trap();

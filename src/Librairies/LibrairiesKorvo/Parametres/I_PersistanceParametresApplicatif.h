@@ -15,7 +15,7 @@ class IPersistanceParametresApplicatif : public virtual IInterface {
   KORVO_INTERFACE(IPersistanceParametresApplicatif, "{8D033999-060A-45CB-BA56-599B7F31DAB3}")
  public:
   // The section under the file's root, else under the root of the configuration model (ADepuisModele then
-  // true); AVersion is its "VERSION" (0 when absent). False when found in neither.
+  // true); AVersion is its "VERSION" (1 when absent or unreadable). False when found in neither.
   virtual bool LireSectionParametres(const std::string& ANom, TNoeudXml& ASection, int32_t& AVersion,
                                      bool& ADepuisModele) = 0;
   // The section under the file's root; ARecreer deletes an existing one first; a missing one is appended.

@@ -13,14 +13,17 @@
 namespace korvo {
 
 KORVO_RS(PersistanceParametresApplicatif, ModeleNonEnregistre, "Modèle des paramètres %s non enregistré");
+KORVO_RS(PersistanceParametresApplicatif, FichierEndommage,
+         "Fichier de paramètres %s endommagé (%s), mis de côté : %s");
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A section without a readable "VERSION" is of the first version.
 int32_t VersionDe(const TNoeudXml& ASection) {
   int32_t v = 0;
-  if (auto texte = ASection.Attribut("VERSION"); !texte || !EssayerChaineEnEntier(*texte, v)) return 0;
+  if (auto texte = ASection.Attribut("VERSION"); !texte || !EssayerChaineEnEntier(*texte, v)) return 1;
   return v;
 }
 
@@ -33,12 +36,36 @@ TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(std::string A
   if (ANomFichier.empty())
     ANomFichier = ChangeFileExt(ExtractFileName(TCmdLine::ParamStr(0)), ExtensionParametresApplicatif);
   FNomFichier = (fs::path(ARepertoire) / ANomFichier).string();
-  try {
-    if (TFile::Exists(FNomFichier)) FDocument = TDocumentXml::ChargerFichier(FNomFichier);
-  } catch (const Exception&) {
-    FDocument.reset();
+  Charger();
+}
+
+void TPersistanceParametresApplicatif::Charger() {
+  FDocument.reset();
+  if (TFile::Exists(FNomFichier)) {
+    std::string erreur;
+    try {
+      FDocument = TDocumentXml::ChargerFichier(FNomFichier);
+      if (!FDocument || !FDocument->Racine())
+        erreur = "Erreur Lecture Fichier XML";
+      else if (FDocument->Racine().Nom() != RacineModele)
+        erreur = "root invalide";
+    } catch (const std::exception& e) {
+      erreur = e.what();
+    }
+    if (!erreur.empty()) {
+      FDocument.reset();
+      // Never deleted: the damaged file is set aside (one copy, the latest) and the sections start from their
+      // defaults or the model; the next save writes a new file.
+      const std::string aCote = FNomFichier + SuffixeParametresEndommages;
+      std::error_code ec;
+      fs::rename(FNomFichier, aCote, ec);
+      JournaliserEchec(
+          "Application",
+          Format(PersistanceParametresApplicatif_RS_FichierEndommage, {FNomFichier, erreur, ec ? ec.message() : aCote}),
+          erreur);
+    }
   }
-  if (!FDocument || !FDocument->Racine()) {
+  if (!FDocument) {
     FDocument = std::make_unique<TDocumentXml>();
     FDocument->SetRacine(FDocument->CreerElement(RacineModele));
   }

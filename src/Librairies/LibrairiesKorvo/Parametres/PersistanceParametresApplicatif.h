@@ -12,15 +12,21 @@
 namespace korvo {
 
 inline constexpr const char* ExtensionParametresApplicatif = ".xcfg";
+// A file that cannot be read, or whose root is not "ROOT", is renamed with this suffix, never deleted.
+inline constexpr const char* SuffixeParametresEndommages = ".endommage";
 
 class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtual IPersistanceParametresApplicatif {
   KORVO_CLASSE(TPersistanceParametresApplicatif, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IPersistanceParametresApplicatif)
  public:
-  // Reads the file when it exists and parses; otherwise starts from an empty document (root "ROOT"). The file
+  // Reads the file when it exists (Charger); otherwise starts from an empty document (root "ROOT"). The file
   // name defaults to the program's name with ".xcfg".
   TPersistanceParametresApplicatif(std::string ARepertoire, IRecuperateurConfiguration* ARecuperateur,
                                    TypeVersion AVersion, std::string ANomFichier = {});
+
+  // Reads the file again into a new document (the constructor does it once); a damaged file is set aside as
+  // "<file>.endommage" with a journal line, and the document starts empty.
+  void Charger();
 
   bool LireSectionParametres(const std::string& ANom, TNoeudXml& ASection, int32_t& AVersion,
                              bool& ADepuisModele) override;

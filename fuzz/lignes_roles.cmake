@@ -1,0 +1,1 @@
+korvo_fuzz(lignes_roles korvo_configadmin)
