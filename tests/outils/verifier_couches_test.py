@@ -58,6 +58,21 @@ class VerifierCouches(unittest.TestCase):
             f.write('interne|src/haute/interne|haute\n')
         self.assertEqual(self.lancer(racine), (0, ''))
 
+    def test_fichiers_generes(self):
+        # A generated header is found through the list and belongs to the library of its folder.
+        racine = self.arbre({
+            'src/haute/Table.h': '#pragma once\n#include "haute/Table_Genere.h"\n',
+            'src/basse/Autre.cpp': '#include "haute/Table_Genere.h"\n',
+        })
+        liste = os.path.join(racine, 'generes.txt')
+        with open(liste, 'w') as f:
+            f.write('haute/Table_Genere.h\n')
+        code, sortie = self.lancer(racine, '--generes', liste)
+        self.assertEqual(code, 1)
+        self.assertEqual(sortie.splitlines(), ['src/basse/Autre.cpp:1: include of a higher library (basse does not '
+                                               'link haute): #include "haute/Table_Genere.h"'])
+        self.assertIn('included file not found', self.lancer(racine)[1])
+
     def test_refus(self):
         cas = [
             ('inclusion montante', {'src/basse/Outil.cpp': '#include "haute/Service.h"\n'},

@@ -7,25 +7,7 @@
 
 namespace korvo {
 
-TXiRelationDevoirRessourcePeriodeNotation_Base::TXiRelationDevoirRessourcePeriodeNotation_Base(
-    TXiDevoir* AXiDevoir, TXiPeriodeNotation* AXiPeriodeNotation, TXiRessource* AXiRessource)
-    : XiDevoir(AXiDevoir), XiPeriodeNotation(AXiPeriodeNotation), XiRessource(AXiRessource) {}
-
 TXiRelationDevoirRessourcePeriodeNotation::~TXiRelationDevoirRessourcePeriodeNotation() = default;
-
-void TXiRelationDevoirRessourcePeriodeNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationDevoirRessourcePeriodeNotation>::ApresConstruction();
-  IndexDevoirRessourcePeriode = CreerIndex({"NumeroDevoir", "NumeroRessource", "NumeroPeriodeNotation"}, true);
-  IndexRessourcePeriode = CreerIndex({"NumeroRessource", "NumeroPeriodeNotation"}, false);
-  IndexNumeroPeriodeNotation = CreerIndex({"NumeroPeriodeNotation"}, false);
-}
-
-void TXiRelationDevoirRessourcePeriodeNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationDevoirRessourcePeriodeNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroDevoir", XiDevoir, false);
-  DeclarerReference("NumeroPeriodeNotation", XiPeriodeNotation, false);
-  DeclarerReference("NumeroRessource", XiRessource, false);
-}
 
 uint32_t TXiRelationDevoirRessourcePeriodeNotation::TrouverRelation(uint32_t ADevoir, uint32_t ARessource,
                                                                     uint32_t APeriode) {

@@ -2,47 +2,13 @@
 // triple once).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationDevoirRessourcePeriodeNotation {
-  uint32_t Ident = 0;
-  uint32_t NumeroDevoir = 0;
-  uint32_t NumeroRessource = 0;
-  uint32_t NumeroPeriodeNotation = 0;
-  friend bool operator==(const TypeRelationDevoirRessourcePeriodeNotation&,
-                         const TypeRelationDevoirRessourcePeriodeNotation&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationDevoirRessourcePeriodeNotation, (),
-                      (Ident, NumeroDevoir, NumeroRessource, NumeroPeriodeNotation))
-
-class TXiDevoir;
-class TXiPeriodeNotation;
-class TXiRessource;
-
-class TXiRelationDevoirRessourcePeriodeNotation_Base
-    : public TXiClientServeur<TypeRelationDevoirRessourcePeriodeNotation> {
-  KORVO_CLASSE(TXiRelationDevoirRessourcePeriodeNotation_Base,
-               TXiClientServeur<TypeRelationDevoirRessourcePeriodeNotation>)
- public:
-  TXiRelationDevoirRessourcePeriodeNotation_Base(TXiDevoir* AXiDevoir, TXiPeriodeNotation* AXiPeriodeNotation,
-                                                 TXiRessource* AXiRessource);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiDevoir* XiDevoir = nullptr;
-  TXiPeriodeNotation* XiPeriodeNotation = nullptr;
-  TXiRessource* XiRessource = nullptr;
-  TIndex* IndexDevoirRessourcePeriode = nullptr;  // unique
-  TIndex* IndexRessourcePeriode = nullptr;
-  TIndex* IndexNumeroPeriodeNotation = nullptr;
-};
 
 class TXiRelationDevoirRessourcePeriodeNotation : public TXiRelationDevoirRessourcePeriodeNotation_Base {
   KORVO_CLASSE(TXiRelationDevoirRessourcePeriodeNotation, TXiRelationDevoirRessourcePeriodeNotation_Base)

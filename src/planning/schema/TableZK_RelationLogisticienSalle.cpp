@@ -5,23 +5,7 @@
 
 namespace korvo {
 
-TXiRelationLogisticienSalle_Base::TXiRelationLogisticienSalle_Base(TXiPersonnel* AXiPersonnel,
-                                                                   TXiRessource* AXiRessource)
-    : XiPersonnel(AXiPersonnel), XiRessource(AXiRessource) {}
-
 TXiRelationLogisticienSalle::~TXiRelationLogisticienSalle() = default;
-
-void TXiRelationLogisticienSalle_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationLogisticienSalle>::ApresConstruction();
-  IndexLogisticienSalle = CreerIndex({"NumeroLogisticien", "NumeroSalle"}, true);
-  IndexSalleLogisticien = CreerIndex({"NumeroSalle", "NumeroLogisticien"}, false);
-}
-
-void TXiRelationLogisticienSalle_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationLogisticienSalle>::DeclarerReferencements();
-  DeclarerReference("NumeroLogisticien", XiPersonnel, false);
-  DeclarerReference("NumeroSalle", XiRessource, false);
-}
 
 uint32_t TXiRelationLogisticienSalle::TrouverRelation(uint32_t ALogisticien, uint32_t ASalle) {
   TypeRelationLogisticienSalle cle;

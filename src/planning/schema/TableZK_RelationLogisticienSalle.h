@@ -1,38 +1,13 @@
 // TXiRelationLogisticienSalle: the rooms looked after by logistics staff (each pair once).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationLogisticienSalle_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationLogisticienSalle {
-  uint32_t Ident = 0;
-  uint32_t NumeroLogisticien = 0;  // a staff member
-  uint32_t NumeroSalle = 0;        // a room
-  friend bool operator==(const TypeRelationLogisticienSalle&, const TypeRelationLogisticienSalle&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationLogisticienSalle, (), (Ident, NumeroLogisticien, NumeroSalle))
-
-class TXiPersonnel;
-class TXiRessource;
-
-class TXiRelationLogisticienSalle_Base : public TXiClientServeur<TypeRelationLogisticienSalle> {
-  KORVO_CLASSE(TXiRelationLogisticienSalle_Base, TXiClientServeur<TypeRelationLogisticienSalle>)
- public:
-  TXiRelationLogisticienSalle_Base(TXiPersonnel* AXiPersonnel, TXiRessource* AXiRessource);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiPersonnel* XiPersonnel = nullptr;
-  TXiRessource* XiRessource = nullptr;
-  TIndex* IndexLogisticienSalle = nullptr;  // unique
-  TIndex* IndexSalleLogisticien = nullptr;
-};
 
 class TXiRelationLogisticienSalle : public TXiRelationLogisticienSalle_Base {
   KORVO_CLASSE(TXiRelationLogisticienSalle, TXiRelationLogisticienSalle_Base)

@@ -4,21 +4,7 @@
 
 namespace korvo {
 
-TXiRelationMatieres_Base::TXiRelationMatieres_Base(TXiMatiere* AXiMatiere) : XiMatiere(AXiMatiere) {}
-
 TXiRelationMatieres::~TXiRelationMatieres() = default;
-
-void TXiRelationMatieres_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationMatieres>::ApresConstruction();
-  IndexMatiere1Matiere2 = CreerIndex({"NumeroMatiere1", "NumeroMatiere2"}, true);
-  IndexMatiere2Matiere1 = CreerIndex({"NumeroMatiere2", "NumeroMatiere1"}, false);
-}
-
-void TXiRelationMatieres_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationMatieres>::DeclarerReferencements();
-  DeclarerReference("NumeroMatiere1", XiMatiere, false);
-  DeclarerReference("NumeroMatiere2", XiMatiere, false);
-}
 
 uint32_t TXiRelationMatieres::TrouverRelation(uint32_t AMatiere1, uint32_t AMatiere2) {
   TypeRelationMatieres cle;

@@ -2,36 +2,13 @@
 // incompatible with itself).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationMatieres_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationMatieres {
-  uint32_t Ident = 0;
-  uint32_t NumeroMatiere1 = 0;
-  uint32_t NumeroMatiere2 = 0;  // incompatible with NumeroMatiere1
-  friend bool operator==(const TypeRelationMatieres&, const TypeRelationMatieres&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationMatieres, (), (Ident, NumeroMatiere1, NumeroMatiere2))
-
-class TXiMatiere;
-
-class TXiRelationMatieres_Base : public TXiClientServeur<TypeRelationMatieres> {
-  KORVO_CLASSE(TXiRelationMatieres_Base, TXiClientServeur<TypeRelationMatieres>)
- public:
-  explicit TXiRelationMatieres_Base(TXiMatiere* AXiMatiere);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiMatiere* XiMatiere = nullptr;
-  TIndex* IndexMatiere1Matiere2 = nullptr;  // unique
-  TIndex* IndexMatiere2Matiere1 = nullptr;
-};
 
 class TXiRelationMatieres : public TXiRelationMatieres_Base {
   KORVO_CLASSE(TXiRelationMatieres, TXiRelationMatieres_Base)

@@ -5,23 +5,7 @@
 
 namespace korvo {
 
-TXiRelationModeleCoursFamille_Base::TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours,
-                                                                       TXiSousFamille* AXiSousFamille)
-    : XiModeleCours(AXiModeleCours), XiSousFamille(AXiSousFamille) {}
-
 TXiRelationModeleCoursFamille::~TXiRelationModeleCoursFamille() = default;
-
-void TXiRelationModeleCoursFamille_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationModeleCoursFamille>::ApresConstruction();
-  IndexModeleSousFamille = CreerIndex({"NumeroModeleCours", "NumeroSousFamille"}, true);
-  IndexNumeroSousFamille = CreerIndex({"NumeroSousFamille"}, false);
-}
-
-void TXiRelationModeleCoursFamille_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationModeleCoursFamille>::DeclarerReferencements();
-  DeclarerReference("NumeroModeleCours", XiModeleCours, false);
-  DeclarerReference("NumeroSousFamille", XiSousFamille, false);
-}
 
 uint32_t TXiRelationModeleCoursFamille::Chercher(uint32_t AModele, uint32_t ASousFamille) {
   TypeRelationModeleCoursFamille cle;

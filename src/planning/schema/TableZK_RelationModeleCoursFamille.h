@@ -1,38 +1,13 @@
 // TXiRelationModeleCoursFamille: the sub-families of course models (each pair once).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationModeleCoursFamille_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationModeleCoursFamille {
-  uint32_t Ident = 0;
-  uint32_t NumeroModeleCours = 0;
-  uint32_t NumeroSousFamille = 0;
-  friend bool operator==(const TypeRelationModeleCoursFamille&, const TypeRelationModeleCoursFamille&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationModeleCoursFamille, (), (Ident, NumeroModeleCours, NumeroSousFamille))
-
-class TXiModeleCours;
-class TXiSousFamille;
-
-class TXiRelationModeleCoursFamille_Base : public TXiClientServeur<TypeRelationModeleCoursFamille> {
-  KORVO_CLASSE(TXiRelationModeleCoursFamille_Base, TXiClientServeur<TypeRelationModeleCoursFamille>)
- public:
-  TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours, TXiSousFamille* AXiSousFamille);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiModeleCours* XiModeleCours = nullptr;
-  TXiSousFamille* XiSousFamille = nullptr;
-  TIndex* IndexModeleSousFamille = nullptr;  // unique
-  TIndex* IndexNumeroSousFamille = nullptr;
-};
 
 class TXiRelationModeleCoursFamille : public TXiRelationModeleCoursFamille_Base {
   KORVO_CLASSE(TXiRelationModeleCoursFamille, TXiRelationModeleCoursFamille_Base)

@@ -4,21 +4,7 @@
 
 namespace korvo {
 
-TXiRelationParenteCours_Base::TXiRelationParenteCours_Base(TXiCours* AXiCours) : XiCours(AXiCours) {}
-
 TXiRelationParenteCours::~TXiRelationParenteCours() = default;
-
-void TXiRelationParenteCours_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationParenteCours>::ApresConstruction();
-  IndexPereFils = CreerIndex({"NumeroCoursPere", "NumeroCoursFils"}, false);
-  IndexFils = CreerIndex({"NumeroCoursFils"}, true);
-}
-
-void TXiRelationParenteCours_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationParenteCours>::DeclarerReferencements();
-  DeclarerReference("NumeroCoursFils", XiCours, false);
-  DeclarerReference("NumeroCoursPere", XiCours, false);
-}
 
 std::vector<uint32_t> TXiRelationParenteCours::ListeCoursFils(uint32_t APere) {
   TypeRelationParenteCours cle;

@@ -1,36 +1,13 @@
 // TXiRelationParenteCours: the child courses of each parent course (a course has at most one parent).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationParenteCours_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationParenteCours {
-  uint32_t Ident = 0;
-  uint32_t NumeroCoursPere = 0;
-  uint32_t NumeroCoursFils = 0;
-  friend bool operator==(const TypeRelationParenteCours&, const TypeRelationParenteCours&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationParenteCours, (), (Ident, NumeroCoursPere, NumeroCoursFils))
-
-class TXiCours;
-
-class TXiRelationParenteCours_Base : public TXiClientServeur<TypeRelationParenteCours> {
-  KORVO_CLASSE(TXiRelationParenteCours_Base, TXiClientServeur<TypeRelationParenteCours>)
- public:
-  explicit TXiRelationParenteCours_Base(TXiCours* AXiCours);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiCours* XiCours = nullptr;
-  TIndex* IndexPereFils = nullptr;  // non-unique
-  TIndex* IndexFils = nullptr;      // unique
-};
 
 class TXiRelationParenteCours : public TXiRelationParenteCours_Base {
   KORVO_CLASSE(TXiRelationParenteCours, TXiRelationParenteCours_Base)

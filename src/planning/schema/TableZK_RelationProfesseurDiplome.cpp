@@ -4,22 +4,7 @@
 
 namespace korvo {
 
-TXiRelationProfesseurDiplome_Base::TXiRelationProfesseurDiplome_Base(TXiRessource* AXiRessource)
-    : XiRessource(AXiRessource) {}
-
 TXiRelationProfesseurDiplome::~TXiRelationProfesseurDiplome() = default;
-
-void TXiRelationProfesseurDiplome_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationProfesseurDiplome>::ApresConstruction();
-  IndexProfesseurDiplome = CreerIndex({"NumeroProfesseur", "NumeroDiplome"}, true);
-  IndexNumeroDiplome = CreerIndex({"NumeroDiplome"}, false);
-}
-
-void TXiRelationProfesseurDiplome_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationProfesseurDiplome>::DeclarerReferencements();
-  DeclarerReference("NumeroDiplome", XiRessource, false);
-  DeclarerReference("NumeroProfesseur", XiRessource, false);
-}
 
 std::vector<uint32_t> TXiRelationProfesseurDiplome::ListeProfesseursDeDiplome(uint32_t ADiplome) {
   TypeRelationProfesseurDiplome cle;

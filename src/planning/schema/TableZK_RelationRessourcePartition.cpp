@@ -5,23 +5,7 @@
 
 namespace korvo {
 
-TXiRelationRessourcePartition_Base::TXiRelationRessourcePartition_Base(TXiPartition* AXiPartition,
-                                                                       TXiRessource* AXiRessource)
-    : XiPartition(AXiPartition), XiRessource(AXiRessource) {}
-
 TXiRelationRessourcePartition::~TXiRelationRessourcePartition() = default;
-
-void TXiRelationRessourcePartition_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationRessourcePartition>::ApresConstruction();
-  IndexRessource = CreerIndex({"NumeroRessource"}, true);
-  IndexPartitionRessource = CreerIndex({"NumeroPartition", "NumeroRessource"}, false);
-}
-
-void TXiRelationRessourcePartition_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationRessourcePartition>::DeclarerReferencements();
-  DeclarerReference("NumeroPartition", XiPartition, false);
-  DeclarerReference("NumeroRessource", XiRessource, false);
-}
 
 uint32_t TXiRelationRessourcePartition::ChercherParRessource(uint32_t ARessource) {
   TypeRelationRessourcePartition cle;

@@ -6,39 +6,7 @@
 
 namespace korvo {
 
-TXiRelationRessources_Base::TXiRelationRessources_Base(TXiRessource* AXiRessource) : XiRessource(AXiRessource) {}
-
 TXiRelationRessources::~TXiRelationRessources() = default;
-
-void TXiRelationRessources_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationRessources>::ApresConstruction();
-  IndexRessource1Ressource2 =
-      CreerIndex({"GenreRessource1", "NumeroRessource1", "GenreRessource2", "NumeroRessource2"}, true);
-  IndexRessource2Ressource1 =
-      CreerIndex({"GenreRessource2", "NumeroRessource2", "GenreRessource1", "NumeroRessource1"}, false);
-  IndexVisualisableExtraitTri =
-      CreerIndex({"EstVisualisable", "EstExtrait", "GenreRessource1", "ValeurTriRessource", "ValeurTriRessource2",
-                  "ValeurTriRessource3", "ValeurTriRessource4", "NomRessource1", "GenreRessource2", "NomRessource2"},
-                 false);
-  IndexNoms = CreerIndex({"GenreRessource1", "NomRessource1", "GenreRessource2", "NomRessource2"}, false);
-  IndexTri = CreerIndex({"GenreRessource1", "ValeurTriRessource", "ValeurTriRessource2", "ValeurTriRessource3",
-                         "ValeurTriRessource4", "NomRessource1", "GenreRessource2", "NomRessource2"},
-                        false);
-  IndexGenresVisualisableExtrait =
-      CreerIndex({"GenreRessource1", "GenreRessource2", "EstVisualisable", "EstExtrait"}, false);
-  IndexVisualisableTri =
-      CreerIndex({"EstVisualisable", "GenreRessource1", "ValeurTriRessource", "ValeurTriRessource2",
-                  "ValeurTriRessource3", "ValeurTriRessource4", "NomRessource1", "GenreRessource2", "NomRessource2"},
-                 false);
-  IndexNumeroRessource1 = CreerIndex({"NumeroRessource1"}, false);
-  IndexNumeroRessource2 = CreerIndex({"NumeroRessource2"}, false);
-}
-
-void TXiRelationRessources_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationRessources>::DeclarerReferencements();
-  DeclarerReference("NumeroRessource1", XiRessource, false);
-  DeclarerReference("NumeroRessource2", XiRessource, false);
-}
 
 void TXiRelationRessources::InitialiserArticle(TypeRelationRessources& article) {
   TXiRelationRessources_Base::InitialiserArticle(article);

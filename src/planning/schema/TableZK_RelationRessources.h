@@ -2,12 +2,11 @@
 // shown by.
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationRessources_Genere.h"
 #include "serialisation/HttpChaine.h"
 #include "tables/XiClientServeur.h"
 
@@ -15,50 +14,6 @@ namespace korvo {
 
 // The smallest Integer plus one: a link not sorted yet.
 inline constexpr int32_t ValeurTriRessourceParDefaut = -2147483647;
-
-struct TypeRelationRessources {
-  uint32_t Ident = 0;
-  int32_t ValeurTriRessource4 = 0;
-  int32_t ValeurTriRessource3 = 0;
-  int32_t ValeurTriRessource2 = 0;
-  int32_t ValeurTriRessource = 0;
-  bool EstExtrait = false;
-  bool EstVisualisable = false;
-  TypeGenreRessource GenreRessource1 = Professeur;
-  uint32_t NumeroRessource1 = 0;
-  std::string CodeRessource1;
-  std::string NomRessource1;
-  TypeGenreRessource GenreRessource2 = Professeur;
-  uint32_t NumeroRessource2 = 0;
-  std::string CodeRessource2;
-  std::string NomRessource2;
-  friend bool operator==(const TypeRelationRessources&, const TypeRelationRessources&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationRessources, (),
-                      (Ident, ValeurTriRessource4, ValeurTriRessource3, ValeurTriRessource2, ValeurTriRessource,
-                       EstExtrait, EstVisualisable, GenreRessource1, NumeroRessource1, CodeRessource1, NomRessource1,
-                       GenreRessource2, NumeroRessource2, CodeRessource2, NomRessource2))
-
-class TXiRessource;
-
-class TXiRelationRessources_Base : public TXiClientServeur<TypeRelationRessources> {
-  KORVO_CLASSE(TXiRelationRessources_Base, TXiClientServeur<TypeRelationRessources>)
- public:
-  explicit TXiRelationRessources_Base(TXiRessource* AXiRessource);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiRessource* XiRessource = nullptr;
-  TIndex* IndexRessource1Ressource2 = nullptr;  // unique
-  TIndex* IndexRessource2Ressource1 = nullptr;
-  TIndex* IndexVisualisableExtraitTri = nullptr;
-  TIndex* IndexNoms = nullptr;
-  TIndex* IndexTri = nullptr;
-  TIndex* IndexGenresVisualisableExtrait = nullptr;
-  TIndex* IndexVisualisableTri = nullptr;
-  TIndex* IndexNumeroRessource1 = nullptr;
-  TIndex* IndexNumeroRessource2 = nullptr;
-};
 
 class TXiRelationRessources : public TXiRelationRessources_Base {
   KORVO_CLASSE(TXiRelationRessources, TXiRelationRessources_Base)

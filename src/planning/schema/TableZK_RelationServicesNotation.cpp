@@ -5,22 +5,7 @@
 
 namespace korvo {
 
-TXiRelationServicesNotation_Base::TXiRelationServicesNotation_Base(TXiServiceNotation* AXiServiceNotation)
-    : XiServiceNotation(AXiServiceNotation) {}
-
 TXiRelationServicesNotation::~TXiRelationServicesNotation() = default;
-
-void TXiRelationServicesNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationServicesNotation>::ApresConstruction();
-  IndexNumeroFils = CreerIndex({"NumeroFils"}, true);
-  IndexPereFils = CreerIndex({"NumeroPere", "NumeroFils"}, true);
-}
-
-void TXiRelationServicesNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationServicesNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroFils", XiServiceNotation, false);
-  DeclarerReference("NumeroPere", XiServiceNotation, false);
-}
 
 uint32_t TXiRelationServicesNotation::TrouverParNumeroFils(uint32_t AFils) {
   TypeRelationServicesNotation cle;

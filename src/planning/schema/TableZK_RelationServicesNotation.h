@@ -1,36 +1,13 @@
 // TXiRelationServicesNotation: the parent of a grading service (a service has at most one).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationServicesNotation_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationServicesNotation {
-  uint32_t Ident = 0;
-  uint32_t NumeroFils = 0;
-  uint32_t NumeroPere = 0;
-  friend bool operator==(const TypeRelationServicesNotation&, const TypeRelationServicesNotation&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationServicesNotation, (), (Ident, NumeroFils, NumeroPere))
-
-class TXiServiceNotation;
-
-class TXiRelationServicesNotation_Base : public TXiClientServeur<TypeRelationServicesNotation> {
-  KORVO_CLASSE(TXiRelationServicesNotation_Base, TXiClientServeur<TypeRelationServicesNotation>)
- public:
-  explicit TXiRelationServicesNotation_Base(TXiServiceNotation* AXiServiceNotation);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiServiceNotation* XiServiceNotation = nullptr;
-  TIndex* IndexNumeroFils = nullptr;  // unique
-  TIndex* IndexPereFils = nullptr;    // unique
-};
 
 class TXiRelationServicesNotation : public TXiRelationServicesNotation_Base {
   KORVO_CLASSE(TXiRelationServicesNotation, TXiRelationServicesNotation_Base)

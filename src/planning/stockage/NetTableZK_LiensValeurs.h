@@ -21,7 +21,7 @@
 #include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_Responsables.h"
-#include "planning/stockage/NetTableZK_Liens.h"
+#include "planning/stockage/NetTableLiens.h"
 
 namespace korvo {
 

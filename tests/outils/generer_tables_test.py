@@ -1,0 +1,105 @@
+"""The table generator: a small description in, the expected declarations out; faulty descriptions refused with
+their line; the model the other readers of the descriptions get; unchanged files left untouched."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(ICI, '..', '..', 'tools', 'generer-tables')
+DONNEES = os.path.join(ICI, 'generer_tables')
+SORTIES = ('planning/schema/TableZK_RelationEssai_Genere.h', 'planning/schema/TableZK_RelationEssai_Genere.cpp',
+           'planning/stockage/NetTableZK_Essai_Genere.h', 'planning/stockage/NetTableZK_Essai_Genere.cpp')
+
+TETE = 'famille Essai\nexterne Matiere\n'
+LIEN = ('table Lien nom=LIEN\n  champ Ident u32\n  champ NumeroMatiere reference Matiere stocke=IdentMatiere\n')
+
+
+def generer(*arguments):
+    return subprocess.run([sys.executable, SCRIPT, *arguments], capture_output=True, text=True)
+
+
+class GenererTables(unittest.TestCase):
+
+    def dossier(self):
+        d = tempfile.mkdtemp()
+        self.addCleanup(lambda: subprocess.run(['rm', '-rf', d]))
+        return d
+
+    def test_petite_description_donne_les_declarations_attendues(self):
+        sortie = self.dossier()
+        r = generer(os.path.join(DONNEES, 'petit.tables'), '--sortie', sortie, '--liste')
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(sorted(r.stdout.split()), sorted(os.path.join(sortie, s) for s in SORTIES))
+        for s in SORTIES:
+            with self.subTest(fichier=s):
+                with open(os.path.join(sortie, s), encoding='utf-8') as f:
+                    obtenu = f.read()
+                with open(os.path.join(DONNEES, os.path.basename(s) + '.attendu'), encoding='utf-8') as f:
+                    self.assertEqual(obtenu, f.read())
+
+    def test_description_fautive_refusee_avec_sa_ligne(self):
+        cas = [
+            ('type inconnu', TETE + LIEN + '  champ Taille entier\nfin\n', 6, 'unknown type "entier"'),
+            ('table manquante', TETE + LIEN + '  champ NumeroSalle reference Salle\nfin\n', 6,
+             'reference to a missing table "Salle"'),
+            ('champ en double', TETE + LIEN + '  champ NumeroMatiere u32\nfin\n', 6,
+             'duplicate field "NumeroMatiere" (first on line 5)'),
+            ('nom stocke en double', TETE + LIEN + '  champ Autre u32 stocke=IdentMatiere\nfin\n', 6,
+             'duplicate stored field "IdentMatiere"'),
+            ('attribut inconnu', TETE + LIEN + '  champ Autre u32 taille=4\nfin\n', 6, 'unknown attribute "taille"'),
+            ('index sur un champ absent', TETE + LIEN + '  index Cle unique NumeroCours\nfin\n', 6,
+             'index "Cle": unknown field "NumeroCours"'),
+            ('regle sur une valeur', TETE + LIEN + '  champ Rang u32 lecture=tolerante\nfin\n', 6,
+             'a lecture rule on a field that is no reference'),
+            ('version illisible', TETE + LIEN + '  champ Rang u32 depuis=dix\nfin\n', 6, 'bad version "dix"'),
+            ('sql sur une table de valeurs', TETE + LIEN + '  champ Rang u32\n  sql ZEK_LIEN cle=PK\nfin\n', 3,
+             '"sql" describes link tables only'),
+            ('table sans fin', TETE + LIEN, 3, 'table "Lien" without "fin"'),
+            ('champ hors table', TETE + '  champ Ident u32\n', 3, '"champ" outside a table'),
+            ('premier champ', TETE + 'table Lien\n  champ Numero u32\nfin\n', 3, 'its first field is "Ident u32"'),
+        ]
+        dossier = self.dossier()
+        for nom, texte, ligne, message in cas:
+            with self.subTest(cas=nom):
+                chemin = os.path.join(dossier, 'faute.tables')
+                with open(chemin, 'w', encoding='utf-8') as f:
+                    f.write(texte)
+                r = generer(chemin, '--sortie', os.path.join(dossier, 'sortie'))
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(f'{chemin}:{ligne}: ', r.stderr)
+                self.assertIn(message, r.stderr)
+                self.assertFalse(os.path.exists(os.path.join(dossier, 'sortie')))
+
+    def test_modele_pour_le_catalogue_et_les_verificateurs(self):
+        sortie = self.dossier()
+        modele = os.path.join(sortie, 'modele.json')
+        r = generer(os.path.join(DONNEES, 'petit.tables'), '--modele', modele)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(modele, encoding='utf-8') as f:
+            t = json.load(f)['tables']['RelationEssai']
+        self.assertEqual(t['nom_stocke'], 'RELATIONESSAI')
+        self.assertEqual(t['depuis'], '9.0.0.0')
+        self.assertEqual(t['couches'], [None, '10.1.0.0'])
+        champs = {c['nom']: c for c in t['champs']}
+        self.assertEqual((champs['NumeroMatiere2']['reference'], champs['NumeroMatiere2']['lecture'],
+                          champs['NumeroMatiere2']['colonne']), ('Matiere', 'tolerante', 'IDENTMATIERE2'))
+        self.assertEqual((champs['Libelle']['memoire'], champs['Libelle']['stocke']), (True, None))
+        self.assertEqual((champs['Ancien']['memoire'], champs['Ancien']['jusqua']), (False, '10.1.0.0'))
+        self.assertEqual(t['index'][0]['champs'], ['NumeroMatiere1', 'NumeroMatiere2'])
+
+    def test_fichier_inchange_pas_reecrit(self):
+        sortie = self.dossier()
+        description = os.path.join(DONNEES, 'petit.tables')
+        self.assertEqual(generer(description, '--sortie', sortie).returncode, 0)
+        chemin = os.path.join(sortie, SORTIES[2])
+        os.utime(chemin, (1000, 1000))
+        self.assertEqual(generer(description, '--sortie', sortie).returncode, 0)
+        self.assertEqual(os.stat(chemin).st_mtime, 1000)
+
+
+if __name__ == '__main__':
+    unittest.main()
