@@ -134,7 +134,8 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
       for (int n = 1; n <= 2; ++n) {
         if (!ATris.Contient(n)) continue;
         const int32_t num = FListeChoix->GetNumColParNom(FListeChoix->GetNomColParNumTri(n));
-        const int32_t contenu = num >= 0 ? ColonneContenu(FListeChoix->GetRangAfficheColParNum(num)) : -2;
+        const int32_t rang = num > 0 ? FListeChoix->GetRangAfficheColParNum(num) : 0;
+        const int32_t contenu = rang > 0 ? ColonneContenu(rang - 1) : -2;
         if (contenu < 0) continue;
         (n == 1 ? FTri1 : FTri2) = contenu;
       }
@@ -533,14 +534,14 @@ void TListeSelec::DefinirColonnes(const std::vector<int32_t>& AColonnes, const s
   ConstruireColonnes();
   int32_t total = fixe;
   for (int32_t l : FLargeurs) total += std::abs(l);
-  resize(total + (width() - FListeChoix->Grille()->width()), height());
+  resize(std::max(total, FListeChoix->GetLargeurTotaleColonnes()), height());
 }
 
 bool TListeSelec::RepartirLargeur(int32_t ALargeur) {
   TParametresRepartition p;
   p.PartieFixe = AvecCoches() ? kLargeurCoche : 0;
   p.LargeurMinimaleCadre = minimumWidth();
-  if (!RepartirLargeurColonnes(FLargeurs, ALargeur, true, 0, p)) return false;
+  if (!RepartirLargeurColonnes(FLargeurs, ALargeur, false, 0, p)) return false;
   const int decalage = AvecCoches() ? 1 : 0;
   for (size_t i = 0; i < FLargeurs.size(); ++i)
     FListeChoix->SetColWidths(static_cast<int32_t>(i) + decalage, std::abs(FLargeurs[i]));
@@ -669,7 +670,11 @@ void TListeSelec::Placer() {
 void TListeSelec::resizeEvent(QResizeEvent* AEvent) {
   TKvSkinFrame::resizeEvent(AEvent);
   Placer();
-  if (!AvecOption(cSelecLargeurLibre) && !FLargeurs.empty()) RepartirLargeur(FListeChoix->Grille()->width());
+  if (AvecOption(cSelecLargeurLibre) || FLargeurs.empty()) return;
+  // What the list takes beside its columns (lines, side panel, border).
+  int32_t colonnes = 0;
+  for (int32_t i = 0; i < FListeChoix->ColCount(); ++i) colonnes += FListeChoix->GetColWidths(i);
+  RepartirLargeur(width() - (FListeChoix->GetLargeurTotaleColonnes() - colonnes));
 }
 
 }  // namespace korvo
