@@ -125,6 +125,10 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
     Proteger([&] { r = Rechercher(t); });
     return r;
   };
+  l.SurRequeteCreation = [this](TKvSkinListe*, const TListCoord&) {
+    Proteger([this] { LancerCreation(); });
+    return false;
+  };
   l.OnBoutonCrayonClick = [this](TKvSkinListe*) { Proteger([this] { ClicCrayon(); }); };
   l.OnBoutonPoubelleClick = [this](TKvSkinListe*) { Proteger([this] { ClicPoubelle(); }); };
   l.OnTopLeftChanged = [this](TKvSkinListe*) { PasDefilement(); };
@@ -514,6 +518,21 @@ void TListeSelec::ClicCrayon() {
   const TIntegerDynArray sel = GetSelection();
   if (sel.size() != 1) return;
   if (EditerLigne(sel[0])) ActualiserContenu(true);
+}
+
+void TListeSelec::LancerCreation() {
+  struct TLegendes {
+    TKvSkinListe* Liste;
+    std::string Court, Long;
+    ~TLegendes() {
+      Liste->SetLibelleCreationCourt(Court);
+      Liste->SetLibelleCreationLong(Long);
+      Liste->Grille()->update();
+    }
+  } legendes{FListeChoix, FListeChoix->LibelleCreationCourt(), FListeChoix->LibelleCreationLong()};
+  FListeChoix->SetLibelleCreationCourt({});
+  FListeChoix->SetLibelleCreationLong({});
+  CreerEnChaine();
 }
 
 void TListeSelec::ClicPoubelle() { SupprimerSelection(); }

@@ -95,6 +95,9 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
   void SourisBas(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, int AX, int AY, bool ADouble);
   void DoubleClic();
   void ToucheBas(int ATouche);
+  // The creation row's request: creations run here (the grid starts no cycle of its own); the row then shows the
+  // content's texts instead of the grid's creation caption.
+  void LancerCreation();
   void ClicCrayon();
   void ClicPoubelle();
 

@@ -230,17 +230,19 @@ TEST_F(ListeSelec, CreationEnCours) {
     EXPECT_EQ(M, cEditSelecNouveau);
     EXPECT_EQ(L, -1);
     colonnes.push_back(C);
+    // The grid's caption gives way to the content's texts while the creation runs.
+    EXPECT_TRUE(l.ListeChoix()->LibelleCreationLong().empty());
     e.Contenu->TexteCreation = "Nouveau serveur";
     l.Repeindre(-1);
     QApplication::processEvents();
     if (pendant.isNull()) pendant = l.grab().toImage();
     return 1;
   };
-  EXPECT_TRUE(l.CreerLigne());
+  l.LancerCreation();
   EXPECT_EQ(colonnes, (TLignes{0, 1}));
+  EXPECT_EQ(l.ListeChoix()->LibelleCreationLong(), "Nouveau");
   EXPECT_EQ(e.Hote->Editions, (std::vector<bool>{true, false}));
   ASSERT_FALSE(pendant.isNull());
-  essai::EnregistrerCapture(pendant, "liste_selec_creation");
 }
 
 TEST_F(ListeSelec, BarreDeTriEtSonMenu) {
