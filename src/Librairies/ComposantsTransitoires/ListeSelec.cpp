@@ -9,6 +9,7 @@
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
 #include <memory>
@@ -128,6 +129,15 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
   l.SurRequeteCreation = [this](TKvSkinListe*, const TListCoord&) {
     Proteger([this] { LancerCreation(); });
     return false;
+  };
+  // With a provider, the context menu is the provider's for the current ticked and unticked rows.
+  l.OnContextPopup = [this](TKvSkinListe*, QPoint APoint) {
+    if (!FournisseurMenu) return false;
+    QMenu* menu = nullptr;
+    Proteger([&] { menu = FournisseurMenu(this, FCoches.Items(), FDecoches.Items()); });
+    if (!menu) return false;
+    menu->popup(FListeChoix->mapToGlobal(APoint));
+    return true;
   };
   l.OnBoutonCrayonClick = [this](TKvSkinListe*) { Proteger([this] { ClicCrayon(); }); };
   l.OnBoutonPoubelleClick = [this](TKvSkinListe*) { Proteger([this] { ClicPoubelle(); }); };

@@ -20,6 +20,7 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 class QLabel;
+class QMenu;
 class QTimer;
 class QKeyEvent;
 
@@ -108,6 +109,7 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
 
   // Handlers and providers screens set.
   std::function<void(TListeSelec*, int32_t, int32_t)> SurClicDroit;
+  // The context menu for the ticked and unticked sets (nil: the list's own menu).
   std::function<QMenu*(TListeSelec*, const TIntegerDynArray&, const TIntegerDynArray&)> FournisseurMenu;
   std::function<Qt::CursorShape(TListeSelec*, int32_t, int32_t, Qt::CursorShape)> FournisseurCurseur;
   std::string LibelleCreationCourt = LireChaine(ListeSelec_RS_Nouveau);

@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,6 +155,20 @@ TEST_F(ListeSelec, CochesMixtesDessineesEtCliquees) {
   image = e.Grille()->grab().toImage();
   EXPECT_EQ(e.CouleursCoche(image, 0), std::make_pair(0, 0));
   EXPECT_GT(e.CouleursCoche(image, 2).first, 6);
+  // The context menu comes from the provider, given both sets.
+  QMenu menu;
+  menu.addAction("Retirer");
+  TLignes coches, decoches;
+  l.FournisseurMenu = [&](TListeSelec*, const TIntegerDynArray& C, const TIntegerDynArray& D) {
+    coches = C;
+    decoches = D;
+    return &menu;
+  };
+  EXPECT_TRUE(l.ListeChoix()->TraiterMenuContextuel(QPoint(60, 40), false));
+  EXPECT_EQ(coches, (TLignes{1, 2}));
+  EXPECT_EQ(decoches, TLignes{0});
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
 }
 
 class TBalaiseEcran : public TContenuSelecBalaise {
