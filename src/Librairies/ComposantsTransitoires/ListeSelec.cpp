@@ -130,6 +130,25 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
     Proteger([this] { LancerCreation(); });
     return false;
   };
+  // Cell hints from the content (display rank and data row count from 1).
+  l.SurAccederHint = [this](TKvSkinListe*, int32_t ARang, int32_t ALigne, std::string&, int32_t&) {
+    std::string texte;
+    const int32_t col = ColonneContenu(ARang - 1);
+    if (!AvecOption(cSelecHints) || !FContenu || col == -2) return texte;
+    bool forcer = false;
+    Proteger([&] { FContenu->Hint(this, col, ALigne - 1, forcer, texte); });
+    return texte;
+  };
+  l.SurAutoriserHint = [this](TKvSkinListe*, int32_t ALigne, const std::string& ANom) {
+    const int32_t num = FListeChoix->GetNumColParNom(ANom);
+    const int32_t rang = num > 0 ? FListeChoix->GetRangAfficheColParNum(num) : 0;
+    const int32_t col = rang > 0 ? ColonneContenu(rang - 1) : -2;
+    if (!AvecOption(cSelecHints) || !FContenu || col == -2) return false;
+    bool forcer = false;
+    std::string texte;
+    Proteger([&] { FContenu->Hint(this, col, ALigne - 1, forcer, texte); });
+    return forcer;
+  };
   // With a provider, the context menu is the provider's for the current ticked and unticked rows.
   l.OnContextPopup = [this](TKvSkinListe*, QPoint APoint) {
     if (!FournisseurMenu) return false;

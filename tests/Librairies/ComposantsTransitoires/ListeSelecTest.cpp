@@ -316,6 +316,19 @@ TEST_F(ListeSelec, ExceptionRefuseeArreteeAuGestionnaire) {
   EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST_F(ListeSelec, BullesDuContenu) {
+  for (const uint32_t options : {cSelecHints, 0u}) {
+    TEcran e(options, {"Alpha", "Beta"});
+    TKvSkinListe& l = *e.Liste->ListeChoix();
+    std::string nom;
+    int32_t sup = 0;
+    // Display rank 1, data row 2: the content's default hint is the cell's text.
+    EXPECT_EQ(l.SurAccederHint(&l, 1, 2, nom, sup), options ? "Beta" : "");
+    EXPECT_EQ(l.SurAccederHint(&l, 2, 1, nom, sup), options ? "1" : "");
+    EXPECT_FALSE(l.SurAutoriserHint(&l, 1, l.GetNomColParNum(1)));
+  }
+}
+
 TEST_F(ListeSelec, ControlesIncrustesEtDefilement) {
   TEcran e(0, {"Un", "Deux", "Trois"});
   TListeSelec& l = *e.Liste;
