@@ -37,7 +37,9 @@ class TContenuEcran : public TContenuSelec {
   std::function<uint8_t(TypeModeEditionSelec, int32_t, int32_t)> Edition;
   std::string TexteCreation;
   std::vector<uint8_t> Exceptions;
+  std::vector<std::pair<int32_t, int32_t>> Tris;
 
+  void Trier(TModeleListeSelec*, int32_t C1, int32_t C2) override { Tris.emplace_back(C1, C2); }
   bool Valider(TModeleListeSelec*, const TIntegerDynArray&, const TIntegerDynArray&) override { return true; }
   TypeEtatValidation Remplir(TModeleListeSelec*, TIntegerDynArray& C, TIntegerDynArray& D, int32_t& N, bool) override {
     N = static_cast<int32_t>(Noms.size());
@@ -314,6 +316,26 @@ TEST_F(ListeSelec, ExceptionRefuseeArreteeAuGestionnaire) {
   // An abort is silent.
   l.Proteger([] { throw EAbort(""); });
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ListeSelec, CurseurDeTriVersColonneDuContenu) {
+  TEcran e(cSelecCoches, {"Alpha", "Beta"});
+  TListeSelec& l = *e.Liste;
+  TKvSkinListe& g = *l.ListeChoix();
+  g.SetNombreTris(1);
+  const auto trier = [&](const std::string& ANom) {
+    auto garde = std::move(g.SurTrierColonnes);
+    g.SetNomColParNumTri(1, ANom);
+    g.SurTrierColonnes = std::move(garde);
+    g.SurTrierColonnes(&g, TypeTrisChanges::De({1}));
+  };
+  // The cursor on the second shown column sorts by content column 1 and refreshes.
+  trier("TListeSelec1");
+  ASSERT_EQ(e.Contenu->Tris, (std::vector<std::pair<int32_t, int32_t>>{{1, -1}}));
+  // On the "Check" column the cursor goes back to the current sort column.
+  trier("Check");
+  EXPECT_EQ(g.GetNomColParNumTri(1), "TListeSelec1");
+  EXPECT_EQ(e.Contenu->Tris.back(), std::make_pair(1, -1));
 }
 
 TEST_F(ListeSelec, BullesDuContenu) {
