@@ -497,7 +497,10 @@ void TListeSelec::SourisBas(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShif
   if (ADouble && ligne >= 0 && ligne < FNbLignes) {
     if (editable) {
       EditerCellule(ligne, col, RectCellule(ligne, col));
-    } else if (FPremierClic != 0 && FCocheUnique && FCoches.Count() == 1 && FDecoches.Count() == 0 && PeutValider()) {
+    } else if (FPremierClic != 0 && FCocheUnique && FCoches.Count() == 1 && FDecoches.Count() == 0 &&
+               QDateTime::currentMSecsSinceEpoch() - static_cast<int64_t>(FPremierClic) <=
+                   QApplication::doubleClickInterval() &&
+               PeutValider()) {
       Valider();
     }
     FPremierClic = 0;
@@ -513,7 +516,7 @@ void TListeSelec::SourisBas(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShif
   }
   FPremierClic = 0;
   FCocheUnique = false;
-  if (titre && col == -1) {
+  if (titre && col == -1 && grow == FLigneCocheTitre) {
     TIntegerDynArray selection;
     if (FContenu->ClicCocheTitre(this, FEtatGlobal, selection)) {
       SetSelection(selection);

@@ -72,7 +72,8 @@ class THoteEcran : public TObjetInterfacable, public virtual IContainerListeSele
   int32_t NbSelections = 0;
   std::vector<bool> Editions;
   void SurSelectionModifiee(TModeleListeSelec*) override { ++NbSelections; }
-  void SurValidation(TModeleListeSelec*, TypeEtatValidation) override {}
+  std::vector<TypeEtatValidation> Validations;
+  void SurValidation(TModeleListeSelec*, TypeEtatValidation E) override { Validations.push_back(E); }
   void SurModification(TModeleListeSelec*, int32_t, int32_t) override {}
   void SurEdition(TModeleListeSelec*, bool E) override { Editions.push_back(E); }
   void SurRedimensionnement(TModeleListeSelec*, int32_t, int32_t) override {}
@@ -316,6 +317,22 @@ TEST_F(ListeSelec, ExceptionRefuseeArreteeAuGestionnaire) {
   // An abort is silent.
   l.Proteger([] { throw EAbort(""); });
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ListeSelec, DoubleClicSurUneCocheValide) {
+  TEcran e(cSelecCoches, {"Alpha", "Beta", "Gamma"});
+  TListeSelec& l = *e.Liste;
+  const QPoint c = e.Cellule(1, 1).center();
+  // The first click ticks the only row while nothing was ticked; the double click then validates.
+  l.SourisBas(Qt::LeftButton, {}, c.x(), c.y(), false);
+  l.SourisBas(Qt::LeftButton, {}, c.x(), c.y(), true);
+  EXPECT_EQ(e.Hote->Validations, std::vector<TypeEtatValidation>{cValidationOk});
+  // With another row already ticked, a double click does not validate.
+  const QPoint d = e.Cellule(1, 2).center();
+  l.SourisBas(Qt::LeftButton, {}, d.x(), d.y(), false);
+  l.SourisBas(Qt::LeftButton, {}, d.x(), d.y(), true);
+  EXPECT_EQ(e.Hote->Validations.size(), 1u);
+  EXPECT_EQ(l.GetSelection(), (TLignes{1, 2}));
 }
 
 TEST_F(ListeSelec, CurseurDeTriVersColonneDuContenu) {
