@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Librairies/DialoguesKorvo/KvGraphicType.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -78,8 +79,6 @@ using TVeskOptions = TEnsembleOptions<TVeskOption, uint8_t>;
 enum class TListVeskDrawStateItem : uint8_t { gdSelected, gdFixed };
 using TListVeskDrawState = TEnsembleOptions<TListVeskDrawStateItem, uint8_t>;
 
-// The border of the grid's window.
-enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 KORVO_EXCEPTION(EInvalidListOperation, Exception);

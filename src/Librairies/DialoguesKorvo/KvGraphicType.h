@@ -17,6 +17,9 @@ struct TypeCouleurRGB {
   uint8_t Reserved = 0;
 };
 
+// The border of a control's window (panels, grids).
+enum class TBorderStyle : uint8_t { bsNone, bsSingle };
+
 enum class TypeEnumFlagCouleurs : uint8_t { fcLight, fcLegere, fcClaire, fcMoyen1, fcMoyen2, fcFoncee, fcSombre };
 
 // Eight shades, lightest first, and a name.

@@ -8,10 +8,11 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 
+#include "Librairies/DialoguesKorvo/KvGraphicType.h"
+
 namespace korvo {
 
 enum class TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
-enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
 class TVeskCustomPanel : public QWidget {
  public:

@@ -3,10 +3,15 @@
 // list stores the record the editor preset and the user completed.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ApplicationQtEssai.h"
 #include "BaseUTIEssai.h"
+#include "CapturesEssai.h"
+#include "Librairies/ComposantsTransitoires/ListeSelec.h"
 #include "Librairies/ComposantsTransitoires/SelecEditable.h"
 
 namespace korvo {
@@ -24,9 +29,15 @@ class TContenuServeursDonnees : public TContenuSelecXiEditable<TypeServeurDonnee
     T = Colonne == 0 ? C.NomPublie : C.NomSysteme;
   }
   bool EditerColonne(TModeleListeSelec*, int32_t Colonne, TRectControle&, TypeServeurDonnees& C) override {
+    if (PendantEdition) PendantEdition();
     if (Colonne == 0) C.NomPublie = "Delta";
     return true;
   }
+  void NomColonne(int32_t Colonne, std::string& Nom) override { Nom = Colonne == 0 ? "NomPublie" : "NomSysteme"; }
+  void TexteTitre(TModeleListeSelec*, int32_t Colonne, std::string& T) override {
+    T = Colonne == 0 ? "Nom publié" : "Nom système";
+  }
+  std::function<void()> PendantEdition;
 };
 
 std::vector<std::string> Noms(TContenuSelec& AContenu, TModeleListeSelec& AListe) {
@@ -81,6 +92,41 @@ TEST(SelecServeursDonnees, LignesSuppressionEtCreation) {
   ASSERT_TRUE(liste.ActualiserContenu(true));
   EXPECT_EQ(Noms(*contenu, liste), (std::vector<std::string>{"Beta", "Delta", "Gamma"}));
   EXPECT_EQ(contenu->Editeur().ArticleEnEdition(), 0u);
+}
+
+// The list on screen during a creation: the creation row shows the preset record, not the grid's caption.
+TEST(SelecServeursDonnees, ListeEnCreation) {
+  essai::ApplicationQtEssai();
+  tests::TBaseUTIEssai base;
+  TXiServeurDonnees* serveurs = base.Serveurs();
+  for (const char* nom : {"Lycée Nord", "Collège Sud", "Annexe"}) {
+    TypeServeurDonnees s;
+    s.NomSysteme = std::string("srv-") + nom;
+    s.NomPublie = nom;
+    ASSERT_NE(serveurs->CreerArticle(s), 0u);
+  }
+  auto contenu = TContenuSelecXi<TypeServeurDonnees>::CreateTous<TContenuServeursDonnees>(serveurs->IndexNomPublie, {});
+  QImage pendant;
+  {
+    TListeSelec liste;
+    liste.resize(300, 170);
+    liste.DefinirLignesTitre({1.0});
+    ASSERT_TRUE(liste.InitialiserContenu(contenu.get(), cSelecCreation | cSelecModification | cSelecMultiple));
+    liste.DefinirColonnes({0, 1}, {140, 130});
+    liste.DefinirColonnesEdition({0, 1}, {0});
+    liste.show();
+    QApplication::processEvents();
+    contenu->PendantEdition = [&] {
+      liste.Repeindre(-1);
+      QApplication::processEvents();
+      pendant = liste.grab().toImage();
+    };
+    liste.LancerCreation();
+    EXPECT_EQ(Noms(*contenu, liste), (std::vector<std::string>{"Annexe", "Collège Sud", "Delta", "Lycée Nord"}));
+    liste.DetacherContenu();
+  }
+  ASSERT_FALSE(pendant.isNull());
+  essai::EnregistrerCapture(pendant, "liste_selec_serveurs_creation");
 }
 
 }  // namespace

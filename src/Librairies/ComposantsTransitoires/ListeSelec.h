@@ -1,0 +1,171 @@
+// TListeSelec: the selection list on screen. A skinned frame holding the list (ListeChoix), the sort bar (PanelTri)
+// with its button, captions and menu; its rules are TModeleListeSelec's, and this class gives them the grid: the
+// shown columns (with a "Check" column for tick boxes) drawn from the content, the tick icons, mouse, keys and
+// double click, the sort cursors and menu, the 500 ms scroll timer and the controls embedded in cells. An exception
+// the content does not accept stops at the list's event handlers: it is journalled and shown, and the host has had
+// its SurEdition(false). Main thread only.
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtGui/QImage>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Librairies/ComposantsTransitoires/ModeleListeSelec.h"
+#include "Librairies/DialoguesKorvo/KvSkinFrame.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+
+class QLabel;
+class QMenu;
+class QTimer;
+class QKeyEvent;
+
+namespace korvo {
+
+class TKvFlatBoutonImage;
+class TKvSkinListe;
+class TKvSkinPopupMenu;
+class TVeskPanel;
+class TVeskStringList;
+
+KORVO_RS(ListeSelec, CumulPar, "Cumul par : ");
+KORVO_RS(ListeSelec, Nouveau, "Nouveau");
+
+// A control placed in a cell: the rectangle it must take (emptied once used), the control and what makes it.
+struct TControleIncruste {
+  QRect Rect;
+  QPointer<QWidget> Controle;
+  std::function<QWidget*(QWidget* AGrille)> Fabrique;
+};
+
+// The tick icons, drawn by the list: 0 green tick, 1 framed green tick, 2 grey tick, 3 framed grey tick, 4 empty
+// frame; 16 x 16.
+QImage ImageCocheSelec(int AIcone);
+
+class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
+ public:
+  explicit TListeSelec(QWidget* AOwner = nullptr, IContainerListeSelec* AHote = nullptr);
+  ~TListeSelec() override;
+
+  TKvSkinListe* ListeChoix() const { return FListeChoix; }
+  TVeskPanel* PanelTri() const { return FPanelTri; }
+  TKvFlatBoutonImage* BoutonTri() const { return FBoutonTri; }
+  QLabel* LabelPar() const { return FLabelPar; }
+  QLabel* LabelTri() const { return FLabelTri; }
+  TKvSkinPopupMenu* MenuTri() const { return FMenuTri; }
+
+  // Layout.
+  void DefinirLignesTitre(const std::vector<double>& AHauteurs);
+  void DefinirColonnes(const std::vector<int32_t>& AColonnes, const std::vector<int32_t>& ALargeurs);
+  // Shares the frame width over the stretchable columns; false with the widths unchanged.
+  bool RepartirLargeur(int32_t ALargeur);
+  const std::vector<int32_t>& LargeursColonnes() const { return FLargeurs; }
+  void SetNombreLignesVisibles(int32_t ANombre) { FLignesVisiblesVoulues = ANombre; }
+  // Fits the height to the rows (the host applies it through SurRedimensionnement).
+  void Ajuster(int32_t AHauteur, bool ARecalculerLignes);
+  int32_t HauteurVoulue() const;
+  void AppliquerPresentationStandard(bool AAvecDeuxBarres);
+
+  // The sort menu: one item per label, its position as tag; the chosen item's caption goes to LabelTri.
+  void DefinirMenuTri(const std::vector<std::string>& ALibelles, int32_t ACourant,
+                      std::function<void(TListeSelec*, int32_t)> AGestionnaire, const std::string& ALibellePar);
+  void SetLibellePar(const std::string& ATexte);
+  void ChoisirTri(int32_t APosition);
+  // Opens the sort menu at the list's top-left corner (returns once it closes).
+  void OuvrirMenuTri();
+
+  // The whole row from the first shown column (the tick cell too when reused) to the last column.
+  TRectControle GetRectLigne(int32_t ALigne);
+  TColor GetCouleurNiveau(int32_t ANiveau) const;
+
+  // The two calls for controls embedded in cells. Placer: made by the factory, bounds from the rectangle, named
+  // "_<number>_<class>" for a number >= 0, visible unless scrolling, parented to the grid. Replacer: moved to the
+  // rectangle, shown and raised when hidden and not scrolling. Both do nothing for an empty rectangle and empty it.
+  void PlacerControleIncruste(TControleIncruste& AControle, int32_t ANumero);
+  void ReplacerControleIncruste(TControleIncruste& AControle);
+  bool EnDefilement() const { return FDefilement; }
+  // A scroll step (the timer starts again) and its end (timer or scroll bar released).
+  void PasDefilement();
+  void FinDefilement();
+
+  // Events of the grid, also reached by tests. Coordinates are the grid's.
+  void SourisBas(Qt::MouseButton ABouton, Qt::KeyboardModifiers AShift, int AX, int AY, bool ADouble);
+  void DoubleClic();
+  void ToucheBas(int ATouche);
+  // The creation row's request: creations run here (the grid starts no cycle of its own); the row then shows the
+  // content's texts instead of the grid's creation caption.
+  void LancerCreation();
+  void ClicCrayon();
+  void ClicPoubelle();
+
+  // Runs an event handler: what the content does not accept is journalled and shown (AfficheurErreur, a message
+  // box by default).
+  void Proteger(const std::function<void()>& AAction);
+  std::function<void(const std::string&)> AfficheurErreur;
+
+  // Handlers and providers screens set.
+  std::function<void(TListeSelec*, int32_t, int32_t)> SurClicDroit;
+  // The context menu for the ticked and unticked sets (nil: the list's own menu).
+  std::function<QMenu*(TListeSelec*, const TIntegerDynArray&, const TIntegerDynArray&)> FournisseurMenu;
+  std::function<Qt::CursorShape(TListeSelec*, int32_t, int32_t, Qt::CursorShape)> FournisseurCurseur;
+  std::string LibelleCreationCourt = LireChaine(ListeSelec_RS_Nouveau);
+  std::string LibelleCreationLong = LireChaine(ListeSelec_RS_Nouveau);
+
+  // Hooks of the model.
+  void AppliquerOptions() override;
+  void Repeindre(int32_t ALigne) override;
+  void MettreAJourSelectionGrille() override;
+  void Reagencer() override;
+  void CacherControlesIncrustes() override;
+  bool EstVisible() const override { return isVisible(); }
+  void AfficherBulle(const std::string& ATexte) override;
+  bool ToucheMultipleEnfoncee() const override;
+  void PeindreFondNonEditable(const TRectControle& ARect, QPainter* ACanvas) override;
+  TRectControle RectCellule(int32_t ALigne, int32_t AColonne) override;
+  void DessinerCelluleDansCoche(int32_t ALigne, const TRectControle& ARect, QPainter* ACanvas) override;
+  // Draws over a title cell (the content's DessinerTitre by default).
+  virtual void DessinerTitre(int32_t ALigneTitre, int32_t AColonne, const TRectControle& ARect, QPainter* ACanvas);
+
+ protected:
+  void resizeEvent(QResizeEvent* AEvent) override;
+
+ private:
+  void ConstruireColonnes();
+  void PasserNomsTri();
+  // Grid row <-> content row (data >= 0, creation -1, titles below).
+  int32_t LigneContenu(int32_t ALigneGrille) const;
+  int32_t LigneGrille(int32_t ALigneContenu) const;
+  // Grid column -> content column (-1 the "Check" column, -2 none).
+  int32_t ColonneContenu(int32_t AColonneGrille) const;
+  void DessinerCellule(int32_t AColonne, TVeskStringList* AGrille, int32_t ARow, QRect& ARect, bool ASelection);
+  void DessinerCoche(TVeskStringList* AGrille, int32_t ARow, QRect& ARect);
+  void Placer();
+
+  TKvSkinListe* FListeChoix = nullptr;
+  TVeskPanel* FPanelTri = nullptr;
+  TKvFlatBoutonImage* FBoutonTri = nullptr;
+  QLabel* FLabelPar = nullptr;
+  QLabel* FLabelTri = nullptr;
+  TKvSkinPopupMenu* FMenuTri = nullptr;
+  QTimer* FMinuterie = nullptr;
+  QWidget* FBulle = nullptr;
+  std::function<void(TListeSelec*, int32_t)> FGestionnaireTri;
+  std::vector<double> FFacteursTitres;
+  std::vector<int32_t> FLargeurs;
+  std::vector<QPointer<QWidget>> FIncrustes;
+  int32_t FLignesVisiblesVoulues = 25;
+  int32_t FLignesVisiblesMinimum = 2;
+  int32_t FLigneCocheTitre = -1;
+  uint64_t FPremierClic = 0;
+  bool FCocheUnique = false;
+  bool FDernierClicNonEdition = true;
+  int32_t FDerniereColonne = -1;
+  int32_t FDerniereLigne = -1;
+  bool FDefilement = false;
+};
+
+}  // namespace korvo
