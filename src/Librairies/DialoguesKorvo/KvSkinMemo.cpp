@@ -1,8 +1,6 @@
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
 
-#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QWheelEvent>
@@ -109,15 +107,7 @@ void TKvSkinMemo::wheelEvent(QWheelEvent* AEvent) {
 
 TKvSkinPopupMenu* TKvSkinMemo::CreerMenuContextuel() {
   FMenu = std::make_unique<TKvSkinPopupMenu>(this);
-  const QTextCursor curseur = textCursor();
-  const QClipboard* pressePapiers = QGuiApplication::clipboard();
-  const bool collable = pressePapiers != nullptr && !pressePapiers->text().isEmpty();
-  const int longueur = document()->characterCount() - 1;
-  const TEtatMenuEdition etat = EtatMenuEdition(document()->isUndoAvailable(), isReadOnly(), collable,
-                                                curseur.selectionStart(), curseur.selectionEnd(), longueur);
-  RemplirMenuEdition(*FMenu, etat,
-                     {[this] { undo(); }, [this] { cut(); }, [this] { copy(); }, [this] { paste(); },
-                      [this] { textCursor().removeSelectedText(); }, [this] { selectAll(); }});
+  RemplirMenuEditionTexte(*FMenu, *this, [this] { paste(); });
   FMenu->Loaded();
   return FMenu.get();
 }

@@ -285,15 +285,7 @@ void TMemoArrondi::resizeEvent(QResizeEvent* AEvent) {
 
 TKvSkinPopupMenu* TMemoArrondi::CreerMenuContextuel() {
   FMenu = std::make_unique<TKvSkinPopupMenu>(this);
-  const QTextCursor curseur = textCursor();
-  const QClipboard* pressePapiers = QGuiApplication::clipboard();
-  const bool collable = pressePapiers != nullptr && !pressePapiers->text().isEmpty();
-  const int longueur = document()->characterCount() - 1;
-  const TEtatMenuEdition etat = EtatMenuEdition(document()->isUndoAvailable(), isReadOnly(), collable,
-                                                curseur.selectionStart(), curseur.selectionEnd(), longueur);
-  RemplirMenuEdition(*FMenu, etat,
-                     {[this] { undo(); }, [this] { cut(); }, [this] { copy(); }, [this] { Coller(); },
-                      [this] { textCursor().removeSelectedText(); }, [this] { selectAll(); }});
+  RemplirMenuEditionTexte(*FMenu, *this, [this] { Coller(); });
   FMenu->Loaded();
   return FMenu.get();
 }

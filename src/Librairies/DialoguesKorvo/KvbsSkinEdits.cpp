@@ -5,8 +5,11 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <algorithm>
@@ -63,6 +66,20 @@ void RemplirMenuEdition(TKvSkinPopupMenu& AMenu, const TEtatMenuEdition& AEtat, 
   ajouter(KvbsUtils_RS_Supprimer, AEtat.Supprimer, std::move(AActions.Supprimer));
   AMenu.addSeparator();
   ajouter(KvbsUtils_RS_SelectionnerTout, AEtat.SelectionnerTout, std::move(AActions.SelectionnerTout));
+}
+
+void RemplirMenuEditionTexte(TKvSkinPopupMenu& AMenu, QPlainTextEdit& ATexte, std::function<void()> AColler) {
+  const QTextCursor curseur = ATexte.textCursor();
+  const QClipboard* pressePapiers = QGuiApplication::clipboard();
+  const bool collable = pressePapiers != nullptr && !pressePapiers->text().isEmpty();
+  const int longueur = ATexte.document()->characterCount() - 1;
+  const TEtatMenuEdition etat = EtatMenuEdition(ATexte.document()->isUndoAvailable(), ATexte.isReadOnly(), collable,
+                                                curseur.selectionStart(), curseur.selectionEnd(), longueur);
+  QPlainTextEdit* texte = &ATexte;
+  RemplirMenuEdition(
+      AMenu, etat,
+      {[texte] { texte->undo(); }, [texte] { texte->cut(); }, [texte] { texte->copy(); }, std::move(AColler),
+       [texte] { texte->textCursor().removeSelectedText(); }, [texte] { texte->selectAll(); }});
 }
 
 TKvbsSkinEdit::~TKvbsSkinEdit() = default;

@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,9 @@ struct TActionsMenuEdition {
 // The edit menu of an edit or memo: "Annuler" | "Couper", "Copier", "Coller", "Supprimer" | "Sélectionner tout", each
 // enabled as AEtat says.
 void RemplirMenuEdition(TKvSkinPopupMenu& AMenu, const TEtatMenuEdition& AEtat, TActionsMenuEdition AActions);
+// The same menu for a multi-line text, its states from the text (undo, read-only, selection) and the clipboard;
+// "Coller" runs AColler (a memo's own paste rules).
+void RemplirMenuEditionTexte(TKvSkinPopupMenu& AMenu, QPlainTextEdit& ATexte, std::function<void()> AColler);
 
 // The drop-down list's width: 0 (the combo's own) when the widest item + 20 fits, else that width plus the scroll
 // bar's when the list scrolls, at most three times the combo's width.
