@@ -10,6 +10,7 @@
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Textes/Utf8.h"
 
 namespace korvo {
 
@@ -29,24 +30,6 @@ char* Chiffres(char* p, int32_t AValeur, int ALargeur) {
     AValeur /= 10;
   }
   return p + ALargeur;
-}
-
-void AjouterUtf8(std::string& ATexte, char32_t ACode) {
-  if (ACode < 0x80) {
-    ATexte += static_cast<char>(ACode);
-  } else if (ACode < 0x800) {
-    ATexte += static_cast<char>(0xC0 | (ACode >> 6));
-    ATexte += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else if (ACode < 0x10000) {
-    ATexte += static_cast<char>(0xE0 | (ACode >> 12));
-    ATexte += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    ATexte += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else {
-    ATexte += static_cast<char>(0xF0 | (ACode >> 18));
-    ATexte += static_cast<char>(0x80 | ((ACode >> 12) & 0x3F));
-    ATexte += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    ATexte += static_cast<char>(0x80 | (ACode & 0x3F));
-  }
 }
 
 // The code point starting at AChars[i] (i moved past it); a malformed sequence gives U+FFFD for its first byte.

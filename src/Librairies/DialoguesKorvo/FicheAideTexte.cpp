@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Textes/Utf8.h"
 
 namespace korvo {
 
@@ -17,26 +18,6 @@ constexpr std::array<std::string_view, kNombreTypesEditeur> kNomsPossibilites{"A
 constexpr std::array<std::string_view, kNombreBoutonsDialogue> kNomsBoutons{
     "KvBAucun", "KvBYes",   "KvBYesToAll", "KvBNo",    "KvBNoToAll",     "KvBCancel",
     "KvBOK",    "KvBRetry", "KvBFermer",   "KvBCreer", "KvBInterrompre", "KvBExporter"};
-
-bool AjouterCaractere(std::string& ATexte, uint32_t ACode) {
-  if (ACode > 0x10FFFF || (ACode >= 0xD800 && ACode <= 0xDFFF)) return false;
-  if (ACode < 0x80) {
-    ATexte += static_cast<char>(ACode);
-  } else if (ACode < 0x800) {
-    ATexte += static_cast<char>(0xC0 | (ACode >> 6));
-    ATexte += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else if (ACode < 0x10000) {
-    ATexte += static_cast<char>(0xE0 | (ACode >> 12));
-    ATexte += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    ATexte += static_cast<char>(0x80 | (ACode & 0x3F));
-  } else {
-    ATexte += static_cast<char>(0xF0 | (ACode >> 18));
-    ATexte += static_cast<char>(0x80 | ((ACode >> 12) & 0x3F));
-    ATexte += static_cast<char>(0x80 | ((ACode >> 6) & 0x3F));
-    ATexte += static_cast<char>(0x80 | (ACode & 0x3F));
-  }
-  return true;
-}
 
 // The code point at APos of a UTF-8 text (the byte itself when the sequence is not valid); APos moves past it.
 uint32_t LireCodeUtf8(std::string_view ATexte, size_t& APos) {
@@ -162,7 +143,7 @@ class TLecteur {
         hauteSubstitution = code;
         return;
       }
-      if (!AjouterCaractere(texte, code)) Erreur("caractère invalide");
+      if (!AjouterUtf8(texte, code)) Erreur("caractère invalide");
     };
     if (AValeur.empty()) AValeur = LigneSuivanteNonVide();
     for (;;) {
@@ -363,7 +344,7 @@ std::string DecoderTitreAide(std::string_view ATexte) {
       code = code * 10 + static_cast<uint32_t>(c - '0');
       if (code > 0x10FFFF) return {};
     } else if (c == '#' || c == '\'' || c == '\r') {
-      if (!AjouterCaractere(titre, code)) return {};
+      if (!AjouterUtf8(titre, code)) return {};
       code = 0;
       if (c == '\'') modeCode = false;
       if (c == '\r') return titre;
