@@ -92,7 +92,7 @@ void TFicheConfigAdminWindowsSkinnee::SuivreTouches(QWidget* AWidget) {
   for (QWidget* enfant : AWidget->findChildren<QWidget*>()) enfant->installEventFilter(this);
 }
 
-bool TFicheConfigAdminWindowsSkinnee::Initialiser(const TypeParamConfigAdminWindows& AParametres) {
+bool TFicheConfigAdminWindowsSkinnee::Initialiser(const TypeParamCadreConfigAdminWindows& AParametres) {
   SetCaption(QString::fromStdString(AParametres.Titre));
   ICadreConfigAdminWindows* contrat = Contrat();
   return contrat != nullptr && contrat->Initialiser(AParametres);
@@ -138,7 +138,7 @@ void TFicheConfigAdminWindowsSkinnee::resizeEvent(QResizeEvent* AEvent) {
   if (FCadre != nullptr) FCadre->setGeometry(contentsRect());
 }
 
-bool AfficherConfigAdminWindows(QWidget* AOwner, const TypeParamConfigAdminWindows& AParametres,
+bool AfficherConfigAdminWindows(QWidget* AOwner, const TypeParamCadreConfigAdminWindows& AParametres,
                                 const TFabriqueCadreConfigAdminWindows& AFabrique) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     JournaliserEchec("Application", "Configuration de Windows", "pas d'affichage", TGraviteEchec::Avertissement);

@@ -31,7 +31,7 @@ class TFicheConfigAdminWindowsSkinnee : public TKvSkinFormArrondie {
 
   QWidget* Cadre() const { return FCadre; }
   // Caption := the title, then the frame's initialisation: its answer.
-  bool Initialiser(const TypeParamConfigAdminWindows& AParametres);
+  bool Initialiser(const TypeParamCadreConfigAdminWindows& AParametres);
   // Shown application-modal at the screen's centre until closed.
   void ShowModal();
 
@@ -50,7 +50,7 @@ class TFicheConfigAdminWindowsSkinnee : public TKvSkinFormArrondie {
 };
 
 // True when the window was shown; False without a QApplication (a journal line).
-bool AfficherConfigAdminWindows(QWidget* AOwner, const TypeParamConfigAdminWindows& AParametres,
+bool AfficherConfigAdminWindows(QWidget* AOwner, const TypeParamCadreConfigAdminWindows& AParametres,
                                 const TFabriqueCadreConfigAdminWindows& AFabrique = {});
 
 }  // namespace korvo

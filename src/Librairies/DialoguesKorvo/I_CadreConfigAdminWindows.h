@@ -11,7 +11,7 @@ namespace korvo {
 
 inline constexpr int kToucheRafraichirConfigAdmin = 116;
 
-struct TypeParamConfigAdminWindows {
+struct TypeParamCadreConfigAdminWindows {
   std::string Titre;
   // The pages shown, one bit each.
   uint32_t Affichages = 0;
@@ -21,7 +21,7 @@ struct TypeParamConfigAdminWindows {
 class ICadreConfigAdminWindows {
  public:
   // True: the window is to be shown.
-  virtual bool Initialiser(const TypeParamConfigAdminWindows& AParametres) = 0;
+  virtual bool Initialiser(const TypeParamCadreConfigAdminWindows& AParametres) = 0;
   // A released key by its virtual code (CodeToucheVirtuelle).
   virtual void ToucheRelachee(int ATouche) = 0;
   // Whether the window may close.

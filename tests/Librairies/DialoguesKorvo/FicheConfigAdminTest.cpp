@@ -33,14 +33,14 @@ class TCadreConfigEssai : public QWidget, public ICadreConfigAdminWindows {
     disposition->addWidget(Saisie);
     disposition->addStretch();
   }
-  bool Initialiser(const TypeParamConfigAdminWindows& AParametres) override {
+  bool Initialiser(const TypeParamCadreConfigAdminWindows& AParametres) override {
     Parametres = AParametres;
     return Reponse;
   }
   void ToucheRelachee(int ATouche) override { Touches.push_back(ATouche); }
   bool PeutFermer() override { return Fermable; }
 
-  TypeParamConfigAdminWindows Parametres;
+  TypeParamCadreConfigAdminWindows Parametres;
   bool Reponse = true;
   bool Fermable = true;
   std::vector<int> Touches;
