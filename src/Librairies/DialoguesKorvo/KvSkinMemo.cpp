@@ -113,16 +113,11 @@ TKvSkinPopupMenu* TKvSkinMemo::CreerMenuContextuel() {
 }
 
 void TKvSkinMemo::contextMenuEvent(QContextMenuEvent* AEvent) {
-  AEvent->accept();
-  // From the keyboard: at the memo's centre.
-  FPointMenu = AEvent->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : AEvent->globalPos();
-  if (PopupMenu != nullptr) {
-    PopupMenu->Popup(FPointMenu.x(), FPointMenu.y());
-    return;
-  }
-  TKvSkinPopupMenu* menu = CreerMenuContextuel();
-  if (OnPopup) OnPopup(menu);
-  menu->Popup(FPointMenu.x(), FPointMenu.y());
+  OuvrirMenuContextuelTexte(
+      *this, *AEvent, FPointMenu, PopupMenu, [this] { return CreerMenuContextuel(); },
+      [this](TKvSkinPopupMenu* AMenu) {
+        if (OnPopup) OnPopup(AMenu);
+      });
 }
 
 }  // namespace korvo

@@ -291,15 +291,11 @@ TKvSkinPopupMenu* TMemoArrondi::CreerMenuContextuel() {
 }
 
 void TMemoArrondi::contextMenuEvent(QContextMenuEvent* AEvent) {
-  AEvent->accept();
-  FPointMenu = AEvent->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : AEvent->globalPos();
-  if (PopupMenu != nullptr) {
-    PopupMenu->Popup(FPointMenu.x(), FPointMenu.y());
-    return;
-  }
-  TKvSkinPopupMenu* menu = CreerMenuContextuel();
-  if (SurPopup) SurPopup(menu);
-  menu->Popup(FPointMenu.x(), FPointMenu.y());
+  OuvrirMenuContextuelTexte(
+      *this, *AEvent, FPointMenu, PopupMenu, [this] { return CreerMenuContextuel(); },
+      [this](TKvSkinPopupMenu* AMenu) {
+        if (SurPopup) SurPopup(AMenu);
+      });
 }
 
 // ---- TKvSkinMemoScrollBars

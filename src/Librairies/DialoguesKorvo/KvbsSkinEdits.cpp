@@ -82,6 +82,21 @@ void RemplirMenuEditionTexte(TKvSkinPopupMenu& AMenu, QPlainTextEdit& ATexte, st
        [texte] { texte->textCursor().removeSelectedText(); }, [texte] { texte->selectAll(); }});
 }
 
+void OuvrirMenuContextuelTexte(QPlainTextEdit& ATexte, QContextMenuEvent& AEvent, QPoint& APoint,
+                               TKvPopupMenu* APopupMenu, const std::function<TKvSkinPopupMenu*()>& ACreer,
+                               const std::function<void(TKvSkinPopupMenu*)>& ASurPopup) {
+  AEvent.accept();
+  APoint =
+      AEvent.reason() == QContextMenuEvent::Keyboard ? ATexte.mapToGlobal(ATexte.rect().center()) : AEvent.globalPos();
+  if (APopupMenu != nullptr) {
+    APopupMenu->Popup(APoint.x(), APoint.y());
+    return;
+  }
+  TKvSkinPopupMenu* menu = ACreer();
+  if (ASurPopup) ASurPopup(menu);
+  menu->Popup(APoint.x(), APoint.y());
+}
+
 TKvbsSkinEdit::~TKvbsSkinEdit() = default;
 
 TKvSkinPopupMenu* TKvbsSkinEdit::CreerMenuContextuel() {

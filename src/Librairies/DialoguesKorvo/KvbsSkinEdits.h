@@ -15,6 +15,7 @@
 
 namespace korvo {
 
+class TKvPopupMenu;
 class TKvSkinPopupMenu;
 
 KORVO_RS(KvbsUtils, Annuler, "Annuler");
@@ -47,6 +48,11 @@ void RemplirMenuEdition(TKvSkinPopupMenu& AMenu, const TEtatMenuEdition& AEtat, 
 // The same menu for a multi-line text, its states from the text (undo, read-only, selection) and the clipboard;
 // "Coller" runs AColler (a memo's own paste rules).
 void RemplirMenuEditionTexte(TKvSkinPopupMenu& AMenu, QPlainTextEdit& ATexte, std::function<void()> AColler);
+// A multi-line text's context menu: at the text's centre when asked from the keyboard, else at the pointer (the point
+// is kept in APoint); APopupMenu when one is set, else the menu ACreer builds, after ASurPopup saw it.
+void OuvrirMenuContextuelTexte(QPlainTextEdit& ATexte, QContextMenuEvent& AEvent, QPoint& APoint,
+                               TKvPopupMenu* APopupMenu, const std::function<TKvSkinPopupMenu*()>& ACreer,
+                               const std::function<void(TKvSkinPopupMenu*)>& ASurPopup);
 
 // The drop-down list's width: 0 (the combo's own) when the widest item + 20 fits, else that width plus the scroll
 // bar's when the list scrolls, at most three times the combo's width.
