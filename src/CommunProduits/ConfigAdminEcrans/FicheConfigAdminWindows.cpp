@@ -44,19 +44,10 @@ bool AfficherFicheConfigAdminWindows(QWidget* AOwner, const TypeParamConfigAdmin
     AppliquerConfigAdminSansAffichage(AParametres);
     return false;
   }
-  const TClasseWidget classe = [&AFabrique](QWidget* AProprietaire) -> QWidget* {
-    return new TFicheConfigAdminWindows(AProprietaire, AFabrique);
-  };
-  QWidget* widget = nullptr;
-  if (TRef<IGestionSkin> gestion = GetGestionSkin())
-    widget = gestion->CreerFicheSkinnee(classe, AOwner, 1);
-  else
-    widget = classe(AOwner);
-  std::unique_ptr<TFicheConfigAdminWindows> fiche(dynamic_cast<TFicheConfigAdminWindows*>(widget));
-  if (fiche == nullptr) {
-    delete widget;
-    return false;
-  }
+  std::unique_ptr<TFicheConfigAdminWindows> fiche = CreerFicheSkinneeDe<TFicheConfigAdminWindows>(
+      AOwner, 1,
+      [&AFabrique](QWidget* AProprietaire) { return new TFicheConfigAdminWindows(AProprietaire, AFabrique); });
+  if (fiche == nullptr) return false;
   if (!fiche->Initialiser(AParametres)) return false;
   fiche->ShowModal();
   return true;

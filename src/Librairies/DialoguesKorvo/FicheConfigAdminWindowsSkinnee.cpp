@@ -144,19 +144,10 @@ bool AfficherConfigAdminWindows(QWidget* AOwner, const TypeParamCadreConfigAdmin
     JournaliserEchec("Application", "Configuration de Windows", "pas d'affichage", TGraviteEchec::Avertissement);
     return false;
   }
-  const TClasseWidget classe = [&AFabrique](QWidget* AProprietaire) -> QWidget* {
-    return new TFicheConfigAdminWindowsSkinnee(AProprietaire, AFabrique);
-  };
-  QWidget* widget = nullptr;
-  if (TRef<IGestionSkin> gestion = GetGestionSkin())
-    widget = gestion->CreerFicheSkinnee(classe, AOwner, 1);
-  else
-    widget = classe(AOwner);
-  std::unique_ptr<TFicheConfigAdminWindowsSkinnee> fiche(dynamic_cast<TFicheConfigAdminWindowsSkinnee*>(widget));
-  if (fiche == nullptr) {
-    delete widget;
-    return false;
-  }
+  std::unique_ptr<TFicheConfigAdminWindowsSkinnee> fiche = CreerFicheSkinneeDe<TFicheConfigAdminWindowsSkinnee>(
+      AOwner, 1,
+      [&AFabrique](QWidget* AProprietaire) { return new TFicheConfigAdminWindowsSkinnee(AProprietaire, AFabrique); });
+  if (fiche == nullptr) return false;
   if (!fiche->Initialiser(AParametres)) return false;
   fiche->ShowModal();
   return true;

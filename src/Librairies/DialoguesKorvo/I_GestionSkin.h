@@ -4,6 +4,7 @@
 // answers nil when nothing is registered or off the main thread. Main thread only.
 #pragma once
 
+#include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,6 @@
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 
 class QImage;
-class QWidget;
 
 namespace korvo {
 
@@ -66,5 +66,20 @@ class IGestionSkin : public virtual IInterface {
 };
 
 KORVO_ACCESSEUR_EXTENSION(GetGestionSkin, IGestionSkin)
+
+// A form of class T made by the skin manager (skin data ANumero) when one is registered, else made directly; null
+// (and what was made freed) when the manager answered a widget of another class.
+template <class T>
+std::unique_ptr<T> CreerFicheSkinneeDe(QWidget* AOwner, int ANumero, std::function<T*(QWidget* AOwner)> AClasse) {
+  const TClasseWidget classe = [&AClasse](QWidget* AProprietaire) -> QWidget* { return AClasse(AProprietaire); };
+  QWidget* widget = nullptr;
+  if (TRef<IGestionSkin> gestion = GetGestionSkin())
+    widget = gestion->CreerFicheSkinnee(classe, AOwner, ANumero);
+  else
+    widget = classe(AOwner);
+  std::unique_ptr<T> fiche(dynamic_cast<T*>(widget));
+  if (fiche == nullptr) delete widget;
+  return fiche;
+}
 
 }  // namespace korvo
