@@ -184,8 +184,9 @@ void AjouterRessourcesUtiles(TTableauIndices& AListe, TypeOptionsFiltreCours AFi
       if (Avec(AFiltre, impAvecComposantePourGroupe)) AjouterTous(autres, requetes.ComposantesDeGroupe(r));
       break;
   }
-  if (genre != Groupe) return AListe.Concatener(autres);
-  // Each component is treated by the same rule (a group component brings its own components).
+  AListe.Concatener(autres);
+  if (genre != Groupe) return;
+  // Each component is treated in turn by the same rule (a group component brings its own components).
   for (uint32_t composante : autres)
     if (base.XiRessource->Curseur()->Acceder(composante)) AjouterRessourcesUtiles(AListe, AFiltre, &requetes);
 }

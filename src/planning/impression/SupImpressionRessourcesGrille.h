@@ -54,8 +54,9 @@ class TRequetesRessourcesGrille {
 // A cursor callback appending the current resource to the list; it never stops the walk.
 TRappelCurseurs AjouterRessourceCourante(TTableauIndices& AListe);
 // Appends the useful resources of the current resource R under the filter: R itself for a teacher, a room, a TD,
-// an option or a group (a class only with impAvecClassePourClasse), then what the filter adds, a group's
-// components treated in turn by the same rule. ARequetes: null for those of the base.
+// an option or a group (a class only with impAvecClassePourClasse), then what the filter adds; a group's components,
+// once appended, are each treated in turn by the same rule. Duplicates are kept. ARequetes: null for those of the
+// base.
 void AjouterRessourcesUtiles(TTableauIndices& AListe, TypeOptionsFiltreCours AFiltre,
                              const TRequetesRessourcesGrille* ARequetes = nullptr);
 // One grid per export number (a relation rank, or a partition as kDecalagePartitionExport + its number); with

@@ -102,10 +102,20 @@ TEST_F(RessourcesGrille, RessourcesUtilesParGenreEtFiltre) {
 
 TEST_F(RessourcesGrille, GroupeParcouruRecursivement) {
   EXPECT_EQ(Utiles(Groupe, 0), std::vector<uint32_t>{Groupe});
-  // LV2 brings 3A-1 and LV2 bis, which brings Latin; the parts bring their class under the filter.
-  EXPECT_EQ(Trie(Utiles(Groupe, Filtre({impAvecComposantePourGroupe}))), Trie({Groupe, Td1, SousGroupe, Opt}));
-  EXPECT_EQ(Trie(Utiles(Groupe, Filtre({impAvecComposantePourGroupe, impAvecClassePourPartie}))),
-            Trie({Groupe, Td1, Classe, SousGroupe, Opt}));
+  // LV2 lists its components 3A-1 and LV2 bis, then treats each: 3A-1 brings itself, LV2 bis itself and its
+  // component Latin, which is treated in turn.
+  EXPECT_EQ(Utiles(Groupe, Filtre({impAvecComposantePourGroupe})),
+            (std::vector<uint32_t>{Groupe, Td1, SousGroupe, Td1, SousGroupe, Opt, Opt}));
+  // The parts bring their class under the filter.
+  EXPECT_EQ(Utiles(Groupe, Filtre({impAvecComposantePourGroupe, impAvecClassePourPartie})),
+            (std::vector<uint32_t>{Groupe, Td1, SousGroupe, Td1, Classe, SousGroupe, Opt, Opt}));
+  // A class component is listed; treated, it brings itself only under its own filter.
+  const uint32_t groupeDeClasse = p.P.Ressource(korvo::Groupe, "Chorale");
+  p.P.Lien(groupeDeClasse, Classe);
+  EXPECT_EQ(Utiles(groupeDeClasse, Filtre({impAvecComposantePourGroupe})),
+            (std::vector<uint32_t>{groupeDeClasse, Classe}));
+  EXPECT_EQ(Utiles(groupeDeClasse, Filtre({impAvecComposantePourGroupe, impAvecPartiePourClasse})),
+            (std::vector<uint32_t>{groupeDeClasse, Classe, Td1, Td2}));
 }
 
 TEST_F(RessourcesGrille, GrillesParRangDeRelation) {
