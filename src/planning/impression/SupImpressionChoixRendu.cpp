@@ -19,12 +19,6 @@ namespace {
 using R = TRenduCoursZK;
 constexpr const char* kSeparateur = " - ";
 
-TRequetesZK& Requetes(TBaseXiZK& ABase) {
-  TRequetesZK* requetes = RequetesZK(ABase);
-  if (requetes == nullptr) throw Exception("Requêtes de la base absentes");
-  return *requetes;
-}
-
 TypeParametresAffichage Si(TypeParametresAffichage AParametres, bool ACondition, TypeParametreAffichage AParametre) {
   return ACondition ? AParametres.Avec(AParametre) : AParametres;
 }
@@ -41,7 +35,7 @@ std::string TImpChoixRendu::StrMatiereSelonRendu(uint32_t ANumero, R::TypeRenduM
   p = Si(p, code, PAI_Code);
   p = Si(p, libLong, PAI_LibelleLong);
   p = Si(p, ARendu.Contient(R::impAffLibelle) || !autreTexte, PAI_Nom);
-  return Requetes(base).VisuMatiere->LibelleMatiereSansCouleur(ANumero, p, kSeparateur);
+  return RequetesImpression(base).VisuMatiere->LibelleMatiereSansCouleur(ANumero, p, kSeparateur);
 }
 
 std::string TImpChoixRendu::StrEnseignantSelonRendu(uint32_t ANumero, R::TypeRenduProf ARendu) {
@@ -57,7 +51,7 @@ std::string TImpChoixRendu::StrEnseignantSelonRendu(uint32_t ANumero, R::TypeRen
   }
   p = Si(p, ARendu.Contient(R::impAffProfPrenom), PAI_Prenom);
   p = Si(p, ARendu.Contient(R::impAffProfInitialePrenom), PAI_InitialeDuPrenom);
-  return Requetes(base).VisuProfesseur->StrProfesseur(ANumero, p, kSeparateur);
+  return RequetesImpression(base).VisuProfesseur->StrProfesseur(ANumero, p, kSeparateur);
 }
 
 std::string TImpChoixRendu::StrRegroupementSelonRendu(uint32_t ANumero, R::TypeRenduGroupe ARendu) {
@@ -67,7 +61,7 @@ std::string TImpChoixRendu::StrRegroupementSelonRendu(uint32_t ANumero, R::TypeR
   TypeParametresAffichage p;
   p = Si(p, ARendu.Contient(R::impAffCode), PAI_Code);
   p = Si(p, ARendu.Contient(R::impAffLibelle) || groupe->Code.empty(), PAI_Nom);
-  return Requetes(base).VisuGroupe->LibelleRessource(ANumero, p, kSeparateur);
+  return RequetesImpression(base).VisuGroupe->LibelleRessource(ANumero, p, kSeparateur);
 }
 
 std::string TImpChoixRendu::StrSalleSelonRendu(uint32_t ANumero, R::TypeRenduSalle ARendu) {
@@ -80,7 +74,7 @@ std::string TImpChoixRendu::StrSalleSelonRendu(uint32_t ANumero, R::TypeRenduSal
   p = Si(p, code, PAI_Code);
   p = Si(p, libLong, PAI_LibelleLong);
   p = Si(p, ARendu.Contient(R::impAffSalleNom) || !autreTexte, PAI_Nom);
-  return Requetes(base).VisuSalle->LibelleSalle(ANumero, p, kSeparateur);
+  return RequetesImpression(base).VisuSalle->LibelleSalle(ANumero, p, kSeparateur);
 }
 
 TypeParametresAffichage TImpChoixRendu::PartiesDiplomeSelonRendu(const TypeRessource& AClasse,
@@ -151,7 +145,7 @@ std::string TImpChoixRendu::StrDiplomeTDOptionSelonRenduEtParams(uint32_t ANumer
     default:
       break;
   }
-  return Requetes(base).VisuClasse->StrClasse(ANumero, p.Avec(PAI_SansChevrons), kSeparateur);
+  return RequetesImpression(base).VisuClasse->StrClasse(ANumero, p.Avec(PAI_SansChevrons), kSeparateur);
 }
 
 std::string TImpChoixRendu::StrDiplomeSelonRenduEtParams(uint32_t ANumero, R::TypeRenduDiplome ARendu,
@@ -166,7 +160,7 @@ std::string TImpChoixRendu::StrDiplomeSelonRenduEtParams(uint32_t ANumero, R::Ty
   if (libLong) p = p.Avec(PAI_LibelleLongTDOpt).Avec(PAI_LibelleLongDiplome);
   const bool sansTexte = ressource->Code.empty() && !(libLong && !ressource->LibelleLong.empty());
   if (ARendu.Contient(R::impAffLibelle) || sansTexte) p = p.Avec(PAI_NomTDOpt).Avec(PAI_NomDiplome);
-  return Requetes(base).VisuClasse->StrClasse(ANumero, Union(p, {PAI_SansChevrons}), kSeparateur);
+  return RequetesImpression(base).VisuClasse->StrClasse(ANumero, Union(p, {PAI_SansChevrons}), kSeparateur);
 }
 
 }  // namespace korvo

@@ -5,6 +5,7 @@
 
 #include "planning/evaluation/CacheLiens.h"
 #include "planning/evaluation/ParcoursRessources.h"
+#include "planning/impression/SupImpressionUtilCommun.h"
 #include "planning/placement/TableauIndices.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ProtectionCours.h"
@@ -29,12 +30,6 @@ bool Avec(TypeOptionsFiltreCours AFiltre, TypeOptionFiltreCours AOption) {
 
 TypeOptionsFiltreCours Plus(TypeOptionsFiltreCours AFiltre, TypeOptionFiltreCours AOption) {
   return AFiltre | (1u << static_cast<uint32_t>(AOption));
-}
-
-TRequetesZK& Requetes(TBaseXiZK& ABase) {
-  TRequetesZK* requetes = RequetesZK(ABase);
-  if (requetes == nullptr) throw Exception("Requêtes de la base absentes");
-  return *requetes;
 }
 
 const TRequetesRessourcesGrille& RequetesOuBase(const TRequetesRessourcesGrille* ARequetes) {
@@ -91,11 +86,11 @@ std::vector<uint32_t> PartiesDePartition(TBaseXiZK& ABase, uint32_t APartition) 
 // ---- TRequetesRessourcesGrille ----
 
 std::vector<uint32_t> TRequetesRessourcesGrille::ComposantesDeGroupe(uint32_t AGroupe) const {
-  return Requetes(BaseZKEnCours()).Ressources->ListeComposantesDeGroupe(AGroupe);
+  return RequetesImpression(BaseZKEnCours()).Ressources->ListeComposantesDeGroupe(AGroupe);
 }
 
 std::vector<uint32_t> TRequetesRessourcesGrille::PartiesDeClasse(uint32_t AClasse) const {
-  return Requetes(BaseZKEnCours()).Classes->ListeTDsEtOptionsDeClasse(AClasse);
+  return RequetesImpression(BaseZKEnCours()).Classes->ListeTDsEtOptionsDeClasse(AClasse);
 }
 
 uint32_t TRequetesRessourcesGrille::ClasseDePartie(uint32_t APartie) const {
@@ -124,7 +119,7 @@ bool TRequetesRessourcesGrille::CoursDansDomaine(uint32_t ARessource, const Type
 bool TRequetesRessourcesGrille::AnnulationDansDomaine(uint32_t ARessource, const TypeDomaine& ADomaine) const {
   const uint32_t ressources[] = {ARessource};
   for (const TypeCardinalDomaine& a :
-       Requetes(BaseZKEnCours()).AnnulationCours->AnnulationsDeRessources(ressources, ADomaine))
+       RequetesImpression(BaseZKEnCours()).AnnulationCours->AnnulationsDeRessources(ressources, ADomaine))
     if (!a.Domaine.EstVide()) return true;
   return false;
 }

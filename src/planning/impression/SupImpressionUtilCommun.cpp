@@ -198,15 +198,11 @@ TypeGenreRessource TConvertGenreImp::GenreImpToGenreRessource(TypeGenreRessource
 
 // ---- TCleUnique ----
 
-namespace {
-
-TRequetesZK& Requetes(TBaseXiZK& ABase) {
+TRequetesZK& RequetesImpression(TBaseXiZK& ABase) {
   TRequetesZK* requetes = RequetesZK(ABase);
   if (requetes == nullptr) throw Exception("Requêtes de la base absentes");
   return *requetes;
 }
-
-}  // namespace
 
 std::string TCleUnique::StrRessource(uint32_t ANumeroRessource, std::string_view ASeparateur) {
   TBaseXiZK& base = BaseZKEnCours();
@@ -214,7 +210,7 @@ std::string TCleUnique::StrRessource(uint32_t ANumeroRessource, std::string_view
   if (ressource == nullptr) return {};
   TypeParametresAffichage parametres{PAI_Code,      PAI_Nom,      PAI_Prenom,      PAI_Partition, PAI_Diplome,
                                      PAI_CodeTDOpt, PAI_NomTDOpt, PAI_CodeDiplome, PAI_NomDiplome};
-  TRequetesZK& requetes = Requetes(base);
+  TRequetesZK& requetes = RequetesImpression(base);
   switch (ressource->Genre) {
     case Professeur:
       return requetes.VisuProfesseur->StrProfesseur(ANumeroRessource, parametres, ASeparateur);
@@ -235,14 +231,14 @@ std::string TCleUnique::StrRessource(uint32_t ANumeroRessource, std::string_view
 std::string TCleUnique::StrEleve(uint32_t ANumeroEleve, std::string_view ASeparateur) {
   TBaseXiZK& base = BaseZKEnCours();
   std::string texte;
-  if (!Requetes(base).VisuEleve->StrEleve(ANumeroEleve, {PAI_Nom, PAI_Prenom}, texte)) return {};
+  if (!RequetesImpression(base).VisuEleve->StrEleve(ANumeroEleve, {PAI_Nom, PAI_Prenom}, texte)) return {};
   const std::string date = DateNaissanceEleve(ANumeroEleve, false);
   if (!date.empty()) texte += std::string(ASeparateur) + date;
   return texte;
 }
 
 std::string TCleUnique::StrMatiere(uint32_t ANumeroMatiere, std::string_view ASeparateur) {
-  return Requetes(BaseZKEnCours())
+  return RequetesImpression(BaseZKEnCours())
       .VisuMatiere->LibelleMatiereSansCouleur(ANumeroMatiere, {PAI_Code, PAI_Nom, PAI_LibelleLong}, ASeparateur);
 }
 

@@ -18,7 +18,12 @@
 
 namespace korvo {
 
+class TBaseXiZK;
 class TProprietes;
+class TRequetesZK;
+
+// The base's query objects; raises when the base was built without them.
+TRequetesZK& RequetesImpression(TBaseXiZK& ABase);
 
 // A one-byte set over an enumeration E of at most 8 values (bit i: value i).
 template <class E>

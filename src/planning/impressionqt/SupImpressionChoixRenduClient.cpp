@@ -124,6 +124,12 @@ int32_t TImpChoixRenduClient::Ajouter(const std::string& ALabel) {
   return Count() - 1;
 }
 
+void TImpChoixRenduClient::AjouterCodeNomLibLong(int32_t& ACode, int32_t& ANom, int32_t& ALibLong) {
+  ACode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
+  ANom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
+  ALibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+}
+
 bool TImpChoixRenduClient::AjouterGroupe(int32_t& ATitre, const std::string& ALabelTitre) {
   if (ATitre >= 0) return false;
   ATitre = Ajouter(ALabelTitre);
@@ -185,32 +191,24 @@ void TImpChoixRenduClient::AjouterContenuDiplome() {
 
 void TImpChoixRenduClient::AjouterContenuDiplome(const std::string& ALabelTitre) {
   if (!AjouterGroupe(FAffDiplome, ALabelTitre)) return;
-  FAffDiplomeCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffDiplomeNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffDiplomeLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffDiplomeCode, FAffDiplomeNom, FAffDiplomeLibLong);
 }
 
 void TImpChoixRenduClient::AjouterContenuTD() {
   if (!AjouterGroupe(FAffTD, L(SupImpressionChoixRenduClient_RS_TD))) return;
-  FAffTDCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffTDNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffTDLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffTDCode, FAffTDNom, FAffTDLibLong);
 }
 
 void TImpChoixRenduClient::AjouterContenuOption() {
   if (!AjouterGroupe(FAffOptions, L(SupImpressionChoixRenduClient_RS_Options))) return;
-  FAffOptionsCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffOptionsNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffOptionsLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffOptionsCode, FAffOptionsNom, FAffOptionsLibLong);
 }
 
 void TImpChoixRenduClient::AjouterContenuSalle() { AjouterContenuSalle(L(SupImpressionChoixRenduClient_RS_Salles)); }
 
 void TImpChoixRenduClient::AjouterContenuSalle(const std::string& ALabelTitre) {
   if (!AjouterGroupe(FAffSalle, ALabelTitre)) return;
-  FAffSalleCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffSalleNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffSalleLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffSalleCode, FAffSalleNom, FAffSalleLibLong);
   FAffSalleCapacite = Ajouter(L(SupImpressionChoixRenduClient_RS_Capacite));
 }
 
@@ -268,23 +266,17 @@ void TImpChoixRenduClient::AjouterContenuDureePonderee() {
 
 void TImpChoixRenduClient::AjouterContenuAutreDiplome() {
   if (!AjouterGroupe(FAffAutreDiplome, L(SupImpressionChoixRenduClient_RS_AutreDiplome))) return;
-  FAffAutreDiplomeCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffAutreDiplomeNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffAutreDiplomeLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffAutreDiplomeCode, FAffAutreDiplomeNom, FAffAutreDiplomeLibLong);
 }
 
 void TImpChoixRenduClient::AjouterContenuAutreTD() {
   if (!AjouterGroupe(FAffAutreTD, L(SupImpressionChoixRenduClient_RS_AutreTD))) return;
-  FAffAutreTDCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffAutreTDNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffAutreTDLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffAutreTDCode, FAffAutreTDNom, FAffAutreTDLibLong);
 }
 
 void TImpChoixRenduClient::AjouterContenuAutreOption() {
   if (!AjouterGroupe(FAffAutreOption, L(SupImpressionChoixRenduClient_RS_AutreOption))) return;
-  FAffAutreOptionCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffAutreOptionNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffAutreOptionLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffAutreOptionCode, FAffAutreOptionNom, FAffAutreOptionLibLong);
 }
 
 void TImpChoixRenduClient::AjouterContenuAutrePublic() {
@@ -295,9 +287,7 @@ void TImpChoixRenduClient::AjouterContenuAutrePublic() {
 
 void TImpChoixRenduClient::AjouterContenuSalleDemandee() {
   if (!AjouterGroupe(FAffSalleDemandee, L(SupImpressionChoixRenduClient_RS_SallesDemandees))) return;
-  FAffSalleDemandeeCode = Ajouter(L(SupImpressionChoixRenduClient_RS_Code));
-  FAffSalleDemandeeNom = Ajouter(L(SupImpressionChoixRenduClient_RS_Nom));
-  FAffSalleDemandeeLibLong = Ajouter(L(SupImpressionChoixRenduClient_RS_LibelleLong));
+  AjouterCodeNomLibLong(FAffSalleDemandeeCode, FAffSalleDemandeeNom, FAffSalleDemandeeLibLong);
   FAffSalleDemandeeCapacite = Ajouter(L(SupImpressionChoixRenduClient_RS_Capacite));
 }
 

@@ -165,6 +165,7 @@ class TImpChoixRenduClient : public TImpChoixRendu {
   int32_t Ajouter(const std::string& ALabel);
   // A title and its parts: false when the title is registered already.
   bool AjouterGroupe(int32_t& ATitre, const std::string& ALabelTitre);
+  void AjouterCodeNomLibLong(int32_t& ACode, int32_t& ANom, int32_t& ALibLong);
   void InitialiserRenduSelon(TRenduCoursZK& ARenduCours, bool AAvecValidite);
 
   std::vector<std::string> FLabelsTree;
