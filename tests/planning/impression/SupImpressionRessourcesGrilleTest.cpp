@@ -100,6 +100,34 @@ TEST_F(RessourcesGrille, RessourcesUtilesParGenreEtFiltre) {
   EXPECT_EQ(Utiles(Opt, Filtre({impAvecClassePourOption})), (std::vector<uint32_t>{Opt, Classe}));
 }
 
+// The links come from the base's links cache; a double answers them here: inside the class 1000 + R, outside it
+// 2000 + R.
+TEST_F(RessourcesGrille, RessourcesLiees) {
+  struct TLiens : TRequetesRessourcesGrille {
+    std::vector<uint32_t> RessourcesLiees(uint32_t ARessource, bool ADansClasse) const override {
+      return {(ADansClasse ? 1000 : 2000) + ARessource};
+    }
+  } liens;
+  auto utiles = [&](uint32_t ARessource, TypeOptionsFiltreCours AFiltre) {
+    TTableauIndices liste;
+    EXPECT_TRUE(p.Base->XiRessource->Curseur()->Acceder(ARessource));
+    AjouterRessourcesUtiles(liste, AFiltre, &liens);
+    return Liste(&liste);
+  };
+  EXPECT_EQ(utiles(Classe, Filtre({impAvecClasseLieePourClasse})), std::vector<uint32_t>{2000 + Classe});
+  EXPECT_EQ(utiles(Classe, Filtre({impAvecClasseLieePourPartie, impAvecPartiePourPartie})), std::vector<uint32_t>{});
+  EXPECT_EQ(utiles(Td1, Filtre({impAvecPartiePourPartie, impAvecClasseLieePourPartie})),
+            (std::vector<uint32_t>{Td1, 1000 + Td1, 2000 + Td1}));
+  EXPECT_EQ(utiles(Opt, Filtre({impAvecPartiePourOption, impAvecClasseLieePourOption, impAvecPartiePourPartie})),
+            (std::vector<uint32_t>{Opt, 1000 + Opt, 2000 + Opt}));
+  EXPECT_EQ(utiles(Opt, Filtre({impAvecClasseLieePourPartie})), std::vector<uint32_t>{Opt});
+  // Without a links cache, the base's queries link nothing.
+  TTableauIndices liste;
+  ASSERT_TRUE(p.Base->XiRessource->Curseur()->Acceder(Td1));
+  AjouterRessourcesUtiles(liste, Filtre({impAvecPartiePourPartie, impAvecClasseLieePourPartie}));
+  EXPECT_EQ(Liste(&liste), std::vector<uint32_t>{Td1});
+}
+
 TEST_F(RessourcesGrille, GroupeParcouruRecursivement) {
   EXPECT_EQ(Utiles(Groupe, 0), std::vector<uint32_t>{Groupe});
   // LV2 lists its components 3A-1 and LV2 bis, then treats each: 3A-1 brings itself, LV2 bis itself and its
