@@ -1,6 +1,6 @@
-// The rules of the skinned tree control, without Qt: the node kinds, the order table of a group of siblings, the
-// node data, the check rules and the enabled state over an abstract tree (IArbreNoeuds), the hit zones of a row and
-// the drop target of a dragged node. Main thread only (the control's).
+// The rules of the skinned tree control, without Qt: the node kinds, the node data, the check rules and the enabled
+// state over an abstract tree (IArbreNoeuds), the hit zones of a row and the drop target of a dragged node. Main thread
+// only (the control's).
 #pragma once
 
 #include <cstdint>
@@ -8,34 +8,11 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/OrdresNodeTreeControl.h"
 
 namespace korvo {
 
 enum class TypeControlNoeud : uint8_t { cCaseCocherLier, cCaseCocherPropager, cCaseCocher, cRadioBouton, cLibelle };
-
-// The element identifiers of a group of sibling nodes by position; -1 marks an empty position. Owned by the caller.
-class TOrdresNodeTreeControl {
- public:
-  explicit TOrdresNodeTreeControl(int32_t ALength);
-
-  int32_t Count() const { return FNombreElements; }
-  void Vider();
-  // Takes the other table's count and elements, as far as this table's own length goes.
-  void Copie(const TOrdresNodeTreeControl& AOrdres);
-  std::vector<int32_t>& Items() { return FListe; }
-  // -1 outside the table.
-  int32_t GetElement(int32_t AOrdre) const;
-  void SetElement(int32_t AOrdre, int32_t AValue);
-  // The first position holding the element, or -1.
-  int32_t GetOrdre(int32_t AElement) const;
-  // Moves the origin element before or after the target; False when either is absent, they are equal, or the
-  // origin already stands there.
-  bool Inserer(int32_t AEltOrigine, int32_t AEltCible, bool AAvantCible);
-
- private:
-  int32_t FNombreElements;
-  std::vector<int32_t> FListe;
-};
 
 // The node pictures, in the order of the node image list.
 enum TIndexImageNoeud : int32_t {
