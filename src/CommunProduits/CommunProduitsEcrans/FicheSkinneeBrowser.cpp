@@ -1,15 +1,11 @@
 #include "CommunProduits/CommunProduitsEcrans/FicheSkinneeBrowser.h"
 
-#include <QtCore/QEventLoop>
-#include <QtCore/QPointer>
-#include <QtGui/QScreen>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <memory>
 
+#include "CommunProduits/CommunProduitsEcrans/FicheModale.h"
 #include "CommunProduits/CommunProduitsEcrans/UsageWebBrowser.h"
-#include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
@@ -135,26 +131,13 @@ void TFicheSkinneeBrowser::showEvent(QShowEvent* AEvent) {
 }
 
 void TFicheSkinneeBrowser::Afficher() {
-  setWindowModality(Qt::ApplicationModal);
-  if (const QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
   FResultat = 0;
-  QPointer<TFicheSkinneeBrowser> garde(this);
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  show();
-  QEventLoop boucle;
-  while (garde != nullptr && isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+  AfficherFicheModale(*this);
 }
 
 std::unique_ptr<IHTMLAffichable> CreerFenetreInfosDynamiques() {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
-  const TClasseWidget classe = [](QWidget* AProprietaire) -> QWidget* {
-    return new TFicheSkinneeBrowser(AProprietaire);
-  };
-  QWidget* widget = nullptr;
-  if (TRef<IGestionSkin> gestion = GetGestionSkin())
-    widget = gestion->CreerFicheSkinnee(classe, nullptr, 1);
-  else
-    widget = classe(nullptr);
+  QWidget* widget =
+      CreerFicheSkinnee([](QWidget* AProprietaire) -> QWidget* { return new TFicheSkinneeBrowser(AProprietaire); });
   auto* fiche = dynamic_cast<TFicheSkinneeBrowser*>(widget);
   if (fiche == nullptr) {
     delete widget;

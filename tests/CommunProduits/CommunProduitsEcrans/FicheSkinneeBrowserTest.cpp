@@ -169,14 +169,16 @@ TEST_F(FicheSkinneeBrowser, PrioritairesMarquesCommeLus) {
   composant.AfficherInformations({2}, false);
   EXPECT_EQ(vues, 2);
   composant.NotificationUtilisateurChange(EnsCible(TypeCibleInfosDyn::CID_Professeur), TypeLoginChiffre::De("jean"));
-  QTimer::singleShot(20, [&] {
+  // Nothing shows: the guard drops the pending timer with the test.
+  QObject garde;
+  QTimer::singleShot(20, &garde, [&] {
     if (auto* fiche = FenetreVisible<TFicheSkinneeBrowser>()) {
       ++vues;
       fiche->close();
     }
   });
   composant.AfficherInformations({2}, false);
-  QApplication::processEvents();
+  EXPECT_EQ(FenetreVisible<TFicheSkinneeBrowser>(), nullptr);
   EXPECT_EQ(vues, 2);
 }
 
