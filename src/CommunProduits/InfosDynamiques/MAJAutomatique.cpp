@@ -337,10 +337,14 @@ void TMAJAuto::DemanderUrlMaj() {
   } catch (const Exception& e) {
     throw EExceptionMauvaiseConnection(DiagnosticConnexion(e.Message()));
   }
-  if (reponse.empty()) return;
+  LireReponse(reponse);
+}
+
+void TMAJAuto::LireReponse(const std::string& AReponse) {
+  if (AReponse.empty()) return;
   std::unique_ptr<TDocumentXml> document;
   try {
-    document = TDocumentXml::Charger(reponse);
+    document = TDocumentXml::Charger(AReponse);
   } catch (const Exception&) {
     throw EExceptionReceptionXml(Erreur() + CRLF + LireChaine(MAJAutomatique_RS_ReponseInvalide));
   }

@@ -151,6 +151,9 @@ class TMAJAuto {
   // Always false: nothing is installed by the program.
   bool MettreAJour();
   void DemanderUrlMaj();
+  // The answer's text: empty, nothing known; a "MiseAJour" document fills the published version's fields (another
+  // root leaves them empty); text that does not parse raises EExceptionReceptionXml.
+  void LireReponse(const std::string& AReponse);
   bool VersionAInstaller();
   // Whether the published version S is offered to the running version V, for the product and component of the
   // settings; raises EExceptionControleVersionNonProduite for a running version that was never published.
