@@ -103,3 +103,5 @@ BENCHMARK(Reference_VerificationPaquet)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->DisplayAggregatesOnly(true);
+
+BENCHMARK_MAIN();

@@ -13,9 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string octets(reinterpret_cast<const char*>(data) + 1, size - 1);
   korvo::TMAJAuto maj(false, korvo::TypeVersion::Create({24, 1, 3, 0}, {}), korvo::MajOR_VersionSuperieure);
   try {
-    maj.LireReponse((data[0] & 1) == 0
-                        ? korvo::LireResultatSoapInfosDynamiques(octets, "DemanderURLMiseAJour", true)
-                        : octets);
+    maj.LireReponse((data[0] & 1) == 0 ? korvo::LireResultatSoapInfosDynamiques(octets, "DemanderURLMiseAJour", true)
+                                       : octets);
   } catch (const korvo::Exception&) {
     return 0;
   }
@@ -25,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const korvo::EExceptionControleVersionNonProduite&) {
     }
   }
-  if (maj.SWUrlMAJ().size() + maj.SWUrlDetailMAJ().size() + maj.SWVersionCommerciale().size() +
-          maj.SWDateMAJ().size() >
+  if (maj.SWUrlMAJ().size() + maj.SWUrlDetailMAJ().size() + maj.SWVersionCommerciale().size() + maj.SWDateMAJ().size() >
       size)
     __builtin_trap();
   return 0;

@@ -3,14 +3,27 @@
 // Main thread only.
 #pragma once
 
-#include "Librairies/DialoguesKorvo/I_GestionSkin.h"
+#include <QtWidgets/QWidget>
 
-class QWidget;
+#include <memory>
+
+#include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 
 namespace korvo {
 
 // The window of the class (no owner), skinned when a skin manager is registered; nil without a QApplication.
 QWidget* CreerFicheSkinnee(const TClasseWidget& AClasse);
+// A window of class TFiche answered as its interface TInterface; nil without a QApplication.
+template <class TFiche, class TInterface>
+std::unique_ptr<TInterface> CreerFicheSkinneeDe() {
+  QWidget* widget = CreerFicheSkinnee([](QWidget* AProprietaire) -> QWidget* { return new TFiche(AProprietaire); });
+  auto* fiche = dynamic_cast<TFiche*>(widget);
+  if (fiche == nullptr) {
+    delete widget;
+    return nullptr;
+  }
+  return std::unique_ptr<TInterface>(fiche);
+}
 void AfficherFicheModale(QWidget& AFiche);
 
 }  // namespace korvo

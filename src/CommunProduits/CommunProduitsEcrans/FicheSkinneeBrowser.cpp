@@ -136,14 +136,7 @@ void TFicheSkinneeBrowser::Afficher() {
 }
 
 std::unique_ptr<IHTMLAffichable> CreerFenetreInfosDynamiques() {
-  QWidget* widget =
-      CreerFicheSkinnee([](QWidget* AProprietaire) -> QWidget* { return new TFicheSkinneeBrowser(AProprietaire); });
-  auto* fiche = dynamic_cast<TFicheSkinneeBrowser*>(widget);
-  if (fiche == nullptr) {
-    delete widget;
-    return nullptr;
-  }
-  return std::unique_ptr<IHTMLAffichable>(fiche);
+  return CreerFicheSkinneeDe<TFicheSkinneeBrowser, IHTMLAffichable>();
 }
 
 void InstallerEcransInfosDynamiques() {

@@ -212,16 +212,7 @@ void TFicheSkinMAJAuto::closeEvent(QCloseEvent* AEvent) {
   TKvSkinFormArrondie::closeEvent(AEvent);
 }
 
-std::unique_ptr<IFicheMAJAuto> CreerFicheMAJAuto() {
-  QWidget* widget =
-      CreerFicheSkinnee([](QWidget* AProprietaire) -> QWidget* { return new TFicheSkinMAJAuto(AProprietaire); });
-  auto* fiche = dynamic_cast<TFicheSkinMAJAuto*>(widget);
-  if (fiche == nullptr) {
-    delete widget;
-    return nullptr;
-  }
-  return std::unique_ptr<IFicheMAJAuto>(fiche);
-}
+std::unique_ptr<IFicheMAJAuto> CreerFicheMAJAuto() { return CreerFicheSkinneeDe<TFicheSkinMAJAuto, IFicheMAJAuto>(); }
 
 void InstallerEcransMAJAuto() {
   SetFabriqueFicheMAJAuto(&CreerFicheMAJAuto);

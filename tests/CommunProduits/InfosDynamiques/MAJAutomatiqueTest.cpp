@@ -39,6 +39,7 @@
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurHttpDeTest.h"
+#include "ServiceSoapEssai.h"
 #include "platform/BoucleEvenements.h"
 
 namespace korvo {
@@ -47,27 +48,10 @@ namespace {
 namespace fs = std::filesystem;
 using tests::TServeurHttpDeTest;
 
-const tests::TCertificatDeTest& Certificat() {
-  static const tests::TCertificatDeTest c = tests::CreerCertificatDeTest("localhost", true, "");
-  return c;
-}
-
-std::string Echapper(const std::string& texte) {
-  if (texte.empty()) return {};
-  TDocumentXml d;
-  d.SetDeclaration(false);
-  TNoeudXml r = d.CreerElement("x");
-  d.SetRacine(r);
-  r.SetTexte(texte);
-  const std::string xml = r.Xml();
-  return xml.substr(3, xml.size() - 7);
-}
+const tests::TCertificatDeTest& Certificat() { return essai::CertificatServiceEssai(); }
 
 std::string EnveloppeReponse(const std::string& reponse) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/"
-         "envelope/\" xmlns:ns=\"https://www.korvo.fr/InfosDynamiques\"><soap:Body><ns:DemanderURLMiseAJourResponse>"
-         "<return><Reponse>" +
-         Echapper(reponse) + "</Reponse></return></ns:DemanderURLMiseAJourResponse></soap:Body></soap:Envelope>";
+  return essai::EnveloppeReponseEssai("DemanderURLMiseAJour", reponse);
 }
 
 std::string MiseAJour(const std::string& version, const std::string& url) {
