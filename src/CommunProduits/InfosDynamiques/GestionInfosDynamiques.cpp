@@ -20,6 +20,15 @@ bool ModeTestsUnitaires() {
 
 bool Contient(const TEnsPriorites& P, int32_t v) { return P.count(v) != 0; }
 
+struct TFenetresParDefaut {
+  TGestionInfosDynamiques::TFabriqueFenetre Fabrique;
+  TGestionInfosDynamiques::TConfirmer Confirmer;
+};
+TFenetresParDefaut& FenetresParDefaut() {
+  static TFenetresParDefaut f;
+  return f;
+}
+
 }  // namespace
 
 bool TEtatInfosDynamiques::InformationsDisponibles(const std::string& ANomFichierCache) const {
@@ -120,12 +129,25 @@ TGestionInfosDynamiques::TGestionInfosDynamiques(std::string ANomFichierCache, T
 
 TGestionInfosDynamiques::~TGestionInfosDynamiques() { FEtat.Thread.reset(); }
 
+void TGestionInfosDynamiques::DefinirFenetresParDefaut(TFabriqueFenetre AFabrique, TConfirmer AConfirmer) {
+  FenetresParDefaut() = {std::move(AFabrique), std::move(AConfirmer)};
+}
+
+const TGestionInfosDynamiques::TFabriqueFenetre& TGestionInfosDynamiques::Fabrique() const {
+  return FFabrique ? FFabrique : FenetresParDefaut().Fabrique;
+}
+
+const TGestionInfosDynamiques::TConfirmer& TGestionInfosDynamiques::Confirmer() const {
+  return FConfirmer ? FConfirmer : FenetresParDefaut().Confirmer;
+}
+
 void TGestionInfosDynamiques::DemarrerTelechargement(const TypeDemandeInfosDynamiques& ADemande) {
   if (FStatut == 0 || FEtat.Thread) return;
   std::string url;
   const TypeOptionsCommunProduits& options = OptionsCommunProduits();
-  if (options.InfosDynServiceWebUrlTestActive && !options.InfosDynServiceWebUrlTest.empty() && FConfirmer &&
-      FConfirmer(LireChaine(GestionInfosDynamiques_RS_QuestionUrlTest) + options.InfosDynServiceWebUrlTest))
+  const TConfirmer& confirmer = Confirmer();
+  if (options.InfosDynServiceWebUrlTestActive && !options.InfosDynServiceWebUrlTest.empty() && confirmer &&
+      confirmer(LireChaine(GestionInfosDynamiques_RS_QuestionUrlTest) + options.InfosDynServiceWebUrlTest))
     url = options.InfosDynServiceWebUrlTest;
   FEtat.Thread = std::make_unique<TThreadInfosDynamiques>(ADemande, FNomFichierCache, url);
   // The end runs on the main loop, after the worker has posted its last message: the download is released there.
@@ -147,17 +169,19 @@ void TGestionInfosDynamiques::ConstruireMenusInfos(IMenuDynamique& AMenuPere, in
 }
 
 void TGestionInfosDynamiques::AfficherInformations(const TEnsPriorites& APriorites, bool AForceAffichage) {
-  if (!FEtat.InformationsDisponibles(FNomFichierCache) || FFenetreOuverte || !FFabrique) return;
+  const TFabriqueFenetre& fabrique = Fabrique();
+  if (!FEtat.InformationsDisponibles(FNomFichierCache) || FFenetreOuverte || !fabrique) return;
   FFenetreOuverte = true;
   try {
     TEnsPriorites P = APriorites;
     if (P.empty()) {
-      auto fenetre = FFabrique();
-      AfficheNewsStd(FNomFichierCache, FEtat.FCibles, *fenetre, P, TypeLoginChiffre(), AForceAffichage);
+      if (auto fenetre = fabrique())
+        AfficheNewsStd(FNomFichierCache, FEtat.FCibles, *fenetre, P, TypeLoginChiffre(), AForceAffichage);
     } else if (FEtat.IlYaDesMessagesAAfficher(P) && !P.empty()) {
-      auto fenetre = FFabrique();
-      AfficheNewsStd(FNomFichierCache, FEtat.FCibles, *fenetre, P, FEtat.FLoginUserConnecte, AForceAffichage);
-      FEtat.MarquerLesMessagesPrioritairesVus(P);
+      if (auto fenetre = fabrique()) {
+        AfficheNewsStd(FNomFichierCache, FEtat.FCibles, *fenetre, P, FEtat.FLoginUserConnecte, AForceAffichage);
+        FEtat.MarquerLesMessagesPrioritairesVus(P);
+      }
     }
   } catch (...) {
   }

@@ -91,6 +91,7 @@ class TGestionInfosDynamiques : public TObjetInterfacable, public virtual IGesti
   // Asked before a download from the test address of the options; without it the maker's endpoint is used.
   using TConfirmer = std::function<bool(const std::string& AQuestion)>;
 
+  // Without a factory (or a question) the window layer's defaults are used; a factory answering nil shows nothing.
   TGestionInfosDynamiques(std::string ANomFichierCache, TFabriqueFenetre AFabrique, TConfirmer AConfirmer = {},
                           bool ALibererAZero = false);
   // Interrupts a running download and drops its result.
@@ -113,8 +114,13 @@ class TGestionInfosDynamiques : public TObjetInterfacable, public virtual IGesti
     FEtat.NotificationUtilisateurChange(ATypeUsers, ALogin);
   }
   TEtatInfosDynamiques& Etat() { return FEtat; }
+  // The window layer's defaults (DefinirFenetresInfosDynamiques) for a component given none.
+  static void DefinirFenetresParDefaut(TFabriqueFenetre AFabrique, TConfirmer AConfirmer);
 
  private:
+  const TFabriqueFenetre& Fabrique() const;
+  const TConfirmer& Confirmer() const;
+
   std::string FNomFichierCache;
   TFabriqueFenetre FFabrique;
   TConfirmer FConfirmer;

@@ -22,6 +22,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 #include "ServeurHttpDeTest.h"
+#include "ServiceSoapEssai.h"
 #include "platform/BoucleEvenements.h"
 
 namespace korvo {
@@ -29,10 +30,7 @@ namespace {
 
 using tests::TServeurHttpDeTest;
 
-const tests::TCertificatDeTest& Certificat() {
-  static const tests::TCertificatDeTest c = tests::CreerCertificatDeTest("localhost", true, "");
-  return c;
-}
+const tests::TCertificatDeTest& Certificat() { return essai::CertificatServiceEssai(); }
 
 std::string Lire(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -41,23 +39,9 @@ std::string Lire(const std::filesystem::path& p) {
   return s.str();
 }
 
-std::string Echapper(const std::string& texte) {
-  if (texte.empty()) return {};
-  TDocumentXml d;
-  d.SetDeclaration(false);
-  TNoeudXml r = d.CreerElement("x");
-  d.SetRacine(r);
-  r.SetTexte(texte);
-  const std::string xml = r.Xml();
-  return xml.substr(3, xml.size() - 7);
-}
-
 // The SOAP answer carrying a feed text.
 std::string EnveloppeReponse(const std::string& feed) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/"
-         "envelope/\" xmlns:ns=\"https://www.korvo.fr/InfosDynamiques\"><soap:Body><ns:DemanderInfosDynamiquesResponse>"
-         "<return><Reponse>" +
-         Echapper(feed) + "</Reponse></return></ns:DemanderInfosDynamiquesResponse></soap:Body></soap:Envelope>";
+  return essai::EnveloppeReponseEssai("DemanderInfosDynamiques", feed);
 }
 
 std::string Feed(const std::string& style, const std::vector<std::string>& guids, const std::string& date = "D2") {

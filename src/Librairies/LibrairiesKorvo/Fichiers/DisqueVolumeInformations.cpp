@@ -90,8 +90,15 @@ EDiskStatus StatutDepuisErrno(int erreur) {
   }
 }
 
+namespace {
+TDoubleTypeLecteur gDoubleTypeLecteur = nullptr;
+}  // namespace
+
+void DoublerTypeLecteur(TDoubleTypeLecteur ADouble) { gDoubleTypeLecteur = ADouble; }
+
 uint32_t TypeLecteur(std::string_view racine) {
   if (racine.empty() || TPath::EstCheminNonLocal(racine)) return DRIVE_NO_ROOT_DIR;
+  if (gDoubleTypeLecteur != nullptr) return gDoubleTypeLecteur(racine);
   std::string r = ExcludeTrailingPathDelimiter(TPath::Expand(racine));
   if (PartieLecteur(r) != r) return DRIVE_NO_ROOT_DIR;
   struct statfs sf;

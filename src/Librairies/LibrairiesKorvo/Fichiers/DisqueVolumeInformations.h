@@ -36,6 +36,10 @@ std::string PartieLecteur(std::string_view chemin);
 EDiskStatus StatutDepuisErrno(int erreur);
 // The platform's drive type of a mount point; DRIVE_NO_ROOT_DIR for anything that is not one.
 uint32_t TypeLecteur(std::string_view racine);
+// Tests: a double answering the drive type of every mount point (nil: the platform's answer again). Main thread,
+// before the calls it doubles.
+using TDoubleTypeLecteur = uint32_t (*)(std::string_view racine);
+void DoublerTypeLecteur(TDoubleTypeLecteur ADouble);
 
 class TDisqueInfos {
  public:

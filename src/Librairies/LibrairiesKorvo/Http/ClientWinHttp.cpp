@@ -168,10 +168,13 @@ struct TRappelsCurl {
   static size_t Ecriture(char* donnees, size_t taille, size_t nombre, void* requete) {
     auto* r = static_cast<TRequeteHttp*>(requete);
     // Past the bound the transfer stops: libcurl ends it with a write error, reported as a response too large.
-    if (static_cast<int64_t>(taille * nombre) > r->FTailleMaximum - static_cast<int64_t>(r->FReponse.size())) {
+    if (static_cast<int64_t>(taille * nombre) > r->FTailleMaximum - r->FRecus) {
       r->FTropGrande = true;
       return 0;
     }
+    r->FRecus += static_cast<int64_t>(taille * nombre);
+    if (r->FDestination)
+      return r->FDestination(reinterpret_cast<const uint8_t*>(donnees), taille * nombre) ? taille * nombre : 0;
     TRequeteHttp::RappelStatut(r, r->FRequete, TypeNotificationHttp::LectureTerminee, donnees, taille * nombre);
     return taille * nombre;
   }
@@ -194,8 +197,11 @@ struct TRappelsCurl {
     }
     return taille * nombre;
   }
-  static int Progression(void* requete, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<TRequeteHttp*>(requete)->FAnnule.load() ? 1 : 0;
+  static int Progression(void* requete, curl_off_t total, curl_off_t recus, curl_off_t, curl_off_t) {
+    auto* r = static_cast<TRequeteHttp*>(requete);
+    if (r->FAnnule.load()) return 1;
+    if (r->FProgression && !r->FProgression(recus, total)) return 1;
+    return 0;
   }
 };
 
@@ -294,6 +300,12 @@ uint32_t TRequeteHttp::Transferer() {
   FTexteStatut.clear();
   FPremiereLigne = true;
   FTropGrande = false;
+  FRecus = 0;
+  if (FDestination && !FDestination(nullptr, 0)) {
+    const TResultatAsynchroneHttp resultat{1, static_cast<uint32_t>(CURLE_WRITE_ERROR)};
+    RappelStatut(this, FRequete, TypeNotificationHttp::ErreurRequete, &resultat, sizeof resultat);
+    return CURLE_WRITE_ERROR;
+  }
   CURLcode r = curl_easy_perform(Poignee(FRequete));
   if (FTropGrande || r == CURLE_FILESIZE_EXCEEDED) {
     r = static_cast<CURLcode>(ERREUR_HTTP_REPONSE_TROP_GRANDE);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -109,6 +110,14 @@ class TRequeteHttp : public TObjet {
   // A bound of this request's response body below the session's (0, the default: the session's bound); past it
   // Executer fails as past the session's.
   void SetTailleMaximum(int64_t ATaille) { FTailleDemandee = ATaille; }
+  // The response body to a sink instead of Reponse: called with (nullptr, 0) when a transfer starts (again after a
+  // broken connection), then with each part; false stops the transfer (a write error). Runs on the transfer's thread.
+  using TDestination = std::function<bool(const uint8_t* AOctets, size_t ALongueur)>;
+  void SetDestination(TDestination ADestination) { FDestination = std::move(ADestination); }
+  // Bytes received and expected (0 while unknown), on the transfer's thread, many times a second; false stops the
+  // transfer (EExceptionWinhttp 42, aborted by the callback, never sent again).
+  using TProgression = std::function<bool(int64_t ARecus, int64_t ATotal)>;
+  void SetProgression(TProgression AProgression) { FProgression = std::move(AProgression); }
 
   const std::vector<uint8_t>& Reponse() const { return FReponse; }
   std::string StatutReponse() const;
@@ -134,6 +143,9 @@ class TRequeteHttp : public TObjet {
   int64_t FTailleMaximum = 0;  // of this transfer
   int64_t FTailleDemandee = 0;
   bool FTropGrande = false;
+  int64_t FRecus = 0;  // body bytes of this transfer
+  TDestination FDestination;
+  TProgression FProgression;
   std::string FTexteStatut;
   bool FPremiereLigne = true;
   // Shared with the transfer's thread under FSectionCritique.

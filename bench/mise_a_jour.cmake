@@ -1,0 +1,2 @@
+korvo_bench(mise_a_jour korvo_infosdynamiques)
+target_link_libraries(bench_mise_a_jour PRIVATE OpenSSL::Crypto)

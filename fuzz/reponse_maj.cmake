@@ -1,0 +1,1 @@
+korvo_fuzz(reponse_maj korvo_infosdynamiques korvo_bases_utilisateurs)
