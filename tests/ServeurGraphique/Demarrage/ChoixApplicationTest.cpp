@@ -181,6 +181,10 @@ TEST_F(ChoixRole, LeProgramme) {
   EXPECT_EQ(appel.Statut, 1);
   EXPECT_EQ(appel.Erreurs, "appel incorrect\n");
 
+  // The configuration tool without display: an empty line asks for no service action.
+  const TSortieProgramme configuration = Lancer({"CONFIG_ADMIN_WINDOWS", ""}, FDossier.Chemin());
+  EXPECT_EQ(configuration.Statut, 0) << configuration.Erreurs;
+
   // The roles whose build is still to come say so and end with status 1.
   EXPECT_EQ(Lancer({}, FDossier.Chemin()).Erreurs, "Le lanceur n'est pas encore disponible dans ce programme.\n");
   const TSortieProgramme serveur = Lancer({"-Serveur", Cle, "-svc"}, FDossier.Chemin());
