@@ -1,10 +1,13 @@
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Reglages/PaysEdition.h"
 #include "platform/Dossiers.h"
 #include "platform/FichiersTemporaires.h"
 
@@ -21,7 +24,61 @@ std::string AvecDelimiteur(const fs::path& dossier) {
 }  // namespace
 
 TInformationApplication::TInformationApplication(TypeVersion version, std::string nomProduit, int32_t annee)
-    : TObjetInterfacable(true), FVersion(std::move(version)), FNomProduit(std::move(nomProduit)), FAnnee(annee) {}
+    : TObjetInterfacable(true),
+      FVersion(std::move(version)),
+      FNomProduit(std::move(nomProduit)),
+      FAnnee(annee),
+      FNomApplication(FVersion.NomApplication),
+      FCodePays(CodePaysEdition()) {}
+
+std::string TexteVersion(const TypeVersion& AVersion, int32_t ANombre, uint32_t AOptions,
+                         const std::string& ALibelleEdition, const std::string& ANomProduit) {
+  std::string texte;
+  if (!(AOptions & OptionVersionSansLibelle))
+    texte = (AOptions & OptionVersionLibelleEdition) ? ALibelleEdition : ANomProduit;
+  if (ANombre <= 0) return texte;
+  const uint8_t premier = AVersion.VersionMajeure();
+  if (premier >= 4) {
+    texte += " " + std::to_string(premier + 2002);
+    if (ANombre > 1) texte += " - " + TypeVersion::Create(AVersion, ANombre).EnChaine(".", 1);
+  } else {
+    texte += " " + TypeVersion::Create(AVersion, std::max(ANombre, 2)).EnChaine(".");
+  }
+  return texte;
+}
+
+std::string IInformationApplication::VersionEnChaine(int32_t ANombre, uint32_t AOptions) {
+  return VersionEnChaine(GetVersion(), ANombre, AOptions);
+}
+
+std::string IInformationApplication::VersionEnChaine(const TypeVersion& AVersion, int32_t ANombre, uint32_t AOptions) {
+  return TexteVersion(AVersion, ANombre, AOptions, GetLibelleEdition(), GetNomProduit());
+}
+
+std::string IInformationApplication::VersionEnChaine(const TypeVersion& AVersion, int32_t ANombre, uint8_t,
+                                                     uint32_t AOptions) {
+  return VersionEnChaine(AVersion, ANombre, AOptions);
+}
+
+int32_t IInformationApplication::NumeroAuMoinsUn(uint8_t ANumero, int32_t AIncrement) {
+  const int64_t somme = int64_t{ANumero} + AIncrement;
+  return somme < 1 ? 1 : static_cast<int32_t>(std::min<int64_t>(somme, INT32_MAX));
+}
+
+std::string TInformationApplication::VersionEnChaine(int32_t ANombre, uint32_t AOptions) {
+  return VersionEnChaine(FVersion, ANombre, AOptions);
+}
+
+std::string TInformationApplication::VersionEnChaine(const TypeVersion& AVersion, int32_t ANombre, uint32_t AOptions) {
+  return TexteVersion(AVersion, ANombre, AOptions, GetLibelleEdition(), GetNomProduit());
+}
+
+std::string TInformationApplication::VersionEnChaine(const TypeVersion& AVersion, int32_t ANombre,
+                                                     uint8_t AGenreEdition, uint32_t AOptions) {
+  return TexteVersion(AVersion, ANombre, AOptions, LibelleEditionDuGenre(AGenreEdition), GetNomProduit());
+}
+
+std::string TInformationApplication::LibelleEditionDuGenre(uint8_t) { return FLibelleEdition; }
 
 std::string TInformationApplication::GetNomAffichage() {
   return FAnnee != 0 ? FNomProduit + " " + std::to_string(FAnnee) : FNomProduit;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace korvo {
 
@@ -10,6 +11,8 @@ enum class TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PA
 // FRANCE until the product sets its edition.
 TypePaysDistribution GetPaysEdition();
 void SetPaysEdition(TypePaysDistribution APays);
+// The edition's two-letter country code (ISO 3166, upper case: "FR", "IT", "BE", "CH", "NL", "DE", "GB", "MA").
+std::string CodePaysEdition();
 // The Italian edition, whose address fields carry a province.
 inline bool EditionItalienne() { return GetPaysEdition() == TypePaysDistribution::ITALIE; }
 

@@ -1,0 +1,1 @@
+korvo_fuzz(choix_role korvo_demarrage)

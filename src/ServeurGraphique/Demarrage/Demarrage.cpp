@@ -1,0 +1,57 @@
+#include "ServeurGraphique/Demarrage/Demarrage.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/ReseauKorvo/InvocationService.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "ServeurGraphique/Demarrage/ChoixApplication.h"
+#include "bases/Bases.h"
+#include "bases/NotificationsReseau.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "serveur/DictionnaireFlux.h"
+#include "serveur/OrdresModeExclusif.h"
+
+namespace korvo {
+
+void InitialiserDemarrage() {
+  UneSeuleFois([] {
+    InitialiserFondation();
+    InitialiserBases();
+    InitialiserRequetesPlanning();
+    InitialiserInvocationService();
+    InitialiserNotificationsReseau();
+    InitialiserProxiesDistants();
+    InitialiserOrdresModeExclusif();
+    InitialiserDictionnaireFlux();
+  });
+}
+
+int32_t ExecuterProgrammeServeur(int argc, char** argv) {
+  TCmdLine::DefinirArguments(std::vector<std::string>(argv, argv + argc));
+  // The key names the data server's folders and its service's command line: refused before anything runs.
+  if (std::string erreur; !VerifierCleServeurLigneCommande(erreur)) {
+    std::fprintf(stderr, "%s\n", erreur.c_str());
+    return CodeSortieCleInvalide;
+  }
+  InitialiserDemarrage();
+  int32_t code = 0;
+  try {
+    TProprio<TApplicationKorvo> nonRetenue;
+    TApplicationKorvo* application = ChoisirApplication(nonRetenue);
+    application->Run();
+    code = CodeSortieApplication(*application);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    code = 1;
+  }
+  FinaliserFondation();
+  return code;
+}
+
+}  // namespace korvo
