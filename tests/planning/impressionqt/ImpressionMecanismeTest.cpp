@@ -4,7 +4,10 @@
 // pages drawn to PNG (page 1 saved under captures/) and randomised layouts.
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtGui/QImage>
+#include <QtGui/QPageSize>
+#include <QtGui/QPdfWriter>
 #include <algorithm>
 #include <map>
 #include <random>
@@ -549,7 +552,7 @@ TEST_F(ImpressionMecanisme, PagesEnImages) {
   EXPECT_TRUE(Encre(page1, QRect(794 - m - 60, m, 60, 11)));           // its right text ends at the right edge
   EXPECT_TRUE(Encre(page1, QRect(m, 1123 - m - 22, 300, 22)));         // footer lines
   EXPECT_FALSE(Encre(page1, QRect(m + 400, 1123 - m - 22, 300, 22)));  // left aligned
-  EXPECT_TRUE(Encre(page1, QRect(m - 2, m + 11, 4, 900)));               // page frame, left side
+  EXPECT_TRUE(Encre(page1, QRect(m - 2, m + 11, 4, 900)));             // page frame, left side
   EXPECT_FALSE(Encre(page1, QRect(m + 3, m + 15, 5, 800)));            // inside the frame, left of the blocks
   const TPageEssai& p1 = Page(1);
   EXPECT_EQ(Compter(p1.Textes, "Page 1/3"), 1);
@@ -575,6 +578,111 @@ TEST_F(ImpressionMecanisme, RepetitionsSurLaFeuille) {
   const int w = 794 / 2, h = 1123 / 2;
   for (int c = 0; c < 2; ++c)
     for (int l = 0; l < 2; ++l) EXPECT_TRUE(Encre(feuille, QRect(c * w + 19, l * h + 24, 3, 40))) << c << l;
+}
+
+TEST_F(ImpressionMecanisme, MargesDeTexteDUnImprimable) {
+  TConvertisseurUnitesImp conv({600, 600}, {96, 96});
+  ConvertisseurUnitesCourant = &conv;
+  auto& a = Imprimable("A", 0);
+  TMarges& m = a.Options().MargesTexte;
+  m.SetUnite(TypeUniteImp::impPixel);
+  m.SetGauche(10);
+  m.SetHaut(5);
+  m.SetDroite(20);
+  m.SetBas(15);
+  const struct {
+    TRectImp Rect;
+    bool H, V;
+    TRectImp Attendu;
+  } cas[] = {{{0, 0, 100, 100}, true, true, {10, 5, 80, 85}},
+             {{0, 0, 100, 100}, true, false, {10, 0, 80, 100}},
+             {{0, 0, 100, 100}, false, true, {0, 5, 100, 85}},
+             {{0, 0, 25, 12}, true, true, {10, 5, 10, 5}}};
+  for (const auto& c : cas) EXPECT_EQ(a.RectReduitDesMarges(c.Rect, c.H, c.V), c.Attendu);
+  TRectImp r{0, 0, 100, 50};
+  a.ReduireDesMarges(r);
+  EXPECT_EQ(r, (TRectImp{10, 5, 80, 35}));
+  r = {0, 0, 100, 50};
+  TImprimable::ReduireRect(r, 0.8L);
+  EXPECT_EQ(r, (TRectImp{10, 5, 90, 45}));
+  ConvertisseurUnitesCourant = nullptr;
+}
+
+TEST_F(ImpressionMecanisme, ModeleDePage) {
+  auto& a = Imprimable("A", 1);
+  a.Cadre = 100;
+  TConvertisseurUnitesImp conv({600, 600}, {96, 96});
+  ConvertisseurUnitesCourant = &conv;
+  FRapport->CalculerZonePage();
+  const QPoint origine = FRapport->OriginePage();
+  FRapport->Generer(true);
+  EXPECT_EQ(FRapport->NumeroDernierePage(), 1);
+  EXPECT_EQ(FRapport->OriginePage(), origine + QPoint(100, 100));  // the frame's zone
+  EXPECT_EQ(FRapport->ImprimableCourant(), nullptr);
+  EXPECT_TRUE(FTraces.empty());
+  FRapport->LibererPages();
+  ConvertisseurUnitesCourant = nullptr;
+}
+
+TEST_F(ImpressionMecanisme, TraceDeMiseAuPoint) {
+  FRapport->Options().DebugTrace = true;
+  auto& a = Imprimable("A", 2, {4000, 5000});
+  a.ReserverNumero = true;
+  FRapport->GenererPages();
+  ASSERT_EQ(FRapport->NumeroDernierePage(), 2);
+  for (int32_t n = 1; n <= 2; ++n) {
+    EXPECT_EQ(Compter(Page(n).Textes, "debug entete"), 1) << n;
+    EXPECT_EQ(Compter(Page(n).Textes, "debug no page"), 1) << n;
+  }
+}
+
+TEST_F(ImpressionMecanisme, Progression) {
+  FRapport->InitProgression(10);  // nothing without a progress window
+  FRapport->Progresser(1);
+  TRef<TProgressionSansAffichage> progression = CreerRef<TProgressionSansAffichage>();
+  FRapport->SetProgression(TRef<IProgression>(progression));
+  FRapport->InitProgression(10);
+  EXPECT_EQ(progression->GetValeurMin(), 0u);
+  EXPECT_EQ(progression->GetValeurMax(), 10u);
+  EXPECT_EQ(progression->GetValeur(), 0u);
+  FRapport->Progresser(3);
+  EXPECT_EQ(progression->GetValeur(), 3u);
+  FRapport->TextInfoProgression("Pages");
+  FRapport->TitreInfoProgression("Impression");
+  EXPECT_EQ(progression->TexteInfo(), "Pages");
+  EXPECT_EQ(progression->Titre(), "Impression");
+  FRapport->AfficherProgression();
+  EXPECT_TRUE(progression->EstAffiche());
+  FRapport->MasquerProgression();
+  EXPECT_FALSE(progression->EstAffiche());
+  // Each printable starts its progress from 0.
+  Imprimable("A", 1);
+  FRapport->GenererPages();
+  EXPECT_EQ(progression->GetValeurMax(), 0u);
+}
+
+TEST_F(ImpressionMecanisme, PagesSurUnePdf) {
+  Imprimable("A", 3, {4000, 5000});
+  FRapport->LancerApercu();
+  ASSERT_EQ(FRapport->NumeroDernierePage(), 3);
+  const QString chemin = QString::fromStdString(testing::TempDir()) + "/rapport_h157.pdf";
+  {
+    QPdfWriter pdf(chemin);
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter peintre(&pdf);
+    for (int32_t n = 1; n <= 3; ++n) {
+      if (n > 1) pdf.newPage();
+      peintre.drawPicture(0, 0, FRapport->GetPageApercu(n)->Enregistrement);
+    }
+  }
+  QFile fichier(chemin);
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  const QByteArray octets = fichier.readAll();
+  EXPECT_TRUE(octets.startsWith("%PDF"));
+  EXPECT_TRUE(octets.contains("/Count 3"));
+  fichier.remove();
 }
 
 // Random reports: every printed block inside its page's content zone, no two on a page overlapping, every page
