@@ -249,7 +249,7 @@ class TRapport {
   // The AOrdre-th page listing the documents in creation order, each by increasing number; nil beyond.
   TMetafileImp* GetPageApercuParOrdre(int32_t AOrdre) const;
   // The page drawn at screen resolution into the stream as PNG; false when the page does not exist. AVersion is
-  // not used.
+  // not used. After ValiderGenerationPage: a page still recording plays incomplete.
   bool AffecterPageDansStreamImage(int32_t ANumeroPage, TStream& AFluxImage, int32_t AVersionImprimable);
   // The buffer canvas while a page is repeated on the sheet, else the last page's.
   TCanvasImp* CanevasCourant() const;

@@ -620,8 +620,32 @@ TEST_F(ImpressionMecanisme, ModeleDePage) {
   EXPECT_EQ(FRapport->OriginePage(), origine + QPoint(100, 100));  // the frame's zone
   EXPECT_EQ(FRapport->ImprimableCourant(), nullptr);
   EXPECT_TRUE(FTraces.empty());
+  // The frame drawn, then the whole sheet painted white over it.
+  FRapport->EffacerPageComplete();
+  FRapport->ValiderGenerationPage();
+  const QImage blanche = Image(1);
+  EXPECT_FALSE(Encre(blanche, blanche.rect()));
   FRapport->LibererPages();
   ConvertisseurUnitesCourant = nullptr;
+}
+
+TEST_F(ImpressionMecanisme, ListesEtPlageDePages) {
+  auto& a = Imprimable("A", 3, {4000, 5000});
+  EXPECT_EQ(FRapport->NombreImprimables(), 1);
+  EXPECT_EQ(FRapport->GetImprimable(0), &a);
+  EXPECT_EQ(FRapport->GetImprimable(1), nullptr);
+  EXPECT_EQ(FRapport->AjouterSourceImprimable(std::make_unique<TSourceEssai>("S1", true)), 0);
+  EXPECT_EQ(FRapport->AjouterSourceImprimable(std::make_unique<TSourceEssai>("S2", true)), 1);
+  FRapport->ViderSourcesImprimable();
+  EXPECT_TRUE(FRapport->SourcesImprimable().empty());
+  FRapport->GenererPages();
+  FRapport->SetRangePage(2, 5);
+  EXPECT_EQ(FCible->ListeDocuments().NumeroPremierePage(), 2);
+  EXPECT_EQ(FCible->ListeDocuments().NumeroDernierePage(), 3);
+  // A printable destroyed before the report leaves it.
+  delete &a;
+  EXPECT_EQ(FRapport->NombreImprimables(), 0);
+  EXPECT_EQ(FRapport->ImprimableCourant(), nullptr);
 }
 
 TEST_F(ImpressionMecanisme, TraceDeMiseAuPoint) {
