@@ -714,10 +714,20 @@ bool TListeSelec::RepartirLargeur(int32_t ALargeur) {
   p.PartieFixe = AvecCoches() ? kLargeurCoche : 0;
   p.LargeurMinimaleCadre = minimumWidth();
   if (!RepartirLargeurColonnes(FLargeurs, ALargeur, false, 0, p)) return false;
+  AppliquerLargeursGrille();
+  return true;
+}
+
+void TListeSelec::AppliquerLargeursGrille() {
   const int decalage = AvecCoches() ? 1 : 0;
   for (size_t i = 0; i < FLargeurs.size(); ++i)
-    FListeChoix->SetColWidths(static_cast<int32_t>(i) + decalage, std::abs(FLargeurs[i]));
-  return true;
+    if (static_cast<int32_t>(i) + decalage < FListeChoix->ColCount())
+      FListeChoix->SetColWidths(static_cast<int32_t>(i) + decalage, std::abs(FLargeurs[i]));
+}
+
+void TListeSelec::RedistribuerLargeur() {
+  if (AvecOption(cSelecLargeurLibre) || FLargeurs.empty()) return;
+  RepartirLargeur(width() - BordsGrille());
 }
 
 int32_t TListeSelec::HauteurFixe() const {
@@ -756,7 +766,7 @@ void TListeSelec::Ajuster(int32_t AHauteur, bool ARecalculerLignes) {
   else
     resize(largeur, hauteur);
   DisposerParties();
-  if (!AvecOption(cSelecLargeurLibre)) RepartirLargeur(width() - BordsGrille());
+  RedistribuerLargeur();
   const int32_t pas = FListeChoix->DefaultRowHeight() + FListeChoix->ListLineWidth();
   if (ARecalculerLignes && pas > 0)
     FLignesVisiblesVoulues = std::max(FLignesVisiblesMinimum, (height() - HauteurFixe()) / pas);
@@ -876,8 +886,7 @@ void TListeSelec::DisposerParties() {
 void TListeSelec::resizeEvent(QResizeEvent* AEvent) {
   TKvSkinFrame::resizeEvent(AEvent);
   DisposerParties();
-  if (FAjustement || AvecOption(cSelecLargeurLibre) || FLargeurs.empty()) return;
-  RepartirLargeur(width() - BordsGrille());
+  if (!FAjustement) RedistribuerLargeur();
 }
 
 int32_t TListeSelec::BordsGrille() const {

@@ -173,15 +173,20 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
  protected:
   void resizeEvent(QResizeEvent* AEvent) override;
   void SurSkinData(TKvbsSkinData* ASkinData) override;
+  // The frame's width shared again over the columns (the resize step), unless cSelecLargeurLibre.
+  void RedistribuerLargeur();
+  // The widths of the width table given to the grid's columns.
+  void AppliquerLargeursGrille();
+  void PasserNomsTri();
+  // Grid column -> content column (-1 the "Check" column, -2 none).
+  int32_t ColonneContenu(int32_t AColonneGrille) const;
+  std::vector<int32_t> FLargeurs;
 
  private:
   void ConstruireColonnes();
-  void PasserNomsTri();
   // Grid row <-> content row (data >= 0, creation -1, titles below).
   int32_t LigneContenu(int32_t ALigneGrille) const;
   int32_t LigneGrille(int32_t ALigneContenu) const;
-  // Grid column -> content column (-1 the "Check" column, -2 none).
-  int32_t ColonneContenu(int32_t AColonneGrille) const;
   void DessinerCellule(int32_t AColonne, TVeskStringList* AGrille, int32_t ARow, QRect& ARect, bool ASelection);
   void DessinerCoche(TVeskStringList* AGrille, int32_t ARow, QRect& ARect);
   void DisposerParties();
@@ -200,7 +205,6 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
   QWidget* FBulle = nullptr;
   std::function<void(TListeSelec*, int32_t)> FGestionnaireTri;
   std::vector<double> FFacteursTitres;
-  std::vector<int32_t> FLargeurs;
   std::vector<QPointer<QWidget>> FIncrustes;
   int32_t FLignesVisiblesVoulues = 25;
   int32_t FLignesVisiblesMinimum = 2;
