@@ -718,6 +718,13 @@ bool TListeSelec::RepartirLargeur(int32_t ALargeur) {
   return true;
 }
 
+void TListeSelec::InitialiserSimple(TContenuSelecSimple* AContenu, int32_t ANbLignes,
+                                    TTableauOuvert<int32_t> ASelectionInitiale, uint32_t AOptions, int32_t ALargeur) {
+  TModeleListeSelec::InitialiserSimple(AContenu, ANbLignes, ASelectionInitiale, AOptions);
+  const int32_t fixe = (AvecCoches() ? kLargeurCoche : 0) + BordsGrille();
+  DefinirColonnes({0}, {std::max(10, ALargeur - fixe)});
+}
+
 void TListeSelec::AppliquerLargeursGrille() {
   const int decalage = AvecCoches() ? 1 : 0;
   for (size_t i = 0; i < FLargeurs.size(); ++i)
@@ -736,8 +743,8 @@ int32_t TListeSelec::HauteurFixe() const {
   fixe += 4;
   const int32_t trait = FListeChoix->ListLineWidth();
   for (int32_t i = 0; i < FListeChoix->FixedRows(); ++i) fixe += FListeChoix->GetRowHeights(i) + trait;
-  const TScrollStyle barres = FListeChoix->ScrollBars();
-  if (barres == TScrollStyle::ssBoth || barres == TScrollStyle::ssHorizontal) fixe += 16;
+  // The skinned list's bottom panel (horizontal scroll bar and count labels) when it shows.
+  if (FListeChoix->PanneauHVisible()) fixe += FListeChoix->PanneauH()->height();
   return fixe;
 }
 

@@ -74,6 +74,12 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
   void DefinirColonnes(const std::vector<int32_t>& AColonnes, const std::vector<int32_t>& ALargeurs);
   // Shares the frame width over the stretchable columns; false with the widths unchanged.
   bool RepartirLargeur(int32_t ALargeur);
+  // The same for a frame of that whole width (the grid's lines, side panel and border taken off).
+  bool RepartirLargeurCadre(int32_t ALargeurCadre) { return RepartirLargeur(ALargeurCadre - BordsGrille()); }
+  // A list over a simple content (the model's step), its one column as wide as ALargeur less the fixed part.
+  void InitialiserSimple(TContenuSelecSimple* AContenu, int32_t ANbLignes, TTableauOuvert<int32_t> ASelectionInitiale,
+                         uint32_t AOptions, int32_t ALargeur);
+  using TModeleListeSelec::InitialiserSimple;
   const std::vector<int32_t>& LargeursColonnes() const { return FLargeurs; }
   void SetNombreLignesVisibles(int32_t ANombre) { FLignesVisiblesVoulues = ANombre; }
   int32_t NombreLignesVisibles() const { return FLignesVisiblesVoulues; }
