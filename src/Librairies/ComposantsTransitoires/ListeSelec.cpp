@@ -456,6 +456,8 @@ void TListeSelec::AppliquerOptions() {
   FListeChoix->SetAvecBoutonPoubelle(o.BoutonPoubelle);
   ConstruireColonnes();
   Reagencer();
+  // The frame fitted to its rows (the host applies the size).
+  Ajuster(0, false);
 }
 
 void TListeSelec::Reagencer() {

@@ -223,5 +223,56 @@ TEST_F(KvSelec, ContenuRefuseAbandonne) {
   contenu->Liberer();
 }
 
+TEST_F(KvSelec, BoutonCustomEditionEtRedimensionnement) {
+  TContenuDialogue* contenu = Creer<TContenuDialogue>().release();
+  TKvSelec d(nullptr, "Choix", nullptr, QRect());
+  // One stretchable column, which the window's width shares.
+  d.Liste()->DefinirColonnes({0}, {200});
+  std::vector<TRectControle> rects;
+  uint8_t reponse = 1;
+  d.SetActionCustom(
+      [&](const TRectControle& r) {
+        rects.push_back(r);
+        return reponse;
+      },
+      "Nouveau");
+  int32_t remplisAvant = 0, remplisApres = 0;
+  bool customActifPendant = true, fermerActifPendant = true;
+  QSize avant, apres;
+  int client = 0, largeur = 0, voulue = 0;
+  Pendant([&] {
+    EXPECT_TRUE(d.BoutonCustom()->isVisible());
+    // 1 refreshes the list: the content fills again.
+    remplisAvant = contenu->NbRemplir;
+    d.BoutonCustom()->ExecuterClic();
+    remplisApres = contenu->NbRemplir;
+    // While a row is edited the custom button and "Annuler" wait.
+    d.SurEdition(true);
+    customActifPendant = d.BoutonCustom()->isEnabled();
+    fermerActifPendant = d.BoutonFermer()->isEnabled();
+    EXPECT_FALSE(d.BoutonValider()->isEnabled());
+    d.SurEdition(false);
+    EXPECT_TRUE(d.BoutonFermer()->isEnabled());
+    // The user widens the window: the list follows and the window is set from the list's request.
+    avant = d.Liste()->size();
+    voulue = d.width() + 60;
+    d.resize(voulue, d.height() + 40);
+    apres = d.Liste()->size();
+    client = d.contentsRect().width();
+    largeur = d.width();
+    d.Fermer(2);
+  });
+  EXPECT_EQ(d.Executer(contenu, cSelecModale | cSelecRedimensionnable | cSelecLibererContenu, 0), 2);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].Right - rects[0].Left, avant.width());
+  EXPECT_EQ(remplisApres, remplisAvant + 1);
+  EXPECT_FALSE(customActifPendant);
+  EXPECT_FALSE(fermerActifPendant);
+  EXPECT_GT(apres.width(), avant.width());
+  EXPECT_EQ(apres.width(), client - 6);
+  EXPECT_EQ(largeur, voulue);
+  EXPECT_GT(apres.height(), avant.height());
+}
+
 }  // namespace
 }  // namespace korvo
