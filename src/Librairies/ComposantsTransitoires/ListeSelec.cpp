@@ -311,15 +311,22 @@ void TListeSelec::ConstruireColonnes() {
       AContinuer = false;
       Proteger([&] { EditionDemandee(c, r); });
     };
+  // The content's header hints.
+  const auto hintColonne = [this](int32_t AColonne) {
+    std::string texte;
+    if (FContenu) FContenu->HintColonne(this, AColonne, texte);
+    return texte;
+  };
   if (AvecCoches())
-    FListeChoix->AjouterColonneProcedures(kNomColonneCoche, kLargeurCoche, titre, cellule, cellule, nullptr, "");
+    FListeChoix->AjouterColonneProcedures(kNomColonneCoche, kLargeurCoche, titre, cellule, cellule, nullptr,
+                                          hintColonne(-1));
   for (size_t i = 0; i < FColonnesAffichees.size(); ++i) {
     const int32_t col = FColonnesAffichees[i];
     std::string nom;
     if (FContenu) FContenu->NomColonne(col, nom);
     if (nom.empty()) nom = "TListeSelec" + std::to_string(col);
     const int32_t largeur = i < FLargeurs.size() ? std::abs(FLargeurs[i]) : 64;
-    FListeChoix->AjouterColonneProcedures(nom, largeur, titre, cellule, cellule, edition, "");
+    FListeChoix->AjouterColonneProcedures(nom, largeur, titre, cellule, cellule, edition, hintColonne(col));
   }
   if (FContenu) FContenu->ColonnesDefinies(this);
   PasserNomsTri();
@@ -456,8 +463,9 @@ void TListeSelec::AppliquerOptions() {
   FListeChoix->SetAvecBoutonPoubelle(o.BoutonPoubelle);
   ConstruireColonnes();
   Reagencer();
-  // The frame fitted to its rows (the host applies the size).
+  // The frame fitted to its rows (the host applies the size), the first selected row in view.
   Ajuster(0, false);
+  if (!AvecOption(cSelecSansSelection)) FListeChoix->MontrerSelection();
 }
 
 void TListeSelec::Reagencer() {

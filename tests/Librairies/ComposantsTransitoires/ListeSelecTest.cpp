@@ -61,6 +61,8 @@ class TContenuEcran : public TContenuSelec {
   std::vector<TDepot> Depots;
   std::vector<TDepot> Fantomes;
   std::vector<TLignes> Suppressions;
+  std::string HintNom;
+  void HintColonne(TModeleListeSelec*, int32_t C, std::string& T) override { T = C == 0 ? HintNom : ""; }
 
   bool Clic(TModeleListeSelec*, int32_t L, int32_t C, bool E) override {
     Clics.emplace_back(L, C, E);
@@ -685,6 +687,24 @@ TEST_F(ListeSelec, SkinDuBoutonDuMenuEtDeLaBarre) {
   l.MenuTri()->hide();
   essai::EnregistrerCapture(image, "liste_selec_barre_tri_skin");
   l.SetKvSkinData(nullptr);
+}
+
+TEST_F(ListeSelec, OptionsAppliqueesBullesDEnteteEtSelectionMontree) {
+  std::vector<std::string> noms;
+  for (int i = 0; i < 60; ++i) noms.push_back("Classe " + std::to_string(i));
+  TEcran e(0, noms);
+  TListeSelec& l = *e.Liste;
+  TVeskStringList& g = *e.Grille();
+  // The content's header hint goes to its column; none for the other.
+  e.Contenu->HintNom = "Nom de la classe";
+  l.SetSelection({50});
+  l.resize(l.width(), 150);
+  QApplication::processEvents();
+  l.AppliquerOptions();
+  EXPECT_EQ(g.GetColParNum(1)->HintCelluleTitre(), "Nom de la classe");
+  EXPECT_EQ(g.GetColParNum(2)->HintCelluleTitre(), "");
+  // The selected row is brought into view.
+  EXPECT_GT(l.ListeChoix()->GetLigneHaut(), 0);
 }
 
 }  // namespace
