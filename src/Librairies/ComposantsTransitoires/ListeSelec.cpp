@@ -12,7 +12,9 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <utility>
 
 #include "Librairies/ComposantsTransitoires/I_ContainerListeSelec.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
@@ -22,7 +24,9 @@
 #include "Librairies/DialoguesKorvo/KvHint.h"
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/DialoguesKorvo/VclFanto.h"
 #include "Librairies/DialoguesKorvo/vclpanel.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 
 namespace korvo {
 
@@ -83,6 +87,8 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
   FLabelTri = new QLabel(FPanelTri);
   FLabelTri->setObjectName("LabelTri");
   FMenuTri = new TKvSkinPopupMenu(this);
+  FMenuTri->SetDegrade(false);
+  FMenuTri->SetBarWidth(10);
   FListeChoix = new TKvSkinListe(this);
   FListeChoix->setObjectName("ListeChoix");
   QFont police(QStringLiteral("Arial"));
@@ -129,6 +135,21 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
   l.SurRequeteCreation = [this](TKvSkinListe*, const TListCoord&) {
     Proteger([this] { LancerCreation(); });
     return false;
+  };
+  l.SurRequeteSelection = [this](TKvSkinListe*, const TListCoord& c) {
+    bool r = false;
+    Proteger([&] { r = RequeteSelection(c.X, c.Y); });
+    return r;
+  };
+  l.SurRequeteSuppression = [this](TKvSkinListe*, const TListCoord&) { return RequeteGlisser(false); };
+  l.SurRequeteDeplacement = [this](TKvSkinListe*, const TListCoord&) { return RequeteGlisser(true); };
+  l.SurAccederInfoFantome = [this](TKvSkinListe*, int32_t, int32_t) { return FTexteFantome; };
+  l.SurAccederCouleursFantome = [this](TKvSkinListe*, TColor& AFond, TColor& AForme) {
+    Proteger([&] { CouleursFantome(QCursor::pos(), AFond, AForme); });
+  };
+  l.SurSuppression = [this](TKvSkinListe*) { Proteger([this] { SupprimerSelection(); }); };
+  l.SurDeplacement = [this](TKvSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    Proteger([&] { Deposer(FListeChoix->Grille()->viewport()->mapToGlobal(QPoint(x, y))); });
   };
   // Cell hints from the content (display rank and data row count from 1).
   l.SurAccederHint = [this](TKvSkinListe*, int32_t ARang, int32_t ALigne, std::string&, int32_t&) {
@@ -186,8 +207,20 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
       FListeChoix->GetLignesSelectionnees(sel);
       const size_t avant = static_cast<size_t>(FCoches.Count());
       TIntegerDynArray lignes;
-      for (uint32_t n : sel.Items())
-        if (n >= 1) lignes.push_back(static_cast<int32_t>(n) - 1);
+      bool retiree = false;
+      for (uint32_t n : sel.Items()) {
+        if (n < 1) continue;
+        const int32_t ligne = static_cast<int32_t>(n) - 1;
+        // A row that cannot go with the last clicked one leaves the grid's selection.
+        if (FContenu && FDerniereLigne >= 0 && ligne != FDerniereLigne &&
+            !FContenu->Compatibles(this, ligne, FDerniereLigne)) {
+          FListeChoix->Grille()->RetirerLigneSelectionnee(n);
+          retiree = true;
+          continue;
+        }
+        lignes.push_back(ligne);
+      }
+      if (retiree) FListeChoix->Grille()->viewport()->update();
       bool croit = lignes.size() >= avant;
       if (lignes.size() == 1) croit = !FCoches.Contains(lignes[0]);
       RemplacerEnsembles(lignes, {}, FNbLignes);
@@ -201,7 +234,7 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AHote)
   SetLibellePar(LireChaine(ListeSelec_RS_CumulPar));
   FPanelTri->setVisible(false);
   ConstruireColonnes();
-  Placer();
+  DisposerParties();
 }
 
 TListeSelec::~TListeSelec() { AfficherBulle({}); }
@@ -271,15 +304,29 @@ void TListeSelec::ConstruireColonnes() {
     else
       DessinerCellule(col, g, r, rect, e.Contient(TListVeskDrawStateItem::gdSelected));
   };
+  // With cSelecModification every shown column answers the grid's edit request (one cell per request).
+  TVeskEditCellProc edition;
+  if (AvecOption(cSelecModification))
+    edition = [this](TVeskStringList*, int32_t c, int32_t r, TypeToucheDeValidation&, bool& AContinuer) {
+      AContinuer = false;
+      Proteger([&] { EditionDemandee(c, r); });
+    };
+  // The content's header hints.
+  const auto hintColonne = [this](int32_t AColonne) {
+    std::string texte;
+    if (FContenu) FContenu->HintColonne(this, AColonne, texte);
+    return texte;
+  };
   if (AvecCoches())
-    FListeChoix->AjouterColonneProcedures(kNomColonneCoche, kLargeurCoche, titre, cellule, cellule, nullptr, "");
+    FListeChoix->AjouterColonneProcedures(kNomColonneCoche, kLargeurCoche, titre, cellule, cellule, nullptr,
+                                          hintColonne(-1));
   for (size_t i = 0; i < FColonnesAffichees.size(); ++i) {
     const int32_t col = FColonnesAffichees[i];
     std::string nom;
     if (FContenu) FContenu->NomColonne(col, nom);
     if (nom.empty()) nom = "TListeSelec" + std::to_string(col);
     const int32_t largeur = i < FLargeurs.size() ? std::abs(FLargeurs[i]) : 64;
-    FListeChoix->AjouterColonneProcedures(nom, largeur, titre, cellule, cellule, nullptr, "");
+    FListeChoix->AjouterColonneProcedures(nom, largeur, titre, cellule, cellule, edition, hintColonne(col));
   }
   if (FContenu) FContenu->ColonnesDefinies(this);
   PasserNomsTri();
@@ -416,6 +463,9 @@ void TListeSelec::AppliquerOptions() {
   FListeChoix->SetAvecBoutonPoubelle(o.BoutonPoubelle);
   ConstruireColonnes();
   Reagencer();
+  // The frame fitted to its rows (the host applies the size), the first selected row in view.
+  Ajuster(0, false);
+  if (!AvecOption(cSelecSansSelection)) FListeChoix->MontrerSelection();
 }
 
 void TListeSelec::Reagencer() {
@@ -569,6 +619,87 @@ void TListeSelec::LancerCreation() {
 
 void TListeSelec::ClicPoubelle() { SupprimerSelection(); }
 
+bool TListeSelec::RequeteSelection(int32_t AColonneGrille, int32_t ALigneGrille) {
+  FDerniereColonne = AColonneGrille;
+  FDerniereLigne = LigneContenu(ALigneGrille);
+  if (!FContenu) return true;
+  const bool extension =
+      AvecOption(cSelecMultiple) && !AvecCoches() && (DernierEtatShiftListe() & Qt::ShiftModifier) != 0;
+  return FContenu->Clic(this, FDerniereLigne, ColonneContenu(AColonneGrille), extension);
+}
+
+void TListeSelec::EditionDemandee(int32_t AColonneGrille, int32_t ALigneGrille) {
+  const int32_t ligne = LigneContenu(ALigneGrille);
+  const int32_t colonne = ColonneContenu(AColonneGrille);
+  if (ligne < 0 || ligne >= FNbLignes || colonne < 0) return;
+  bool editee = false;
+  // The flag and the step follow also when the edit raises.
+  const auto apres = [&] {
+    FDernierClicNonEdition = !(editee || AvecOption(cSelecSansSelection));
+    EtapeSelectionModifiee(true);
+  };
+  try {
+    editee = EditerCellule(ligne, colonne, RectCellule(ligne, colonne));
+  } catch (...) {
+    apres();
+    throw;
+  }
+  apres();
+}
+
+bool TListeSelec::RequeteGlisser(bool ADeplacement) {
+  FTexteFantome.clear();
+  if (!FContenu) return false;
+  Proteger([&] {
+    const TIntegerDynArray selection = GetSelection();
+    if (ADeplacement)
+      FContenu->RequeteDeplacement(this, selection, FTexteFantome);
+    else
+      FContenu->RequeteSuppression(this, selection, FTexteFantome);
+  });
+  return !FTexteFantome.empty();
+}
+
+TCibleGlisser TListeSelec::CibleSous(QPoint AEcran) const {
+  TCibleGlisser r;
+  QWidget* w = QApplication::widgetAt(AEcran);
+  for (QWidget* p = w; p; p = p->parentWidget())
+    if (dynamic_cast<TFantome*>(p)) {
+      r.Annule = true;
+      return r;
+    }
+  if (!w) return r;
+  if (w != FListeChoix && !FListeChoix->isAncestorOf(w)) {
+    r.Cible = w;
+    const QPoint p = w->mapFromGlobal(AEcran);
+    r.Point = {p.x(), p.y()};
+    return r;
+  }
+  r.Cible = const_cast<TListeSelec*>(this);
+  r.SurListe = true;
+  const QPoint p = FListeChoix->Grille()->viewport()->mapFromGlobal(AEcran);
+  int32_t gcol = -1, grow = -1;
+  FListeChoix->GetCelluleSousPoint(p.x(), p.y(), gcol, grow);
+  const int32_t ligne = grow >= 0 ? LigneContenu(grow) : -1;
+  r.Point.X = gcol >= 0 ? gcol - (AvecCoches() ? 1 : 0) : 0;
+  r.Point.Y = ligne >= 0 && ligne < FNbLignes ? ligne : FNbLignes;
+  return r;
+}
+
+void TListeSelec::CouleursFantome(QPoint AEcran, TColor& AFond, TColor& AForme) {
+  if (!FContenu) return;
+  const TCibleGlisser c = CibleSous(AEcran);
+  if (c.Annule) return;
+  FContenu->CouleursFantome(this, c.Cible, c.Point, c.SurListe, AFond, AForme);
+}
+
+void TListeSelec::Deposer(QPoint AEcran) {
+  if (!FContenu) return;
+  const TCibleGlisser c = CibleSous(AEcran);
+  if (c.Annule) return;
+  FContenu->Deposer(this, GetSelection(), c.Cible, c.Point, c.SurListe);
+}
+
 void TListeSelec::DefinirLignesTitre(const std::vector<double>& AHauteurs) {
   FFacteursTitres = AHauteurs;
   Reagencer();
@@ -593,27 +724,78 @@ bool TListeSelec::RepartirLargeur(int32_t ALargeur) {
   p.PartieFixe = AvecCoches() ? kLargeurCoche : 0;
   p.LargeurMinimaleCadre = minimumWidth();
   if (!RepartirLargeurColonnes(FLargeurs, ALargeur, false, 0, p)) return false;
-  const int decalage = AvecCoches() ? 1 : 0;
-  for (size_t i = 0; i < FLargeurs.size(); ++i)
-    FListeChoix->SetColWidths(static_cast<int32_t>(i) + decalage, std::abs(FLargeurs[i]));
+  AppliquerLargeursGrille();
   return true;
 }
 
+void TListeSelec::InitialiserSimple(TContenuSelecSimple* AContenu, int32_t ANbLignes,
+                                    TTableauOuvert<int32_t> ASelectionInitiale, uint32_t AOptions, int32_t ALargeur) {
+  TModeleListeSelec::InitialiserSimple(AContenu, ANbLignes, ASelectionInitiale, AOptions);
+  const int32_t fixe = (AvecCoches() ? kLargeurCoche : 0) + BordsGrille();
+  DefinirColonnes({0}, {std::max(10, ALargeur - fixe)});
+}
+
+void TListeSelec::AppliquerLargeursGrille() {
+  const int decalage = AvecCoches() ? 1 : 0;
+  for (size_t i = 0; i < FLargeurs.size(); ++i)
+    if (static_cast<int32_t>(i) + decalage < FListeChoix->ColCount())
+      FListeChoix->SetColWidths(static_cast<int32_t>(i) + decalage, std::abs(FLargeurs[i]));
+}
+
+void TListeSelec::RedistribuerLargeur() {
+  if (AvecOption(cSelecLargeurLibre) || FLargeurs.empty()) return;
+  RepartirLargeur(width() - BordsGrille());
+}
+
+int32_t TListeSelec::HauteurFixe() const {
+  int32_t fixe = FPanelTri->isVisibleTo(this) ? kHauteurPanelTri : 0;
+  // The rounded panel's border around the grid.
+  fixe += 4;
+  const int32_t trait = FListeChoix->ListLineWidth();
+  for (int32_t i = 0; i < FListeChoix->FixedRows(); ++i) fixe += FListeChoix->GetRowHeights(i) + trait;
+  // The skinned list's bottom panel (horizontal scroll bar and count labels) when it shows.
+  if (FListeChoix->PanneauHVisible()) fixe += FListeChoix->PanneauH()->height();
+  return fixe;
+}
+
 int32_t TListeSelec::HauteurVoulue() const {
-  int32_t fixe = FPanelTri->isVisible() ? kHauteurPanelTri : 0;
-  for (int32_t i = 0; i < FListeChoix->FixedRows(); ++i) fixe += FListeChoix->GetRowHeights(i) + 1;
   return HauteurVoulueSelec(FNbLignes, FLignesVisiblesVoulues, FLignesVisiblesMinimum, FListeChoix->DefaultRowHeight(),
-                            1, fixe + 4);
+                            FListeChoix->ListLineWidth(), HauteurFixe());
+}
+
+int32_t TListeSelec::LargeurTotale() const {
+  int32_t total = AvecCoches() ? kLargeurCoche : 0;
+  for (int32_t l : FLargeurs) total += std::abs(l);
+  return std::max(total, FListeChoix->GetLargeurTotaleColonnes());
 }
 
 void TListeSelec::Ajuster(int32_t AHauteur, bool ARecalculerLignes) {
-  if (ARecalculerLignes && FListeChoix->DefaultRowHeight() > 0)
-    FLignesVisiblesVoulues = std::max(FLignesVisiblesMinimum, AHauteur / (FListeChoix->DefaultRowHeight() + 1));
-  const int32_t hauteur = std::min(AHauteur > 0 ? AHauteur : HauteurVoulue(), HauteurVoulue());
+  // The frame's own resize handling waits until the step is over.
+  const bool avant = std::exchange(FAjustement, true);
+  TGardeSortie fin([&] { FAjustement = avant; });
+  DisposerParties();
+  Reagencer();
+  int32_t hauteur = AHauteur > 0 ? AHauteur : HauteurVoulue();
+  hauteur = std::min(std::max(hauteur, FHauteurMinimale), FHauteurMaximale);
+  const int32_t largeur = std::min(LargeurTotale(), FLargeurMaximale);
   if (FHote)
-    FHote->SurRedimensionnement(this, width(), hauteur);
+    FHote->SurRedimensionnement(this, largeur, hauteur);
   else
-    resize(width(), hauteur);
+    resize(largeur, hauteur);
+  DisposerParties();
+  RedistribuerLargeur();
+  const int32_t pas = FListeChoix->DefaultRowHeight() + FListeChoix->ListLineWidth();
+  if (ARecalculerLignes && pas > 0)
+    FLignesVisiblesVoulues = std::max(FLignesVisiblesMinimum, (height() - HauteurFixe()) / pas);
+  FListeChoix->Grille()->update();
+}
+
+void TListeSelec::Placer(QWidget* APanel, int32_t AGauche, int32_t AHaut) {
+  setParent(nullptr);
+  if (FHote && APanel) setSizePolicy(APanel->sizePolicy());
+  setParent(APanel);
+  move(AGauche, AHaut);
+  if (APanel) show();
 }
 
 void TListeSelec::AppliquerPresentationStandard(bool AAvecDeuxBarres) {
@@ -643,7 +825,7 @@ void TListeSelec::DefinirMenuTri(const std::vector<std::string>& ALibelles, int3
   }
   FLabelTri->adjustSize();
   FPanelTri->setVisible(!ALibelles.empty());
-  Placer();
+  DisposerParties();
 }
 
 void TListeSelec::ChoisirTri(int32_t APosition) {
@@ -712,7 +894,7 @@ void TListeSelec::FinDefilement() {
   FListeChoix->Grille()->update();
 }
 
-void TListeSelec::Placer() {
+void TListeSelec::DisposerParties() {
   const int haut = FPanelTri->isVisibleTo(this) ? kHauteurPanelTri : 0;
   FPanelTri->setGeometry(0, 0, width(), kHauteurPanelTri);
   FListeChoix->setGeometry(0, haut, width(), std::max(0, height() - haut));
@@ -720,12 +902,42 @@ void TListeSelec::Placer() {
 
 void TListeSelec::resizeEvent(QResizeEvent* AEvent) {
   TKvSkinFrame::resizeEvent(AEvent);
-  Placer();
-  if (AvecOption(cSelecLargeurLibre) || FLargeurs.empty()) return;
-  // What the list takes beside its columns (lines, side panel, border).
+  DisposerParties();
+  if (!FAjustement) RedistribuerLargeur();
+}
+
+int32_t TListeSelec::BordsGrille() const {
   int32_t colonnes = 0;
   for (int32_t i = 0; i < FListeChoix->ColCount(); ++i) colonnes += FListeChoix->GetColWidths(i);
-  RepartirLargeur(width() - (FListeChoix->GetLargeurTotaleColonnes() - colonnes));
+  return FListeChoix->GetLargeurTotaleColonnes() - colonnes;
+}
+
+void TListeSelec::SurSkinData(TKvbsSkinData* ASkinData) {
+  TKvSkinFrame::SurSkinData(ASkinData);
+  AppliquerSkinParties(ASkinData);
+}
+
+void TListeSelec::AppliquerSkinParties(TKvbsSkinData* ASkinData) {
+  if (!ASkinData) return;
+  if (const QImage* image = ASkinData->GetImagePng("ChoixFamille")) FBoutonTri->SetImage(image);
+  const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
+  FMenuTri->SetColor(jeu.CouleurMoyen1);
+  FMenuTri->SetBarColor(jeu.CouleurMoyen1);
+  FMenuTri->SetSelectedColor(jeu.CouleurFoncee);
+  FMenuTri->SetSelectedBorderColor(jeu.CouleurMoyen1);
+  FPanelTri->SetColor(TKvbsSkinData::VersQColor(jeu.CouleurLight));
+  FPanelTri->SetBevelOuterLightColor(TKvbsSkinData::VersQColor(jeu.CouleurClaire));
+  FPanelTri->SetBevelOuterShadowColor(TKvbsSkinData::VersQColor(jeu.CouleurFoncee));
+  FPanelTri->SetBevelInnerLightColor(TKvbsSkinData::VersQColor(jeu.CouleurLight));
+  FPanelTri->SetBevelInnerShadowColor(TKvbsSkinData::VersQColor(jeu.CouleurMoyen2));
+  const QPalette texte = [&] {
+    QPalette p = FLabelPar->palette();
+    p.setColor(QPalette::WindowText, TKvbsSkinData::VersQColor(jeu.CouleurSombre));
+    return p;
+  }();
+  FLabelPar->setPalette(texte);
+  FLabelTri->setPalette(texte);
+  FPanelTri->update();
 }
 
 }  // namespace korvo

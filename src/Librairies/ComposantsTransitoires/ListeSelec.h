@@ -1,7 +1,8 @@
 // TListeSelec: the selection list on screen. A skinned frame holding the list (ListeChoix), the sort bar (PanelTri)
 // with its button, captions and menu; its rules are TModeleListeSelec's, and this class gives them the grid: the
 // shown columns (with a "Check" column for tick boxes) drawn from the content, the tick icons, mouse, keys and
-// double click, the sort cursors and menu, the 500 ms scroll timer and the controls embedded in cells. An exception
+// double click, the grid's selection, edit, deletion and move requests, the drag's ghost and its drop, the sort
+// cursors and menu, the 500 ms scroll timer, the skin and the controls embedded in cells. An exception
 // the content does not accept stops at the list's event handlers: it is journalled and shown, and the host has had
 // its SurEdition(false). Main thread only.
 #pragma once
@@ -42,6 +43,16 @@ struct TControleIncruste {
   std::function<QWidget*(QWidget* AGrille)> Fabrique;
 };
 
+// What lies under the cursor during a drag: the list itself (SurListe, Point = the cell as position among the shown
+// columns, -1 the "Check" column, and content row, the row count when no data row is hit), another control (Point
+// in its coordinates) or nothing; Annule over a drag ghost.
+struct TCibleGlisser {
+  QWidget* Cible = nullptr;
+  TPointControle Point;
+  bool SurListe = false;
+  bool Annule = false;
+};
+
 // The tick icons, drawn by the list: 0 green tick, 1 framed green tick, 2 grey tick, 3 framed grey tick, 4 empty
 // frame; 16 x 16.
 QImage ImageCocheSelec(int AIcone);
@@ -63,11 +74,30 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
   void DefinirColonnes(const std::vector<int32_t>& AColonnes, const std::vector<int32_t>& ALargeurs);
   // Shares the frame width over the stretchable columns; false with the widths unchanged.
   bool RepartirLargeur(int32_t ALargeur);
+  // The same for a frame of that whole width (the grid's lines, side panel and border taken off).
+  bool RepartirLargeurCadre(int32_t ALargeurCadre) { return RepartirLargeur(ALargeurCadre - BordsGrille()); }
+  // A list over a simple content (the model's step), its one column as wide as ALargeur less the fixed part.
+  void InitialiserSimple(TContenuSelecSimple* AContenu, int32_t ANbLignes, TTableauOuvert<int32_t> ASelectionInitiale,
+                         uint32_t AOptions, int32_t ALargeur);
+  using TModeleListeSelec::InitialiserSimple;
   const std::vector<int32_t>& LargeursColonnes() const { return FLargeurs; }
   void SetNombreLignesVisibles(int32_t ANombre) { FLignesVisiblesVoulues = ANombre; }
-  // Fits the height to the rows (the host applies it through SurRedimensionnement).
+  int32_t NombreLignesVisibles() const { return FLignesVisiblesVoulues; }
+  // The height bounds Ajuster keeps to (callers pass their panel's height).
+  void SetHauteurMinimale(int32_t AValeur) { FHauteurMinimale = AValeur; }
+  void SetHauteurMaximale(int32_t AValeur) { FHauteurMaximale = AValeur; }
+  // Fits the frame to its rows: the wanted height (AHauteur > 0 replaces it) within the height bounds and the total
+  // width go to the host's SurRedimensionnement (without a host the frame takes them); then the width is shared
+  // (unless cSelecLargeurLibre) and, with ARecalculerLignes, the wanted visible rows follow the height.
   void Ajuster(int32_t AHauteur, bool ARecalculerLignes);
   int32_t HauteurVoulue() const;
+  // Sort bar, frame overhead, title rows and creation row, horizontal scroll bar.
+  int32_t HauteurFixe() const;
+  // The fixed part and every column's width.
+  int32_t LargeurTotale() const;
+  // Takes the frame out of its parent and puts it at (AGauche, AHaut) in APanel; with a host the frame takes the
+  // panel's size policy (Qt's counterpart of the panel's anchors).
+  void Placer(QWidget* APanel, int32_t AGauche, int32_t AHaut);
   void AppliquerPresentationStandard(bool AAvecDeuxBarres);
 
   // The sort menu: one item per label, its position as tag; the chosen item's caption goes to LabelTri.
@@ -101,6 +131,22 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
   void LancerCreation();
   void ClicCrayon();
   void ClicPoubelle();
+  // The grid's selection request for a cell (grid coordinates): the clicked cell is kept and the content's Clic
+  // answers, with Extension for a multiple-selection list without tick boxes while Shift is held.
+  bool RequeteSelection(int32_t AColonneGrille, int32_t ALigneGrille);
+  // The grid's edit request for a cell: EditerCellule on a data row, then the selection-change step (grew).
+  void EditionDemandee(int32_t AColonneGrille, int32_t ALigneGrille);
+  bool DernierClicNonEdition() const { return FDernierClicNonEdition; }
+
+  // Dragging. The grid's deletion (ADeplacement false) or move request: the content's text for the selection
+  // becomes the ghost text; accepted when it is not empty.
+  bool RequeteGlisser(bool ADeplacement);
+  const std::string& TexteFantome() const { return FTexteFantome; }
+  TCibleGlisser CibleSous(QPoint AEcran) const;
+  // The ghost's colours over what lies at AEcran (the content's CouleursFantome).
+  void CouleursFantome(QPoint AEcran, TColor& AFond, TColor& AForme);
+  // The drop at AEcran: the content's Deposer for the selection, unless over a ghost.
+  void Deposer(QPoint AEcran);
 
   // Runs an event handler: what the content does not accept is journalled and shown (AfficheurErreur, a message
   // box by default).
@@ -132,18 +178,28 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
 
  protected:
   void resizeEvent(QResizeEvent* AEvent) override;
+  void SurSkinData(TKvbsSkinData* ASkinData) override;
+  // The frame's width shared again over the columns (the resize step), unless cSelecLargeurLibre.
+  void RedistribuerLargeur();
+  // The widths of the width table given to the grid's columns.
+  void AppliquerLargeursGrille();
+  void PasserNomsTri();
+  // Grid column -> content column (-1 the "Check" column, -2 none).
+  int32_t ColonneContenu(int32_t AColonneGrille) const;
+  std::vector<int32_t> FLargeurs;
 
  private:
   void ConstruireColonnes();
-  void PasserNomsTri();
   // Grid row <-> content row (data >= 0, creation -1, titles below).
   int32_t LigneContenu(int32_t ALigneGrille) const;
   int32_t LigneGrille(int32_t ALigneContenu) const;
-  // Grid column -> content column (-1 the "Check" column, -2 none).
-  int32_t ColonneContenu(int32_t AColonneGrille) const;
   void DessinerCellule(int32_t AColonne, TVeskStringList* AGrille, int32_t ARow, QRect& ARect, bool ASelection);
   void DessinerCoche(TVeskStringList* AGrille, int32_t ARow, QRect& ARect);
-  void Placer();
+  void DisposerParties();
+  // What the grid takes beside its columns (lines, side panel, border).
+  int32_t BordsGrille() const;
+  // The skin step: the sort button's image "ChoixFamille", the sort menu's and the sort bar's colours.
+  void AppliquerSkinParties(TKvbsSkinData* ASkinData);
 
   TKvSkinListe* FListeChoix = nullptr;
   TVeskPanel* FPanelTri = nullptr;
@@ -155,7 +211,6 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
   QWidget* FBulle = nullptr;
   std::function<void(TListeSelec*, int32_t)> FGestionnaireTri;
   std::vector<double> FFacteursTitres;
-  std::vector<int32_t> FLargeurs;
   std::vector<QPointer<QWidget>> FIncrustes;
   int32_t FLignesVisiblesVoulues = 25;
   int32_t FLignesVisiblesMinimum = 2;
@@ -166,6 +221,11 @@ class TListeSelec : public TKvSkinFrame, public TModeleListeSelec {
   int32_t FDerniereColonne = -1;
   int32_t FDerniereLigne = -1;
   bool FDefilement = false;
+  bool FAjustement = false;
+  int32_t FHauteurMinimale = 0;
+  int32_t FHauteurMaximale = INT32_MAX;
+  int32_t FLargeurMaximale = INT32_MAX;
+  std::string FTexteFantome;
 };
 
 }  // namespace korvo

@@ -205,24 +205,31 @@ TIntegerDynArray TModeleListeSelec::GetSelection() const {
   TIntegerDynArray r;
   r.reserve(static_cast<size_t>(std::max(FNbLignes, 0) + FCoches.Count()));
   auto* moi = const_cast<TModeleListeSelec*>(this);
-  // Both sets are sorted: walk them beside the rows.
+  // Both sets are sorted: between two rows of either set the content alone decides, row after row without any
+  // test of the sets.
   const int32_t* coches = FCoches.Donnees();
   const int32_t* decoches = FDecoches.Donnees();
-  const int32_t nbCoches = FCoches.Count();
-  const int32_t nbDecoches = FDecoches.Count();
-  int32_t k = 0;
-  int32_t m = 0;
-  while (k < nbCoches && coches[k] < 0) r.push_back(coches[k++]);
-  for (int32_t ligne = 0; ligne < FNbLignes; ++ligne) {
-    if (k < nbCoches && coches[k] == ligne) {
-      r.push_back(coches[k++]);
-      continue;
+  const int32_t* const finCoches = coches + FCoches.Count();
+  const int32_t* const finDecoches = decoches + FDecoches.Count();
+  while (coches != finCoches && *coches < 0) r.push_back(*coches++);
+  while (decoches != finDecoches && *decoches < 0) ++decoches;
+  int32_t ligne = 0;
+  while (ligne < FNbLignes) {
+    const int32_t prochaineCoche = coches != finCoches ? *coches : INT32_MAX;
+    const int32_t prochaineDecoche = decoches != finDecoches ? *decoches : INT32_MAX;
+    const int32_t borne = std::min({prochaineCoche, prochaineDecoche, FNbLignes});
+    for (; ligne < borne; ++ligne)
+      if (FContenu->EtatInitial(moi, ligne) == cEtatCoche) r.push_back(ligne);
+    if (ligne >= FNbLignes) break;
+    // A row of either set (never both): ticked goes in, unticked stays out.
+    if (ligne == prochaineCoche) {
+      r.push_back(ligne);
+      ++coches;
     }
-    while (m < nbDecoches && decoches[m] < ligne) ++m;
-    if (m < nbDecoches && decoches[m] == ligne) continue;
-    if (FContenu->EtatInitial(moi, ligne) == cEtatCoche) r.push_back(ligne);
+    if (ligne == prochaineDecoche) ++decoches;
+    ++ligne;
   }
-  while (k < nbCoches) r.push_back(coches[k++]);
+  while (coches != finCoches) r.push_back(*coches++);
   return r;
 }
 

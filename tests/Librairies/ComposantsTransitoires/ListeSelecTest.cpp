@@ -1,6 +1,7 @@
 // The selection list on screen, offscreen: tick icons and clicks in the "Check" column, the hierarchical content's
-// aggregate lines, a creation in progress, the sort bar and its menu, an exception the content refuses stopped at
-// the list's handlers, and the controls embedded in cells across scrolling. Pictures go to captures/.
+// aggregate lines, a creation in progress, the sort bar and its menu with the skin, an exception the content
+// refuses stopped at the list's handlers, the controls embedded in cells across scrolling, the grid's selection and
+// edit requests, dragging and dropping, and fitting and placing the frame. Pictures go to captures/.
 #include <gtest/gtest.h>
 
 #include <QtGui/QPainter>
@@ -8,8 +9,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ApplicationQtEssai.h"
@@ -19,7 +23,11 @@
 #include "Librairies/ComposantsTransitoires/ListeSelec.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/ComposantsTransitoires/VeskStringList.h"
+#include "Librairies/DialoguesKorvo/KvConstantes.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/DialoguesKorvo/VclFanto.h"
 #include "Librairies/DialoguesKorvo/vclpanel.h"
 
 namespace korvo {
@@ -38,6 +46,51 @@ class TContenuEcran : public TContenuSelec {
   std::string TexteCreation;
   std::vector<uint8_t> Exceptions;
   std::vector<std::pair<int32_t, int32_t>> Tris;
+  // Clic: row, column, extension; the rows Clic refuses.
+  std::vector<std::tuple<int32_t, int32_t, bool>> Clics;
+  std::vector<int32_t> ClicsRefuses;
+  // Pairs of rows that cannot go together.
+  std::vector<std::pair<int32_t, int32_t>> Incompatibles;
+  std::string TexteDeplacement, TexteSuppression;
+  struct TDepot {
+    TLignes Lignes;
+    QWidget* Cible;
+    TPointControle Point;
+    bool SurListe;
+  };
+  std::vector<TDepot> Depots;
+  std::vector<TDepot> Fantomes;
+  std::vector<TLignes> Suppressions;
+  std::string HintNom;
+  void HintColonne(TModeleListeSelec*, int32_t C, std::string& T) override { T = C == 0 ? HintNom : ""; }
+
+  bool Clic(TModeleListeSelec*, int32_t L, int32_t C, bool E) override {
+    Clics.emplace_back(L, C, E);
+    return std::find(ClicsRefuses.begin(), ClicsRefuses.end(), L) == ClicsRefuses.end();
+  }
+  bool Compatibles(TModeleListeSelec*, int32_t A, int32_t B) override {
+    for (const auto& [x, y] : Incompatibles)
+      if ((x == A && y == B) || (x == B && y == A)) return false;
+    return true;
+  }
+  void RequeteDeplacement(TModeleListeSelec*, TTableauOuvert<int32_t> L, std::string& M) override {
+    M = L.size() == 0 ? "" : TexteDeplacement;
+  }
+  void RequeteSuppression(TModeleListeSelec*, TTableauOuvert<int32_t>, std::string& M) override {
+    M = TexteSuppression;
+  }
+  void Deposer(TModeleListeSelec*, TTableauOuvert<int32_t> L, QWidget* C, const TPointControle& P, bool S) override {
+    Depots.push_back({TLignes(L.begin(), L.end()), C, P, S});
+  }
+  void CouleursFantome(TModeleListeSelec*, QWidget* C, const TPointControle& P, bool S, TColor& F, TColor& T) override {
+    Fantomes.push_back({{}, C, P, S});
+    F = S ? 0x00112233 : 0x00445566;
+    T = 0x00000000;
+  }
+  bool Supprimer(TModeleListeSelec*, TTableauOuvert<int32_t> L) override {
+    Suppressions.emplace_back(L.begin(), L.end());
+    return true;
+  }
 
   void Trier(TModeleListeSelec*, int32_t C1, int32_t C2) override { Tris.emplace_back(C1, C2); }
   bool Valider(TModeleListeSelec*, const TIntegerDynArray&, const TIntegerDynArray&) override { return true; }
@@ -74,19 +127,22 @@ class THoteEcran : public TObjetInterfacable, public virtual IContainerListeSele
   void SurSelectionModifiee(TModeleListeSelec*) override { ++NbSelections; }
   std::vector<TypeEtatValidation> Validations;
   void SurValidation(TModeleListeSelec*, TypeEtatValidation E) override { Validations.push_back(E); }
-  void SurModification(TModeleListeSelec*, int32_t, int32_t) override {}
+  std::vector<std::pair<int32_t, int32_t>> Modifications;
+  void SurModification(TModeleListeSelec*, int32_t O, int32_t L) override { Modifications.emplace_back(O, L); }
   void SurEdition(TModeleListeSelec*, bool E) override { Editions.push_back(E); }
-  void SurRedimensionnement(TModeleListeSelec*, int32_t, int32_t) override {}
+  std::vector<std::pair<int32_t, int32_t>> Tailles;
+  void SurRedimensionnement(TModeleListeSelec*, int32_t L, int32_t H) override { Tailles.emplace_back(L, H); }
 };
 
 struct TEcran {
   TContenuEcran* Contenu = Creer<TContenuEcran>().release();
   THoteEcran* Hote = Creer<THoteEcran>().release();
   std::unique_ptr<TListeSelec> Liste;
-  explicit TEcran(uint32_t AOptions, std::vector<std::string> ANoms, std::vector<TypeEtatCoche> AInitiaux = {}) {
+  explicit TEcran(uint32_t AOptions, std::vector<std::string> ANoms, std::vector<TypeEtatCoche> AInitiaux = {},
+                  bool AAvecHote = true) {
     Contenu->Noms = std::move(ANoms);
     Contenu->Initiaux = std::move(AInitiaux);
-    Liste = std::make_unique<TListeSelec>(nullptr, Hote);
+    Liste = std::make_unique<TListeSelec>(nullptr, AAvecHote ? Hote : nullptr);
     Liste->resize(260, 190);
     Liste->DefinirLignesTitre({1.0});
     EXPECT_TRUE(Liste->InitialiserContenu(Contenu, AOptions));
@@ -104,6 +160,10 @@ struct TEcran {
     QRect r;
     Liste->ListeChoix()->RectangleCellule(AColonneGrille, ALigne + Liste->ListeChoix()->FixedRows(), r);
     return r;
+  }
+  // The cell's centre on the screen.
+  QPoint Ecran(int32_t AColonneGrille, int32_t ALigne) const {
+    return Grille()->viewport()->mapToGlobal(Cellule(AColonneGrille, ALigne).center());
   }
   void Cliquer(int32_t AColonneGrille, int32_t ALigne) {
     const QPoint c = Cellule(AColonneGrille, ALigne).center();
@@ -405,6 +465,246 @@ TEST_F(ListeSelec, ControlesIncrustesEtDefilement) {
   l.PlacerControleIncruste(d, -1);
   EXPECT_FALSE(d.Controle->isVisible());
   EXPECT_TRUE(d.Controle->objectName().isEmpty());
+}
+
+TEST_F(ListeSelec, RequeteDeSelectionDeLaGrille) {
+  TEcran e(cSelecMultiple, {"Alpha", "Beta", "Gamma", "Delta"});
+  TListeSelec& l = *e.Liste;
+  TVeskStringList& g = *e.Grille();
+  const int32_t fixes = g.FixedRows();
+  // The grid asks the content for the clicked cell: row, content column and no extension without Shift.
+  DernierEtatShiftListe() = {};
+  g.SelectionnerLigne({1, fixes + 2});
+  EXPECT_EQ(e.Contenu->Clics.back(), std::make_tuple(2, 1, false));
+  EXPECT_EQ(l.GetSelection(), TLignes{2});
+  // Shift held in a multiple-selection list: the request is an extension.
+  DernierEtatShiftListe() = Qt::ShiftModifier;
+  g.SelectionnerLigne({0, fixes + 1});
+  EXPECT_EQ(e.Contenu->Clics.back(), std::make_tuple(1, 0, true));
+  DernierEtatShiftListe() = {};
+  // A row the content refuses is not selected.
+  e.Contenu->ClicsRefuses = {3};
+  g.SelectionnerLigne({0, fixes + 3});
+  EXPECT_EQ(l.GetSelection(), TLignes{1});
+  // Rows the content declares incompatible with the last clicked one leave the grid's selection.
+  e.Contenu->Incompatibles = {{0, 2}};
+  EXPECT_TRUE(l.RequeteSelection(0, fixes + 2));
+  TypeEnsembleCardinal voulue;
+  for (uint32_t n : {1u, 2u, 3u}) voulue.Add(n);
+  g.DefinirSelection(voulue);
+  g.SignalerSelection();
+  EXPECT_EQ(l.GetSelection(), (TLignes{1, 2}));
+  EXPECT_FALSE(g.EstLigneSelectionnee(1));
+  // With tick boxes there is no extension, even with Shift.
+  TEcran t(cSelecCoches | cSelecMultiple, {"Un", "Deux"});
+  DernierEtatShiftListe() = Qt::ShiftModifier;
+  EXPECT_TRUE(t.Liste->RequeteSelection(1, t.Grille()->FixedRows()));
+  EXPECT_EQ(t.Contenu->Clics.back(), std::make_tuple(0, 0, false));
+  DernierEtatShiftListe() = {};
+}
+
+TEST_F(ListeSelec, RequeteEditionDeLaGrille) {
+  TEcran e(cSelecModification, {"Alpha", "Beta", "Gamma"});
+  TListeSelec& l = *e.Liste;
+  l.DefinirColonnesEdition({1}, {});
+  TVeskStringList& g = *e.Grille();
+  const int32_t fixes = g.FixedRows();
+  std::vector<std::pair<int32_t, int32_t>> editees;
+  e.Contenu->Edition = [&](TypeModeEditionSelec M, int32_t L, int32_t C) -> uint8_t {
+    EXPECT_EQ(M, cEditSelecCellule);
+    editees.emplace_back(L, C);
+    return 1;
+  };
+  // The double click's modification cycle edits one cell through the list: the host hears of it, the flag says the
+  // last click was an edit (no validation on this double click) and the selection-change step runs.
+  // As the grid does on a double click: the row is selected, then the cycle runs.
+  g.SelectionnerLigne({1, fixes + 1});
+  const int32_t avant = e.Hote->NbSelections;
+  g.LancerModification({1, fixes + 1});
+  EXPECT_EQ(editees, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
+  EXPECT_EQ(e.Hote->Modifications.back(), std::make_pair(1, 1));
+  EXPECT_EQ(e.Hote->Editions, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(l.DernierClicNonEdition());
+  EXPECT_GT(e.Hote->NbSelections, avant);
+  EXPECT_EQ(g.EtatEdition(), 0);
+  l.DoubleClic();
+  EXPECT_TRUE(e.Hote->Validations.empty());
+  // A column that is not a row-edit column is refused: the next double click validates.
+  g.SelectionnerLigne({0, fixes + 2});
+  g.LancerModification({0, fixes + 2});
+  EXPECT_EQ(editees.size(), 1u);
+  EXPECT_TRUE(l.DernierClicNonEdition());
+  l.DoubleClic();
+  EXPECT_EQ(e.Hote->Validations, std::vector<TypeEtatValidation>{cValidationOk});
+  // An exception the content refuses stops at the handler; the flag and the step still follow.
+  std::vector<std::string> messages;
+  l.AfficheurErreur = [&](const std::string& m) { messages.push_back(m); };
+  e.Contenu->Edition = [](TypeModeEditionSelec, int32_t, int32_t) -> uint8_t { throw Exception("Verrou"); };
+  g.LancerModification({1, fixes});
+  EXPECT_EQ(messages, std::vector<std::string>{"Verrou"});
+  EXPECT_EQ(e.Contenu->Exceptions, std::vector<uint8_t>{0});
+  EXPECT_TRUE(l.DernierClicNonEdition());
+  // Without cSelecModification the columns have no edit procedure.
+  TEcran f(0, {"Un"});
+  EXPECT_FALSE(f.Grille()->GetColEditableParNum(1));
+  EXPECT_TRUE(g.GetColEditableParNum(1));
+}
+
+TEST_F(ListeSelec, GlisserEtDeposer) {
+  TEcran e(cSelecMultiple | cSelecDeplacement, {"Alpha", "Beta", "Gamma", "Delta"});
+  TListeSelec& l = *e.Liste;
+  TKvSkinListe& g = *l.ListeChoix();
+  l.move(40, 40);
+  QLineEdit autre;
+  autre.setGeometry(420, 60, 120, 24);
+  autre.show();
+  QApplication::processEvents();
+  l.SetSelection({1, 2});
+  // The move request takes the content's text as the ghost's; an empty text refuses it.
+  e.Contenu->TexteDeplacement = "2 matières";
+  EXPECT_TRUE(g.SurRequeteDeplacement(&g, {0, g.FixedRows() + 1}));
+  EXPECT_EQ(g.SurAccederInfoFantome(&g, 0, g.FixedRows() + 1), "2 matières");
+  e.Contenu->TexteDeplacement.clear();
+  EXPECT_FALSE(g.SurRequeteDeplacement(&g, {0, g.FixedRows() + 1}));
+  EXPECT_TRUE(l.TexteFantome().empty());
+  EXPECT_FALSE(g.SurRequeteSuppression(&g, {0, g.FixedRows() + 1}));
+  // Dropped on the list: the cell as (position among the shown columns, data row).
+  const QPoint cellule = e.Ecran(1, 3);
+  const QPoint client = e.Grille()->viewport()->mapFromGlobal(cellule);
+  g.SurDeplacement(&g, Qt::LeftButton, {}, client.x(), client.y());
+  ASSERT_EQ(e.Contenu->Depots.size(), 1u);
+  EXPECT_EQ(e.Contenu->Depots[0].Lignes, (TLignes{1, 2}));
+  EXPECT_EQ(e.Contenu->Depots[0].Cible, &l);
+  EXPECT_EQ(e.Contenu->Depots[0].Point, (TPointControle{1, 3}));
+  EXPECT_TRUE(e.Contenu->Depots[0].SurListe);
+  // Below the last row: the cell after the last row.
+  const QRect derniere = e.Cellule(0, 3);
+  l.Deposer(e.Grille()->viewport()->mapToGlobal(QPoint(derniere.center().x(), derniere.bottom() + 8)));
+  ASSERT_EQ(e.Contenu->Depots.size(), 2u);
+  EXPECT_EQ(e.Contenu->Depots[1].Point, (TPointControle{0, 4}));
+  // On another control: the point in its coordinates.
+  l.Deposer(autre.mapToGlobal(QPoint(7, 5)));
+  ASSERT_EQ(e.Contenu->Depots.size(), 3u);
+  EXPECT_EQ(e.Contenu->Depots[2].Cible, &autre);
+  EXPECT_EQ(e.Contenu->Depots[2].Point, (TPointControle{7, 5}));
+  EXPECT_FALSE(e.Contenu->Depots[2].SurListe);
+  // The ghost's colours come from the content for what lies under the cursor.
+  TColor fond = 0, forme = 0;
+  l.CouleursFantome(cellule, fond, forme);
+  EXPECT_EQ(fond, 0x00112233u);
+  l.CouleursFantome(autre.mapToGlobal(QPoint(3, 3)), fond, forme);
+  EXPECT_EQ(fond, 0x00445566u);
+  EXPECT_EQ(e.Contenu->Fantomes.back().Cible, &autre);
+  // Over a drag ghost the drop is given up.
+  TFantome fantome;
+  fantome.setGeometry(420, 200, 80, 20);
+  fantome.show();
+  QApplication::processEvents();
+  l.Deposer(fantome.mapToGlobal(QPoint(10, 10)));
+  EXPECT_EQ(e.Contenu->Depots.size(), 3u);
+  // The grid's deletion deletes the selection through the content.
+  g.SurSuppression(&g);
+  ASSERT_EQ(e.Contenu->Suppressions.size(), 1u);
+  EXPECT_EQ(e.Contenu->Suppressions[0], (TLignes{1, 2}));
+  EXPECT_EQ(e.Hote->Modifications.back(), std::make_pair(2, INT_MIN));
+}
+
+TEST_F(ListeSelec, AjusterEntreLesBornesEtPlacer) {
+  TEcran e(0, {"Alpha", "Beta", "Gamma"});
+  TListeSelec& l = *e.Liste;
+  const int32_t pas = l.ListeChoix()->DefaultRowHeight() + l.ListeChoix()->ListLineWidth();
+  // Three rows: the host is asked for three rows' height above the fixed part, and the total width.
+  l.Ajuster(0, false);
+  ASSERT_FALSE(e.Hote->Tailles.empty());
+  EXPECT_EQ(e.Hote->Tailles.back(), std::make_pair(l.LargeurTotale(), 3 * pas + l.HauteurFixe() + 1));
+  // A height given replaces it, within the bounds.
+  l.Ajuster(120, false);
+  EXPECT_EQ(e.Hote->Tailles.back().second, 120);
+  l.SetHauteurMaximale(60);
+  l.Ajuster(0, false);
+  EXPECT_EQ(e.Hote->Tailles.back().second, 60);
+  l.SetHauteurMinimale(300);
+  l.SetHauteurMaximale(INT32_MAX);
+  l.Ajuster(120, false);
+  EXPECT_EQ(e.Hote->Tailles.back().second, 300);
+  // Without a host the frame takes the size; with the recount the wanted rows follow the height.
+  TEcran s(0, {"Un", "Deux"}, {}, false);
+  s.Liste->Ajuster(0, false);
+  EXPECT_EQ(s.Liste->height(), 2 * pas + s.Liste->HauteurFixe() + 1);
+  s.Liste->Ajuster(200, true);
+  EXPECT_EQ(s.Liste->height(), 200);
+  EXPECT_EQ(s.Liste->NombreLignesVisibles(), (200 - s.Liste->HauteurFixe()) / pas);
+  // Placed in a panel: parent, position, and with a host the panel's size policy.
+  QWidget panneau;
+  panneau.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  l.Placer(&panneau, 5, 7);
+  EXPECT_EQ(l.parentWidget(), &panneau);
+  EXPECT_EQ(l.pos(), QPoint(5, 7));
+  EXPECT_EQ(l.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  const QSizePolicy avant = s.Liste->sizePolicy();
+  s.Liste->Placer(&panneau, 0, 0);
+  EXPECT_EQ(s.Liste->sizePolicy(), avant);
+  l.setParent(nullptr);
+  s.Liste->setParent(nullptr);
+}
+
+TEST_F(ListeSelec, SkinDuBoutonDuMenuEtDeLaBarre) {
+  TEcran e(0, {"Dupont", "Durand", "Martin"});
+  TListeSelec& l = *e.Liste;
+  l.DefinirMenuTri({"Classe", "Niveau", "Option"}, 0, {}, "");
+  TKvbsSkinData skin;
+  const TJeuxCouleurs jeu = JeuCouleursOlive();
+  skin.SetSkinJeuxCouleurs(jeu);
+  // The button's strip: six 15 x 15 states, a downward arrow in each.
+  QImage choix(6 * 15, 15, QImage::Format_ARGB32);
+  choix.fill(Qt::transparent);
+  {
+    QPainter p(&choix);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x60, 0x20));
+    for (int i = 0; i < 6; ++i)
+      p.drawPolygon(QPolygon({QPoint(i * 15 + 3, 5), QPoint(i * 15 + 12, 5), QPoint(i * 15 + 7, 11)}));
+  }
+  skin.AjouterImage(choix, "ChoixFamille", nullptr, false);
+  EXPECT_FALSE(l.BoutonTri()->HasImage());
+  l.SetKvSkinData(&skin);
+  QApplication::processEvents();
+  EXPECT_TRUE(l.BoutonTri()->HasImage());
+  EXPECT_EQ(l.MenuTri()->Color(), jeu.CouleurMoyen1);
+  EXPECT_EQ(l.MenuTri()->SelectedColor(), jeu.CouleurFoncee);
+  EXPECT_EQ(l.PanelTri()->BevelOuterShadowColor(), TKvbsSkinData::VersQColor(jeu.CouleurFoncee));
+  EXPECT_EQ(l.PanelTri()->Color(), TKvbsSkinData::VersQColor(jeu.CouleurLight));
+  l.MenuTri()->popup(l.mapToGlobal(QPoint(0, 17)));
+  QApplication::processEvents();
+  const QImage menu = l.MenuTri()->grab().toImage();
+  QImage image(l.width() + 20, std::max(l.height(), 17 + menu.height()) + 10, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.drawImage(0, 0, l.grab().toImage());
+    p.drawImage(4, 17, menu);
+  }
+  l.MenuTri()->hide();
+  essai::EnregistrerCapture(image, "liste_selec_barre_tri_skin");
+  l.SetKvSkinData(nullptr);
+}
+
+TEST_F(ListeSelec, OptionsAppliqueesBullesDEnteteEtSelectionMontree) {
+  std::vector<std::string> noms;
+  for (int i = 0; i < 60; ++i) noms.push_back("Classe " + std::to_string(i));
+  TEcran e(0, noms);
+  TListeSelec& l = *e.Liste;
+  TVeskStringList& g = *e.Grille();
+  // The content's header hint goes to its column; none for the other.
+  e.Contenu->HintNom = "Nom de la classe";
+  l.SetSelection({50});
+  l.resize(l.width(), 150);
+  QApplication::processEvents();
+  l.AppliquerOptions();
+  EXPECT_EQ(g.GetColParNum(1)->HintCelluleTitre(), "Nom de la classe");
+  EXPECT_EQ(g.GetColParNum(2)->HintCelluleTitre(), "");
+  // The selected row is brought into view.
+  EXPECT_GT(l.ListeChoix()->GetLigneHaut(), 0);
 }
 
 }  // namespace

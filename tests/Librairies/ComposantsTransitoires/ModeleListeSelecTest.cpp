@@ -143,6 +143,27 @@ TEST(CochesListeSelec, BasculerSelonLEtatInitial) {
   EXPECT_GE(m.Hote->NbSelections, 2);
 }
 
+TEST(CochesListeSelec, SelectionEntreLesLignesDesEnsembles) {
+  // Initial states: ticked, unticked, mixed, ticked, pseudo-ticked, ticked.
+  const std::vector<TypeEtatCoche> initiaux{cEtatCoche, cEtatDecoche,     cEtatMixte,
+                                            cEtatCoche, cEtatPseudoCoche, cEtatCoche};
+  struct Cas {
+    TLignes Coches, Decoches, Attendu;
+  };
+  // Sets on the first and last rows, side by side, on every row, and beyond the row count (kept as they are).
+  const Cas cas[] = {
+      {{}, {}, {0, 3, 5}},         {{1}, {0}, {1, 3, 5}},        {{2, 4}, {5}, {0, 2, 3, 4}},
+      {{1, 2}, {0, 3, 5}, {1, 2}}, {{}, {0, 1, 2, 3, 4, 5}, {}}, {{1, 9}, {3, 7}, {0, 1, 5, 9}},
+  };
+  for (const Cas& c : cas) {
+    TListeEssai l(initiaux);
+    l.Contenu->RemplirCoches = c.Coches;
+    l.Contenu->RemplirDecoches = c.Decoches;
+    ASSERT_TRUE(l.Liste.ActualiserContenu(false));
+    EXPECT_EQ(l.Liste.GetSelection(), c.Attendu) << ::testing::PrintToString(c.Coches);
+  }
+}
+
 TEST(CochesListeSelec, CompatibiliteEtSetSelection) {
   TListeEssai l({cEtatDecoche, cEtatDecoche, cEtatCoche, cEtatDecoche});
   // Rows 0 and 2 cannot go with row 3.
