@@ -4,7 +4,6 @@
 #include <QtGui/QImage>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
@@ -12,6 +11,7 @@
 #include "planning/impressionqt/DessinImp.h"
 #include "planning/impressionqt/ImpressionDebug.h"
 #include "planning/impressionqt/ImpressionUtilQt.h"
+#include "serialisation/Valeurs/FormatDateFrancais.h"
 
 namespace korvo {
 
@@ -29,16 +29,6 @@ const TProprietes& SousArbreExistant(const TProprietes& AProprietes, const std::
 }
 
 bool RectVide(const TRectImp& ARect) { return ARect.Right <= ARect.Left || ARect.Bottom <= ARect.Top; }
-
-// "dd/mm/yyyy hh:mm".
-std::string TexteDateHeure(TDateTime ADate) {
-  int32_t a = 0, m = 0, j = 0, h = 0, n = 0, s = 0, ms = 0;
-  DecoderDate(ADate, a, m, j);
-  DecoderHeure(ADate, h, n, s, ms);
-  char texte[32];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d %02d:%02d", j, m, a, h, n);
-  return texte;
-}
 
 }  // namespace
 
@@ -628,7 +618,8 @@ void TRapport::DebuterPage() {
 
 std::string TRapport::TexteEnteteDroite(int32_t ANumeroPage) const {
   std::vector<std::string> textes;
-  if (FOptions->AvecDate) textes.push_back(TexteDateHeure(Horloge ? Horloge() : Maintenant()));
+  if (FOptions->AvecDate)
+    textes.push_back(FormaterDateFrancaise("dd/mm/yyyy hh:nn", Horloge ? Horloge() : Maintenant()));
   if (FOptions->AvecPage) {
     int32_t numero = ANumeroPage;
     if (FCibleCourante != nullptr && FCibleCourante->Options().UnDocumentParRessource) {
