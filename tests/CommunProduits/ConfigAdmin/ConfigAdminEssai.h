@@ -21,6 +21,7 @@
 
 #include "DossierTemporaire.h"
 #include "ProcessusEnfant.h"
+#include "VariableEnvironnementEssai.h"
 
 namespace korvo::tests {
 
@@ -34,28 +35,6 @@ inline std::string LireTexte(const std::filesystem::path& chemin) {
 inline void EcrireTexte(const std::filesystem::path& chemin, const std::string& texte) {
   std::ofstream(chemin, std::ios::binary) << texte;
 }
-
-// A variable of the environment set for the life of the object, the previous value restored after.
-class VariableEnvironnement {
- public:
-  VariableEnvironnement(const char* nom, const std::string& valeur) : FNom(nom) {
-    if (const char* v = std::getenv(nom)) FAncienne = v, FAvait = true;
-    setenv(nom, valeur.c_str(), 1);
-  }
-  ~VariableEnvironnement() {
-    if (FAvait)
-      setenv(FNom, FAncienne.c_str(), 1);
-    else
-      unsetenv(FNom);
-  }
-  VariableEnvironnement(const VariableEnvironnement&) = delete;
-  VariableEnvironnement& operator=(const VariableEnvironnement&) = delete;
-
- private:
-  const char* FNom;
-  std::string FAncienne;
-  bool FAvait = false;
-};
 
 class SystemctlDouble {
  public:
