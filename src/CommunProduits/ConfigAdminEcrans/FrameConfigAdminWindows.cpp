@@ -5,6 +5,8 @@
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIntValidator>
 #include <QtWidgets/QCheckBox>
@@ -12,6 +14,7 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -270,16 +273,19 @@ void TFrameConfigAdminWindows::Construire() {
   });
   connect(FBtnImporterCertificats, &QPushButton::clicked, this, proteger([this] { ImporterCertificats(); }));
   connect(FBtnCreerLiaisons, &QPushButton::clicked, this, proteger([this] {
-            // The certificate of the machine's store whose subject names the text typed in the file's field, else
-            // the only one with a private key.
-            TRef<IMagasinCertificats> magasin = OuvrirMagasinSysteme("MY", true);
-            TRef<ICertificat> choisi;
-            if (!FEdNomFichier->text().isEmpty())
-              choisi = magasin->ChercherParSujet(FEdNomFichier->text().toStdString());
-            if (!choisi)
-              for (const auto& c : magasin->Certificats())
-                if (bool present = false; c->PossedeClePrivee(present) && present) choisi = c;
-            CreerLiaisons(choisi.get());
+            // The choice among the certificates of the machine's store.
+            const auto certificats = OuvrirMagasinSysteme("MY", true)->Certificats();
+            QStringList noms;
+            for (const auto& certificat : certificats)
+              noms << Q(certificat->NomSujet(CERT_SIMPLE_NAME_STR) + " (" +
+                        EmpreinteSha1EnHexa(certificat->Empreinte()) + ")");
+            bool choisi = false;
+            const QString nom =
+                QInputDialog::getItem(this, QStringLiteral("Certificat"),
+                                      QStringLiteral("Certificat du serveur HTTPS :"), noms, 0, false, &choisi);
+            if (!choisi) return;
+            const auto index = noms.indexOf(nom);
+            if (index >= 0) CreerLiaisons(certificats[static_cast<size_t>(index)].get());
           }));
   connect(FAccesDirect, &QCheckBox::toggled, this,
           [this](bool ADirect) { FPanneauProxy->setEnabled(!ADirect && FEstAdministrateur); });
@@ -763,6 +769,7 @@ void TFrameConfigAdminWindows::TesterConnexionInternet(Qt::KeyboardModifiers AMo
       AModificateurs & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
   const bool tracer = touches == (Qt::ControlModifier | Qt::AltModifier);
   const TypeResultatTestInternet r = korvo::TesterConnexionInternet(LireCiblesTestInternet(), tracer);
+  if (!r.FichierTrace.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(Q(r.FichierTrace.string())));
   Afficher(r.Message, GenreMessageCadreErreur);
 }
 
