@@ -43,6 +43,7 @@
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 #include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 namespace korvo {
@@ -356,6 +357,18 @@ void TFrameConfigAdminWindows::ConstruireListes() {
     }
   };
 
+  // A hand over the cells that open something.
+  const auto main = [this](const std::string& AColonne) {
+    return [this, AColonne](TKvSkinListe* AListe, Qt::KeyboardModifiers, int AX, int AY) {
+      int32_t col = -1, row = -1;
+      AListe->GetCelluleSousPoint(AX, AY, col, row);
+      const bool ouvrable = IndexDonnee(row, AListe) >= 0 && AListe->GetNomColParPosition(AX) == AColonne &&
+                            (FEstAdministrateur || AListe == FListeLiaisons);
+      AListe->Grille()->setCursor(ouvrable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+  };
+  r->OnMouseMove = main("Sddl");
+
   TKvSkinListe* b = FListeLiaisons;
   b->SetFixedRows(1);
   b->SetRowCount(1);
@@ -382,6 +395,7 @@ void TFrameConfigAdminWindows::ConstruireListes() {
     if (AListe->GetNombreLignesSelectionnees() > 0)
       SupprimerLiaison(IndexDonnee(static_cast<int32_t>(AListe->GetLigneSelectionnee(0)), AListe));
   };
+  b->OnMouseMove = main("Certificat");
   b->OnDblClick = [this](TKvSkinListe* AListe) {
     if (AListe->GetNombreLignesSelectionnees() > 0)
       OuvrirLiaison(IndexDonnee(static_cast<int32_t>(AListe->GetLigneSelectionnee(0)), AListe));
@@ -423,7 +437,7 @@ int32_t TFrameConfigAdminWindows::IndexDonnee(int32_t ALigneGrille, const TKvSki
 void TFrameConfigAdminWindows::Rafraichir() {
   FReservations = FAdmin.ListerReservationsUrl();
   TAdminConfigHttp::TrierListeReservationsUrl(FReservations);
-  FDroits = TAdminConfigHttp::DroitsEnClair(FReservations, false);
+  FDroits = TAdminConfigHttp::DroitsEnClair(FReservations, OptionsCommunProduits().ServeurHttpSddlListeReservationsUrl);
   FLiaisons = FAdmin.ListerLiaisonsCertificats();
   const int32_t hauteur = FListeReservations->DefaultRowHeight();
   FListeReservations->SetRowCount(FListeReservations->FixedRows() + static_cast<int32_t>(FReservations.size()));

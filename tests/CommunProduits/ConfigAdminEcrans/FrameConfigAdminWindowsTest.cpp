@@ -25,12 +25,16 @@
 #include "CapturesEssai.h"
 #include "CertificatDeTest.h"
 #include "CommunProduits/ConfigAdmin/EditeurAcl.h"
+#include "CommunProduits/ConfigAdmin/TestParametresInternet.h"
 #include "CommunProduits/ConfigAdminEcrans/FicheConfigAdminWindows.h"
 #include "DossierTemporaire.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "MessagesSimplesEssai.h"
 #include "VariableEnvironnementEssai.h"
+#include "platform/FichiersTemporaires.h"
+#include "platform/RegistrePlateforme.h"
 
 namespace korvo {
 namespace {
@@ -115,6 +119,39 @@ TEST_F(FrameConfigAdminWindowsEssai, PrefixeDejaReserveSelectionneEtSignale) {
       QStringLiteral("Les préfixes d'URL sur fond vert sont ceux dont le chemin commence par \"/zk/\".")));
   EXPECT_FALSE(cadre.Onglets()->isTabVisible(cadre.Onglets()->indexOf(cadre.OngletProxy())));
   EXPECT_EQ(LireReservationsUrlMachine().size(), 3u);
+  // The debug option: each one's rights text after its explanation.
+  OptionsCommunProduits().ServeurHttpSddlListeReservationsUrl = true;
+  cadre.Rafraichir();
+  OptionsCommunProduits().ServeurHttpSddlListeReservationsUrl = false;
+  EXPECT_EQ(cadre.Droits()[0], "users peut écouter\r\nroot peut écouter et déléguer\r\n\r\nSDDL : g:users:x,u:0:xw");
+}
+
+// The connection test's trace only for Ctrl and Alt exactly (nothing answers on port 1: both schemes fail).
+TEST_F(FrameConfigAdminWindowsEssai, TraceDuTestSeulementAvecCtrlAlt) {
+  for (const char* nom : {"Serveur1", "Serveur2"})
+    ASSERT_EQ(plateforme::EcrireValeurRegistre(plateforme::TRacineRegistre::Machine, CleTestInternet, nom, "127.0.0.1"),
+              plateforme::TResultatRegistre::Ok);
+  for (const char* nom : {"PortHttp", "PortHttps"})
+    ASSERT_EQ(plateforme::EcrireValeurRegistre(plateforme::TRacineRegistre::Machine, CleTestInternet, nom, "1"),
+              plateforme::TResultatRegistre::Ok);
+  const std::filesystem::path trace = plateforme::DossierTemporairePrive() / NomFichierTraceTestInternet;
+  TFrameConfigAdminWindows cadre(nullptr, kRoot);
+  const struct {
+    Qt::KeyboardModifiers Touches;
+    bool Trace;
+  } cas[] = {{Qt::NoModifier, false},
+             {Qt::ControlModifier, false},
+             {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false},
+             {Qt::ControlModifier | Qt::AltModifier, true}};
+  for (const auto& c : cas) {
+    std::error_code e;
+    std::filesystem::remove(trace, e);
+    cadre.TesterConnexionInternet(c.Touches);
+    EXPECT_EQ(std::filesystem::exists(trace), c.Trace) << static_cast<int>(c.Touches);
+    EXPECT_EQ(Messages().back(),
+              "Serveur http : \r\nLa connexion a échoué à partir de ce poste.\r\n\r\n"
+              "Serveur https : \r\nLa connexion a échoué à partir de ce poste.\r\n");
+  }
 }
 
 TEST_F(FrameConfigAdminWindowsEssai, LectureSeuleSansRoot) {
