@@ -21,6 +21,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include "../ConfigAdmin/ConfigAdminEssai.h"
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CertificatDeTest.h"
@@ -174,6 +175,26 @@ TEST_F(FrameConfigAdminWindowsEssai, LectureSeuleSansRoot) {
   autre.InitialiserRequete(requete);
   EXPECT_EQ(autre.MessageEnAttente(), cadre.MessageEnAttente());
   EXPECT_EQ(LireReservationsUrlMachine().size(), 3u);
+}
+
+// The same as nobody, the rights read from the process: the proxy page read-only with the notice.
+TEST_F(FrameConfigAdminWindowsEssai, PageProxyEnLectureCommeNobody) {
+  tests::ExecuterSansDroits([this](const std::filesystem::path& dossier) {
+    VariableEnvironnement machine("KORVO_DOSSIER_CONFIGURATION_MACHINE", (dossier / "machine").string());
+    TFrameConfigAdminWindows cadre;
+    EXPECT_FALSE(cadre.EstAdministrateur());
+    ASSERT_TRUE(cadre.InitialiserRequete(Requete(kProxy)));
+    QApplication::processEvents();
+    EXPECT_EQ(
+        Messages(),
+        (std::vector<std::string>{
+            "Il faut être administrateur Windows pour modifier ces paramètres, vous ne pourrez que les consulter."}));
+    EXPECT_FALSE(cadre.AccesDirect()->isEnabled());
+    EXPECT_FALSE(cadre.EdProxy()->isEnabled());
+    EXPECT_FALSE(cadre.BtnEnregistrerProxy()->isEnabled());
+    EXPECT_TRUE(cadre.Onglets()->isTabVisible(cadre.Onglets()->indexOf(cadre.OngletProxy())));
+    EXPECT_FALSE(cadre.Onglets()->isTabVisible(cadre.Onglets()->indexOf(cadre.OngletReservations())));
+  });
 }
 
 TEST_F(FrameConfigAdminWindowsEssai, DroitsEditesStockesXw) {
