@@ -127,6 +127,30 @@ TEST_F(FrameConfigAdminWindowsEssai, PrefixeDejaReserveSelectionneEtSignale) {
   EXPECT_EQ(cadre.Droits()[0], "users peut écouter\r\nroot peut écouter et déléguer\r\n\r\nSDDL : g:users:x,u:0:xw");
 }
 
+// Closing with the reserved HTTPS prefix's port without binding: asked; No keeps the window on the bindings page.
+TEST_F(FrameConfigAdminWindowsEssai, FermetureSansLiaisonDuPortDemandee) {
+  TFrameConfigAdminWindows cadre(nullptr, kRoot);
+  TypeParamConfigAdminWindows requete = Requete(kHttp);
+  requete.UrlAReserver = "https://+:443/zk/";
+  cadre.InitialiserRequete(requete);
+  QApplication::processEvents();
+  cadre.EdPortTcp()->setText(QStringLiteral("8443"));
+  Pile.Messages->Reponses = {mrNo, mrYes};
+  EXPECT_FALSE(cadre.PeutFermer());
+  EXPECT_EQ(Messages().back(),
+            "Aucune liaison avec un certificat n'a été définie pour le port 443.\r\nSouhaitez-vous malgré tout fermer "
+            "cette fenêtre ?");
+  EXPECT_EQ(cadre.EdPortTcp()->text(), QStringLiteral("443"));
+  EXPECT_EQ(cadre.Onglets()->currentWidget(), cadre.OngletLiaisons());
+  EXPECT_TRUE(cadre.PeutFermer());
+  // No prefix to reserve: nothing asked.
+  TFrameConfigAdminWindows autre(nullptr, kRoot);
+  autre.InitialiserRequete(Requete(kHttp));
+  const size_t avant = Messages().size();
+  EXPECT_TRUE(autre.PeutFermer());
+  EXPECT_EQ(Messages().size(), avant);
+}
+
 // The connection test's trace only for Ctrl and Alt exactly (nothing answers on port 1: both schemes fail).
 TEST_F(FrameConfigAdminWindowsEssai, TraceDuTestSeulementAvecCtrlAlt) {
   for (const char* nom : {"Serveur1", "Serveur2"})
