@@ -21,7 +21,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
-#include "../ConfigAdmin/ConfigAdminEssai.h"
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CertificatDeTest.h"
@@ -33,6 +32,7 @@
 #include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "MessagesSimplesEssai.h"
+#include "SansDroitsEssai.h"
 #include "VariableEnvironnementEssai.h"
 #include "platform/FichiersTemporaires.h"
 #include "platform/RegistrePlateforme.h"
