@@ -296,6 +296,8 @@ TEST_F(ServeurConnexionHttp, ReservationsEtLiaisonsDeLaMachine) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("Certificat " + EmpreinteSha1EnHexa(absente) + " introuvable"), std::string::npos)
       << messages[0];
+  // Gone before the machine's folder is.
+  Serveur.reset();
 }
 
 TEST_F(ServeurConnexionHttp, ReponseDiffereeRappeleePuis500) {
