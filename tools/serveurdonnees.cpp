@@ -30,8 +30,10 @@
 // never from the command line; sealed under the data folder's installation key), the controller's address (else it is
 // searched over UDP) and ports (49501 by default). --nom-publie gives the data server linked to the controller that
 // published name at the controller when its record has another (or none).
-// --port-console starts the web administration console over HTTPS on that port (0: any free one; the demonstration
-// starts it on loopback, on any free port unless told), under "/zk/administration/serveur", with the data server's
+// The web administration console runs when the console's stored settings (section PARAMETRESSERVICEWEBADMIN of
+// serveurdonnees.xcfg in the data folder) say it is administrable; --port-console stores that and the port (0: any
+// free one; the demonstration starts it on loopback, on any free port unless told). It serves HTTPS on that port,
+// under "/zk/administration/serveur", with the data server's
 // certificate, its journals in <dossier>/Journaux/Console and uploads in <dossier>/Telechargement; the ready file
 // then has a "console" line. Its publication port takes the served base out of service and puts it back; the commits
 // and the administration follow a base the console opens in place of the served one (replacement of the current base).
@@ -79,6 +81,7 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
+#include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
@@ -538,24 +541,6 @@ class TPublicationProgramme : public TObjetInterfacable, public virtual IAdminis
   TKvServeurDonnees& FServeur;
 };
 
-// The web console's settings from the command line, until the stored ones are there: the console runs when a port
-// was given (or for the demonstration).
-class TParametresServiceWebAdminLigneCommande : public TObjetInterfacable,
-                                                public virtual IGestionParametresServiceWebAdmin {
-  KORVO_CLASSE(TParametresServiceWebAdminLigneCommande, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
- public:
-  explicit TParametresServiceWebAdminLigneCommande(std::string port)
-      : TObjetInterfacable(true), FPort(std::move(port)) {}
-  std::string GetPortTcp() override { return FPort; }
-  void SetPortTcp(const std::string& port) override { FPort = port; }
-  bool GetAdministrable() override { return true; }
-  void SetAdministrable(bool) override {}
-
- private:
-  std::string FPort;
-};
-
 constexpr const char* kRacineConsole = "/zk/administration/serveur";
 
 // The console as the shell creates it: the declared files and translations of the program, the journals under
@@ -586,6 +571,14 @@ int Servir(const TOptions& o) {
   // The application parameters (connection security) in the data folder.
   TRef<IPersistanceParametresApplicatif> parametres(CreerRef<TPersistanceParametresApplicatif>(
       o.Dossier.string(), nullptr, information->GetVersion(), "serveurdonnees.xcfg"));
+  // The web console's stored settings, its section of that file: --port-console stores its port and makes it
+  // administrable; the console runs when they say so.
+  TRef<TParametresServiceWebAdmin> parametresConsole(CreerRef<TParametresServiceWebAdmin>(parametres.get()));
+  if (o.PortConsole) {
+    parametresConsole->SetPortTcp(*o.PortConsole);
+    parametresConsole->SetAdministrable(true);
+  }
+  const bool avecConsole = parametresConsole->GetAdministrable();
   // The test settings' file seam: a slower disk, failing flushes.
   std::optional<plateforme::TSystemeFichiersInstrumente> seam;
   if (o.RetardForcageMs > 0 || o.NombreEchecsForcage > 0) {
@@ -701,7 +694,7 @@ int Servir(const TOptions& o) {
     repertoires->DefinirRepertoire(CleRepertoireExportICAL, "", true, (o.Dossier / "ICAL").string());
   // The console's administration journal (<dossier>/JournauxAdmin), written by its workers.
   TRef<TAdminServeurJournalEvenement> journalAdmin;
-  if (o.PortConsole) {
+  if (avecConsole) {
     journalAdmin = CreerRef<TAdminServeurJournalEvenement>(o.Dossier);
     TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
                                                        static_cast<IAdminJournalEvenement*>(journalAdmin.get()));
@@ -716,7 +709,7 @@ int Servir(const TOptions& o) {
   TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWPublicationServeur::IID,
                                                      TRef<IInterface>(CreerRef<TAuxSWPublicationServeur>()).get());
   TRef<TPublicationProgramme> publication(CreerRef<TPublicationProgramme>(serveur));
-  if (o.PortConsole)
+  if (avecConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IAdministrationGestionPublication::IID, static_cast<IAdministrationGestionPublication*>(publication.get()));
   // The managed folders: the default backup folder of the served base, the console's paths ("|KEY|rest") of its
@@ -733,10 +726,8 @@ int Servir(const TOptions& o) {
       IAdminGestionArchivageSauvegarde::IID,
       static_cast<IAdminGestionArchivageSauvegarde*>(
           CreerRef<TAdminServeurGestionArchivageSauvegarde>(static_cast<IListeNetBases*>(liste.get())).get()));
-  if (o.PortConsole)
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionParametresServiceWebAdmin::IID,
-        TRef<IInterface>(CreerRef<TParametresServiceWebAdminLigneCommande>(*o.PortConsole)).get());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionParametresServiceWebAdmin::IID, static_cast<IGestionParametresServiceWebAdmin*>(parametresConsole.get()));
   // Where the console's journal viewer keeps the state of the journals it may switch.
   TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres.get());
   std::unique_ptr<TAdministrationHttpServeurZK> console =

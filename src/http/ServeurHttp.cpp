@@ -21,7 +21,9 @@
 #include <unordered_map>
 
 #include "Librairies/Conteneurs/MethodesMathematique.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
@@ -47,6 +49,19 @@ uint32_t TicksMillisecondes() {
 }
 
 using TFluxTls = asio::ssl::stream<tcp::socket>;
+
+// The certificate of a binding, with its private key, from its store of the machine.
+std::shared_ptr<TContexteTls> ContexteDeLaLiaison(const TypeLiaisonCertificatMachine& ALiaison) {
+  const std::string magasin = ALiaison.NomMagasin.empty() ? "MY" : ALiaison.NomMagasin;
+  TRef<ICertificat> certificat =
+      OuvrirMagasinSysteme(magasin, true)->ChercherParEmpreinte(ALiaison.Sha1Certificat.Valeur);
+  const std::string pemCle = certificat ? PemClePrivee(certificat->GetContexte()) : std::string();
+  if (pemCle.empty())
+    throw EExceptionServeurHttp(ENOENT, Format(ServeurHttp_RS_CertificatLiaisonIntrouvable,
+                                               {EmpreinteSha1EnHexa(ALiaison.Sha1Certificat), magasin}));
+  const std::string origine = DossierMagasinSysteme(magasin, true).string();
+  return TContexteTls::ServeurPem(PemCertificat(certificat->GetContexte()), pemCle, origine, origine);
+}
 
 void FermerFluxTls(TFluxTls& flux) {
   boost::system::error_code erreur;
@@ -217,6 +232,17 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
   // ---- Thread ----
   void Ouvrir() {
     Prefixe = TypePrefixeUrlServeurHttp::Lire(PrefixeUrl);
+    // The machine's URL reservations: a prefix reserved for other accounts is refused, as access is.
+    if (!EcouteAutorisee(PrefixeUrl)) {
+      Tracer("Préfixe réservé à d'autres comptes");
+      throw EExceptionServeurHttp(EACCES, Format(ServeurHttp_RS_RaisonsPossibles, {PrefixeUrl}));
+    }
+    // A port bound to a certificate of the machine's stores serves that one instead of the server's own.
+    if (Prefixe.Port != 0)
+      if (const auto liaison = LiaisonCertificatDuPort(Prefixe.Port)) {
+        ContexteTls = ContexteDeLaLiaison(*liaison);
+        ContexteTls->DefinirDureeReprise(Parametres.DureeRepriseTls);
+      }
     boost::system::error_code erreur;
     tcp::endpoint point;
     bool doublePile = false;

@@ -1,7 +1,9 @@
 // TServeurHttp: the program's HTTPS server. Its listener thread (TThreadEcouteServeurHttp) does all the network
 // work on an Asio context of its own and hands every request to the main thread, where the idle pump runs the
 // headers phase and the compose phase (virtual, given meaning by the connection server) and hands the reply back.
-// The server is an application service of the idle kind; activating it starts the thread.
+// The server is an application service of the idle kind; activating it starts the thread. Before listening the
+// thread obeys the machine's URL reservations and certificate bindings (Http/ConfigurationHttpMachine.h): a prefix
+// reserved for other accounts fails as access refused, a bound port serves the bound certificate.
 #pragma once
 
 #include <sys/socket.h>
@@ -31,6 +33,8 @@ KORVO_RS(ServeurHttp, RaisonsPossibles,
          "nécessaires\r\n- Une autre application écoute actuellement sur la même adresse");
 KORVO_RS(ServeurHttp, PrefixeInvalide, "Le préfixe d'URL \"%s\" n'est pas valide");
 KORVO_RS(ServeurHttp, ContexteTlsAbsent, "Le serveur HTTP n'a pas de certificat TLS");
+KORVO_RS(ServeurHttp, CertificatLiaisonIntrouvable,
+         "Certificat %0:s introuvable dans le magasin de certificats %1:s de l'ordinateur local");
 
 // A failure that stops the listener; the code is the system's error number.
 class EExceptionServeurHttp : public Exception {

@@ -33,14 +33,14 @@ void AjouterExtension(X509* certificat, int nid, const char* valeur) {
 }  // namespace
 
 TCertificatDeTest CreerCertificatDeTest(const std::string& nomCommun, bool usages, const std::string& motDePasse,
-                                        const std::string& nomsAlternatifs) {
+                                        const std::string& nomsAlternatifs, int32_t debutJours, int32_t finJours) {
   EVP_PKEY* cle = EVP_RSA_gen(2048);
   X509* certificat = X509_new();
   if (!cle || !certificat) throw std::runtime_error("génération");
   X509_set_version(certificat, 2);
   ASN1_INTEGER_set(X509_get_serialNumber(certificat), 4242);
-  X509_gmtime_adj(X509_getm_notBefore(certificat), -24 * 3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificat), 30L * 24 * 3600);
+  X509_gmtime_adj(X509_getm_notBefore(certificat), static_cast<long>(debutJours) * 24 * 3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificat), static_cast<long>(finJours) * 24 * 3600);
   X509_set_pubkey(certificat, cle);
   X509_NAME* nom = X509_get_subject_name(certificat);
   X509_NAME_add_entry_by_txt(nom, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("FR"), -1, -1, 0);

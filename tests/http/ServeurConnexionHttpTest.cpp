@@ -6,12 +6,22 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "CertificatDeTest.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
+#include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
 #include "ServeurHttpEssai.h"
+#include "VariableEnvironnementEssai.h"
 #include "http/EvenementHttp.h"
 #include "http/I_JournalHttp.h"
 #include "http/ServeurHttp.h"
@@ -209,6 +219,85 @@ TEST_F(ServeurConnexionHttp, SecondServeurSurLeMemePort) {
   EXPECT_NE(messages[0].find("Une autre application écoute"), std::string::npos) << messages[0];
   // The first one still serves.
   EXPECT_NE(PendantLaBoucle([&] { return Curl("-i", "/zk/page.html"); }).find("HTTP/1.1 200"), std::string::npos);
+}
+
+uint16_t PortLibre() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  const bool lie = ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+                   ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0;
+  ::close(s);
+  return lie ? ntohs(a.sin_port) : 0;
+}
+
+// The machine's URL reservations and certificate bindings govern the server: a prefix reserved for other accounts
+// is refused as access is, one reserved for this process's user is served; a bound port serves the bound
+// certificate, and a binding whose certificate is missing stops the server.
+TEST_F(ServeurConnexionHttp, ReservationsEtLiaisonsDeLaMachine) {
+  VariableEnvironnement machine("KORVO_DOSSIER_CONFIGURATION_MACHINE", (Dossier.Chemin() / "machine").string());
+  const uint16_t port = PortLibre();
+  ASSERT_NE(port, 0);
+  const std::string p = std::to_string(port);
+  std::vector<std::string> messages;
+  const TMethode<void(const std::string&)> surException(this, [&](const std::string& m) { messages.push_back(m); });
+  const auto demarrer = [&] {
+    messages.clear();
+    Serveur = CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:" + p + "/zk/", "Essai/1.0", false, Contexte,
+                                                  Aiguilleur.get(), &Compresseurs, nullptr);
+    Serveur->RacineServeur = "/zk";
+    Serveur->SurException()->Ajouter(surException);
+    Serveur->SetServiceActif(true);
+    TournerJusqua([&] { return Serveur->PortEcoute() != 0 || !messages.empty(); }, 10s);
+    return Serveur->PortEcoute() != 0;
+  };
+  const auto curl = [&](const std::string& autorite) {
+    return PendantLaBoucle([&] {
+      return Commande("curl -s -S --max-time 20 --cacert '" + autorite + "' -i 'https://127.0.0.1:" + p +
+                      "/zk/page.html' 2>&1");
+    });
+  };
+  std::string erreur;
+  ASSERT_TRUE(EcrireReservationsUrlMachine(
+      {{"https://+:" + p + "/zk/", "u:compte-essai-absent:x,g:groupe-essai-absent:xw"}}, erreur))
+      << erreur;
+  EXPECT_FALSE(demarrer());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("(0x0000000D)"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("n'est pas réservé ou vous n'avez pas les droits"), std::string::npos) << messages[0];
+  Serveur.reset();
+  ASSERT_TRUE(EcrireReservationsUrlMachine(
+      {{"https://+:" + p + "/zk/", "u:compte-essai-absent:x,u:" + std::to_string(geteuid()) + ":x"}}, erreur))
+      << erreur;
+  ASSERT_TRUE(demarrer()) << (messages.empty() ? "" : messages[0]);
+  EXPECT_NE(curl(Certificat()).find("HTTP/1.1 200"), std::string::npos);
+  Serveur.reset();
+
+  const TCertificatDeTest lie = CreerCertificatDeTest("Certificat lié", true, "");
+  const std::string pem = lie.PemCertificat + lie.PemCle;
+  TRef<ICertificat> certificat =
+      OuvrirMagasinSysteme("MY", true)->Ajouter(ChargerCertificat(TOctets(pem.begin(), pem.end())).get(), "");
+  ASSERT_TRUE(certificat);
+  const std::string autoriteLiee = (Dossier.Chemin() / "lie.pem").string();
+  std::ofstream(autoriteLiee) << lie.PemCertificat;
+  ASSERT_TRUE(
+      EcrireLiaisonsCertificatsMachine({{"0.0.0.0:" + p, 2, certificat->Empreinte(), TGUID::Nouveau(), ""}}, erreur))
+      << erreur;
+  ASSERT_TRUE(demarrer()) << (messages.empty() ? "" : messages[0]);
+  EXPECT_NE(curl(autoriteLiee).find("HTTP/1.1 200"), std::string::npos);
+  EXPECT_EQ(curl(Certificat()).find("HTTP/1.1 200"), std::string::npos);
+  Serveur.reset();
+  TypeEmpreinteSha1 absente;
+  absente.Valeur.fill(0xAB);
+  ASSERT_TRUE(EcrireLiaisonsCertificatsMachine({{"[::]:" + p, 23, absente, TGUID::Nouveau(), "MY"}}, erreur)) << erreur;
+  EXPECT_FALSE(demarrer());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Certificat " + EmpreinteSha1EnHexa(absente) + " introuvable"), std::string::npos)
+      << messages[0];
+  // Gone before the machine's folder is.
+  Serveur.reset();
 }
 
 TEST_F(ServeurConnexionHttp, ReponseDiffereeRappeleePuis500) {

@@ -30,6 +30,8 @@
 #include "DossierTemporaire.h"
 #include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "PortOccupeEssai.h"
 #include "ProcessusEnfant.h"
@@ -1105,6 +1107,45 @@ TEST(ServeurDonneesProgramme, LaConsoleDAdministrationEcouteSurLePortDuFichierPr
   };
   EXPECT_EQ(statut("connexion.html"), "200");
   EXPECT_EQ(statut("index.html"), "303");
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+}
+
+// --port-console stores the console's settings in the data folder's parameters file: a later start without it runs
+// the console from them, and a console no longer administrable does not run.
+TEST(ServeurDonneesProgramme, LaConsoleSuitSesParametresEnregistres) {
+  TProgrammeServeur p;
+  const auto ligneConsole = [&] {
+    std::ifstream f(p.Pret());
+    const std::string pret{std::istreambuf_iterator<char>(f), {}};
+    return pret.find("\nconsole ") != std::string::npos;
+  };
+  const auto relancer = [&](std::vector<std::string> autres) {
+    std::error_code e;
+    fs::remove(p.Pret(), e);
+    return p.Lancer(p.Base(), std::move(autres));
+  };
+  ASSERT_TRUE(relancer({"--port-console", "0"})) << p.Journal();
+  EXPECT_TRUE(ligneConsole());
+  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
+  const fs::path fichier = p.Dossier.Chemin() / "serveurdonnees.xcfg";
+  {
+    std::ifstream f(fichier);
+    const std::string texte{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_NE(
+        texte.find("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>0</PORTTCP>"),
+        std::string::npos)
+        << texte;
+  }
+  ASSERT_TRUE(relancer({})) << p.Journal();
+  EXPECT_TRUE(ligneConsole());
+  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
+  {
+    TRef<TPersistanceParametresApplicatif> parametres(
+        CreerRef<TPersistanceParametresApplicatif>(fichier.string(), nullptr));
+    CreerRef<TParametresServiceWebAdmin>(parametres.get())->SetAdministrable(false);
+  }
+  ASSERT_TRUE(relancer({})) << p.Journal();
+  EXPECT_FALSE(ligneConsole());
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
 }
 

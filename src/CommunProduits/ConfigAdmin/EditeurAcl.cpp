@@ -110,10 +110,15 @@ void TEditeurAcl::EcrireAcl(const fs::path& AChemin, const std::string& AAcl) {
 
 bool TEditeurAcl::Editer(TObjet* AFenetre, const std::string& ANomObjet, const TypeDroitsEditablesAcl& ADroits,
                          std::string& AAcl) {
+  return EditerTexte(AFenetre, ANomObjet, ADroits, AAcl, &TEditeurAcl::NormaliserAcl);
+}
+
+bool TEditeurAcl::EditerTexte(TObjet* AFenetre, const std::string& ANomObjet, const TypeDroitsEditablesAcl& ADroits,
+                              std::string& AAcl, const std::function<std::string(const std::string&)>& ANormaliser) {
   if (!Dialogue()) throw Exception(EditeurAcl_RS_AucunEditeur);
   std::string texte = AAcl;
   if (!Dialogue()(AFenetre, ANomObjet, ADroits, texte)) return false;
-  texte = NormaliserAcl(texte);
+  texte = ANormaliser(texte);
   if (texte == AAcl) return false;
   AAcl = std::move(texte);
   return true;

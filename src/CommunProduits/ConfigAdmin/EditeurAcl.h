@@ -40,6 +40,9 @@ class TEditeurAcl : public TObjetInterfacable {
   // refuses it) and put in AAcl, normalised. True when it differs from the given one; Cancel changes nothing.
   // Raises "Aucun éditeur de droits n'est disponible." when no dialog is installed.
   bool Editer(TObjet* AFenetre, const std::string& ANomObjet, const TypeDroitsEditablesAcl& ADroits, std::string& AAcl);
+  // The same on a list of another form, checked and normalised by ANormaliser (which raises when it refuses it).
+  bool EditerTexte(TObjet* AFenetre, const std::string& ANomObjet, const TypeDroitsEditablesAcl& ADroits,
+                   std::string& AAcl, const std::function<std::string(const std::string&)>& ANormaliser);
   // The same on a file's or folder's list, written back when changed (the default list only for a folder).
   bool EditerChemin(TObjet* AFenetre, const std::filesystem::path& AChemin, const TypeDroitsEditablesAcl& ADroits);
 

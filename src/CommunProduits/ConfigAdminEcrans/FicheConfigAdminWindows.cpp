@@ -7,6 +7,7 @@
 #include "CommunProduits/ConfigAdmin/EditeurAcl.h"
 #include "CommunProduits/ConfigAdminEcrans/CadreConfigAdminWindowsDouble.h"
 #include "CommunProduits/ConfigAdminEcrans/DialogueEditeurAcl.h"
+#include "CommunProduits/ConfigAdminEcrans/FrameConfigAdminWindows.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 
 namespace korvo {
@@ -58,6 +59,7 @@ void InstallerEcransConfigAdmin() {
     AfficherFicheConfigAdminWindows(QApplication::activeWindow(), AParametres);
   });
   TEditeurAcl::InstallerDialogue(EditerAclParDialogue);
+  SetFabriqueCadreConfigAdminWindows(&CreerFrameConfigAdminWindows);
 }
 
 }  // namespace korvo

@@ -29,8 +29,8 @@ class TFicheConfigAdminWindows : public TFicheConfigAdminWindowsSkinnee {
 bool AfficherFicheConfigAdminWindows(QWidget* AOwner, const TypeParamConfigAdminWindows& AParametres,
                                      const TFabriqueCadreConfigAdminWindows& AFabrique = {});
 
-// The tool in process for LancerConfigAdminWindows and the ACL editor's dialog for TEditeurAcl; the double frame
-// when no frame factory is registered yet.
+// The tool in process for LancerConfigAdminWindows, the ACL editor's dialog for TEditeurAcl and the tool's frame
+// (TFrameConfigAdminWindows) for the host forms; before, the form shows the double frame.
 void InstallerEcransConfigAdmin();
 
 }  // namespace korvo

@@ -339,8 +339,13 @@ std::shared_ptr<TContexteTls> TContexteTls::Serveur(const fs::path& dossier) {
     fs::create_directories(dossier, erreur);
     CreerCertificat(dossier);
   }
-  const std::string pemCertificat = LireFichier(fichierCertificat);
-  const std::string pemCle = LireFichier(fichierCle);
+  return ServeurPem(LireFichier(fichierCertificat), LireFichier(fichierCle), fichierCertificat.string(),
+                    fichierCle.string());
+}
+
+std::shared_ptr<TContexteTls> TContexteTls::ServeurPem(std::string_view pemCertificat, std::string_view pemCle,
+                                                       const std::string& origineCertificat,
+                                                       const std::string& origineCle) {
   auto impl = std::make_unique<TImpl>(true);
   ParametrerTls13(impl->Contexte);
   SSL_CTX* natif = impl->Contexte.native_handle();
@@ -350,12 +355,11 @@ std::shared_ptr<TContexteTls> TContexteTls::Serveur(const fs::path& dossier) {
   bio = BIO_new_mem_buf(pemCle.data(), static_cast<int>(pemCle.size()));
   PCle cle(PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr));
   BIO_free(bio);
-  if (!certificat)
-    throw EErreurTls(Format(ContexteTls_RS_FichierIllisible, {fichierCertificat.string(), ErreurOpenSsl()}));
-  if (!cle) throw EErreurTls(Format(ContexteTls_RS_FichierIllisible, {fichierCle.string(), ErreurOpenSsl()}));
+  if (!certificat) throw EErreurTls(Format(ContexteTls_RS_FichierIllisible, {origineCertificat, ErreurOpenSsl()}));
+  if (!cle) throw EErreurTls(Format(ContexteTls_RS_FichierIllisible, {origineCle, ErreurOpenSsl()}));
   if (SSL_CTX_use_certificate(natif, certificat.get()) != 1 || SSL_CTX_use_PrivateKey(natif, cle.get()) != 1 ||
       SSL_CTX_check_private_key(natif) != 1)
-    throw EErreurTls(Format(ContexteTls_RS_FichierIllisible, {fichierCle.string(), ErreurOpenSsl()}));
+    throw EErreurTls(Format(ContexteTls_RS_FichierIllisible, {origineCle, ErreurOpenSsl()}));
   impl->Empreinte = Empreinte(certificat.get());
   return std::shared_ptr<TContexteTls>(new TContexteTls(std::move(impl)));
 }

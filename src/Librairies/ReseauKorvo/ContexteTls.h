@@ -40,6 +40,9 @@ class TContexteTls {
   // The server context of the certificate and key of `dossier`, creating both when neither exists. Raises
   // EErreurTls when they cannot be read or made; an existing but damaged file is never replaced.
   static std::shared_ptr<TContexteTls> Serveur(const std::filesystem::path& dossier);
+  // The server context of a PEM certificate and key; the origins name them in the error raised (EErreurTls).
+  static std::shared_ptr<TContexteTls> ServeurPem(std::string_view pemCertificat, std::string_view pemCle,
+                                                  const std::string& origineCertificat, const std::string& origineCle);
   // A client context that accepts only the certificate of that SHA-256 fingerprint (shared by the clients pinned to
   // the same one while any of them holds it).
   static std::shared_ptr<TContexteTls> ClientEpingle(const TypeEmpreinteSha256& empreinte);

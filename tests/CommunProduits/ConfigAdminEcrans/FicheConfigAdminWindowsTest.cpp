@@ -17,6 +17,11 @@
 #include "CommunProduits/ConfigAdminEcrans/CadreConfigAdminWindowsDouble.h"
 #include "CommunProduits/ConfigAdminEcrans/DialogueEditeurAcl.h"
 #include "CommunProduits/ConfigAdminEcrans/FicheConfigAdminWindows.h"
+#include "CommunProduits/ConfigAdminEcrans/FrameConfigAdminWindows.h"
+#include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
+#include "MessagesSimplesEssai.h"
+#include "VariableEnvironnementEssai.h"
 
 namespace korvo {
 namespace {
@@ -59,24 +64,32 @@ TEST_F(FicheConfigAdminWindowsEssai, CadreDoubleEtRequeteComplete) {
 
 TEST_F(FicheConfigAdminWindowsEssai, OutilEnProcessusAvecCapture) {
   InstallerEcransConfigAdmin();
+  tests::DossierTemporaire dossier;
+  tests::VariableEnvironnement machine("KORVO_DOSSIER_CONFIGURATION_MACHINE", (dossier / "machine").string());
+  tests::TPileMessagesEssai pile;
   std::string capture;
-  int rafraichissements = -1;
+  size_t reservations = 0;
   QTimer::singleShot(20, [&] {
     auto* fiche = FenetreVisible<TFicheConfigAdminWindows>();
     ASSERT_NE(fiche, nullptr);
-    auto* cadre = dynamic_cast<TCadreConfigAdminWindowsDouble*>(fiche->Cadre());
+    // The tool's frame in place of the double once the screens are installed.
+    auto* cadre = dynamic_cast<TFrameConfigAdminWindows*>(fiche->Cadre());
     ASSERT_NE(cadre, nullptr);
     QApplication::processEvents();
     capture = essai::EnregistrerCapture(*fiche, "fiche_config_admin_windows");
+    std::string erreur;
+    ASSERT_TRUE(EcrireReservationsUrlMachine({{"http://+:80/zk/", "g:users:x"}}, erreur)) << erreur;
     cadre->setFocus();
     QTest::keyClick(cadre, Qt::Key_F5);
-    rafraichissements = cadre->Rafraichissements();
+    reservations = cadre->Reservations().size();
     fiche->close();
   });
-  // Root in CI: the tool opens in process, through the screens' hook.
-  LancerConfigAdminWindows(nullptr, Requete());
+  // Root in CI: the tool opens in process, through the screens' hook. No folder: nothing made on this machine.
+  TypeParamConfigAdminWindows requete = Requete();
+  requete.DossierConfig.clear();
+  LancerConfigAdminWindows(nullptr, requete);
   EXPECT_FALSE(capture.empty());
-  EXPECT_EQ(rafraichissements, 1);
+  EXPECT_EQ(reservations, 1u);
   EXPECT_EQ(FenetreVisible<TFicheConfigAdminWindows>(), nullptr);
 }
 

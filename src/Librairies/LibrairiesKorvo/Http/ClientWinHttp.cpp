@@ -1,9 +1,11 @@
 #include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 
+#include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -40,6 +42,7 @@ struct TSessionHttp {
   std::string AgentUtilisateur;
   std::string Proxy;  // empty: libcurl's own reading of the environment
   std::string SansProxy;
+  bool Direct = false;        // the machine setting says no proxy, whatever the environment
   CURLSH* Partage = nullptr;  // DNS cache, TLS sessions and connections shared by the session's requests
   std::array<std::mutex, CURL_LOCK_DATA_LAST> Verrous;
 };
@@ -71,7 +74,20 @@ std::string Variable(const char* nom) {
   return v ? std::string(v) : std::string();
 }
 
-void LireProxy(TSessionHttp& session) {
+// The machine setting when there is one, else the environment (at the session's opening, libcurl's own reading
+// of it, per scheme).
+void LireProxy(TSessionHttp& session, bool ouverture = false) {
+  const TypeProxyHttpMachine machine = LireProxyHttpMachine();
+  session.Direct = machine.TypeAcces == AccesProxyDirect;
+  if (machine.TypeAcces == AccesProxyNomme) {
+    session.Proxy = "http://" + machine.Proxy;
+    session.SansProxy = machine.Contournement;
+    std::replace(session.SansProxy.begin(), session.SansProxy.end(), ';', ',');
+    return;
+  }
+  session.Proxy.clear();
+  session.SansProxy.clear();
+  if (session.Direct || ouverture) return;
   session.Proxy = Variable("https_proxy");
   if (session.Proxy.empty()) session.Proxy = Variable("http_proxy");
   if (session.Proxy.empty()) session.Proxy = Variable("all_proxy");
@@ -99,6 +115,7 @@ TSessionHttp* TSingletonSessionWinHttp::GetSession(bool AAsynchrone) {
   curl_share_setopt(nouvelle->Partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
   curl_share_setopt(nouvelle->Partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
   curl_share_setopt(nouvelle->Partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  LireProxy(*nouvelle, true);
   session = std::move(nouvelle);
   if (!gInscrit) {
     gInscrit = true;
@@ -229,7 +246,10 @@ TRequeteHttp::TRequeteHttp(TClientHttp& AClientHttp, std::string_view AMethode, 
   Option(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   const std::string autorites = TSingletonSessionWinHttp::FichierAutorites();
   if (!autorites.empty()) Option(curl, CURLOPT_CAINFO, autorites.c_str());
-  if (!FSession->Proxy.empty()) Option(curl, CURLOPT_PROXY, FSession->Proxy.c_str());
+  if (FSession->Direct)
+    Option(curl, CURLOPT_PROXY, "");
+  else if (!FSession->Proxy.empty())
+    Option(curl, CURLOPT_PROXY, FSession->Proxy.c_str());
   if (!FSession->SansProxy.empty()) Option(curl, CURLOPT_NOPROXY, FSession->SansProxy.c_str());
 }
 

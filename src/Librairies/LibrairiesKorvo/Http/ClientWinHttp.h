@@ -46,7 +46,8 @@ struct TSessionHttp;
 class TSingletonSessionWinHttp : public TClasseFinalisable {
  public:
   static TSessionHttp* GetSession(bool AAsynchrone);
-  // Reads the proxy configuration again (https_proxy, http_proxy, all_proxy, no_proxy) for the open sessions.
+  // Reads the proxy configuration again for the open sessions: the machine's (ConfigurationHttpMachine.h: direct, or
+  // a proxy and its bypass list) when one is stored, else https_proxy, http_proxy, all_proxy and no_proxy.
   static void Reinitialiser();
   // The certificate authorities that HTTPS servers are verified against: a PEM file, or empty for the system's
   // trust store (the default). Verification itself is never turned off.

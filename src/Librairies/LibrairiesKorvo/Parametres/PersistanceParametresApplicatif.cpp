@@ -9,6 +9,7 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "platform/Dossiers.h"
 
 namespace korvo {
 
@@ -27,15 +28,40 @@ int32_t VersionDe(const TNoeudXml& ASection) {
   return v;
 }
 
+std::string NomFichierProgramme() {
+  return ChangeFileExt(ExtractFileName(TCmdLine::ParamStr(0)), ExtensionParametresApplicatif);
+}
+
+// The file an argument names: beside the program when empty, in a folder when it ends with a separator.
+std::string FichierParametres(const std::string& AFichierOuDossier) {
+  if (AFichierOuDossier.empty()) return (plateforme::DossierProgramme() / NomFichierProgramme()).string();
+  if (AFichierOuDossier.back() == '/') return AFichierOuDossier + NomFichierProgramme();
+  return AFichierOuDossier;
+}
+
 }  // namespace
 
 TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(std::string ARepertoire,
                                                                    IRecuperateurConfiguration* ARecuperateur,
                                                                    TypeVersion AVersion, std::string ANomFichier)
     : TObjetInterfacable(true), FRecuperateur(ARecuperateur), FVersion(std::move(AVersion)) {
-  if (ANomFichier.empty())
-    ANomFichier = ChangeFileExt(ExtractFileName(TCmdLine::ParamStr(0)), ExtensionParametresApplicatif);
+  if (ANomFichier.empty()) ANomFichier = NomFichierProgramme();
   FNomFichier = (fs::path(ARepertoire) / ANomFichier).string();
+  Charger();
+}
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(const std::string& AFichierOuDossier,
+                                                                   IRecuperateurConfiguration* ARecuperateur)
+    : TObjetInterfacable(true), FNomFichier(FichierParametres(AFichierOuDossier)), FRecuperateur(ARecuperateur) {
+  Charger();
+}
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(IInformationApplication& AInformationApplication,
+                                                                   IRecuperateurConfiguration* ARecuperateur)
+    : TObjetInterfacable(true),
+      FNomFichier((fs::path(AInformationApplication.GetRepertoireDonnees()) / NomFichierProgramme()).string()),
+      FRecuperateur(ARecuperateur),
+      FVersion(AInformationApplication.GetVersion()) {
   Charger();
 }
 
@@ -107,7 +133,10 @@ void TPersistanceParametresApplicatif::EcrireSectionParametres(const std::string
 
 bool TPersistanceParametresApplicatif::EnregistrerParametres() {
   try {
-    FDocument->Racine().SetAttribut("VERSION", FVersion.EnChaine("."));
+    if (FVersion)
+      FDocument->Racine().SetAttribut("VERSION", FVersion->EnChaine("."));
+    else if (auto information = GetInformationApplication())
+      FDocument->Racine().SetAttribut("VERSION", information->GetVersion().EnChaine("."));
     std::error_code ec;
     fs::create_directories(fs::path(FNomFichier).parent_path(), ec);
     if (!FDocument->Sauver(FNomFichier)) return false;

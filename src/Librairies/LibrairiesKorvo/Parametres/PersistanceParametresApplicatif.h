@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
@@ -23,6 +25,13 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtu
   // name defaults to the program's name with ".xcfg".
   TPersistanceParametresApplicatif(std::string ARepertoire, IRecuperateurConfiguration* ARecuperateur,
                                    TypeVersion AVersion, std::string ANomFichier = {});
+  // AFichierOuDossier empty: the file beside the program, "<program>.xcfg"; ending with "/" (no file name): that
+  // folder and "<program>.xcfg"; otherwise the file itself, whatever its extension. The root's "VERSION" is the
+  // registered application's version at each save.
+  TPersistanceParametresApplicatif(const std::string& AFichierOuDossier, IRecuperateurConfiguration* ARecuperateur);
+  // The same in the application's data folder, with its version.
+  TPersistanceParametresApplicatif(IInformationApplication& AInformationApplication,
+                                   IRecuperateurConfiguration* ARecuperateur);
 
   // Reads the file again into a new document (the constructor does it once); a damaged file is set aside as
   // "<file>.endommage" with a journal line, and the document starts empty.
@@ -40,7 +49,7 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtu
   static TNoeudXml Section(TNoeudXml ARacine, const std::string& ANom);
   std::string FNomFichier;
   TRef<IRecuperateurConfiguration> FRecuperateur;
-  TypeVersion FVersion;
+  std::optional<TypeVersion> FVersion;
   std::unique_ptr<TDocumentXml> FDocument;
   std::unique_ptr<TDocumentXml> FModele;
   bool FModeleCharge = false;

@@ -29,6 +29,8 @@ struct TypeOptionsCommunProduits {
   int32_t SMSVersionGestionnaireSMS = 30;  // SMS.VersionGestionnaireSMS
   // UrlExportAutoHebergement: the test address of the automatic export to the hosted service (empty: production).
   std::string UrlExportAutoHebergement;
+  // serveurhttp.SddlListeReservationsUrl: the configuration tool's reservations list shows each one's rights text too.
+  bool ServeurHttpSddlListeReservationsUrl = false;
 };
 
 // The one process-wide instance, initialised from the defaults above.

@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "platform/Dossiers.h"
 
 namespace korvo {
 namespace {
@@ -49,6 +52,51 @@ TEST(PersistanceParametresApplicatif, FichierIllisibleEtEchecDEnregistrement) {
   TRef<TPersistanceParametresApplicatif> q(CreerRef<TPersistanceParametresApplicatif>(
       "/proc/interdit", nullptr, TypeVersion::Create({1, 0}, ""), "Zk.xcfg"));
   EXPECT_FALSE(q->EnregistrerParametres());
+}
+
+// The file an argument names: beside the program, in a folder, or the file itself; the version at each save is
+// the registered application's.
+TEST(PersistanceParametresApplicatif, FichierNommeParSonArgument) {
+  tests::DossierTemporaire dossier;
+  const std::string programme = TCmdLine::ParamStr(0);
+  TCmdLine::DefinirArguments({"/opt/korvo/ZkServeur", "-svc"});
+  const std::string d = dossier.Chemin().string();
+  const struct {
+    std::string Argument, Attendu;
+  } cas[] = {
+      {"", (plateforme::DossierProgramme() / "ZkServeur.xcfg").string()},
+      {d + "/sous/", d + "/sous/ZkServeur.xcfg"},
+      {d + "/reglages.ini", d + "/reglages.ini"},
+  };
+  for (const auto& c : cas) {
+    TRef<TPersistanceParametresApplicatif> p(CreerRef<TPersistanceParametresApplicatif>(c.Argument, nullptr));
+    EXPECT_EQ(p->NomFichier(), c.Attendu) << c.Argument;
+    EXPECT_EQ(p->Racine().Nom(), "ROOT");
+  }
+  TRef<TInformationApplication> information(
+      CreerRef<TInformationApplication>(TypeVersion::Create({9, 2, 0}, "Zk"), "ZK"));
+  information->SetRepertoireDonnees(d + "/donnees");
+  {
+    // Without a registered application the root has no version; with one, its version.
+    TRef<TPersistanceParametresApplicatif> p(CreerRef<TPersistanceParametresApplicatif>(d + "/sous/", nullptr));
+    ASSERT_TRUE(p->EnregistrerParametres());
+    EXPECT_FALSE(p->Racine().Attribut("VERSION"));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
+    ASSERT_TRUE(p->EnregistrerParametres());
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    EXPECT_EQ(p->Racine().Attribut("VERSION").value_or(""), "9.2.0");
+  }
+  TRef<TPersistanceParametresApplicatif> p(CreerRef<TPersistanceParametresApplicatif>(*information, nullptr));
+  EXPECT_EQ(p->NomFichier(), d + "/donnees/ZkServeur.xcfg");
+  TNoeudXml s;
+  p->EcrireSectionParametres("A", 1, s, false);
+  ASSERT_TRUE(p->EnregistrerParametres());
+  TRef<TPersistanceParametresApplicatif> relu(CreerRef<TPersistanceParametresApplicatif>(d + "/donnees/", nullptr));
+  EXPECT_EQ(relu->Racine().Attribut("VERSION").value_or(""), "9.2.0");
+  int32_t version = 0;
+  bool modele = true;
+  EXPECT_TRUE(relu->LireSectionParametres("A", s, version, modele));
+  TCmdLine::DefinirArguments({programme});
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+korvo_fuzz(reservations_liaisons korvo_fondation)
