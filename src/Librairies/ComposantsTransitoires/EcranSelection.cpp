@@ -1,8 +1,6 @@
 #include "Librairies/ComposantsTransitoires/EcranSelection.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEventLoop>
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QScreen>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "Librairies/ComposantsTransitoires/AffectationsUtilisateurs.h"
+#include "Librairies/ComposantsTransitoires/AttenteModale.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
@@ -171,17 +170,9 @@ int32_t TEcranSelec::Executer(const QRect& AReference, TValidation AOnValider) {
   FOnValider = std::move(AOnValider);
   FResultat = 0;
   setWindowModality(Qt::ApplicationModal);
-  QPointer<TEcranSelec> garde(this);
   show();
-  QEventLoop boucle;
-  // A close run by a nested loop may leave this one waiting with nothing to wake it: it looks again every 50 ms.
-  QTimer battement;
-  battement.start(50);
-  while (garde && FResultat == 0 && isVisible()) {
-    if (QCoreApplication::closingDown()) FResultat = 2;
-    boucle.processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  if (!garde) return 2;
+  // The application closing down gives 2.
+  if (!AttendreFermeture(this, FResultat)) return 2;
   hide();
   return FResultat == 0 ? 2 : FResultat;
 }
