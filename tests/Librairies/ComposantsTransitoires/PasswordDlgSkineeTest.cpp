@@ -111,6 +111,8 @@ TEST_F(PasswordDlgSkinee, TroisEssaisPuisSucces) {
   // Giving up ends at once.
   Pendant({[&](TPasswordDlgSkinee& d) {
     EXPECT_EQ(d.EditLogin()->text().toStdString(), "jdupont");
+    // Without a title, the application's name (the program's without application information).
+    EXPECT_EQ(d.Caption().toStdString().rfind("Connexion à tests_composants V", 0), 0u) << d.Caption().toStdString();
     d.CancelBtn()->ExecuterClic();
   }});
   pile.Messages->Messages.clear();
