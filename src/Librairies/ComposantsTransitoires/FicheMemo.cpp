@@ -1,9 +1,6 @@
 #include "Librairies/ComposantsTransitoires/FicheMemo.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEventLoop>
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
@@ -15,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Librairies/ComposantsTransitoires/AttenteModale.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
@@ -121,15 +119,8 @@ void TFicheMemo::Borner() {
 int32_t TFicheMemo::Executer() {
   FResultat = 0;
   setWindowModality(Qt::ApplicationModal);
-  QPointer<TFicheMemo> garde(this);
   show();
-  QEventLoop boucle;
-  // A close run by a nested loop may leave this one waiting with nothing to wake it: it looks again every 50 ms.
-  QTimer battement;
-  battement.start(50);
-  while (garde && FResultat == 0 && isVisible() && !QCoreApplication::closingDown())
-    boucle.processEvents(QEventLoop::WaitForMoreEvents);
-  if (!garde) return 2;
+  if (!AttendreFermeture(this, FResultat)) return 2;
   return FResultat == 0 ? 2 : FResultat;
 }
 

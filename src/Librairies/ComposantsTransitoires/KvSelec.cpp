@@ -1,9 +1,6 @@
 #include "Librairies/ComposantsTransitoires/KvSelec.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEventLoop>
-#include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -18,6 +15,7 @@
 #include <QtWidgets/QTextEdit>
 #include <algorithm>
 
+#include "Librairies/ComposantsTransitoires/AttenteModale.h"
 #include "Librairies/ComposantsTransitoires/I_ContainerListeSelec.h"
 #include "Librairies/ComposantsTransitoires/PlacementSelec.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
@@ -189,16 +187,9 @@ int32_t TKvSelec::Montrer() {
   const bool modale = (FFlags & cSelecModale) != 0;
   setWindowModality(modale ? Qt::ApplicationModal : Qt::NonModal);
   setAttribute(Qt::WA_DeleteOnClose, !modale && (FFlags & cSelecNonBloquante));
-  QPointer<TKvSelec> garde(this);
   show();
   if (!modale && (FFlags & cSelecNonBloquante)) return 0;
-  QEventLoop boucle;
-  // A close run by a nested loop may leave this one waiting with nothing to wake it: it looks again every 50 ms.
-  QTimer battement;
-  battement.start(50);
-  while (garde && FResultat == 0 && isVisible() && !QCoreApplication::closingDown())
-    boucle.processEvents(QEventLoop::WaitForMoreEvents);
-  if (!garde) return kResultatSelecAbandon;
+  if (!AttendreFermeture(this, FResultat)) return kResultatSelecAbandon;
   if (FResultat == 0) return isVisible() ? kResultatSelecAbandon : kResultatSelecAnnule;
   return FResultat;
 }

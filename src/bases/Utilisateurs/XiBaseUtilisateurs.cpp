@@ -283,6 +283,13 @@ bool TXiAffectationUtilisateur::EstAdministrateurDUnPlanning(uint32_t utilisateu
   return false;
 }
 
+bool TXiAffectationUtilisateur::AAccesAuServeur(uint32_t utilisateur, uint32_t serveurDonnees) {
+  if (!Utilisateurs || !Utilisateurs->ArticleExiste(utilisateur)) return false;
+  if (!ServeursDonnees || !ServeursDonnees->ArticleExiste(serveurDonnees)) return false;
+  if (Utilisateurs->EstSuperUtilisateur(utilisateur) || Utilisateurs->EstInvite(utilisateur)) return true;
+  return NumeroGroupeDe(utilisateur, serveurDonnees) != 0;
+}
+
 std::vector<uint32_t> TXiAffectationUtilisateur::AffectationsDuGroupe(uint32_t groupe) {
   TSonde sonde(this);
   sonde.Article->NumeroGroupeUtilisateurs = groupe;

@@ -153,6 +153,9 @@ class TXiAffectationUtilisateur : public TXiClientServeur<TypeAffectationUtilisa
   bool EstAdministrateur(uint32_t utilisateur, uint32_t serveurDonnees);
   // The super user, or a user assigned somewhere to a group of kind GA_Admin.
   bool EstAdministrateurDUnPlanning(uint32_t utilisateur);
+  // Access to a data server: the user and the data server exist, and the user is of the super-user kind, a guest,
+  // or has a group on that data server.
+  bool AAccesAuServeur(uint32_t utilisateur, uint32_t serveurDonnees);
   std::vector<uint32_t> AffectationsDuGroupe(uint32_t groupe);
   std::vector<uint32_t> AffectationsDeLUtilisateur(uint32_t utilisateur);
   std::vector<uint32_t> AffectationsDuServeur(uint32_t serveurDonnees);

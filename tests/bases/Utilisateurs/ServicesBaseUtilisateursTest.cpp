@@ -192,6 +192,27 @@ TEST_F(ServicesUTI, NiveauxDAutorisationEtAdministrateurs) {
   EXPECT_TRUE(a->GroupeSansAffectation(base.Groupes()->NumeroDeNom("Consultation")));
 }
 
+// Access to a data server: the super user and a guest always, another user with a group there.
+TEST_F(ServicesUTI, AccesAuServeur) {
+  TXiAffectationUtilisateur* a = base.Affectations();
+  uint32_t libre = 0, autre = 0;
+  utilisateurs->Creer("", "Libre", "", TypeLoginChiffre::De("libre"), GU_Standard, libre);
+  struct TCas {
+    const char* Nom;
+    uint32_t Utilisateur;
+    uint32_t Serveur;
+    bool Acces;
+  };
+  for (const TCas& c : {TCas{"inconnu", 9999, serveur, false},
+                        TCas{"superviseur", base.Utilisateurs()->NumeroSuperviseur(), serveur, true},
+                        TCas{"invité non affecté", base.Utilisateurs()->NumeroInvite(), serveur, true},
+                        TCas{"affecté", dupont, serveur, true}, TCas{"non affecté", libre, serveur, false},
+                        TCas{"serveur inconnu", base.Utilisateurs()->NumeroSuperviseur(), 9999, false}})
+    EXPECT_EQ(a->AAccesAuServeur(c.Utilisateur, c.Serveur), c.Acces) << c.Nom;
+  affectations->Creer(serveur, libre, modification, autre);
+  EXPECT_TRUE(a->AAccesAuServeur(libre, serveur));
+}
+
 TEST_F(ServicesUTI, RecherchesDesUtilisateurs) {
   TXiUtilisateur* u = base.Utilisateurs();
   EXPECT_EQ(u->NumeroDeLogin(TypeLoginChiffre::De("JDUPONT")), dupont);
