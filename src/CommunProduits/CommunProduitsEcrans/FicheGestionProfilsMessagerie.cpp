@@ -319,10 +319,11 @@ int32_t TFicheGestionProfilsMessagerie::Appliquer(IServiceProfilsMessagerie& ASe
   for (int32_t rang = 1; rang <= NombreProfils(); ++rang) {
     const TypeAffProfilMessagerie& ligne = Ligne(rang);
     try {
+      // The password crosses the link in its transport form; the service seals it again.
       if (ligne.Statut == SMP_Cree)
-        AService.AjouterProfil(ligne.Profil);
+        AService.AjouterProfil(ProfilPourTransport(ligne.Profil));
       else if (ligne.Statut == SMP_Modifie)
-        AService.ModifierProfil(ligne.Profil.Identifiant, ligne.Profil);
+        AService.ModifierProfil(ligne.Profil.Identifiant, ProfilPourTransport(ligne.Profil));
     } catch (const std::exception& e) {
       echec(e);
     }
