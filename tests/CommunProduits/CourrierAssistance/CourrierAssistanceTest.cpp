@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../ArchivagesEtSauvegardes/ArchiveEssai.h"
+#include "ArchiveEssai.h"
 #include "CommunProduits/CourrierAssistance/CommandeFichierProfils.h"
 #include "CommunProduits/CourrierAssistance/SupEnvoiBaseAssistanceClientServeur.h"
 #include "CommunProduits/SMTP/EnvoiCourrierImpression.h"
@@ -253,6 +253,83 @@ TEST_F(CourrierAssistance, CourrierRecuParLeServeurSmtp) {
   EXPECT_NE(analyse.find("piece=CaptureEcran.png 89504e47010203"), std::string::npos) << analyse;
   EXPECT_NE(analyse.find("Probl&egrave;me d'ouverture &lt;b&gt;"), std::string::npos) << analyse;
   EXPECT_EQ(serveur.Enveloppe(1).back(), "assistance@exemple.fr");
+}
+
+// The settings dialog and the request's form as the screens would answer them.
+class TDemandesEssai : public TObjetInterfacable,
+                       public virtual IDemandeParametresInternet,
+                       public virtual IDemandeCourrierAssistance {
+  KORVO_CLASSE(TDemandesEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IDemandeParametresInternet, IDemandeCourrierAssistance)
+ public:
+  TDemandesEssai() : TObjetInterfacable(true) {}
+  bool EditerParametres(TypeParametresSmtp& AParametres, TCustomTraceur*, bool) override {
+    ++Reglages;
+    AParametres.PortTcpServeur = Port;
+    return Port != 0;
+  }
+  bool Editer(TCourrierAssistance& ACourrier, int32_t AMode, bool AChoixFichier) override {
+    Modes.push_back(AMode);
+    ACourrier.FDescription = {"Question"};
+    ACourrier.FNomExpediteur = "Mme Durand";
+    ACourrier.SetTelephone("0123456789");
+    ACourrier.FNomBase = NomBase;
+    ACourrier.FAvecBase = !NomBase.empty();
+    if (!Destinataire.empty()) ACourrier.FEMailContact = Destinataire;
+    return AChoixFichier;
+  }
+  uint16_t Port = 0;
+  int Reglages = 0;
+  std::vector<int32_t> Modes;
+  std::string NomBase, Destinataire;
+};
+
+TEST_F(CourrierAssistance, LancerAvecReglagesPuisDestinataireConfirme) {
+  tests::TServeurSmtpEssai serveur(FDossier / "smtp", {});
+  ASSERT_NE(serveur.Port(), 0) << serveur.Erreurs();
+  TRef<TDemandesEssai> demandes(CreerRef<TDemandesEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IDemandeParametresInternet::IID,
+                                                     static_cast<IDemandeParametresInternet*>(demandes.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IDemandeCourrierAssistance::IID,
+                                                     static_cast<IDemandeCourrierAssistance*>(demandes.get()));
+  // A wrong server first (a port nobody listens on): the failure, the settings dialog, then the mail.
+  TypeParametresSmtp p;
+  p.Confirmes = true;
+  p.NomServeur = "localhost";
+  p.PortTcpServeur = 1;
+  p.NomExpediteur = "Vie scolaire";
+  p.AdresseExpediteur = "vie.scolaire@exemple.fr";
+  p.IgnorerStartTls = true;
+  EcrireParametresSmtp(p);
+  demandes->Port = serveur.Port();
+  demandes->NomBase = Base().string();
+  {
+    TCourrierAssistanceClientServeurZK c;
+    c.Init();
+    EXPECT_EQ(c.FEMailContact, "assistance@korvo.fr");
+    EXPECT_TRUE(c.Lancer());
+    EXPECT_EQ(demandes->Reglages, 1);
+    EXPECT_EQ(demandes->Modes, (std::vector<int32_t>{0}));
+    ASSERT_FALSE(FMessages.Messages->Messages.empty());
+    EXPECT_EQ(FMessages.Messages->Messages.front().rfind("La connexion avec le serveur SMTP a échoué (", 0), 0u);
+    ASSERT_TRUE(serveur.AMessage(1));
+    EXPECT_EQ(serveur.Enveloppe(1).back(), "assistance@korvo.fr");
+  }
+  // Another recipient with the base: asked by name first; "no" zips and sends nothing.
+  demandes->Destinataire = "quelquun@exemple.fr";
+  FMessages.Messages->Messages.clear();
+  FMessages.Messages->Reponses = {mrNo};
+  {
+    TCourrierAssistanceClientServeurZK c;
+    c.Init();
+    EXPECT_FALSE(c.Lancer());
+    EXPECT_TRUE(c.FNomFichierZip.empty());
+    ASSERT_EQ(FMessages.Messages->Messages.size(), 1u);
+    EXPECT_NE(FMessages.Messages->Messages[0].find("quelquun@exemple.fr"), std::string::npos);
+  }
+  EXPECT_FALSE(serveur.AMessage(2));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeCourrierAssistance::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeParametresInternet::IID);
 }
 
 TEST_F(CourrierAssistance, CommandeFichierProfils) {
