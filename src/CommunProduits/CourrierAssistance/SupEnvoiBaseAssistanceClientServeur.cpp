@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/CompresseurAbZipper.h"
-#include "CommunProduits/ArchivagesEtSauvegardes/EmplacementAArchiver.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -81,10 +80,14 @@ bool TCourrierAssistanceClientServeurZK::ZipperBase(bool AModeServi) {
     TKvAbZipper zipper;
     zipper.SetFichier(zip);
     auto compresseur = Creer<TCompresseurAbZipper>(&zipper, zip, true);
-    // The base and its companions, as a backup writes them; never the user base's files.
-    TEmplacementAArchiver_Base base(FNomBase, ExtensionsCompagnes(), false);
-    base.Initialiser(*compresseur);
-    base.AjouterALArchive(*compresseur);
+    // The base and its companions, as a backup takes them; never the user base's files. The served base gives its
+    // own file through the file it holds open (every committed change is already in it).
+    compresseur->SetBaseDirectory(fs::path(FNomBase).parent_path().string());
+    TNetBase* servie = AModeServi ? BaseDuRangZero() : nullptr;
+    const bool ajoutes = servie
+                             ? servie->AjouterFichiersBaseChargee(compresseur.get(), false, ExtensionsCompagnes())
+                             : TNetBase::AjouterFichiersBase(FNomBase, compresseur.get(), false, ExtensionsCompagnes());
+    if (!ajoutes) throw EInOutError(FNomBase);
     // The event journal, copied into the working folder (removed with it).
     if (const TRef<IJournauxEvenements> journaux = GetJournauxEvenements()) {
       const std::string journal = journaux->GetNomFichier(TypeGenreJournalEvenement::GJE_HTML);
@@ -125,10 +128,15 @@ bool TCourrierAssistanceClientServeurZK::Lancer() {
       return false;
     TNetBase* servie = BaseDuRangZero();
     const bool modeServi = servie && MemeFichier(servie->GetChemin(), FNomBase);
-    if (modeServi)
+    if (modeServi) {
+      // The displayed base is saved first; a failed save is reported and the file is sent as it stands.
+      if (TRef<IResultat> ecriture = servie->Ecrire(); ecriture && ecriture->EstErreur())
+        JournaliserEchec("Assistance", LireChaine(SupEnvoiBaseAssistanceClientServeur_RS_TitreEnvoiBase),
+                         ecriture->GetTexte(), TGraviteEchec::Anomalie);
       FAvecDocumentsJoints =
           AfficherConfirmation(LireChaine(SupEnvoiBaseAssistanceClientServeur_RS_QuestionAnnexes),
                                LireChaine(SupEnvoiBaseAssistanceClientServeur_RS_TitreEnvoiBase)) == mrYes;
+    }
     if (!ZipperBase(modeServi)) return false;
   }
   return EnvoyerMailAssistance();

@@ -28,9 +28,14 @@
 #include "MessagesSimplesEssai.h"
 #include "ProcessusEnfant.h"
 #include "ServeurSmtpEssai.h"
+#include "bases/ListeNetBases.h"
 #include "bases/Utilisateurs/CleInstallation.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/stockage/NetBaseZK.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/Erreur.h"
+#include "serveur/InstanciateurBaseServeur.h"
 
 namespace korvo {
 namespace {
@@ -180,6 +185,42 @@ TEST_F(CourrierAssistance, ZipDUnFichierDeBase) {
   }
   // The working folder goes with the request, the zip inside.
   EXPECT_FALSE(fs::exists(zip));
+}
+
+TEST_F(CourrierAssistance, ZipDeLaBaseServie) {
+  InitialiserRequetesPlanning();
+  const fs::path d = FDossier / "servie";
+  fs::create_directories(d);
+  {
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>());
+    TNetBaseZK net(xi.get());
+    xi->CreerArticlesInitiaux(nullptr, false);
+    GenererPlanning(*xi, TProfilPlanning::Echelle(150));
+    ASSERT_FALSE(net.Creer((d / "ecole.zek").string()));
+    net.Fermer();
+  }
+  tests::EcrireFichierEssai(d / "ecole.dat", "COMPAGNON");
+  tests::EcrireFichierEssai(d / "ecole.sav", "IGNORE");
+  TGestionnaireInvocateursMultiples app;
+  TRef<TInstanciateurBaseServeur> instanciateur(CreerRef<TInstanciateurBaseServeur>(app));
+  TRef<TListeNetBases> liste(CreerRef<TListeNetBases>(2, instanciateur.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  TRef<IResultat> chargement = ChargerBaseServie(*liste, (d / "ecole.zek").string());
+  ASSERT_FALSE(chargement && chargement->EstErreur()) << chargement->GetTexte();
+  {
+    ASSERT_TRUE(TCourrierAssistanceClientServeurZK::BaseChargee());
+    TCourrierAssistanceClientServeurZK c;
+    c.Init();
+    EXPECT_TRUE(fs::equivalent(c.FNomBase, d / "ecole.zek"));
+    // Served: the base's file through the file it holds (which the exclusive test of the file mode would refuse).
+    ASSERT_TRUE(c.ZipperBase(true));
+    EXPECT_EQ(Noms(c.FNomFichierZip), (std::vector<std::string>{"ecole.dat", "ecole.zek"}));
+    const auto entrees = tests::EntreesArchive(c.FNomFichierZip);
+    EXPECT_EQ(entrees[entrees[0].first == "ecole.zek" ? 0 : 1].second, tests::LireFichierEssai(d / "ecole.zek"));
+    EXPECT_FALSE(c.ZipperBase(false));
+  }
+  LibererBaseServie(*liste);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
 }
 
 TEST_F(CourrierAssistance, BaseTenueParUnAutreProcessus) {
