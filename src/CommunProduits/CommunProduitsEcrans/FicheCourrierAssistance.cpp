@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "CommunProduits/CommunProduitsEcrans/KvClipboard.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
@@ -294,6 +295,7 @@ class TDemandeCourrierAssistance : public TObjetInterfacable, public virtual IDe
 }  // namespace
 
 void EnregistrerDemandeCourrierAssistance() {
+  DefinirSourceCaptureEcran(&TKvClipboard::CreateGraphicFromClipboard);
   if (!GetDemandeCourrierAssistance())
     TSingletonDictionnaireExtensions::AjouterExtension(IDemandeCourrierAssistance::IID,
                                                        CreerRef<TDemandeCourrierAssistance>().get());

@@ -111,7 +111,7 @@ class TFicheEnvoiCourrierAssistance : public TKvSkinBoiteDeDialogue {
   TKvSkinMemo* FDescription = nullptr;
 };
 
-// Registers the form as the request's dialog.
+// Registers the form as the request's dialog and the clipboard as the source of its capture.
 void EnregistrerDemandeCourrierAssistance();
 
 }  // namespace korvo

@@ -33,11 +33,18 @@ std::string SansBlancs(std::string_view texte) {
   return r;
 }
 
+TSourceCaptureEcran& SourceCapture() {
+  static TSourceCaptureEcran source = nullptr;
+  return source;
+}
+
 void Montrer(const std::string& AMessage, uint8_t AGenre) {
   AfficherMessageSimple(true, AMessage, LireChaine(CourrierAssistance_RS_TitreEnvoi), AGenre, BoutonFermer);
 }
 
 }  // namespace
+
+void DefinirSourceCaptureEcran(TSourceCaptureEcran ASource) { SourceCapture() = ASource; }
 
 std::string AdresseAssistance() {
   std::string valeur;
@@ -98,6 +105,7 @@ void TCourrierAssistance::Init() {
   FNomContact.clear();
   FEMailContact.clear();
   FCaptureEcran.clear();
+  if (const TSourceCaptureEcran source = SourceCapture()) FCaptureEcran = source();
   FInclureCaptureEcran = false;
 }
 

@@ -41,6 +41,11 @@ inline constexpr const char* kAdresseAssistanceParDefaut = "assistance@korvo.fr"
 // assistance@korvo.fr.
 std::string AdresseAssistance();
 
+// Where Init finds the screen capture (PNG bytes; empty: none): the clipboard of the windowed roles, registered by
+// the screens; none headless.
+using TSourceCaptureEcran = std::vector<uint8_t> (*)();
+void DefinirSourceCaptureEcran(TSourceCaptureEcran ASource);
+
 struct TypeInformationClient {
   std::string NumeroClient;
   std::string TypeVersion;

@@ -3,6 +3,8 @@
 // the modes' panels; screenshots of both modes.
 #include "CommunProduits/CommunProduitsEcrans/FicheCourrierAssistance.h"
 
+#include <QtGui/QClipboard>
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,6 +17,7 @@
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
+#include "CommunProduits/CommunProduitsEcrans/KvClipboard.h"
 #include "DossierTemporaire.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
@@ -125,6 +128,29 @@ TEST_F(FicheCourrierAssistance, BaseAbsenteDAbord) {
   f.SetChoixFichierVisible(false);
   EXPECT_LT(f.height(), hauteur);
   EXPECT_FALSE(f.PanneauFichier()->isVisible());
+}
+
+TEST_F(FicheCourrierAssistance, PressePapiersEtCapture) {
+  QGuiApplication::clipboard()->clear();
+  EXPECT_TRUE(TKvClipboard::CreateGraphicFromClipboard().empty());
+  EXPECT_FALSE(TKvClipboard::CopyGraphicToClipboard(QImage()));
+  EXPECT_FALSE(TKvClipboard::CaptureEcranForm(nullptr));
+  QImage image(8, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(TKvClipboard::CopyGraphicToClipboard(image));
+  const std::vector<uint8_t> png = TKvClipboard::CreateGraphicFromClipboard();
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 4), (std::vector<uint8_t>{0x89, 'P', 'N', 'G'}));
+  // Registered, the clipboard's image is the request's capture at Init.
+  EnregistrerDemandeCourrierAssistance();
+  FCourrier->Init();
+  EXPECT_EQ(FCourrier->FCaptureEcran, png);
+  // A grab of a form: the clipboard then holds it when the display server allows the grab.
+  TFicheEnvoiCourrierAssistance f;
+  Ouvrir(f, 2);
+  if (TKvClipboard::CaptureEcranForm(&f)) EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+  DefinirSourceCaptureEcran(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeCourrierAssistance::IID);
 }
 
 }  // namespace
