@@ -1,1 +1,2 @@
-korvo_bench(courriers korvo_smtp OpenSSL::Crypto)
+korvo_bench(courriers korvo_courrierassistance korvo_smtp korvo_genplanning korvo_serveur OpenSSL::Crypto)
+target_link_libraries(bench_courriers PRIVATE LibArchive::LibArchive)

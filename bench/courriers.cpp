@@ -5,20 +5,36 @@
 // CompositionLot: a batch of HTML mails (50 and 500) of 20 KB each with a 200 KB attachment, each mail made, its
 // attachment added and the whole message written (EntetesEtContenu, Sujet); against the same bytes made by OpenSSL's
 // base64 and plain appends (Reference), checked equal before the runs. Counter: bytes of the batch.
+// ZipAssistance: the support request's zip of the served base (the generated evaluation planning loaded at rank 0,
+// written by itself, with its companions and the event journal's copy) through ZipperBase (Sujet); against libarchive
+// writing the same files at the same deflate level, synced and renamed (Reference). Counter: bytes of the zip.
+#include <archive.h>
+#include <archive_entry.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CommunProduits/CourrierAssistance/SupEnvoiBaseAssistanceClientServeur.h"
 #include "CommunProduits/SMTP/CourrierHtml.h"
 #include "CommunProduits/SMTP/ObjetMime.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "bases/ListeNetBases.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "serveur/InstanciateurBaseServeur.h"
 
 namespace {
 
@@ -185,7 +201,97 @@ void CompositionLot(benchmark::State& etat) {
   etat.counters["octets"] = static_cast<double>(taille);
 }
 
+// ---- ZipAssistance ----
+
+struct TBaseServie {
+  std::filesystem::path Dossier;
+  std::string Fichier;
+  TGestionnaireInvocateursMultiples App;
+  TRef<TInstanciateurBaseServeur> Instanciateur;
+  TRef<TListeNetBases> Liste;
+};
+
+TBaseServie& BaseServie() {
+  static TBaseServie* b = [] {
+    auto* r = new TBaseServie;
+    InitialiserRequetesPlanning();
+    r->Dossier = std::filesystem::temp_directory_path() / ("bench_courriers_" + std::to_string(getpid()));
+    std::filesystem::create_directories(r->Dossier);
+    ::setenv("TMPDIR", r->Dossier.c_str(), 1);
+    r->Fichier = (r->Dossier / "Evaluation.zek").string();
+    {
+      std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Bench", TRef<IGestionUtilisateurConnecte>());
+      TNetBaseZK net(xi.get());
+      xi->CreerArticlesInitiaux(nullptr, false);
+      GenererPlanning(*xi, TProfilPlanning::Evaluation());
+      std::ignore = net.Creer(r->Fichier);
+      net.Fermer();
+    }
+    // A companion kept (".dat") and one left out (".bak").
+    std::ofstream(r->Dossier / "Evaluation.dat", std::ios::binary) << std::string(200000, 'c');
+    std::ofstream(r->Dossier / "Evaluation.bak", std::ios::binary) << std::string(1000, 'b');
+    r->Instanciateur = CreerRef<TInstanciateurBaseServeur>(r->App);
+    r->Liste = CreerRef<TListeNetBases>(2, r->Instanciateur.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID,
+                                                       static_cast<IListeNetBases*>(r->Liste.get()));
+    std::ignore = ChargerBaseServie(*r->Liste, r->Fichier);
+    return r;
+  }();
+  return *b;
+}
+
+void Sujet_ZipAssistance(benchmark::State& etat) {
+  BaseServie();
+  TCourrierAssistanceClientServeurZK c;
+  c.Init();
+  double taille = 0;
+  for (auto _ : etat) {
+    if (!c.ZipperBase(true)) etat.SkipWithError("zip");
+    taille = static_cast<double>(std::filesystem::file_size(c.FNomFichierZip));
+  }
+  etat.counters["octets"] = taille;
+}
+
+void Reference_ZipAssistance(benchmark::State& etat) {
+  TBaseServie& b = BaseServie();
+  // The files the subject puts into its zip, read from the disk.
+  std::vector<std::pair<std::string, std::string>> fichiers{
+      {b.Fichier, "Evaluation.zek"}, {(b.Dossier / "Evaluation.dat").string(), "Evaluation.dat"}};
+  const std::string cible = (b.Dossier / "reference.zip").string(), temporaire = cible + ".tmp";
+  std::vector<char> tampon(1 << 16);
+  double taille = 0;
+  for (auto _ : etat) {
+    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    archive_write_set_options(a, "zip:compression=deflate,zip:compression-level=6");
+    archive_write_open_fd(a, fd);
+    for (const auto& [chemin, nom] : fichiers) {
+      archive_entry* e = archive_entry_new();
+      archive_entry_set_pathname(e, nom.c_str());
+      archive_entry_set_filetype(e, AE_IFREG);
+      archive_entry_set_perm(e, 0600);
+      archive_entry_set_size(e, static_cast<la_int64_t>(std::filesystem::file_size(chemin)));
+      archive_write_header(a, e);
+      archive_entry_free(e);
+      const int f = ::open(chemin.c_str(), O_RDONLY);
+      for (ssize_t n; (n = ::read(f, tampon.data(), tampon.size())) > 0;) archive_write_data(a, tampon.data(), n);
+      ::close(f);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporaire.c_str(), cible.c_str());
+    taille = static_cast<double>(std::filesystem::file_size(cible));
+  }
+  etat.counters["octets"] = taille;
+}
+
 }  // namespace
+
+BENCHMARK(Sujet_ZipAssistance)->Name("Sujet/ZipAssistance")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_ZipAssistance)->Name("Reference/ZipAssistance")->Unit(benchmark::kMillisecond);
 
 BENCHMARK(CompositionLot<ComposerSujet>)
     ->Name("Sujet/CompositionLot")

@@ -1,5 +1,6 @@
 #include "Controleur/Controleur.h"
 
+#include "Controleur/ServiceProfilsMessagerie.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
@@ -144,6 +145,12 @@ void TControleur::Demarrer() {
   TRef<IServiceEtatServeurDonnees> etats(CreerRef<TServiceEtatServeurDonnees>(this));
   FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceEtatServeurDonnees>>(etats.get(), false,
                                                                                           kClientCopieBaseUtilisateurs)
+                           .release());
+  // The mail profiles, for the data servers and launchers that reach the controller as their interlocutor of kind 8.
+  TRef<IServiceProfilsMessagerie> profils(
+      CreerRef<TServiceProfilsMessagerie>(FParametres.Dossier / kNomFichierProfilsMessagerie));
+  FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceProfilsMessagerie>>(profils.get(), false,
+                                                                                         kClientCopieBaseUtilisateurs)
                            .release());
   InitialiserServeurs();
 

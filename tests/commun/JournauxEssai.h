@@ -31,12 +31,14 @@ class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenem
   void SetNiveauActivation(const std::string&, uint32_t) override {}
   void SetActif(TypeGenreJournalEvenement, bool) override {}
   TRef<IJournalEvenements> GetJournalEvenements(TypeGenreJournalEvenement) override { return {}; }
-  std::string GetNomFichier(TypeGenreJournalEvenement) override { return {}; }
+  std::string GetNomFichier(TypeGenreJournalEvenement) override { return NomFichier; }
   TStream* GetFluxFichier(TypeGenreJournalEvenement) override { return nullptr; }
   void Afficher(TypeGenreJournalEvenement) override {}
 
   std::vector<TEvenementJournal> Evenements;
   uint32_t NiveauMax = 1;
+  // The journal's file the double names (none by default).
+  std::string NomFichier;
 };
 
 // The journal lines written while the object lives.

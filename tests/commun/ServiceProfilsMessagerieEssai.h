@@ -1,9 +1,13 @@
 // A double of the remote mail-profile service, reached as the service of an interlocutor of kind 8 (registered with
-// its manager for the life of the object): answers its profiles, or raises when told to fail.
+// its manager for the life of the object): answers its profiles, or raises when told to fail; records each change it
+// is asked for ("Ajouter <nom>", "Modifier <identifiant> <nom>", "Supprimer <identifiant>") and raises on the methods
+// named in EchecsAppels.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CommunProduits/SMTP/StockageParametresSmtp.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -23,11 +27,28 @@ class TServiceProfilsEssai : public TObjetInterfacable, public virtual IServiceP
     if (Echouer) throw Exception("Service indisponible");
     return Profils;
   }
-  void AjouterProfil(const TypeProfilMessagerie& AProfil) override { Profils.push_back(AProfil); }
-  void ModifierProfil(const std::string&, const TypeProfilMessagerie&) override {}
-  void SupprimerProfil(const std::string&) override {}
+  void AjouterProfil(const TypeProfilMessagerie& AProfil) override {
+    Appels.push_back("Ajouter " + AProfil.Nom);
+    Refuser("AjouterProfil");
+    Profils.push_back(AProfil);
+  }
+  void ModifierProfil(const std::string& AIdentifiant, const TypeProfilMessagerie& AProfil) override {
+    Appels.push_back("Modifier " + AIdentifiant + " " + AProfil.Nom);
+    Refuser("ModifierProfil");
+  }
+  void SupprimerProfil(const std::string& AIdentifiant) override {
+    Appels.push_back("Supprimer " + AIdentifiant);
+    Refuser("SupprimerProfil");
+  }
   TArrayProfilMessagerie Profils;
   bool Echouer = false;
+  std::vector<std::string> Appels;
+  std::set<std::string> EchecsAppels;
+
+ private:
+  void Refuser(const std::string& AMethode) const {
+    if (EchecsAppels.count(AMethode)) throw Exception("Échec de " + AMethode);
+  }
 };
 
 class TInterlocuteurProfilsEssai {

@@ -31,6 +31,7 @@ void InitialiserSmtp(const std::string& ANomGeneriqueProduit, const std::string&
   UneSeuleFois([&] {
     InitialiserErreur();
     DeclarerMetaInfoClasse<TResultatEnvoiCourriersHtml>();
+    DeclarerProxyServiceProfilsMessagerie();
   });
   if (!GetEnvoiCourrierImpression())
     TSingletonDictionnaireExtensions::AjouterExtension(

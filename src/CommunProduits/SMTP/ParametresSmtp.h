@@ -2,6 +2,8 @@
 // every settings screen starts from them.
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -35,5 +37,9 @@ struct TypeParametresSmtp {
   // are kept, and, with authentication, a clear account name and password.
   bool SontIncomplets() const;
 };
+BOOST_DESCRIBE_STRUCT(TypeParametresSmtp, (),
+                      (Confirmes, NomServeur, PortTcpServeur, NomExpediteur, AdresseExpediteur, AdresseReponse,
+                       ConserverUneCopie, AdresseDesCopies, TousEnCopieCachee, AvecAuthentification, Identifiant,
+                       MotDePasse, TLSImplicite, IgnorerStartTls, TimeOut))
 
 }  // namespace korvo

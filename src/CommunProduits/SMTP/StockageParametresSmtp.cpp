@@ -11,6 +11,7 @@
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "platform/RegistrePlateforme.h"
 #include "tables/ListeProxiesServicesInvocables.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
 
@@ -240,7 +241,23 @@ TypeParametresProxy LireParametresProxy() {
   return {};
 }
 
+void DeclarerProxyServiceProfilsMessagerie() { DeclarerProxyGenerique<IServiceProfilsMessagerie>(); }
+
+TypeProfilMessagerie ProfilPourTransport(const TypeProfilMessagerie& AProfil) {
+  TypeProfilMessagerie p = AProfil;
+  if (p.Parametres.MotDePasse.EstVide() || p.Parametres.MotDePasse.Forme() == FMP_Reversible) return p;
+  try {
+    const std::string clair = p.Parametres.MotDePasse.ValeurEnClair();
+    p.Parametres.MotDePasse.Affecter(clair);
+  } catch (const Exception& e) {
+    IgnorerException(e, "mot de passe de profil de messagerie illisible : vidé");
+    p.Parametres.MotDePasse.Vider();
+  }
+  return p;
+}
+
 TRef<IServiceProfilsMessagerie> ServiceProfilsMessagerie() {
+  DeclarerProxyServiceProfilsMessagerie();
   TListeProxiesServicesInvocables* liste = ListeProxiesDeLInterlocuteur(8);
   if (!liste || !liste->ProxyRecense(IServiceProfilsMessagerie::IID)) return {};
   return liste->GetService<IServiceProfilsMessagerie>();

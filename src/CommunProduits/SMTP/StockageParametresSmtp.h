@@ -12,6 +12,7 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "serialisation/DeclarationInvocable.h"
 
 namespace korvo {
 
@@ -58,9 +59,12 @@ struct TypeProfilMessagerie {
   std::string Nom;
   TypeParametresSmtp Parametres;
 };
+BOOST_DESCRIBE_STRUCT(TypeProfilMessagerie, (), (Identifiant, Nom, Parametres))
 using TArrayProfilMessagerie = std::vector<TypeProfilMessagerie>;
 
-// The remote mail-profile service, reached through the service proxies of the interlocutor of kind 8.
+// The remote mail-profile service, reached through the service proxies of the interlocutor of kind 8 (the
+// controller). A password crosses the link in its transport form (ProfilPourTransport), over TLS only; each side
+// seals it again under its own installation key before keeping it.
 class IServiceProfilsMessagerie : public virtual IInterface {
   KORVO_INTERFACE(IServiceProfilsMessagerie, "{3F9B6D21-8C4E-4A75-B1D0-E62A95C7F318}")
  public:
@@ -69,6 +73,14 @@ class IServiceProfilsMessagerie : public virtual IInterface {
   virtual void ModifierProfil(const std::string& AIdentifiant, const TypeProfilMessagerie& AProfil) = 0;
   virtual void SupprimerProfil(const std::string& AIdentifiant) = 0;
 };
+KORVO_INVOCABLE(IServiceProfilsMessagerie, (RecupererListe), (AjouterProfil, AProfil),
+                (ModifierProfil, AIdentifiant, AProfil), (SupprimerProfil, AIdentifiant));
+// The generic proxy of the service, so that a proxy array received from the controller makes it again (done by
+// InitialiserSmtp and by ServiceProfilsMessagerie).
+void DeclarerProxyServiceProfilsMessagerie();
+// The profile with its password in the form that crosses the link: the reversible form of its clear value (a
+// sealed password opens only under the key of the side that sealed it). An unreadable password is emptied.
+TypeProfilMessagerie ProfilPourTransport(const TypeProfilMessagerie& AProfil);
 // The service of the interlocutor of kind 8; nil when it has none.
 TRef<IServiceProfilsMessagerie> ServiceProfilsMessagerie();
 // Its profiles; none when there is no service or when it fails (a debug line).

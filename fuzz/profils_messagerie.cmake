@@ -1,0 +1,1 @@
+korvo_fuzz(profils_messagerie korvo_controleur korvo_courrierassistance korvo_smtp korvo_serialisation)

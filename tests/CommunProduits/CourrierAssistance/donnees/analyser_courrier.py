@@ -1,0 +1,1 @@
+../../SMTP/donnees/analyser_courrier.py

@@ -1,0 +1,1 @@
+../../SMTP/donnees/serveur_smtp.py
