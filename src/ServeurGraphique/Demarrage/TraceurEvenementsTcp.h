@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 

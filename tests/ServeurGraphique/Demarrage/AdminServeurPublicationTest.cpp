@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "../../CommunProduits/ConfigAdmin/ConfigAdminEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
@@ -131,8 +135,15 @@ TEST_F(AdminServeurPublication, ChaqueSetterStocke) {
 }
 
 TEST_F(AdminServeurPublication, RechargementObligatoireAvecUnServiceInstalle) {
+  // A systemctl in front of PATH that knows the units whose file is in its folder.
   tests::DossierTemporaire dossier;
-  tests::SystemctlDouble systemctl(dossier.Chemin());
+  const fs::path script = dossier / "systemctl";
+  std::ofstream(script) << "#!/bin/sh\nfor u in \"$@\"; do :; done\nif [ -f '" << dossier.Chemin().string()
+                        << "/'\"$u\" ]; then echo LoadState=loaded; else echo LoadState=not-found; fi\n"
+                           "echo ActiveState=inactive\n";
+  fs::permissions(script, fs::perms::owner_all);
+  const std::string chemin = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  setenv("PATH", (dossier.Chemin().string() + ":" + chemin).c_str(), 1);
   TServicesNTEssai services;
   TSingletonDictionnaireExtensions::AjouterExtension(IParametresServicesNT::IID,
                                                      static_cast<IParametresServicesNT*>(&services));
@@ -140,7 +151,7 @@ TEST_F(AdminServeurPublication, RechargementObligatoireAvecUnServiceInstalle) {
   // No unit: the reload may be switched off.
   admin->SetRechargerDerniereBase(false);
   EXPECT_FALSE(FDemarrage.Charger);
-  { std::ofstream(systemctl.Unites() / "KorvoServeurA.service") << "[Unit]\n"; }
+  std::ofstream(dossier / "KorvoServeurA.service") << "[Unit]\n";
   admin->SetRechargerDerniereBase(true);
   EXPECT_TRUE(FDemarrage.Charger);
   try {
@@ -151,6 +162,7 @@ TEST_F(AdminServeurPublication, RechargementObligatoireAvecUnServiceInstalle) {
               "Zekora étant associé à un service Windows, le chargement automatique de la base est obligatoire.");
   }
   EXPECT_TRUE(FDemarrage.Charger);
+  setenv("PATH", chemin.c_str(), 1);
   TSingletonDictionnaireExtensions::SupprimerExtension(IParametresServicesNT::IID);
 }
 
