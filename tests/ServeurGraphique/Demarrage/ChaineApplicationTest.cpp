@@ -301,6 +301,36 @@ TEST(ServeurDonneesRole, LigneDException) {
   EXPECT_EQ(NomInstanceServeur(11, Cle), std::string("ServeurZK 11 ") + Cle);
 }
 
+// The data server's handler in its loop: a raising task gives one line and the next task still runs.
+class TServeurBoucle : public TApplicationServeurModeServeur {
+  KORVO_CLASSE(TServeurBoucle, TApplicationServeurModeServeur)
+ public:
+  void Demarrer() override {
+    TApplicationZKBase::Demarrer();
+    Boucle().Poster([] { throw EArgumentException("dans la boucle"); });
+    Boucle().Poster([this] {
+      ApresException = true;
+      Boucle().DemanderTerminaison();
+    });
+  }
+  TRef<TJournauxEnregistres> Journaux = CreerRef<TJournauxEnregistres>();
+  bool ApresException = false;
+
+ protected:
+  TRef<IJournauxEvenements> CreerJournauxEvenements() override { return TRef<IJournauxEvenements>(Journaux.get()); }
+  std::string DossierDonneesBase() override { return {}; }
+};
+
+TEST_F(ChaineApplication, ExceptionDansLaBoucle) {
+  TProprio<TServeurBoucle> role = CreerProprio<TServeurBoucle>();
+  role->Run();
+  EXPECT_TRUE(role->ApresException);
+  EXPECT_EQ(role->Journaux->Lignes,
+            (std::vector<std::string>{
+                "Application|Anomalie|EArgumentException - dans la boucle - 00000000|Application Exception",
+                "Application|Informations|Arrêt de l'application|Arrêt application"}));
+}
+
 class InstanceUnique : public testing::Test {
  protected:
   void SetUp() override { setenv("KORVO_DOSSIER_EXECUTION", (FDossier / "execution").c_str(), 1); }
