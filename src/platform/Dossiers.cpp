@@ -52,6 +52,12 @@ std::filesystem::path DossierTemporaireSysteme() {
   return "/tmp";
 }
 
+std::filesystem::path DossierExecution() {
+  if (auto s = Variable("KORVO_DOSSIER_EXECUTION"); !s.empty()) return s;
+  if (auto x = Variable("XDG_RUNTIME_DIR"); !x.empty()) return x / "korvo";
+  return "/run/korvo";
+}
+
 std::filesystem::path DossierProgramme() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -16,6 +16,8 @@ std::filesystem::path DossierDonneesCommunes();
 std::filesystem::path DossierConfigurationMachine();
 // $TMPDIR, else /tmp.
 std::filesystem::path DossierTemporaireSysteme();
+// $KORVO_DOSSIER_EXECUTION, else $XDG_RUNTIME_DIR/korvo, else /run/korvo (run-time files: instance locks).
+std::filesystem::path DossierExecution();
 // The folder of the running executable.
 std::filesystem::path DossierProgramme();
 

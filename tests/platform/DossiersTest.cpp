@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace korvo::plateforme {
 namespace {
 
@@ -17,6 +20,19 @@ TEST(Dossiers, SurchargeParVariableEtXdg) {
   EXPECT_EQ(DossierConfigurationUtilisateur(), "/home/essai/.config/korvo");
   EXPECT_EQ(DossierDonneesUtilisateur(), "/home/essai/.local/share/korvo");
   EXPECT_FALSE(DossierProgramme().empty());
+}
+
+TEST(Dossiers, DossierExecution) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string avant = runtime ? runtime : "";
+  setenv("KORVO_DOSSIER_EXECUTION", "/tmp/essai-execution", 1);
+  EXPECT_EQ(DossierExecution(), "/tmp/essai-execution");
+  unsetenv("KORVO_DOSSIER_EXECUTION");
+  setenv("XDG_RUNTIME_DIR", "/run/user/1000", 1);
+  EXPECT_EQ(DossierExecution(), "/run/user/1000/korvo");
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(DossierExecution(), "/run/korvo");
+  if (!avant.empty()) setenv("XDG_RUNTIME_DIR", avant.c_str(), 1);
 }
 
 }  // namespace

@@ -157,9 +157,11 @@ TSortieProgramme Lancer(const std::vector<std::string>& arguments, const fs::pat
   setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (dossier / "communes").c_str(), 1);
   setenv("KORVO_DOSSIER_CONFIGURATION", (dossier / "configuration").c_str(), 1);
   setenv("KORVO_DOSSIER_DONNEES", (dossier / "utilisateur").c_str(), 1);
+  setenv("KORVO_DOSSIER_EXECUTION", (dossier / "execution").c_str(), 1);
   const pid_t pid = tests::LancerProgramme(programme, arguments, erreurs);
   unsetenv("KORVO_DOSSIER_CONFIGURATION");
   unsetenv("KORVO_DOSSIER_DONNEES");
+  unsetenv("KORVO_DOSSIER_EXECUTION");
   TSortieProgramme sortie;
   if (pid == 0) return sortie;
   const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
