@@ -50,7 +50,14 @@ if(KORVO_FUZZ_SMOKE)
   # The fuzz targets then link into the sanitizer build, which `make test` runs a few seconds each: edge counters are
   # enough for that and cost the tests little (no PC tables: a relocation per edge at every process start, for
   # coverage reports only); the fuzz preset keeps the full instrumentation for long runs.
-  target_compile_options(korvo_options INTERFACE -fsanitize-coverage=inline-8bit-counters)
+  # Only where a fuzz target's code is: the libraries (any of which a fuzz target may link) and the fuzz targets. The
+  # other programs (suites, benchmarks, tools) are never linked into one; the libraries' counters in them stay
+  # registered with the sanitizers' runtime as before. KORVO_SANS_COUVERTURE: a library that only they use.
+  target_compile_options(
+    korvo_options
+    INTERFACE
+      $<$<OR:$<BOOL:$<TARGET_PROPERTY:KORVO_CIBLE_FUZZ>>,$<AND:$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>>,$<NOT:$<BOOL:$<TARGET_PROPERTY:KORVO_SANS_COUVERTURE>>>>>:-fsanitize-coverage=inline-8bit-counters>
+  )
 endif()
 if(KORVO_TSAN)
   # Asio's fenced blocks use atomic_thread_fence, which ThreadSanitizer does not model; its queues are mutex-guarded.

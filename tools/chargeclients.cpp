@@ -48,8 +48,8 @@
 // --depart <fichier>: once all are logged in the process writes "PRETS <clients>" and waits until the file exists
 // before the calls (or the hostile behaviour) begin, so that processes that log in at different speeds start together.
 //
-// Hostile clients (--hostile <mode>): logged in like the others, they make no call but, for --duree seconds or until
-// the server drops them:
+// Hostile clients (--hostile <mode>): logged in like the others, they make no call but, for --duree seconds, until
+// the server drops them or, with --fin <fichier>, until the file exists:
 //   muet        reads nothing (one byte per second) and asks for 64 copies of the served base at once
 //   lent        reads 1 KiB per second, the same 64 copies asked
 //   negatif     asks for the served base's bytes at negative positions and past its end, then for its start
@@ -65,7 +65,7 @@
 //                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
 //                 [--ecouter <n>] [--suppression [--eleves] [--lot 50]] [--parametres] [--decalage <jours>] [--depart
 //                 <fichier>]
-//                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
+//                 [--hostile <mode> [--rafale 1000] [--duree 10] [--fin <fichier>]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -119,7 +119,7 @@ int Usage() {
       "usage : chargeclients --empreinte <SHA-256> --port <port> [--hote <adresse>] --login <utilisateur> "
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif|trame [--rafale <n>] "
-      "[--duree <s>]]\n"
+      "[--duree <s>] [--fin <fichier>]]\n"
       "       [--source <adresse>] [--suppression [--eleves] [--lot <n>]] [--parametres] [--decalage <jours>] "
       "[--depart "
       "<fichier>]\n"
@@ -184,7 +184,7 @@ std::vector<uint32_t> CoursSupprimables(TBaseXiZK& base) {
 
 struct TParametres {
   std::string Hote = "127.0.0.1", Port, Empreinte, Login, MotDePasse, Prefixe = "c", Hostile, Source;
-  std::filesystem::path Depart;
+  std::filesystem::path Depart, Fin;
   int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10, Ecouter = 0;
   int Lot = 50;
   bool Diffusions = false, BasePubliee = false, Suppression = false, Eleves = false, Parametres = false;
@@ -462,7 +462,11 @@ class TCharge {
     const std::vector<uint8_t> octet{0};
     const auto periode = std::chrono::milliseconds(goutte ? 1000 : 500);
     auto prochaine = std::chrono::steady_clock::now() + periode;
-    while (std::chrono::steady_clock::now() < fin && !tousDeconnectes()) {
+    auto finDemandee = [this] {
+      std::error_code e;
+      return !FP.Fin.empty() && std::filesystem::exists(FP.Fin, e);
+    };
+    while (std::chrono::steady_clock::now() < fin && !tousDeconnectes() && !finDemandee()) {
       boucle.AttendreUnMessage();
       if (!(redemander || goutte) || std::chrono::steady_clock::now() < prochaine) continue;
       prochaine += periode;
@@ -870,6 +874,8 @@ int main(int argc, char** argv) {
       p.Lot = std::atoi(v.c_str());
     else if (a == "--depart")
       p.Depart = v;
+    else if (a == "--fin")
+      p.Fin = v;
     else if (a == "--decalage")
       p.Decalage = std::strtod(v.c_str(), nullptr);
     else
@@ -877,7 +883,7 @@ int main(int argc, char** argv) {
   }
   if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0 || p.Rafale < 0 ||
       p.Duree < 0 || p.Ecouter < 0 || p.Lot <= 0 || (p.Eleves && !p.Suppression) ||
-      (p.Suppression && (!p.Hostile.empty() || p.Diffusions)) ||
+      (!p.Fin.empty() && p.Hostile.empty()) || (p.Suppression && (!p.Hostile.empty() || p.Diffusions)) ||
       (p.Parametres && (p.Suppression || !p.Hostile.empty() || p.Diffusions)) ||
       (p.Decalage != 0 && (p.Suppression || p.Parametres || !p.Hostile.empty() || p.Diffusions)))
     return Usage();

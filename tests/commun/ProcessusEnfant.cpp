@@ -71,6 +71,13 @@ pid_t LancerProgramme(const std::string& programme, const std::vector<std::strin
   if (pid != 0) return pid < 0 ? 0 : pid;
   // A test that dies leaves no program behind.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // As RelancerTest: the signals the tests send act by default, whatever the test process inherited (a shell's
+  // background job ignores SIGINT).
+  sigset_t aucun;
+  sigemptyset(&aucun);
+  sigprocmask(SIG_SETMASK, &aucun, nullptr);
+  signal(SIGINT, SIG_DFL);
+  signal(SIGTERM, SIG_DFL);
   for (const auto& [chemin, descripteur] : {std::pair{&erreurs, STDERR_FILENO}, std::pair{&sortie, STDOUT_FILENO}}) {
     if (chemin->empty()) continue;
     const int fichier = open(chemin->c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);

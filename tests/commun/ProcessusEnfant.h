@@ -30,8 +30,8 @@ struct TFinEnfant {
 TFinEnfant AttendreEnfant(pid_t pid, std::chrono::milliseconds delai = std::chrono::seconds(60));
 
 // Starts a program with its arguments, its standard error appended to `erreurs` and its standard output to `sortie`
-// (empty: inherited); the child is killed when the test process dies. Answers its pid, or 0 when it could not be
-// started.
+// (empty: inherited); the child is killed when the test process dies and starts, as RelancerTest's, with no blocked
+// signal and SIGTERM and SIGINT acting by default. Answers its pid, or 0 when it could not be started.
 pid_t LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
                       const std::filesystem::path& erreurs = {}, const std::filesystem::path& sortie = {});
 // Polls `pret` every 20 ms for at most `delai`: true once it holds; false when the delay passed, or when the child

@@ -62,6 +62,52 @@ inline bool LireBaseDuFichier(const fs::path& chemin, bool enregistrer, const st
   return true;
 }
 
+// The folder, made once per test process, where a small generated planning of `cours` courses waits to be copied
+// (its backups off, see TProgrammeServeur): the program generates one in some 2 s under the sanitizers, and every
+// fixture of a suite starts from one. Two copies differ from two generations only in the base's identifier and its
+// dates. Empty when the generation failed (its failure then reported).
+inline fs::path PlanningGenere(int cours) {
+  struct TPlannings {
+    std::unique_ptr<DossierTemporaire> Dossier = std::make_unique<DossierTemporaire>();
+    pid_t Createur = getpid();
+    std::map<int, fs::path> Faits;
+    // A forked child that leaves through exit() leaves the folder to this process.
+    ~TPlannings() {
+      if (getpid() != Createur) std::ignore = Dossier.release();
+    }
+  };
+  static TPlannings plannings;
+  if (const auto it = plannings.Faits.find(cours); it != plannings.Faits.end()) return it->second;
+  const fs::path dossier = *plannings.Dossier / std::to_string(cours);
+  fs::create_directories(dossier);
+  const fs::path base = dossier / "Lycée.zek", erreurs = dossier / "erreurs.txt";
+  const TFinEnfant fin =
+      AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES,
+                                     {"--generer", base.string(), "--cours", std::to_string(cours)}, erreurs),
+                     std::chrono::seconds(120));
+  std::string sortie;
+  {
+    std::ifstream f(erreurs);
+    sortie.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  const bool fait = fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0;
+  EXPECT_TRUE(fait) << fin.Message << sortie;
+  EXPECT_EQ(sortie.find("Avertissement"), std::string::npos) << sortie;
+  if (!fait) return {};
+  // Generated bases are backed up every hour by default: each backup records itself in the base (one commit and
+  // one broadcast more), which a test crossing the hour would count. The tests of backups turn them on again.
+  TCleInstallation::DefinirChemin(dossier / "Secrets" / "cle-installation");
+  const bool relue = LireBaseDuFichier(base, true, [](TBaseXiZK& xi) {
+    TypeParametresSauvegarde valeurs = xi.ParametresSauvegarde->Valeurs();
+    valeurs.SauvegardeActive = false;
+    xi.ParametresSauvegarde->RemplacerValeurs(valeurs);
+  });
+  TCleInstallation::DefinirChemin({});
+  EXPECT_TRUE(relue);
+  if (!relue) return {};
+  return plannings.Faits[cours] = dossier;
+}
+
 struct TProgrammeServeur {
   DossierTemporaire Dossier;
   fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
@@ -77,14 +123,13 @@ struct TProgrammeServeur {
   // A small generated planning (of `cours` courses) and a user base whose data server is published as "Lycée" (or not
   // at all), with the administrator SPR and the users "modif" (modification) and "consult" (consultation).
   explicit TProgrammeServeur(const std::string& nomPublie = "Lycée", int cours = 500) {
+    // A small generated planning, made by the program itself, with the installation key it was rewritten under.
+    if (const fs::path modele = PlanningGenere(cours); !modele.empty()) {
+      fs::copy_file(modele / "Lycée.zek", Base());
+      if (fs::exists(modele / "Secrets"))
+        fs::copy(modele / "Secrets", Dossier / "Secrets", fs::copy_options::recursive);
+    }
     TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
-    // A small generated planning, made by the program itself.
-    std::string sortie;
-    EXPECT_EQ(Executer({"--generer", Base().string(), "--cours", std::to_string(cours)}, sortie), 0) << sortie;
-    EXPECT_EQ(sortie.find("Avertissement"), std::string::npos) << sortie;
-    // Generated bases are backed up every hour by default: each backup records itself in the base (one commit and
-    // one broadcast more), which a test crossing the hour would count. The tests of backups turn them on again.
-    SansSauvegardeAutomatique();
     TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
     TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
     TypeMotDePasseChiffre verificateur;
@@ -155,13 +200,6 @@ struct TProgrammeServeur {
   int Statut = -1;
 
  private:
-  void SansSauvegardeAutomatique() {
-    EXPECT_TRUE(LireBaseDuFichier(Base(), true, [](TBaseXiZK& xi) {
-      TypeParametresSauvegarde valeurs = xi.ParametresSauvegarde->Valeurs();
-      valeurs.SauvegardeActive = false;
-      xi.ParametresSauvegarde->RemplacerValeurs(valeurs);
-    }));
-  }
   bool LirePret() {
     std::ifstream f(Pret());
     std::string cle, valeur;

@@ -160,8 +160,8 @@ long long MemoireMaximale(pid_t pid) {
 }
 
 // One run: 50 clients commit 4 rooms each while `hostiles` hostile clients of `mode` (none when empty) do their worst
-// from 127.0.0.2; the server's journal, the hostile clients' lines, the committing clients' acknowledged calls and
-// the server's peak memory.
+// from 127.0.0.2 (with `finAvecLaCharge`, those the server need not drop stop once the others are done); the server's
+// journal, the hostile clients' lines, the committing clients' acknowledged calls and the server's peak memory.
 struct TRunHostile {
   std::string Journal;
   std::vector<std::string> Hostiles;
@@ -171,7 +171,7 @@ struct TRunHostile {
 };
 
 TRunHostile Executer(const std::string& mode, int hostiles, const std::vector<std::string>& reglages,
-                     const std::string& prefixe) {
+                     const std::string& prefixe, bool finAvecLaCharge) {
   TRunHostile r;
   TProgrammeServeur p;
   std::vector<std::string> arguments{"--service-essai"};
@@ -180,15 +180,20 @@ TRunHostile Executer(const std::string& mode, int hostiles, const std::vector<st
     ADD_FAILURE() << p.Journal();
     return r;
   }
-  const fs::path sortie = p.Dossier.Chemin() / "charge.txt", hostile = p.Dossier.Chemin() / "hostile.txt";
+  const fs::path sortie = p.Dossier.Chemin() / "charge.txt", hostile = p.Dossier.Chemin() / "hostile.txt",
+                 fin = p.Dossier.Chemin() / "fin-hostiles";
   pid_t pidHostile = 0;
-  if (!mode.empty())
-    pidHostile = LancerCharge(p,
-                              {"--clients", std::to_string(hostiles), "--appels", "0", "--hostile", mode, "--source",
-                               "127.0.0.2", "--duree", "20"},
-                              hostile);
+  // Until the server drops them, 20 s at most; those it may keep, for as long as the others commit.
+  if (!mode.empty()) {
+    std::vector<std::string> options{
+        "--clients", std::to_string(hostiles), "--appels", "0", "--hostile", mode, "--source", "127.0.0.2", "--duree",
+        "20"};
+    if (finAvecLaCharge) options.insert(options.end(), {"--fin", fin.string()});
+    pidHostile = LancerCharge(p, options, hostile);
+  }
   const pid_t charge = LancerCharge(p, {"--clients", "50", "--appels", "4", "--prefixe", prefixe}, sortie);
   r.StatutCharge = Statut(charge);
+  { std::ofstream signal(fin); }
   if (pidHostile) EXPECT_EQ(Statut(pidHostile), 0) << mode;
   r.MemoireKio = MemoireMaximale(p.Pid);
   r.StatutServeur = p.Arreter();
@@ -223,7 +228,7 @@ class ClientsHostiles : public testing::TestWithParam<TCasHostile> {};
 
 TEST_P(ClientsHostiles, AcoteDeClientsQuiCommittent) {
   const TCasHostile& c = GetParam();
-  const TRunHostile r = Executer(c.Mode, c.Hostiles, c.Reglages, std::string("h") + c.Mode);
+  const TRunHostile r = Executer(c.Mode, c.Hostiles, c.Reglages, std::string("h") + c.Mode, c.Deconnectes != 1);
   EXPECT_EQ(r.StatutCharge, 0) << r.Journal;
   EXPECT_EQ(r.Acquittes, 200u);
   EXPECT_EQ(r.StatutServeur, 0) << r.Journal;

@@ -59,8 +59,9 @@ TEST(SauvegardeProgramme, LaBaseServieEstSauvegardeeSelonSesParametres) {
   EXPECT_GT(apres.DateDerniereSauvegarde.Valeur(), 0);
 }
 
-// The debug switch "sauvegardeserveur.enminutes" from the machine's options file: 24 backups a day become one a
-// minute, the first within the minute of the start.
+// The debug switch "sauvegardeserveur.enminutes" from the machine's options file: the period's hours become minutes,
+// so 1,440 backups a day (one a minute) become one a second: two of them well within the minute that would otherwise
+// part them.
 TEST(SauvegardeProgramme, SauvegardesEnMinutesParLeFichierDOptions) {
   TProgrammeServeur p;
   const fs::path configuration = p.Dossier / "configuration";
@@ -69,14 +70,17 @@ TEST(SauvegardeProgramme, SauvegardesEnMinutesParLeFichierDOptions) {
       << "<Options><Boolean nom=\"sauvegardeserveur.enminutes\" val=\"-1\"/></Options>";
   TypeParametresSauvegarde reglages;
   reglages.SauvegardeActive = true;
-  reglages.FrequenceSauvegarde = 24;
+  reglages.FrequenceSauvegarde = 1440;
   reglages.RepertoireSauvegarde = (p.Dossier / "sauv").string();
   ParametresSauvegarde(p.Base(), &reglages);
   setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", configuration.c_str(), 1);
+  const auto debut = std::chrono::steady_clock::now();
   const bool lance = p.Lancer(p.Base());
   unsetenv("KORVO_DOSSIER_CONFIGURATION_MACHINE");
   ASSERT_TRUE(lance) << p.Journal();
-  EXPECT_TRUE(AttendreFichier(p.Dossier / "sauv" / "Lycée01.sauv", std::chrono::seconds(75))) << p.Journal();
+  EXPECT_TRUE(AttendreFichier(p.Dossier / "sauv" / "Lycée02.sauv", std::chrono::seconds(50))) << p.Journal();
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(55));
+  EXPECT_TRUE(fs::exists(p.Dossier / "sauv" / "Lycée01.sauv"));
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_NE(p.Journal().find("Option de débogage : sauvegardeserveur.enminutes"), std::string::npos) << p.Journal();
 }
