@@ -278,7 +278,7 @@ bool TServiceControlManager::ChercherServicesKorvo(std::vector<std::string>& AId
   const std::string exe = EnMinusculesAscii(AFichierExe), exeCite = "\"" + exe;
   bool trouve = false;
   for (int32_t i = 1; i <= liste.Nombre(); ++i) {
-    const TServiceKorvo& s = *liste.GetService(i);
+    const TUniteServiceKorvo& s = *liste.GetService(i);
     if (s.Titre.rfind(PrefixeTitreServicesKorvo, 0) != 0) continue;
     if (!ACritereTitre.empty() && s.Titre.find(ACritereTitre) == std::string::npos) continue;
     if (!exe.empty()) {
@@ -369,17 +369,17 @@ bool TListeServices::Charger() {
     if (!SeTermine(nom, ".service") || !NomUniteValide(nom)) continue;
     std::string texte;
     if (!LireFichierBorne(entree.path(), texte)) continue;
-    TServiceKorvo s;
+    TUniteServiceKorvo s;
     s.Nom = nom.substr(0, nom.size() - 8);
     if (!LireTexteUnite(texte, s.Titre, s.Commande)) continue;
     FServices.push_back(std::move(s));
   }
   std::sort(FServices.begin(), FServices.end(),
-            [](const TServiceKorvo& a, const TServiceKorvo& b) { return a.Nom < b.Nom; });
+            [](const TUniteServiceKorvo& a, const TUniteServiceKorvo& b) { return a.Nom < b.Nom; });
   return true;
 }
 
-const TServiceKorvo* TListeServices::GetService(int32_t AIndice) const {
+const TUniteServiceKorvo* TListeServices::GetService(int32_t AIndice) const {
   if (AIndice < 1 || AIndice > Nombre()) return nullptr;
   return &FServices[static_cast<size_t>(AIndice - 1)];
 }

@@ -93,7 +93,7 @@ class TServiceControlManager : public TClasseNonInstanciable {
 };
 
 // One service unit of the units folder.
-struct TServiceKorvo {
+struct TUniteServiceKorvo {
   std::string Nom;       // the unit's name without ".service"
   std::string Titre;     // its Description=
   std::string Commande;  // its ExecStart=
@@ -110,10 +110,10 @@ class TListeServices : public TObjet {
   bool Charger();
   int32_t Nombre() const { return static_cast<int32_t>(FServices.size()); }
   // Counted from 1; nullptr for 0 or beyond the count.
-  const TServiceKorvo* GetService(int32_t AIndice) const;
+  const TUniteServiceKorvo* GetService(int32_t AIndice) const;
 
  private:
-  std::vector<TServiceKorvo> FServices;
+  std::vector<TUniteServiceKorvo> FServices;
 };
 
 }  // namespace korvo

@@ -65,10 +65,8 @@ void VerifierCoucheXml() {
   }
 }
 
-// Joins the verifiables' service only when it exists: created here, it would be destroyed at the end of every role,
-// and in a process that links the configuration library its destructor resolves to another class of the same name.
 TApplicationDBKorvo::TApplicationDBKorvo() {
-  if (TServiceVerifiables* service = TSingletonVerifiables::GetService(false))
+  if (TServiceVerifiables* service = TSingletonVerifiables::GetService(true))
     service->GetSurErreurService()->Ajouter(TMethode<TypeProcSurErreurService>(
         this, [this](const TRef<IInterface>& erreur) { GererErreurVerification(erreur); }));
 }
