@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <system_error>
 #include <typeinfo>
 
@@ -244,7 +246,7 @@ bool TExportIcalZK::GenererICALTableauRessource(std::span<const uint32_t> ANumer
 bool TExportIcalZK::GenererFluxICAL(std::span<const uint32_t> ANumeros, TypeOptionsFiltreCours AFiltreCours,
                                     std::vector<std::string>& ATextes) {
   ATextes.clear();
-  return Generer(ANumeros, AFiltreCours, false, false, &ATextes);
+  return Generer(ANumeros, AFiltreCours, true, false, &ATextes);
 }
 
 bool TExportIcalZK::Generer(std::span<const uint32_t> ANumeros, TypeOptionsFiltreCours AFiltreCours,
@@ -381,6 +383,7 @@ std::string TExportIcalZK::Calendrier(uint32_t AM, const TTableauIndices& AUtile
   if (FAvecCoursAnnules)
     for (int32_t i = 0; i < AUtiles.Nombre(); ++i) EvenementsAnnulations(AUtiles.GetElement0(i), AContexte, calendrier);
   EvenementsFeries(AContexte, calendrier);
+  if (ObservateurCalendrier) ObservateurCalendrier(AM, calendrier);
   return TexteCalendrierICal(calendrier);
 }
 
@@ -682,6 +685,27 @@ void TExportIcalZK::EvenementsFeries(TContexte& AContexte, TypeCalendrierICal& A
 
 // ---- The automatic export ----
 
+void LireReglagesExportICAL(std::string_view AContenuXml, TypeGenreRessourceImp AGenre, TOptionsCibleICALZK& AOptions) {
+  const char* cle = CleReglages(AGenre);
+  if (cle == nullptr) return;
+  TProprietes arbre;
+  try {
+    const std::unique_ptr<TDocumentXml> document = TDocumentXml::Charger(AContenuXml);
+    if (document && document->Racine() && document->Racine().Nom() == "EXPORTICAL_ZK")
+      TSauvegardeurXML::LireXML(arbre, document->Racine());
+  } catch (const Exception&) {
+    arbre.Vider();
+  } catch (const std::exception&) {
+    arbre.Vider();
+  }
+  const TProprietes* sous = arbre.Get(cle, static_cast<TProprietes*>(nullptr));
+  if (sous == nullptr) return;
+  try {
+    AOptions.LireProps(*sous);
+  } catch (const EExceptionPropriete&) {
+  }
+}
+
 void ExporterICALAutomatique(TBaseXiZK& ABase, TypeGenreRessourceImp AGenre, TypeFrequenceImportExport AFrequence,
                              bool AForcer, const std::string& AFichierReglages) {
   bool fait = false;
@@ -690,30 +714,13 @@ void ExporterICALAutomatique(TBaseXiZK& ABase, TypeGenreRessourceImp AGenre, Typ
   if (cleReglages != nullptr && parametres != nullptr && (parametres->GetActif(AGenre) || AForcer) &&
       (AForcer || (parametres->GetFrequence(AGenre) == AFrequence &&
                    (AFrequence == FE_HeureFixe || AFrequence == FE_IntervalleRegulier)))) {
-    TProprietes arbre;
-    if (!AFichierReglages.empty()) {
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(AFichierReglages, ec)) {
-        try {
-          const std::unique_ptr<TDocumentXml> document = TDocumentXml::ChargerFichier(AFichierReglages);
-          if (document && document->Racine() && document->Racine().Nom() == "EXPORTICAL_ZK")
-            TSauvegardeurXML::LireXML(arbre, document->Racine());
-        } catch (const Exception&) {
-          arbre.Vider();
-        } catch (const std::exception&) {
-          arbre.Vider();
-        }
-      }
-    }
-    TProprietes* sous = arbre.Get(cleReglages, static_cast<TProprietes*>(nullptr));
-    if (sous == nullptr) {
-      arbre.Affecter(cleReglages, TypeValeurProp(std::make_unique<TProprietes>()));
-      sous = arbre.Get(cleReglages, static_cast<TProprietes*>(nullptr));
-    }
     TOptionsCibleICALZK options;
-    try {
-      options.LireProps(*sous);
-    } catch (const EExceptionPropriete&) {
+    std::error_code ec;
+    if (!AFichierReglages.empty() && std::filesystem::is_regular_file(AFichierReglages, ec)) {
+      std::ifstream fichier(AFichierReglages, std::ios::binary);
+      std::ostringstream contenu;
+      contenu << fichier.rdbuf();
+      LireReglagesExportICAL(contenu.str(), AGenre, options);
     }
     const std::string repertoire = RepertoireExportICAL(parametres->GetRepertoire(AGenre));
     if (RepertoireAdmissible(repertoire)) {

@@ -102,7 +102,9 @@ class TExportIcalZK : public TExportIcal {
   // Resource (or student) numbers, the grids widened as the automatic export asks.
   bool GenererICALTableauRessource(std::span<const uint32_t> ANumeros, TypeOptionsFiltreCours AFiltreCours,
                                    bool ANomFichierAvecUID, bool ANomFichierAvecCleUnique);
-  // The calendar texts, sorted and each once; no file. False when empty calendars are ignored and no event was.
+  // Resource (or student) numbers, the grids not widened: the calendar texts, sorted and each once, one event-key
+  // table for the whole call (an event already written for a resource is not repeated); no file. False when empty
+  // calendars are ignored and no event was.
   bool GenererFluxICAL(std::span<const uint32_t> ANumeros, TypeOptionsFiltreCours AFiltreCours,
                        std::vector<std::string>& ATextes);
   // Identifier and/or key, the creation date, "<" and ">" as "[" and "]", the characters ?*,"~/\<>:| removed,
@@ -120,6 +122,8 @@ class TExportIcalZK : public TExportIcal {
   std::function<std::time_t()> Horloge;
   // Runs once a file's bytes are written, before it replaces the previous one (tests).
   std::function<void(const std::string&)> ApresEcritureFichier;
+  // Sees each calendar built, before its text is made (benchmarks).
+  std::function<void(uint32_t ANumeroRessourcePrincipale, const TypeCalendrierICal&)> ObservateurCalendrier;
 
  private:
   struct TContexte;
@@ -150,6 +154,11 @@ class TExportIcalZK : public TExportIcal {
 // settings decide whether it runs; one journal entry (category "Export") tells success or failure.
 void ExporterICALAutomatique(TBaseXiZK& ABase, TypeGenreRessourceImp AGenre, TypeFrequenceImportExport AFrequence,
                              bool AForcer, const std::string& AFichierReglages);
+class TOptionsCibleICALZK;
+// The options of a kind from the text of an options file (root "EXPORTICAL_ZK", the kind's sub-tree): a text that
+// does not parse, another root or a missing sub-tree leave the options as they are; property errors are ignored
+// (the options read until then stay).
+void LireReglagesExportICAL(std::string_view AContenuXml, TypeGenreRessourceImp AGenre, TOptionsCibleICALZK& AOptions);
 // Registers the automatic export in the extension registry (the file beside the base the current stored base).
 void EnregistrerExportICALAutomatique();
 
