@@ -29,8 +29,7 @@ using namespace korvo;
 namespace fs = std::filesystem;
 
 struct TPlanning {
-  explicit TPlanning(int32_t ACours)
-      : Base(TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())), EnCours(*Base) {
+  explicit TPlanning(int32_t ACours) : Base(TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())) {
     GenererPlanning(*Base, TProfilPlanning::Echelle(ACours));
     for (uint32_t n : Base->XiMatiere->Numeros().Items()) {
       TypeMatiere m = *Base->XiMatiere->Contenu(n);
@@ -39,7 +38,7 @@ struct TPlanning {
     }
     for (uint32_t n : Base->XiRessource->Numeros().Items())
       if (Base->XiRessource->Contenu(n)->Genre == Professeur) Professeurs.push_back(n);
-    Dossier = fs::temp_directory_path() / ("banc-ical-" + std::to_string(::getpid()));
+    Dossier = fs::temp_directory_path() / ("banc-ical-" + std::to_string(::getpid()) + "-" + std::to_string(ACours));
     fs::create_directories(Dossier);
   }
   ~TPlanning() { fs::remove_all(Dossier); }
@@ -52,7 +51,6 @@ struct TPlanning {
   }
 
   std::unique_ptr<TBaseXiZK> Base;
-  tests::TBaseEnCours EnCours;
   TOptionsCibleICALZK Options;
   std::vector<uint32_t> Professeurs;
   fs::path Dossier;
@@ -71,6 +69,8 @@ TPlanning& Planning(int32_t ACours) {
 
 void Sujet_ExportICal(benchmark::State& AEtat) {
   TPlanning& p = Planning(static_cast<int32_t>(AEtat.range(0)));
+  // The export works on the base in use.
+  tests::TBaseEnCours enCours(*p.Base);
   size_t evenements = 0;
   for (auto _ : AEtat) {
     auto e = p.Export();
@@ -85,6 +85,7 @@ void Sujet_ExportICal(benchmark::State& AEtat) {
 
 void Reference_ExportICal(benchmark::State& AEtat) {
   TPlanning& p = Planning(static_cast<int32_t>(AEtat.range(0)));
+  tests::TBaseEnCours enCours(*p.Base);
   // The subject's calendars and file names, collected once.
   std::vector<std::pair<fs::path, TypeCalendrierICal>> calendriers;
   {

@@ -393,7 +393,8 @@ bool TExportIcalZK::MatierePubliee(uint32_t AMatiere) const {
   return m != nullptr && m->EstPublie;
 }
 
-std::string TExportIcalZK::TempsEvenement(TDateTime ADate, const std::string& ALibelle, bool ALendemainSiMinuit) const {
+std::string TExportIcalZK::TempsEvenement(TDateTime ADate, const std::string& ALibelle, bool ALendemainSiMinuit,
+                                          const TFuseauHoraire* AFuseau) const {
   std::string heure;
   for (char c : ALibelle)
     if (c != 'h' && c != ' ') heure += c;
@@ -401,15 +402,16 @@ std::string TExportIcalZK::TempsEvenement(TDateTime ADate, const std::string& AL
   TDateTime date = ADate;
   if (ALendemainSiMinuit && heure == "0000") date = date + 1;
   const std::string texte = TexteDate(date) + "T" + heure + "00";
-  if (!FGestionFuseauHoraire) return texte;
-  TFuseauHoraire fuseau;
-  if (heure.size() != 4 || !TMethodesFuseauHoraire::FuseauMachine(fuseau)) return texte;
+  // Without the machine's zone, or for a label that is not a time, the local text.
+  if (!FGestionFuseauHoraire || AFuseau == nullptr || heure.size() != 4 ||
+      heure.find_first_not_of("0123456789") != std::string::npos)
+    return texte;
   const int32_t h = std::stoi(heure.substr(0, 2)), mi = std::stoi(heure.substr(2, 2));
   int32_t a = 0, m = 0, j = 0;
   DecoderDate(date, a, m, j);
   TDateTime local;
   if (!EssayerEncoderDateHeure(a, m, j, h, mi, 0, 0, local)) return texte;
-  return TexteDateHeure(TMethodesFuseauHoraire::TempsEnTempsUtc(local, fuseau), true);
+  return TexteDateHeure(TMethodesFuseauHoraire::TempsEnTempsUtc(local, *AFuseau), true);
 }
 
 TypeRessourcesParInfo TExportIcalZK::RessourcesParInfo(const std::vector<uint32_t>& ARessources) const {
@@ -572,6 +574,7 @@ std::string TExportIcalZK::TexteSelonRendu(const TRenduCoursZK& ARendu, uint32_t
 
 void TExportIcalZK::EvenementsCours(uint32_t AR, TContexte& AContexte, TypeCalendrierICal& ACalendrier) {
   TBaseXiZK& base = AContexte.Base;
+  const TFuseauHoraire* fuseau = AContexte.AvecFuseau ? &AContexte.Fuseau : nullptr;
   const TypeListeCardinalDomaine coursDeR =
       AContexte.Requetes.Cours->ListeCoursEtDomainesDeRessource(AR, MasqueEtatsPlaces, true);
   for (const TypeCardinalDomaine& paire : coursDeR.Items()) {
@@ -588,14 +591,14 @@ void TExportIcalZK::EvenementsCours(uint32_t AR, TContexte& AContexte, TypeCalen
       const TDateTime date = TJourZK::DateDuJourZKEtDeLaSemaineNumero(AContexte.PremiereDate, jour, w);
       TypeEvenementICal e;
       e.Horodatage = AContexte.Horodatage;
-      e.Modification = ModificationUtc(c->DateModif, AContexte.AvecFuseau ? &AContexte.Fuseau : nullptr);
+      e.Modification = ModificationUtc(c->DateModif, fuseau);
       e.UID = " ©Korvo " + IdentifiantPrincipal(FNumeroRessourcePrincipale) + " - " +
               LireChaine(SupExportICAL_RS_Cours) + " - " + std::to_string(c->Ident) + " - " + std::to_string(w);
       e.Debut = TempsEvenement(
-          date, base.ParametresLibelleHeure->GetHoraire(H_Debut, c->Place % AContexte.PlacesParJour), false);
+          date, base.ParametresLibelleHeure->GetHoraire(H_Debut, c->Place % AContexte.PlacesParJour), false, fuseau);
       e.Fin = TempsEvenement(
           date, base.ParametresLibelleHeure->GetHoraire(H_Fin, (c->Place + c->Duree - 1) % AContexte.PlacesParJour),
-          true);
+          true, fuseau);
       const TypeRessourcesParInfo ressources = RessourcesParInfo(AContexte.Requetes.Cours->RessourcesDeCoursSurDomaine(
           paire.Numero, c->DomaineCours * TypeDomaine::Semaine(w), 0xFF));
       e.Resume = TexteSelonRendu(*FRenduEvenement, paire.Numero, false, false, ressources, c->NumeroMatiere);
@@ -613,6 +616,7 @@ void TExportIcalZK::EvenementsCours(uint32_t AR, TContexte& AContexte, TypeCalen
 
 void TExportIcalZK::EvenementsAnnulations(uint32_t AR, TContexte& AContexte, TypeCalendrierICal& ACalendrier) {
   TBaseXiZK& base = AContexte.Base;
+  const TFuseauHoraire* fuseau = AContexte.AvecFuseau ? &AContexte.Fuseau : nullptr;
   TRequetesZK& requetes = AContexte.Requetes;
   for (int32_t w = 1; w <= kDerniereSemaine; ++w) {
     if (!FDomaine.Contient(w)) continue;
@@ -632,14 +636,14 @@ void TExportIcalZK::EvenementsAnnulations(uint32_t AR, TContexte& AContexte, Typ
       const TDateTime date = TJourZK::DateDuJourZKEtDeLaSemaineNumero(AContexte.PremiereDate, jour, w);
       TypeEvenementICal e;
       e.Horodatage = AContexte.Horodatage;
-      e.Modification = ModificationUtc(a->DateAnnulation, AContexte.AvecFuseau ? &AContexte.Fuseau : nullptr);
+      e.Modification = ModificationUtc(a->DateAnnulation, fuseau);
       e.UID = " ©Korvo " + IdentifiantPrincipal(FNumeroRessourcePrincipale) + " - " +
               LireChaine(SupExportICAL_RS_Annule) + " - " + std::to_string(a->Ident) + " - " + std::to_string(w);
       e.Debut = TempsEvenement(
-          date, base.ParametresLibelleHeure->GetHoraire(H_Debut, a->Place % AContexte.PlacesParJour), false);
+          date, base.ParametresLibelleHeure->GetHoraire(H_Debut, a->Place % AContexte.PlacesParJour), false, fuseau);
       e.Fin = TempsEvenement(
           date, base.ParametresLibelleHeure->GetHoraire(H_Fin, (a->Place + a->Duree - 1) % AContexte.PlacesParJour),
-          true);
+          true, fuseau);
       const TypeRessourcesParInfo ressources =
           RessourcesParInfo(requetes.AnnulationCours->ListeRessourcesDAnnulation(paire.Numero, semaines, 0xFF));
       e.Resume = LireChaine(SupExportICAL_RS_Annule) + " : " +

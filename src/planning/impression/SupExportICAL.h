@@ -133,7 +133,8 @@ class TExportIcalZK : public TExportIcal {
   void EvenementsCours(uint32_t AR, TContexte& AContexte, TypeCalendrierICal& ACalendrier);
   void EvenementsAnnulations(uint32_t AR, TContexte& AContexte, TypeCalendrierICal& ACalendrier);
   void EvenementsFeries(TContexte& AContexte, TypeCalendrierICal& ACalendrier);
-  std::string TempsEvenement(TDateTime ADate, const std::string& ALibelle, bool ALendemainSiMinuit) const;
+  std::string TempsEvenement(TDateTime ADate, const std::string& ALibelle, bool ALendemainSiMinuit,
+                             const TFuseauHoraire* AFuseau) const;
   std::string IdentifiantPrincipal(uint32_t AM) const;
   std::string Cle(uint32_t AM, std::string_view ASeparateur) const;
   bool MatierePubliee(uint32_t AMatiere) const;

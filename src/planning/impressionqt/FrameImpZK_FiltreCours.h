@@ -14,7 +14,7 @@
 #include "Librairies/DialoguesKorvo/KvSkinPanel.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "planning/impression/ImpressionOptions.h"
-#include "planning/schema/Type_ImportExportAutomatique.h"
+#include "planning/impression/SupImpressionUtilCommun.h"
 
 namespace korvo {
 
