@@ -29,3 +29,5 @@ endif()
 if(KORVO_BENCH AND NOT KORVO_FUZZ)
   find_package(benchmark REQUIRED)
 endif()
+# The iCalendar export's writer and reader (libical).
+pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)

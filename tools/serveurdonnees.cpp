@@ -116,6 +116,7 @@
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
+#include "planning/impression/SupExportICAL.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
@@ -1011,6 +1012,7 @@ int main(int argc, char** argv) {
     InitialiserVerification();
     InitialiserCommandeVerificationBases();
     InitialiserPlanningImportExport();
+    EnregistrerExportICALAutomatique();
     InitialiserClientWeb();
     if (!o.Generer.empty()) {
       code = Generer(o);

@@ -1,0 +1,1 @@
+korvo_bench(export_ical korvo_impression korvo_genplanning korvo_planning_importexport korvo_tests_support)
