@@ -9,6 +9,7 @@
 #include "CapturesEssai.h"
 #include "CommunProduits/ImportExportEcrans/FrameInformationImportAuto.h"
 #include "CommunProduits/ImportExportEcrans/FrameParametresAutomatique.h"
+#include "CommunProduits/ImportExportEcrans/OuvertureParametresAutomatiques.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
@@ -151,6 +152,22 @@ TEST_F(FramesImportExportAuto, ParametresEnModeEvenement) {
   f.show();
   QApplication::processEvents();
   essai::EnregistrerCapture(f, "parametres_auto_evenements");
+}
+
+TEST(OuvertureParametresAuto, SansEtAvecAssistantEnregistre) {
+  EXPECT_FALSE(OuvrirParametresExportAutomatique());
+  EXPECT_FALSE(OuvrirParametresImportAutomatique());
+  int exports = 0, imports = 0;
+  SetOuvertureParametresExportAutomatique([&] { ++exports; });
+  SetOuvertureParametresImportAutomatique([&] { ++imports; });
+  EXPECT_TRUE(OuvrirParametresExportAutomatique());
+  EXPECT_TRUE(OuvrirParametresImportAutomatique());
+  EXPECT_TRUE(OuvrirParametresImportAutomatique());
+  EXPECT_EQ(exports, 1);
+  EXPECT_EQ(imports, 2);
+  SetOuvertureParametresExportAutomatique({});
+  SetOuvertureParametresImportAutomatique({});
+  EXPECT_FALSE(OuvrirParametresExportAutomatique());
 }
 
 }  // namespace
