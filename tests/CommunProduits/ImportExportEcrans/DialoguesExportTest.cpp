@@ -3,15 +3,20 @@
 // preview read back in the target's encoding and its width cap, with their screenshots.
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "CommunProduits/ImportExport/ImportExportTxt.h"
+#include "CommunProduits/ImportExport/ImportSimulation.h"
 #include "CommunProduits/ImportExportEcrans/FicheExportApercu.h"
 #include "CommunProduits/ImportExportEcrans/FicheExportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/PressePapiersQt.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 
@@ -57,6 +62,7 @@ class TVueTrois : public TViewExportBase {
 class TCibleTexte : public TViewExportCible {
  public:
   std::unique_ptr<TCibleExport> InitCibleExport(TStream& AStream, TViewImportExportTable&, bool) override {
+    if (FormatExport() == TypeCibleExport::tceSimulation) return std::make_unique<TCibleExportSimul>(nullptr);
     auto cible = std::make_unique<TCibleExportTxt>(AStream, EncodageDeFichier(Encodage()), Separateur(), nullptr);
     cible->SetAvecEntete(AvecEntete());
     return cible;
@@ -164,6 +170,56 @@ TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
   ASSERT_FALSE(apercu.Lignes().empty());
   EXPECT_EQ(apercu.Lignes().back(), std::string(5000, 'x') + ";é;ü");
   EXPECT_EQ(apercu.Liste()->columnWidth(0), LargeurMaxApercuExport);
+}
+
+TEST_F(DialoguesExport, GrilleDeLExport) {
+  FVue.ViewTable()->SetChoixTous(true);
+  TFrameExportSelectionChamps f;
+  int changements = 0;
+  f.Initialiser(&FVue, &FCible, [&] { ++changements; });
+  f.Actualiser();
+  QTableWidget& g = *f.Grille();
+  ASSERT_EQ(g.columnCount(), 3);
+  EXPECT_EQ(g.rowCount(), 2);
+  EXPECT_EQ(g.horizontalHeaderItem(0)->text().toStdString(), "Alpha");
+  EXPECT_EQ(g.item(1, 2)->text().toStdString(), "c2");
+  EXPECT_EQ(FCible.FormatExport(), TypeCibleExport::tceTexteAvecSeparateur);  // restored
+
+  // Moving the first left or the last right does nothing.
+  f.SelectionnerColonne(0);
+  f.DeplacerSelection(true);
+  f.SelectionnerColonne(2);
+  f.DeplacerSelection(false);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(changements, 0);
+
+  // A resized column keeps its width while its name is unchanged, also after a move.
+  g.setColumnWidth(0, 222);
+  EXPECT_EQ(f.TailleRetenue("A"), 222);
+  f.SelectionnerColonne(1);
+  QKeyEvent gauche(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+  QApplication::sendEvent(&g, &gauche);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_EQ(f.ColonneSelectionnee(), 0);
+  EXPECT_EQ(changements, 1);
+  EXPECT_EQ(g.columnWidth(1), 222);
+  f.show();
+  QApplication::processEvents();
+  essai::EnregistrerCapture(f, "grille_export");
+
+  // Removing the last column selects the new last one.
+  f.SelectionnerColonne(2);
+  QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(&g, &suppr);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(g.columnCount(), 2);
+  EXPECT_EQ(f.ColonneSelectionnee(), 1);
+  EXPECT_EQ(changements, 2);
+  // Nothing exported: an empty grid.
+  FVue.ViewTable()->SetChoixTous(false);
+  f.Actualiser();
+  EXPECT_EQ(g.columnCount(), 0);
+  EXPECT_EQ(f.ColonneSelectionnee(), -1);
 }
 
 // The engine's clipboard target writes to Qt's clipboard and its source reads it back.
