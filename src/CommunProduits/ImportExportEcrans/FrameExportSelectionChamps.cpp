@@ -163,6 +163,12 @@ bool TFrameExportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenemen
         else if (FSelection + 1 < FGrille->columnCount())
           SelectionnerColonne(FSelection + 1);
         return true;
+      case Qt::Key_Tab:
+        if (FSelection + 1 < FGrille->columnCount()) SelectionnerColonne(FSelection + 1);
+        return true;
+      case Qt::Key_Backtab:
+        if (FSelection > 0) SelectionnerColonne(FSelection - 1);
+        return true;
       default:
         break;
     }

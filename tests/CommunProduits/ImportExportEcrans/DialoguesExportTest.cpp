@@ -207,6 +207,13 @@ TEST_F(DialoguesExport, GrilleDeLExport) {
   QApplication::processEvents();
   essai::EnregistrerCapture(f, "grille_export");
 
+  // Tab and Shift+Tab select the next and the previous column, not past the ends.
+  for (const auto& [touche, attendue] :
+       std::vector<std::pair<int, int>>{{Qt::Key_Tab, 1}, {Qt::Key_Tab, 2}, {Qt::Key_Tab, 2}, {Qt::Key_Backtab, 1}}) {
+    QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier);
+    QApplication::sendEvent(&g, &e);
+    EXPECT_EQ(f.ColonneSelectionnee(), attendue) << touche;
+  }
   // Removing the last column selects the new last one.
   f.SelectionnerColonne(2);
   QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
