@@ -6,12 +6,17 @@
 
 #include "CommunProduits/ArchivagesEtSauvegardes/I_ExportICALAutomatique.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
+#include "CommunProduits/ImportExport/ImportExportAutomatique.h"
 #include "CommunProduits/ImportExport/ImportSQLAutomatique.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "bases/NetBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_ExportICAL.h"
+#include "planning/schema/ParametresZK_ExportTexte.h"
 #include "planning/schema/ParametresZK_ImportSQL.h"
+#include "planning/schema/ParametresZK_ImportTexte.h"
+#include "planning/services/ServicesImportsCP.h"
+#include "tables/ListeProxiesServicesInvocables.h"
 
 namespace korvo {
 
@@ -117,6 +122,39 @@ void TTacheImportAutoSQL::Lancer(TypeFrequenceImportExport AFrequence) {
   const std::filesystem::path dossier =
       FBase ? std::filesystem::path(FBase->GetNomFichier()).parent_path() : std::filesystem::path();
   ImporterSQLAutomatique(*FBaseXi.ParametresImportSQL, FType, AFrequence, false, dossier);
+}
+
+TTacheImportAutoTexte::TTacheImportAutoTexte(TBaseXiZK& ABaseXi, TNetBase* ABase, TypeImportAsciiAutomatique AType)
+    : TTacheImportExportAuto(ABaseXi, ABase, ABaseXi.ParametresImportTexte), FType(AType) {
+  AppliquerParametres(true);
+}
+
+TypeHoraireImportExport TTacheImportAutoTexte::Horaire() {
+  if (!FBaseXi.ParametresImportTexte) return {};
+  return HoraireDe(FBaseXi.ParametresImportTexte->GetRec(FType));
+}
+
+void TTacheImportAutoTexte::Lancer(TypeFrequenceImportExport AFrequence) {
+  if (!FBaseXi.ParametresImportTexte) return;
+  TRef<IServiceSourceImportAuto> service;
+  if (TListeProxiesServicesInvocables* liste = FBaseXi.ListeProxies())
+    if (liste->ProxyRecense(IServiceSourceImportAuto::IID)) service = liste->GetService<IServiceSourceImportAuto>();
+  LancerImportAutomatique(*FBaseXi.ParametresImportTexte, {FBaseXi.XiSourceImportAuto, service.get()}, FType,
+                          AFrequence, false);
+}
+
+TTacheExportAutoTexte::TTacheExportAutoTexte(TBaseXiZK& ABaseXi, TNetBase* ABase, TypeExportAsciiAutomatique AType)
+    : TTacheImportExportAuto(ABaseXi, ABase, ABaseXi.ParametresExportTexte), FType(AType) {
+  AppliquerParametres(true);
+}
+
+TypeHoraireImportExport TTacheExportAutoTexte::Horaire() {
+  if (!FBaseXi.ParametresExportTexte) return {};
+  return HoraireDe(FBaseXi.ParametresExportTexte->GetRec(FType));
+}
+
+void TTacheExportAutoTexte::Lancer(TypeFrequenceImportExport AFrequence) {
+  if (FBaseXi.ParametresExportTexte) LancerExportAutomatique(*FBaseXi.ParametresExportTexte, FType, AFrequence, false);
 }
 
 }  // namespace korvo

@@ -1,8 +1,8 @@
-// The scheduled automatic runs of a served base: TTacheExportAutoICAL (the iCalendar export of one resource genre)
-// and TTacheImportAutoSQL (the SQL import of one kind of data), each following its record of the base's settings:
-// only a fixed hour or a regular interval gives a running task (runs at closing or at saving happen elsewhere).
-// A run's exception is journalled and the series goes on. Main thread only (their timers, the settings'
-// notifications).
+// The scheduled automatic runs of a served base: TTacheExportAutoICAL (the iCalendar export of one resource genre),
+// TTacheImportAutoSQL (the SQL import of one kind of data) and the delimited-text import and export of one kind, each
+// following its record of the base's settings: only a fixed hour or a regular interval gives a running task (runs at
+// closing or at saving happen elsewhere). A run's exception is journalled and the series goes on. Main thread only
+// (their timers, the settings' notifications).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,10 @@ KORVO_RS(TacheExportAutoICAL, Categorie, "ExportICAL");
 KORVO_RS(TacheExportAutoICAL, Exception, "Exception levée lors de l'export auto ICAL");
 KORVO_RS(TacheImportAutoSQL, Categorie, "Import");
 KORVO_RS(TacheImportAutoSQL, Exception, "Exception levée lors d'un import automatique SQL");
+KORVO_RS(TacheImportAutoTexte, Categorie, "Import");
+KORVO_RS(TacheImportAutoTexte, Exception, "Exception levée lors d'un import automatique");
+KORVO_RS(TacheExportAutoTexte, Categorie, "Export");
+KORVO_RS(TacheExportAutoTexte, Exception, "Exception levée lors d'un export automatique");
 
 // What the schedule of a run is made of.
 struct TypeHoraireImportExport {
@@ -98,6 +102,41 @@ class TTacheImportAutoSQL : public TTacheImportExportAuto {
 
  private:
   TypeImportAsciiAutomatique FType;
+};
+
+// The delimited-text import of one kind of data; its processed files go to the base's automatic-import sources
+// through the base's local service (none recorded without it).
+class TTacheImportAutoTexte : public TTacheImportExportAuto {
+  KORVO_CLASSE(TTacheImportAutoTexte, TTacheImportExportAuto)
+ public:
+  TTacheImportAutoTexte(TBaseXiZK& ABaseXi, TNetBase* ABase, TypeImportAsciiAutomatique AType);
+  TypeImportAsciiAutomatique GetType() const { return FType; }
+  TypeHoraireImportExport Horaire() override;
+
+ protected:
+  void Lancer(TypeFrequenceImportExport AFrequence) override;
+  const TChaineRessource& CategorieException() const override { return TacheImportAutoTexte_RS_Categorie; }
+  const TChaineRessource& MessageException() const override { return TacheImportAutoTexte_RS_Exception; }
+
+ private:
+  TypeImportAsciiAutomatique FType;
+};
+
+// The delimited-text export of one kind of data.
+class TTacheExportAutoTexte : public TTacheImportExportAuto {
+  KORVO_CLASSE(TTacheExportAutoTexte, TTacheImportExportAuto)
+ public:
+  TTacheExportAutoTexte(TBaseXiZK& ABaseXi, TNetBase* ABase, TypeExportAsciiAutomatique AType);
+  TypeExportAsciiAutomatique GetType() const { return FType; }
+  TypeHoraireImportExport Horaire() override;
+
+ protected:
+  void Lancer(TypeFrequenceImportExport AFrequence) override;
+  const TChaineRessource& CategorieException() const override { return TacheExportAutoTexte_RS_Categorie; }
+  const TChaineRessource& MessageException() const override { return TacheExportAutoTexte_RS_Exception; }
+
+ private:
+  TypeExportAsciiAutomatique FType;
 };
 
 }  // namespace korvo

@@ -84,6 +84,12 @@ TImplTachesAutoZK::TImplTachesAutoZK(IServeur* AServeur, IControleurEtatApplicat
     FTachesICAL[genre] = Creer<TTacheExportAutoICAL>(ABaseXi, ABase, genre);
   for (size_t type = 0; type < NombreImportsAsciiAutomatiques; ++type)
     FTachesSQL[type] = Creer<TTacheImportAutoSQL>(ABaseXi, ABase, static_cast<TypeImportAsciiAutomatique>(type));
+  for (size_t type = 0; type < NombreImportsAsciiAutomatiques; ++type)
+    FTachesImportTexte[type] =
+        Creer<TTacheImportAutoTexte>(ABaseXi, ABase, static_cast<TypeImportAsciiAutomatique>(type));
+  for (size_t type = 0; type < NombreExportsAsciiAutomatiques; ++type)
+    FTachesExportTexte[type] =
+        Creer<TTacheExportAutoTexte>(ABaseXi, ABase, static_cast<TypeExportAsciiAutomatique>(type));
   if (FControleur) {
     FControleur->AjouterControle(FTacheSauvegarde.get());
     FControleur->AjouterControle(FTacheArchivage.get());
@@ -107,6 +113,8 @@ TImplTachesAutoZK::~TImplTachesAutoZK() {
   FTacheArchivage.reset();
   for (auto& tache : FTachesICAL) tache.reset();
   for (auto& tache : FTachesSQL) tache.reset();
+  for (auto& tache : FTachesImportTexte) tache.reset();
+  for (auto& tache : FTachesExportTexte) tache.reset();
 }
 
 void TImplTachesAutoZK::Desabonner() {
@@ -126,6 +134,8 @@ void TImplTachesAutoZK::Recevoir(TNetBase* ABase, TypeEvenementNetBase AEvenemen
     for (auto& tache : FTachesICAL)
       if (tache) tache->OublierBase();
     for (auto& tache : FTachesSQL) tache->OublierBase();
+    for (auto& tache : FTachesImportTexte) tache->OublierBase();
+    for (auto& tache : FTachesExportTexte) tache->OublierBase();
   }
 }
 
@@ -159,6 +169,8 @@ void TImplTachesAutoZK::ApresLecture() {
   if (FBaseXi.ParametresSauvegarde) CreerDossier(FTacheSauvegarde->RepertoireSauvegarde());
   for (auto& tache : FTachesICAL)
     if (tache) tache->AppliquerParametres(false);
+  for (auto& tache : FTachesImportTexte) tache->AppliquerParametres(false);
+  for (auto& tache : FTachesExportTexte) tache->AppliquerParametres(false);
 }
 
 void TImplTachesAutoZK::Verrouiller(bool AVerrouiller) {
@@ -186,6 +198,14 @@ TTacheExportAutoICAL* TImplTachesAutoZK::TacheExportICAL(TypeGenreRessourceImp A
 
 TTacheImportAutoSQL* TImplTachesAutoZK::TacheImportSQL(TypeImportAsciiAutomatique AType) {
   return AType < NombreImportsAsciiAutomatiques ? FTachesSQL[AType].get() : nullptr;
+}
+
+TTacheImportAutoTexte* TImplTachesAutoZK::TacheImportTexte(TypeImportAsciiAutomatique AType) {
+  return AType < NombreImportsAsciiAutomatiques ? FTachesImportTexte[AType].get() : nullptr;
+}
+
+TTacheExportAutoTexte* TImplTachesAutoZK::TacheExportTexte(TypeExportAsciiAutomatique AType) {
+  return AType < NombreExportsAsciiAutomatiques ? FTachesExportTexte[AType].get() : nullptr;
 }
 
 void TImplTachesAutoZK::ArchiverManuellement() { FArchivage->ArchiverManuellement(); }

@@ -85,6 +85,8 @@ class TImplTachesAutoZK : public TTachesAutoZK {
   TArchivageBaseZK& Archivage() { return *FArchivage; }
   TTacheCompactage& Compactage() { return *FCompactage; }
   TTacheImportAutoSQL* TacheImportSQL(TypeImportAsciiAutomatique AType);
+  TTacheImportAutoTexte* TacheImportTexte(TypeImportAsciiAutomatique AType);
+  TTacheExportAutoTexte* TacheExportTexte(TypeExportAsciiAutomatique AType);
   TTacheExportAutoICAL* TacheExportICAL(TypeGenreRessourceImp AGenre);
 
   // The base has been read from its file (not from a transfer stream): the model applied, the tasks scheduled, the
@@ -108,6 +110,8 @@ class TImplTachesAutoZK : public TTachesAutoZK {
   TProprio<TTacheCompactage> FCompactage;
   std::array<TProprio<TTacheExportAutoICAL>, NombreGenresICAL> FTachesICAL;
   std::array<TProprio<TTacheImportAutoSQL>, NombreImportsAsciiAutomatiques> FTachesSQL;
+  std::array<TProprio<TTacheImportAutoTexte>, NombreImportsAsciiAutomatiques> FTachesImportTexte;
+  std::array<TProprio<TTacheExportAutoTexte>, NombreExportsAsciiAutomatiques> FTachesExportTexte;
 };
 
 }  // namespace korvo

@@ -32,7 +32,9 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_ExportICAL.h"
+#include "planning/schema/ParametresZK_ExportTexte.h"
 #include "planning/schema/ParametresZK_ImportSQL.h"
+#include "planning/schema/ParametresZK_ImportTexte.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/services/I_ServiceParametresTemps.h"
@@ -416,6 +418,33 @@ TEST_F(ImportsExportsAuto, ExecutionEtExceptionsJournalisees) {
   EXPECT_EQ(journal.journaux->Evenements[0].Categorie, "Import");
   EXPECT_EQ(journal.journaux->Evenements[0].Priorite, "Anomalie");
   sql->SetActive(false);
+
+  // The text import and export of a kind follow their own settings; a missing file or folder is journalled.
+  journal.journaux->Evenements.clear();
+  TProprio<TTacheImportAutoTexte> texte = Creer<TTacheImportAutoTexte>(*Xi, nullptr, tiaSalle);
+  EXPECT_FALSE(texte->GetActive());
+  Xi->ParametresImportTexte->SetFrequence(tiaSalle, FE_IntervalleRegulier);
+  Xi->ParametresImportTexte->SetIntervalle(tiaSalle, 3);
+  Xi->ParametresImportTexte->SetRepertoire(tiaSalle, "/inexistant/salles.csv");
+  Xi->ParametresImportTexte->SetActif(tiaSalle, true);
+  EXPECT_TRUE(texte->GetActive());
+  EXPECT_NEAR(texte->GetPeriode().FValeur, 3 * Heure, 1e-12);
+  EXPECT_NO_THROW(texte->Executer(erreur));
+  ASSERT_EQ(journal.journaux->Evenements.size(), 1u);
+  EXPECT_EQ(journal.journaux->Evenements[0].Categorie, "Import");
+  EXPECT_EQ(journal.journaux->Evenements[0].Detail, "Echec de l'opération:Répertoire d'import introuvable");
+  texte->SetActive(false);
+  journal.journaux->Evenements.clear();
+  TProprio<TTacheExportAutoTexte> export_ = Creer<TTacheExportAutoTexte>(*Xi, nullptr, teaSalle);
+  Xi->ParametresExportTexte->SetFrequence(teaSalle, FE_HeureFixe);
+  Xi->ParametresExportTexte->SetRepertoire(teaSalle, "/inexistant");
+  Xi->ParametresExportTexte->SetActif(teaSalle, true);
+  EXPECT_TRUE(export_->GetActive());
+  EXPECT_NO_THROW(export_->Executer(erreur));
+  ASSERT_EQ(journal.journaux->Evenements.size(), 1u);
+  EXPECT_EQ(journal.journaux->Evenements[0].Categorie, "Export");
+  EXPECT_EQ(journal.journaux->Evenements[0].Detail, "Echec de l'opération:Répertoire d'export introuvable");
+  export_->SetActive(false);
 }
 
 // The time service and the grading-period service of the base, writing their calls down.

@@ -1,0 +1,242 @@
+// The export's field selection dialog and preview window offscreen, on a view of one table of three text fields:
+// the order of the rows becomes the export order, the checks and the check-all title, the arrows at the ends, the
+// preview read back in the target's encoding and its width cap, with their screenshots.
+#include <gtest/gtest.h>
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include "ApplicationQtEssai.h"
+#include "CapturesEssai.h"
+#include "CommunProduits/ImportExport/ChampsImportExport.h"
+#include "CommunProduits/ImportExport/ImportExportTxt.h"
+#include "CommunProduits/ImportExport/ImportSimulation.h"
+#include "CommunProduits/ImportExportEcrans/FicheExportApercu.h"
+#include "CommunProduits/ImportExportEcrans/FicheExportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/PressePapiersQt.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
+
+namespace korvo {
+namespace {
+
+std::vector<std::vector<std::string>> GValeurs{{"a1", "b1", "c1"}, {"a2", "b2", "c2"}};
+
+// Fields A, B and C; one row per entry of GValeurs.
+class TExportTrois : public TExport {
+ public:
+  TExportTrois() {
+    Construire();
+    SetNombreTuple(-1);
+  }
+  void DeclarerChamps() override {
+    for (const char* c : {"A", "B", "C"}) AjouterChamp(std::make_unique<TChampExportString>(c, c, false));
+  }
+  void InitialiserExport(TCibleExport&) override { FLigne = 0; }
+  bool ProchainTupleExport(TCibleExport&, TCorrespondanceExport&) override {
+    if (FLigne >= GValeurs.size()) return false;
+    for (int32_t i = 0; i < GetNbChamps(); ++i)
+      static_cast<TChampExportString*>(GetChamp(i))->SetVal(GValeurs[FLigne][static_cast<size_t>(i)]);
+    ++FLigne;
+    return true;
+  }
+  size_t FLigne = 0;
+};
+
+class TVueTrois : public TViewExportBase {
+ public:
+  TVueTrois() {
+    Construire();
+    SetTableActive(0);
+  }
+  void DeclarerTables() override {
+    AjouterTable(
+        "Essai", "Essai", [] { return std::make_unique<TExportTrois>(); },
+        TListeViewImportExportChamps{{"A", "Alpha", 5}, {"B", "Bravo", 5}, {"C", "Charlie", 5}}, "Essai");
+  }
+};
+
+class TCibleTexte : public TViewExportCible {
+ public:
+  std::unique_ptr<TCibleExport> InitCibleExport(TStream& AStream, TViewImportExportTable&, bool) override {
+    if (FormatExport() == TypeCibleExport::tceSimulation) return std::make_unique<TCibleExportSimul>(nullptr);
+    auto cible = std::make_unique<TCibleExportTxt>(AStream, EncodageDeFichier(Encodage()), Separateur(), nullptr);
+    cible->SetAvecEntete(AvecEntete());
+    return cible;
+  }
+};
+
+class DialoguesExport : public essai::TEssaiQt {
+ protected:
+  std::vector<std::string> Exportes() const {
+    std::vector<std::string> v;
+    for (int32_t i = 0; i < FVue.ViewTable()->GetNombreChampsAExporter(); ++i)
+      v.push_back(FVue.ViewTable()->GetNomChampParPositionExport(i));
+    return v;
+  }
+  TVueTrois FVue;
+  TCibleTexte FCible;
+};
+
+TEST_F(DialoguesExport, TousLesChampsDansLOrdreDesLignes) {
+  FVue.ViewTable()->SetChoixTous(false);
+  FVue.ViewTable()->SetExportChampParNom("B");
+  TFicheExportSelectionChamps f;
+  f.InitialiserChamps(FVue.ViewTable());
+  ASSERT_EQ(f.Lignes().size(), 3u);
+  EXPECT_EQ(f.Choisis(), std::vector<std::string>{"B"});
+  EXPECT_FALSE(f.TousChoisis());
+  EXPECT_TRUE(f.EstChoisie(1));
+  EXPECT_EQ(f.Liste()->topLevelItem(1)->checkState(0), Qt::Checked);
+
+  // The arrows at the ends do nothing.
+  f.SelectionnerLigne(0);
+  EXPECT_FALSE(f.MonteePossible());
+  f.Monter();
+  EXPECT_EQ(f.Lignes()[0].NomRef, "A");
+  f.SelectionnerLigne(2);
+  EXPECT_FALSE(f.DescentePossible());
+  f.Descendre();
+  EXPECT_EQ(f.Lignes()[2].NomRef, "C");
+  // C up twice: C, A, B.
+  f.Monter();
+  f.Monter();
+  EXPECT_EQ(f.LigneSelectionnee(), 0);
+  std::vector<std::string> ordre;
+  for (const auto& l : f.Lignes()) ordre.push_back(l.NomRef);
+  EXPECT_EQ(ordre, (std::vector<std::string>{"C", "A", "B"}));
+  f.BasculerTous();
+  EXPECT_TRUE(f.TousChoisis());
+  EXPECT_EQ(f.Choisis(), (std::vector<std::string>{"B", "C", "A"}));
+  f.show();
+  QApplication::processEvents();
+  essai::EnregistrerCapture(f, "selection_champs_export");
+  f.BoutonValider()->OnClick(f.BoutonValider());
+  EXPECT_EQ(f.ResultatModal(), 1);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"C", "A", "B"}));
+
+  FCible.SetEncodage(TEF_Unicode);
+  TFicheApercuExport apercu;
+  apercu.Initialiser(&FVue, &FCible);
+  EXPECT_EQ(apercu.Lignes(), (std::vector<std::string>{"C;A;B", "c1;a1;b1", "c2;a2;b2"}));
+  EXPECT_EQ(apercu.Liste()->topLevelItemCount(), 3);
+  apercu.show();
+  QApplication::processEvents();
+  EXPECT_GE(apercu.contentsRect().width(), 500);
+  essai::EnregistrerCapture(apercu, "apercu_export");
+}
+
+TEST_F(DialoguesExport, UnChoixPartielPuisAucun) {
+  FVue.ViewTable()->SetChoixTous(true);
+  TFicheExportSelectionChamps f;
+  f.InitialiserChamps(FVue.ViewTable());
+  EXPECT_TRUE(f.TousChoisis());
+  f.BasculerLigne(0);  // A out
+  EXPECT_FALSE(f.TousChoisis());
+  f.BasculerLigne(0);  // A back, after the others
+  EXPECT_EQ(f.Choisis(), (std::vector<std::string>{"B", "C", "A"}));
+  EXPECT_TRUE(f.TousChoisis());
+  f.BasculerLigne(1);
+  f.Valider();
+  // In the rows' order, not the order of the ticks.
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"A", "C"}));
+
+  f.InitialiserChamps(FVue.ViewTable());
+  f.BasculerTous();  // some chosen: all
+  EXPECT_TRUE(f.TousChoisis());
+  f.BasculerTous();  // all chosen: none
+  EXPECT_TRUE(f.Choisis().empty());
+  f.Valider();
+  EXPECT_TRUE(Exportes().empty());
+  FCible.SetEncodage(TEF_Utf8);
+  TFicheApercuExport apercu;
+  apercu.Initialiser(&FVue, &FCible);
+  EXPECT_TRUE(apercu.Lignes().empty());
+  EXPECT_EQ(apercu.Liste()->topLevelItemCount(), 0);
+}
+
+TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
+  const auto anciennes = GValeurs;
+  GValeurs = {{std::string(5000, 'x'), "é", "ü"}};
+  FVue.ViewTable()->SetChoixTous(true);
+  FCible.SetEncodage(TEF_Utf8);
+  FCible.SetAvecEntete(false);
+  TFicheApercuExport apercu;
+  apercu.Initialiser(&FVue, &FCible);
+  GValeurs = anciennes;
+  ASSERT_FALSE(apercu.Lignes().empty());
+  EXPECT_EQ(apercu.Lignes().back(), std::string(5000, 'x') + ";é;ü");
+  EXPECT_EQ(apercu.Liste()->columnWidth(0), LargeurMaxApercuExport);
+}
+
+TEST_F(DialoguesExport, GrilleDeLExport) {
+  FVue.ViewTable()->SetChoixTous(true);
+  TFrameExportSelectionChamps f;
+  int changements = 0;
+  f.Initialiser(&FVue, &FCible, [&] { ++changements; });
+  f.Actualiser();
+  QTableWidget& g = *f.Grille();
+  ASSERT_EQ(g.columnCount(), 3);
+  EXPECT_EQ(g.rowCount(), 2);
+  EXPECT_EQ(g.horizontalHeaderItem(0)->text().toStdString(), "Alpha");
+  EXPECT_EQ(g.item(1, 2)->text().toStdString(), "c2");
+  EXPECT_EQ(FCible.FormatExport(), TypeCibleExport::tceTexteAvecSeparateur);  // restored
+
+  // Moving the first left or the last right does nothing.
+  f.SelectionnerColonne(0);
+  f.DeplacerSelection(true);
+  f.SelectionnerColonne(2);
+  f.DeplacerSelection(false);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(changements, 0);
+
+  // A resized column keeps its width while its name is unchanged, also after a move.
+  g.setColumnWidth(0, 222);
+  EXPECT_EQ(f.TailleRetenue("A"), 222);
+  f.SelectionnerColonne(1);
+  QKeyEvent gauche(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+  QApplication::sendEvent(&g, &gauche);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_EQ(f.ColonneSelectionnee(), 0);
+  EXPECT_EQ(changements, 1);
+  EXPECT_EQ(g.columnWidth(1), 222);
+  f.show();
+  QApplication::processEvents();
+  essai::EnregistrerCapture(f, "grille_export");
+
+  // Tab and Shift+Tab select the next and the previous column, not past the ends.
+  for (const auto& [touche, attendue] :
+       std::vector<std::pair<int, int>>{{Qt::Key_Tab, 1}, {Qt::Key_Tab, 2}, {Qt::Key_Tab, 2}, {Qt::Key_Backtab, 1}}) {
+    QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier);
+    QApplication::sendEvent(&g, &e);
+    EXPECT_EQ(f.ColonneSelectionnee(), attendue) << touche;
+  }
+  // Removing the last column selects the new last one.
+  f.SelectionnerColonne(2);
+  QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(&g, &suppr);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(g.columnCount(), 2);
+  EXPECT_EQ(f.ColonneSelectionnee(), 1);
+  EXPECT_EQ(changements, 2);
+  // Nothing exported: an empty grid.
+  FVue.ViewTable()->SetChoixTous(false);
+  f.Actualiser();
+  EXPECT_EQ(g.columnCount(), 0);
+  EXPECT_EQ(f.ColonneSelectionnee(), -1);
+}
+
+// The engine's clipboard target writes to Qt's clipboard and its source reads it back.
+TEST_F(DialoguesExport, PressePapiersDeQt) {
+  EnregistrerPressePapiersQt();
+  PressePapiersRequis().EcrireTexte(u"nom\tnuméro");
+  EXPECT_EQ(PressePapiersRequis().LireTexte(), u"nom\tnuméro");
+  RetirerPressePapiersQt();
+  EXPECT_THROW(PressePapiersRequis(), EExceptionImportExport);
+}
+
+}  // namespace
+}  // namespace korvo
