@@ -484,7 +484,7 @@ bool TCibleRapportPDF::Lancer() {
 // ---- TCibleRapportMail ----
 
 TCibleRapportMail::TCibleRapportMail(TRapport& ARapport, TRef<IEnvoiCourrierImpression> AEnvoi)
-    : TCibleRapportPDF(ARapport), FEnvoi(std::move(AEnvoi)) {}
+    : TCibleRapportPDF(ARapport), FEnvoi(AEnvoi != nullptr ? std::move(AEnvoi) : GetEnvoiCourrierImpression()) {}
 
 bool TCibleRapportMail::Lancer() {
   TRapport& rapport = Rapport();
@@ -499,13 +499,12 @@ bool TCibleRapportMail::Lancer() {
   InitPDF(false);
   TListeDocuments& documents = ListeDocuments();
   rapport.InitProgression(static_cast<uint32_t>(documents.NombrePagesTotal()));
-  TCourrierImpression courrier = Courrier;
+  std::vector<TypePieceJointeImpression> pieces;
   const auto joindre = [&](const TDocument& ADocument, const std::string& ANom) {
     TMemoryStream flux;
     if (!GenererUnDocumentPDF(ADocument, &flux)) return false;
-    courrier.PiecesJointes.push_back(
-        {ConvertirEnNomFichier(ANom) + ".pdf",
-         std::string(reinterpret_cast<const char*>(flux.Memory()), static_cast<size_t>(flux.GetSize()))});
+    pieces.push_back({ConvertirEnNomFichier(ANom) + ".pdf",
+                      std::string(reinterpret_cast<const char*>(flux.Memory()), static_cast<size_t>(flux.GetSize()))});
     return true;
   };
   std::string job = rapport.Options().NomDuJob;
@@ -517,8 +516,9 @@ bool TCibleRapportMail::Lancer() {
   } else if (!joindre(documents.DocumentUnique(), job)) {
     return false;
   }
-  if (courrier.PiecesJointes.empty() || FEnvoi == nullptr) return false;
-  return FEnvoi->EnvoyerCourrier(courrier);
+  if (pieces.empty() || FEnvoi == nullptr) return false;
+  FResultat = FEnvoi->EnvoyerCourrier(Destinataires, Objet, CorpsHtml, pieces);
+  return FResultat != nullptr && !FResultat->EstErreur() && !FResultat->EstAnnulation();
 }
 
 // ---- TListeCibleRapport ----

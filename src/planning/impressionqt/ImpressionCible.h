@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "planning/impression/EnvoiCourrierImpression.h"
+#include "CommunProduits/SMTP/EnvoiCourrierImpression.h"
 #include "planning/impressionqt/ImpressionMecanisme.h"
 #include "planning/impressionqt/ImpressionPDF.h"
 
@@ -147,16 +147,22 @@ class TCibleRapportPDF : public TCibleRapportEcran {
   std::unique_ptr<TPDFKorvo> FPDFPrinter;
 };
 
-// One PDF per document made in memory and handed with the mail to IEnvoiCourrierImpression.
+// One PDF per document made in memory and handed with the mail to IEnvoiCourrierImpression (the registered one
+// when none is given).
 class TCibleRapportMail : public TCibleRapportPDF {
  public:
-  TCibleRapportMail(TRapport& ARapport, TRef<IEnvoiCourrierImpression> AEnvoi);
-  // Recipients, subject and body; the attachments are added by Lancer.
-  TCourrierImpression Courrier;
+  explicit TCibleRapportMail(TRapport& ARapport, TRef<IEnvoiCourrierImpression> AEnvoi = nullptr);
+  std::vector<std::string> Destinataires;
+  std::string Objet;
+  std::string CorpsHtml;
+  // True when the mail went without error or cancellation.
   bool Lancer() override;
+  // The result of the last sending; nil before.
+  TRef<IResultat> Resultat() const { return FResultat; }
 
  private:
   TRef<IEnvoiCourrierImpression> FEnvoi;
+  TRef<IResultat> FResultat;
 };
 
 class TListeCibleRapport {

@@ -560,11 +560,16 @@ class TEnvoiEssai : public TObjetInterfacable, public virtual IEnvoiCourrierImpr
   KORVO_INTERFACES(TObjetInterfacable, IEnvoiCourrierImpression)
  public:
   TEnvoiEssai() : TObjetInterfacable(true) {}
-  bool EnvoyerCourrier(const TCourrierImpression& ACourrier) override {
-    Courriers.push_back(ACourrier);
-    return true;
+  TRef<IResultat> EnvoyerCourrier(const std::vector<std::string>& ADestinataires, const std::string& AObjet,
+                                  const std::string&, const std::vector<TypePieceJointeImpression>& APieces) override {
+    Destinataires.push_back(ADestinataires);
+    Objets.push_back(AObjet);
+    Pieces.push_back(APieces);
+    return CreerRef<TResultat>();
   }
-  std::vector<TCourrierImpression> Courriers;
+  std::vector<std::vector<std::string>> Destinataires;
+  std::vector<std::string> Objets;
+  std::vector<std::vector<TypePieceJointeImpression>> Pieces;
 };
 
 TEST_F(EssaiRapport, MailDeuxDocumentsDeuxPiecesJointes) {
@@ -573,21 +578,23 @@ TEST_F(EssaiRapport, MailDeuxDocumentsDeuxPiecesJointes) {
   FRapport->SetCibleRapport(&cible, TypeCibleRapport::impCibleMail);
   cible.Options().UnDocumentParRessource = true;
   cible.OptionsPDF().PDFModifiable = true;
-  cible.Courrier.Destinataires = {"a@ecole.fr", "b@ecole.fr"};
-  cible.Courrier.Objet = "Emplois du temps";
+  cible.Destinataires = {"a@ecole.fr", "b@ecole.fr"};
+  cible.Objet = "Emplois du temps";
   UnePageParSource({"Salle A", "Salle B"});
   EXPECT_TRUE(cible.Lancer());
-  ASSERT_EQ(envoi->Courriers.size(), 1u);
-  const TCourrierImpression& c = envoi->Courriers[0];
-  EXPECT_EQ(c.Destinataires, cible.Courrier.Destinataires);
-  EXPECT_EQ(c.Objet, "Emplois du temps");
-  ASSERT_EQ(c.PiecesJointes.size(), 2u);
-  EXPECT_EQ(c.PiecesJointes[0].Nom, "Salle_A.pdf");
-  EXPECT_EQ(c.PiecesJointes[1].Nom, "Salle_B.pdf");
-  for (const auto& p : c.PiecesJointes) {
-    EXPECT_EQ(p.Contenu.rfind("%PDF", 0), 0u);
+  ASSERT_EQ(envoi->Destinataires.size(), 1u);
+  EXPECT_EQ(envoi->Destinataires[0], cible.Destinataires);
+  EXPECT_EQ(envoi->Objets[0], "Emplois du temps");
+  const auto& pieces = envoi->Pieces[0];
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].Nom, "Salle_A.pdf");
+  EXPECT_EQ(pieces[1].Nom, "Salle_B.pdf");
+  // Nothing written to a file.
+  EXPECT_TRUE(fs::is_empty(FDossier));
+  for (const auto& p : pieces) {
+    EXPECT_EQ(p.Octets.rfind("%PDF", 0), 0u);
     const std::string chemin = (FDossier / p.Nom).string();
-    std::ofstream(chemin, std::ios::binary) << p.Contenu;
+    std::ofstream(chemin, std::ios::binary) << p.Octets;
     EXPECT_EQ(NombrePages(chemin), 1);
   }
   FRapport->SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
