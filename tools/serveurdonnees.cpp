@@ -148,6 +148,7 @@
 #include "serveur/ServiceEssaiAdministration.h"
 #include "serveur/ServiceEssaiServeur.h"
 #include "serveur/TransfertFluxServeurZK.h"
+#include "planning/impression/DefinitionImpression.h"
 
 using namespace korvo;
 namespace fs = std::filesystem;
@@ -604,6 +605,8 @@ int Servir(const TOptions& o) {
   // The base of rank 0 is the planning base in use, on which the course routines work.
   liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>().release());
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
+  // The print definition, with the keys of the automatic calendar exports.
+  TRef<TDefinitionImpression> definitionImpression = EnregistrerDefinitionImpression();
   SetRacineComparaisonBases(
       fs::absolute(o.RacineComparaison.empty() ? o.Dossier / "comparaisons" : o.RacineComparaison).string());
   // The displayed base's operations (the save at the stop among them) through the server's workers, without windows.
@@ -893,7 +896,8 @@ int Servir(const TOptions& o) {
         IAdminGestionArchivageSauvegarde::IID, IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID,
         IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
         IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID,
-        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
+        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID,
+        IDefinitionImpression::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;

@@ -19,11 +19,6 @@ namespace korvo {
 
 namespace {
 
-std::function<std::vector<std::string>()>& ListeurImprimantes() {
-  static std::function<std::vector<std::string>()> listeur;
-  return listeur;
-}
-
 struct TCorrespondancePapier {
   int16_t Code;
   QPageSize::PageSizeId Taille;
@@ -70,15 +65,12 @@ void GenererSiAucunePage(TRapport& ARapport) {
 
 }  // namespace
 
-std::vector<std::string> ListerImprimantes() {
-  if (ListeurImprimantes()) return ListeurImprimantes()();
-  std::vector<std::string> noms;
-  for (const QString& nom : QPrinterInfo::availablePrinterNames()) noms.push_back(nom.toStdString());
-  return noms;
-}
-
-void SetListeurImprimantes(std::function<std::vector<std::string>()> AListeur) {
-  ListeurImprimantes() = std::move(AListeur);
+void InstallerListeurImprimantesQt() {
+  SetListeurImprimantes([] {
+    std::vector<std::string> noms;
+    for (const QString& nom : QPrinterInfo::availablePrinterNames()) noms.push_back(nom.toStdString());
+    return noms;
+  });
 }
 
 int16_t CodePapier(QPageSize::PageSizeId ATaille) {

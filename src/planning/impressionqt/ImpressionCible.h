@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CommunProduits/SMTP/EnvoiCourrierImpression.h"
+#include "planning/impression/DefinitionImpression.h"
 #include "planning/impressionqt/ImpressionMecanisme.h"
 #include "planning/impressionqt/ImpressionPDF.h"
 
@@ -29,9 +30,8 @@ KORVO_RS(ImpressionCible, CreationDe, "Création de");
 KORVO_RS(ImpressionCible, Impossible, "impossible");
 KORVO_RS(ImpressionCible, VerifiezFichierOuvert, "Vérifiez qu'il n'est pas déjà ouvert par un autre programme.");
 
-// The printers the system lists (QPrinterInfo); replaceable by the tests, nil puts the system's list back.
-std::vector<std::string> ListerImprimantes();
-void SetListeurImprimantes(std::function<std::vector<std::string>()> AListeur);
+// Installs the system's printer list (QPrinterInfo) as the print definition's printer lister.
+void InstallerListeurImprimantesQt();
 
 // The paper codes of the stored options and the page sizes, by one table (A4 = 9). A size outside the table has
 // the code 256 + its QPageSize identifier; code 0 none.
