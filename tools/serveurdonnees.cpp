@@ -113,6 +113,7 @@
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
+#include "planning/impression/DefinitionImpression.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
@@ -148,7 +149,6 @@
 #include "serveur/ServiceEssaiAdministration.h"
 #include "serveur/ServiceEssaiServeur.h"
 #include "serveur/TransfertFluxServeurZK.h"
-#include "planning/impression/DefinitionImpression.h"
 
 using namespace korvo;
 namespace fs = std::filesystem;
@@ -890,14 +890,26 @@ int Servir(const TOptions& o) {
   TTableListesProxies::Retirer(&amorce);
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
-  for (const TGUID& guid :
-       {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
-        IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,
-        IAdminGestionArchivageSauvegarde::IID, IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID,
-        IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
-        IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID,
-        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID,
-        IDefinitionImpression::IID})
+  for (const TGUID& guid : {IAuxSWGestionFichierBase::IID,
+                            IAuxSWEtatServeur::IID,
+                            IAuxSWPublicationServeur::IID,
+                            IAdministrationGestionPublication::IID,
+                            IGestionnaireRepertoire::IID,
+                            IModeleSauvegardeArchivage::IID,
+                            IAdminGestionArchivageSauvegarde::IID,
+                            IAdminJournalEvenement::IID,
+                            IGestionParametresServiceWebAdmin::IID,
+                            IPersistanceParametresApplicatif::IID,
+                            ISourceUtilisateurs::IID,
+                            IGestionUtilisateurConnecte::IID,
+                            IGestionnaireInterlocuteurs::IID,
+                            IGestionModeExclusifServeur::IID,
+                            IManipulationEtatModeExclusif::IID,
+                            IConsultationEtatModeExclusif::IID,
+                            IServeur::IID,
+                            IListeNetBases::IID,
+                            IInformationApplication::IID,
+                            IDefinitionImpression::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;
