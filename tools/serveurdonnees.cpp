@@ -890,26 +890,14 @@ int Servir(const TOptions& o) {
   TTableListesProxies::Retirer(&amorce);
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
-  for (const TGUID& guid : {IAuxSWGestionFichierBase::IID,
-                            IAuxSWEtatServeur::IID,
-                            IAuxSWPublicationServeur::IID,
-                            IAdministrationGestionPublication::IID,
-                            IGestionnaireRepertoire::IID,
-                            IModeleSauvegardeArchivage::IID,
-                            IAdminGestionArchivageSauvegarde::IID,
-                            IAdminJournalEvenement::IID,
-                            IGestionParametresServiceWebAdmin::IID,
-                            IPersistanceParametresApplicatif::IID,
-                            ISourceUtilisateurs::IID,
-                            IGestionUtilisateurConnecte::IID,
-                            IGestionnaireInterlocuteurs::IID,
-                            IGestionModeExclusifServeur::IID,
-                            IManipulationEtatModeExclusif::IID,
-                            IConsultationEtatModeExclusif::IID,
-                            IServeur::IID,
-                            IListeNetBases::IID,
-                            IInformationApplication::IID,
-                            IDefinitionImpression::IID})
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+  for (const TGUID& guid :
+       {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
+        IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,
+        IAdminGestionArchivageSauvegarde::IID, IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID,
+        IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
+        IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID,
+        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;
