@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "http/soap/FormatageResultat.h"
 
 namespace korvo {
 
@@ -70,6 +72,14 @@ void InstallerAfficheurFormImpression(TDefinitionImpression& ADefinition) {
     MontrerModal(*form);
     return 1;
   });
+}
+
+int32_t AfficherResultat(IResultat* AResultat, const std::string& ATitre, bool AIgnorerAnnulation) {
+  if (AResultat == nullptr) return 1;
+  if (AIgnorerAnnulation && AResultat->EstAnnulation()) return 1;
+  return AfficherMessageSimple(true, FormaterResultat(AResultat), ATitre,
+                               AResultat->EstErreur() ? GenreMessageInformation : GenreMessageInformation2,
+                               BoutonFermer);
 }
 
 }  // namespace korvo

@@ -11,6 +11,7 @@
 
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "planning/impression/DefinitionImpression.h"
+#include "serialisation/Resultat.h"
 
 namespace korvo {
 
@@ -44,5 +45,10 @@ void DeclarerClasseFormImpression(const std::string& ANom, TClasseFormImpression
 // The definition shows its windows through the skin manager (a window skinned with number 1, or the bare window
 // without a manager), initialised, shown modally and freed afterwards, also when showing it raises; 1 once shown.
 void InstallerAfficheurFormImpression(TDefinitionImpression& ADefinition);
+
+// The result's text (its message, then "Détail :" and each sub-result's) under the caption through the simple-message
+// call; 1 without showing anything when AIgnorerAnnulation and the result is a cancellation (or nil); else the
+// button pressed.
+int32_t AfficherResultat(IResultat* AResultat, const std::string& ATitre, bool AIgnorerAnnulation);
 
 }  // namespace korvo

@@ -9,6 +9,7 @@
 
 #include "ApplicationQtEssai.h"
 #include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
+#include "MessagesSimplesEssai.h"
 
 namespace korvo {
 namespace {
@@ -67,6 +68,36 @@ TEST_F(FormImpression, OuverteParLaDefinition) {
   // An unknown class shows nothing.
   EXPECT_EQ(definition->AfficherFormImpression("Grille.Profs", 0), 0);
   EXPECT_TRUE(definition->OuvrirFormImpression({"Grille", "Profs"}, 0));
+}
+
+class TResultatEssai : public TResultat {
+ public:
+  TResultatEssai(std::string ATexte, bool AErreur, bool AAnnulation)
+      : FTexte(std::move(ATexte)), FErreur(AErreur), FAnnulation(AAnnulation) {}
+  std::string GetTexte() override { return FTexte; }
+  bool EstErreur() override { return FErreur; }
+  bool EstAnnulation() override { return FAnnulation; }
+
+ private:
+  std::string FTexte;
+  bool FErreur, FAnnulation;
+};
+
+TEST_F(FormImpression, AfficherResultat) {
+  tests::TPileMessagesEssai pile;
+  TRef<TResultatEssai> annule = CreerRef<TResultatEssai>("Annulé", false, true);
+  EXPECT_EQ(AfficherResultat(annule.get(), "Envoi", true), 1);
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  pile.Messages->Reponses = {mrOk};
+  EXPECT_EQ(AfficherResultat(annule.get(), "Envoi", false), mrOk);
+  TRef<TResultatEssai> erreur = CreerRef<TResultatEssai>("Envoi impossible", true, false);
+  erreur->AjouterResultat(CreerRef<TResultatEssai>("Serveur absent", true, false).get());
+  AfficherResultat(erreur.get(), "Courrier", true);
+  ASSERT_EQ(pile.Messages->Messages.size(), 2u);
+  EXPECT_EQ(pile.Messages->Titres[1], "Courrier");
+  EXPECT_NE(pile.Messages->Messages[1].find("Envoi impossible"), std::string::npos);
+  EXPECT_NE(pile.Messages->Messages[1].find("Détail :"), std::string::npos);
+  EXPECT_NE(pile.Messages->Messages[1].find("Serveur absent"), std::string::npos);
 }
 
 }  // namespace
