@@ -116,6 +116,7 @@
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/importexport/PlanningImportExport.h"
+#include "planning/impression/DefinitionImpression.h"
 #include "planning/impression/SupExportICAL.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -598,6 +599,8 @@ int Servir(const TOptions& o) {
   // The base of rank 0 is the planning base in use, on which the course routines work.
   liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>().release());
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
+  // The print definition, with the keys of the automatic calendar exports.
+  TRef<TDefinitionImpression> definitionImpression = EnregistrerDefinitionImpression();
   SetRacineComparaisonBases(
       fs::absolute(o.RacineComparaison.empty() ? o.Dossier / "comparaisons" : o.RacineComparaison).string());
   // The displayed base's operations (the save at the stop among them) through the server's workers, without windows.
@@ -879,6 +882,7 @@ int Servir(const TOptions& o) {
   TTableListesProxies::Retirer(&amorce);
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
   for (const TGUID& guid :
        {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
         IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,

@@ -1,0 +1,1 @@
+korvo_bench(impression_pdf korvo_impression_qt)
