@@ -537,6 +537,8 @@ void TMAJAuto::TelechargeLaVersion() {
 
 bool TMajLogicielSW::EnTest() { return OptionsCommunProduits().MajAutoServiceWebUrlTestActive; }
 
+bool ResoudreNomHoteSysteme(const std::string& AHote) { return ResoudreSysteme(AHote); }
+
 bool TMajLogicielSW::InternetConnected() { return HoteResolu(); }
 
 bool TMajLogicielSW::MAJAuto(bool AAutorisation, bool ALancement, const TypeVersion& AVersion,

@@ -89,6 +89,8 @@ struct TypeReglagesMAJAutomatique {
   std::function<bool(const std::string& AHote)> Resoudre;
 };
 TypeReglagesMAJAutomatique& ReglagesMAJAutomatique();
+// The system's resolver on a worker: whether the name resolves within 10 s (a stalled resolver is left to finish).
+bool ResoudreNomHoteSysteme(const std::string& AHote);
 
 // The session value "MAJ Automatique": off only when "0".
 bool LireMAJAutomatique();

@@ -1,0 +1,1 @@
+korvo_fuzz(reponse_televersement korvo_planning_importexport korvo_fondation)
