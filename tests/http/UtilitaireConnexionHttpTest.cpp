@@ -10,33 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "FuseauEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo::tests {
 namespace {
 
 using U = TUtilitaireConnexionHttp;
-
-// Sets a time zone for the test and puts the previous one back.
-class FuseauHoraire {
- public:
-  explicit FuseauHoraire(const char* tz) {
-    if (const char* ancien = std::getenv("TZ")) FAncien = ancien, FAvaitAncien = true;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~FuseauHoraire() {
-    if (FAvaitAncien)
-      setenv("TZ", FAncien.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string FAncien;
-  bool FAvaitAncien = false;
-};
 
 constexpr const char* kParis = "CET-1CEST,M3.5.0,M10.5.0/3";
 
@@ -95,7 +75,7 @@ TEST(UtilitaireConnexionHttp, ChaineProxy) {
 }
 
 TEST(UtilitaireConnexionHttp, DatesRfc1123) {
-  FuseauHoraire paris(kParis);
+  TFuseauEssai paris(kParis);
   EXPECT_EQ(U::RFC1123_Date(EncoderDateHeure(2001, 1, 1, 11, 11, 11, 11)), "Mon, 01 Jan 2001 10:11:11 GMT");
   EXPECT_EQ(U::RFC1123_Date(EncoderDateHeure(2024, 7, 14, 0, 30, 5, 0)), "Sat, 13 Jul 2024 22:30:05 GMT");
   // Read back to local time.

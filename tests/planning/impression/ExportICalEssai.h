@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FuseauEssai.h"
 #include "PlanningImpressionEssai.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
@@ -26,27 +27,6 @@
 #include "planning/schema/TableZK_TypologieCours.h"
 
 namespace korvo::tests {
-
-// TZ for the fixture's life.
-class TFuseauEssai {
- public:
-  explicit TFuseauEssai(const char* AZone) {
-    if (const char* tz = std::getenv("TZ")) FAncien = tz, FAvait = true;
-    setenv("TZ", AZone, 1);
-    tzset();
-  }
-  ~TFuseauEssai() {
-    if (FAvait)
-      setenv("TZ", FAncien.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string FAncien;
-  bool FAvait = false;
-};
 
 struct TPlanningICal {
   static constexpr int32_t kPlacesJour = 22;
