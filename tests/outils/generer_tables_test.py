@@ -61,6 +61,12 @@ class GenererTables(unittest.TestCase):
             ('table sans fin', TETE + LIEN, 3, 'table "Lien" without "fin"'),
             ('champ hors table', TETE + '  champ Ident u32\n', 3, '"champ" outside a table'),
             ('premier champ', TETE + 'table Lien\n  champ Numero u32\nfin\n', 3, 'its first field is "Ident u32"'),
+            ('type stocke inconnu', TETE + LIEN + '  champ Rang u32 net=octet\nfin\n', 6,
+             'unknown stored type "octet"'),
+            ('sql decrit deux fois', TETE + LIEN.replace('nom=LIEN', 'nom=LIEN sql=main') +
+             '  sql ZEK_LIEN cle=PK\nfin\n', 3, '"sql" and sql=main both given'),
+            ('valeurs inconnues', TETE + 'table Lien nom=LIEN valeurs=generee\n', 3,
+             'valeurs "generee": only valeurs=main is known'),
         ]
         dossier = self.dossier()
         for nom, texte, ligne, message in cas:
@@ -73,6 +79,53 @@ class GenererTables(unittest.TestCase):
                 self.assertIn(f'{chemin}:{ligne}: ', r.stderr)
                 self.assertIn(message, r.stderr)
                 self.assertFalse(os.path.exists(os.path.join(dossier, 'sortie')))
+
+    def test_liens_avec_valeurs_ecrites_a_la_main(self):
+        # A second family names the first one's outside table again; its SQL and its values are left to the hand
+        # code, its stored types and initialiser are its own.
+        dossier = self.dossier()
+        valeurs = os.path.join(dossier, 'valeurs.tables')
+        with open(valeurs, 'w', encoding='utf-8') as f:
+            f.write('famille Valeurs genere=stockage\n'
+                    'type arrondi cpp=TypeArrondi defaut=PasDArrondi\n'
+                    'externe Matiere\n'
+                    'table RelationValeur nom=RELATIONVALEUR sql=main valeurs=main\n'
+                    '  champ Ident u32\n'
+                    '  champ NumeroMatiere reference Matiere stocke=IdentMatiere\n'
+                    '  champ Arrondi arrondi net=u8\n'
+                    '  champ Genre u8 defaut=GF_Matieres\n'
+                    '  champ NumeroElement u32 stocke=-\n'
+                    '  champ IdentElement u32 memoire=-\n'
+                    'fin\n')
+        sortie = os.path.join(dossier, 'sortie')
+        r = generer(os.path.join(DONNEES, 'petit.tables'), valeurs, '--sortie', sortie, '--genere', 'stockage')
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(sortie, 'planning/stockage/NetTableZK_Valeurs_Genere.h'), encoding='utf-8') as f:
+            h = f.read()
+        for attendu in ('struct TypeNetRelationValeur {\n  uint32_t Ident = 0;\n  uint32_t IdentMatiere = 0;\n'
+                        '  uint8_t Arrondi = 0;\n  uint8_t Genre = GF_Matieres;\n  uint32_t IdentElement = 0;\n};',
+                        'class TNetRelationValeur : public TNetTableLiens<TypeRelationValeur, '
+                        'TypeNetRelationValeur, 1>',
+                        'bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) '
+                        'override;',
+                        'void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetRelationValeur& '
+                        'net) override;',
+                        'void LireValeurs(const TypeNetRelationValeur& net, TypeRelationValeur& article, '
+                        'TRef<IResultat>& erreurs) override;',
+                        'void EcrireValeurs(const TypeRelationValeur& article, TypeNetRelationValeur& net, '
+                        'TRef<IResultat>& erreurs) override;'):
+            self.assertIn(attendu, h)
+        with open(os.path.join(sortie, 'planning/stockage/NetTableZK_Valeurs_Genere.cpp'), encoding='utf-8') as f:
+            cpp = f.read()
+        self.assertNotIn('DecrireStructureSQL', cpp)
+        self.assertIn('{&TypeNetRelationValeur::IdentMatiere, &TypeRelationValeur::NumeroMatiere, b->XiMatiere}}};',
+                      cpp)
+        # The same outside table named otherwise is refused, with its line.
+        with open(valeurs, 'w', encoding='utf-8') as f:
+            f.write('famille Valeurs\nexterne Matiere entete=planning/schema/Autre.h\n')
+        r = generer(os.path.join(DONNEES, 'petit.tables'), valeurs)
+        self.assertEqual(r.returncode, 1)
+        self.assertIn(f'{valeurs}:2: table "Matiere" declared twice', r.stderr)
 
     def test_modele_pour_le_catalogue_et_les_verificateurs(self):
         sortie = self.dossier()

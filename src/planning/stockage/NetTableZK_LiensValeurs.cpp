@@ -42,8 +42,6 @@ double DecimalNote(uint16_t mot) {
 
 namespace {
 constexpr TRegleReference R = RegleObligatoire;
-constexpr TRegleReference O = RegleOptionnelle;
-constexpr TRegleReference T = RegleTolerante;
 
 // The table the element of a family link lies in, by its genre.
 TXiClientServeur_* TableElementFamille(TBaseXiZK* b, uint8_t genre) {
@@ -109,15 +107,6 @@ using C = TColonneLien;
 
 // ---- Guardians of a student ----
 
-std::array<TLienStocke<TypeRelationEleveResponsable, TypeNetRelationEleveResponsable>, 3>
-TNetRelationEleveResponsable::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationEleveResponsable;
-  using M = TypeRelationEleveResponsable;
-  return {{{&N::IdentEleve, &M::NumeroEleve, b->XiEleve, T, R},
-           {&N::IdentResponsable, &M::NumeroResponsable, b->XiResponsable, T, R},
-           {&N::IdentLienParente, &M::NumeroLienParente, b->XiLienParente, T, O}}};
-}
 bool TNetRelationEleveResponsable::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   DecrireColonnes(t, "ZEK_REL_ETUDIANTRESPONSABLE", "PK_ZEK_RELETUDIANTRESPONSABLE",
                   {{"NIVEAU", C::Cardinal, true},
@@ -143,15 +132,6 @@ void TNetRelationEleveResponsable::RemplirLigneSQLType(TDictionnaireStructureCha
 
 // ---- Students and grading services ----
 
-std::array<TLienStocke<TypeRelationEleveServiceNotation, TypeNetRelationEleveServiceNotation>, 2>
-TNetRelationEleveServiceNotation::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationEleveServiceNotation;
-  using M = TypeRelationEleveServiceNotation;
-  return {{{&N::IdentEleve, &M::NumeroEleve, b->XiEleve},
-           {&N::IdentRelationPeriodeNotationService, &M::NumeroRelationPeriodeNotationService,
-            b->XiRelationPeriodeNotationServiceNotation}}};
-}
 bool TNetRelationEleveServiceNotation::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   DecrireColonnes(
       t, "ZEK_REL_ELEVESERVICENOTATION", "PK_ZEK_REL_ELEVESERVICENOTE",
@@ -171,11 +151,6 @@ void TNetRelationEleveServiceNotation::RemplirLigneSQLType(TDictionnaireStructur
 
 // ---- Family classifications ----
 
-std::array<TLienStocke<TypeRelationFamille, TypeNetRelationFamille>, 2> TNetRelationFamille::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  return {{{&TypeNetRelationFamille::IdentFamille, &TypeRelationFamille::NumeroFamille, b->XiFamille},
-           {&TypeNetRelationFamille::IdentSousFamille, &TypeRelationFamille::NumeroSousFamille, b->XiSousFamille}}};
-}
 void TNetRelationFamille::LireValeurs(const TypeNetRelationFamille& net, TypeRelationFamille& a,
                                       TRef<IResultat>& erreurs) {
   a.GenreFamille = static_cast<TypeGenreFamilles>(net.GenreFamille);
@@ -204,14 +179,6 @@ void TNetRelationFamille::RemplirLigneSQLType(TDictionnaireStructureChamp& c, co
 
 // ---- Grading periods and modules ----
 
-std::array<TLienStocke<TypeRelationPeriodeNotationModuleNotation, TypeNetRelationPeriodeNotationModuleNotation>, 2>
-TNetRelationPeriodeNotationModuleNotation::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationPeriodeNotationModuleNotation;
-  using M = TypeRelationPeriodeNotationModuleNotation;
-  return {{{&N::IdentModuleNotation, &M::NumeroModuleNotation, b->XiModuleNotation, O, O},
-           {&N::IdentPeriodeNotation, &M::NumeroPeriodeNotation, b->XiPeriodeNotation, O, O}}};
-}
 void TNetRelationPeriodeNotationModuleNotation::LireValeurs(const TypeNetRelationPeriodeNotationModuleNotation& net,
                                                             TypeRelationPeriodeNotationModuleNotation& a,
                                                             TRef<IResultat>&) {
@@ -247,14 +214,6 @@ void TNetRelationPeriodeNotationModuleNotation::RemplirLigneSQLType(
 
 // ---- Grading periods and services ----
 
-std::array<TLienStocke<TypeRelationPeriodeNotationServiceNotation, TypeNetRelationPeriodeNotationServiceNotation>, 2>
-TNetRelationPeriodeNotationServiceNotation::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationPeriodeNotationServiceNotation;
-  using M = TypeRelationPeriodeNotationServiceNotation;
-  return {{{&N::IdentServiceNotation, &M::NumeroServiceNotation, b->XiServiceNotation},
-           {&N::IdentPeriodeNotation, &M::NumeroPeriodeNotation, b->XiPeriodeNotation, O, O}}};
-}
 // `UniquementNotesSupA10` is kept both ways (copied by name): a stored value is never dropped.
 void TNetRelationPeriodeNotationServiceNotation::LireValeurs(const TypeNetRelationPeriodeNotationServiceNotation& net,
                                                              TypeRelationPeriodeNotationServiceNotation& a,
@@ -311,15 +270,6 @@ template <class N>
 }
 }  // namespace
 
-std::array<TLienStocke<TypeRelationProgrammeRessource, TypeNetRelationProgrammeRessource>, 3>
-TNetRelationProgrammeRessource::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationProgrammeRessource;
-  using M = TypeRelationProgrammeRessource;
-  return {{{&N::IdentProgramme, &M::NumeroProgramme, b->XiProgramme},
-           {&N::IdentMatiere, &M::NumeroMatiere, b->XiMatiere, O, O},
-           {&N::IdentRessource, &M::NumeroRessource, b->XiRessource}}};
-}
 bool TNetRelationProgrammeRessource::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   DecrireColonnes(t, "ZEK_REL_PROGRAMMERESSOURCE", "PK_ZEK_RELPROGRAMMERESSOURCE",
                   {{"IDENTPROGRAMME", C::Reference, true},
@@ -362,13 +312,6 @@ void TNetRelationProgrammeRessourceAvant8_0_4::NetVersArticle(const TypeNetRelat
 
 // ---- Memberships ----
 
-std::array<TLienStocke<TypeRelationRessourceEleve, TypeNetRelationRessourceEleve>, 2>
-TNetRelationRessourceEleve::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  return {
-      {{&TypeNetRelationRessourceEleve::IdentRessource, &TypeRelationRessourceEleve::NumeroRessource, b->XiRessource},
-       {&TypeNetRelationRessourceEleve::IdentEleve, &TypeRelationRessourceEleve::NumeroEleve, b->XiEleve}}};
-}
 void TNetRelationRessourceEleve::LireValeurs(const TypeNetRelationRessourceEleve& net, TypeRelationRessourceEleve& a,
                                              TRef<IResultat>&) {
   a.GenreRessource = static_cast<TypeGenreRessource>(net.GenreRessource);
@@ -408,15 +351,6 @@ void TNetRelationRessourceEleveAvant9_0_0::NetVersArticle(const TypeNetRelationR
 
 // ---- Resources and subjects ----
 
-std::array<TLienStocke<TypeRelationRessourceMatiere, TypeNetRelationRessourceMatiere>, 3>
-TNetRelationRessourceMatiere::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationRessourceMatiere;
-  using M = TypeRelationRessourceMatiere;
-  return {{{&N::IdentRessource, &M::NumeroRessource, b->XiRessource},
-           {&N::IdentMatiere, &M::NumeroMatiere, b->XiMatiere},
-           {&N::IdentMatierePerso, &M::NumeroMatierePerso, b->XiMatiere, O, O}}};
-}
 void TNetRelationRessourceMatiere::LireValeurs(const TypeNetRelationRessourceMatiere& net,
                                                TypeRelationRessourceMatiere& a, TRef<IResultat>&) {
   a.GenreRessource = static_cast<TypeGenreRessource>(net.GenreRessource);
@@ -446,14 +380,6 @@ void TNetRelationRessourceMatiere::RemplirLigneSQLType(TDictionnaireStructureCha
 
 // ---- Resources and grading periods ----
 
-std::array<TLienStocke<TypeRelationRessourcePeriodeNotation, TypeNetRelationRessourcePeriodeNotation>, 2>
-TNetRelationRessourcePeriodeNotation::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationRessourcePeriodeNotation;
-  using M = TypeRelationRessourcePeriodeNotation;
-  return {{{&N::IdentRessource, &M::NumeroRessource, b->XiRessource, O, O},
-           {&N::IdentPeriodeNotation, &M::NumeroPeriodeNotation, b->XiPeriodeNotation, O, O}}};
-}
 void TNetRelationRessourcePeriodeNotation::LireValeurs(const TypeNetRelationRessourcePeriodeNotation& net,
                                                        TypeRelationRessourcePeriodeNotation& a, TRef<IResultat>&) {
   a.Arrondi = static_cast<TypeArrondi>(net.Arrondi);
@@ -490,14 +416,6 @@ void TNetRelationRessourcePeriodeNotation::RemplirLigneSQLType(TDictionnaireStru
 
 // ---- Resources and grading services ----
 
-std::array<TLienStocke<TypeRelationRessourceServiceNotation, TypeNetRelationRessourceServiceNotation>, 2>
-TNetRelationRessourceServiceNotation::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationRessourceServiceNotation;
-  using M = TypeRelationRessourceServiceNotation;
-  return {{{&N::IdentServiceNotation, &M::NumeroServiceNotation, b->XiServiceNotation},
-           {&N::IdentRessource, &M::NumeroRessource, b->XiRessource}}};
-}
 bool TNetRelationRessourceServiceNotation::DecrireStructureSQL(const TDictionnaireStructures& tables,
                                                                TStructureTable& t) {
   DecrireColonnes(t, "ZEK_REL_RESSOURCESERVICENOTATION", "PK_ZEK_REL_RESSOURCESERVICENOT",
@@ -516,15 +434,6 @@ void TNetRelationRessourceServiceNotation::RemplirLigneSQLType(TDictionnaireStru
 
 // ---- Grading services and modules ----
 
-std::array<TLienStocke<TypeRelationServiceNotationModuleNotation, TypeNetRelationServiceNotationModuleNotation>, 3>
-TNetRelationServiceNotationModuleNotation::Liens() {
-  TBaseXiZK* b = BaseXiZK();
-  using N = TypeNetRelationServiceNotationModuleNotation;
-  using M = TypeRelationServiceNotationModuleNotation;
-  return {{{&N::IdentServiceNotation, &M::NumeroServiceNotation, b->XiServiceNotation},
-           {&N::IdentModuleNotation, &M::NumeroModuleNotation, b->XiModuleNotation},
-           {&N::IdentServicePere, &M::NumeroServicePere, b->XiServiceNotation, O, O}}};
-}
 bool TNetRelationServiceNotationModuleNotation::DecrireStructureSQL(const TDictionnaireStructures& tables,
                                                                     TStructureTable& t) {
   DecrireColonnes(t, "ZEK_REL_SERVICENOTATIONMODULENOTATION", "PK_ZEK_REL_SERVICEMODULE",
@@ -542,47 +451,6 @@ bool TNetRelationServiceNotationModuleNotation::DecrireStructureSQL(const TDicti
 void TNetRelationServiceNotationModuleNotation::RemplirLigneSQLType(
     TDictionnaireStructureChamp& c, const TypeNetRelationServiceNotationModuleNotation& net) {
   RemplirLigneSQLDepuisChamps(c, net);
-}
-
-// ---- Instanciators ----
-
-#define KORVO_INSTANCIER(Nom, Xi, Creation, Cle)                                        \
-  TNetXi* TInstanciateur##Nom::Instancier(TNetBase* netBase) {                          \
-    TBaseXiZK* base = BaseXiZKDe(netBase);                                              \
-    return base ? netBase->InscrireTable<TNet##Nom>(base->Xi, Creation, Cle) : nullptr; \
-  }
-KORVO_INSTANCIER(RelationEleveResponsable, XiRelationEleveResponsable, (std::vector<uint8_t>{8, 0, 0, 0}), "REB")
-KORVO_INSTANCIER(RelationEleveServiceNotation, XiRelationEleveServiceNotation, (std::vector<uint8_t>{11, 0, 0, 0}),
-                 "RELATIONELEVESERVICENOTATION")
-KORVO_INSTANCIER(RelationFamille, XiRelationFamille, std::vector<uint8_t>{}, "RELATIONFAMILLE")
-KORVO_INSTANCIER(RelationPeriodeNotationModuleNotation, XiRelationPeriodeNotationModuleNotation,
-                 (std::vector<uint8_t>{11, 0, 0, 0}), "RELATIONPERIODENOTATIONMODULENOTATION")
-KORVO_INSTANCIER(RelationPeriodeNotationServiceNotation, XiRelationPeriodeNotationServiceNotation,
-                 (std::vector<uint8_t>{11, 0, 0, 0}), "RELATIONPERIODENOTATIONSERVICENOTATION")
-KORVO_INSTANCIER(RelationRessourceMatiere, XiRelationRessourceMatiere, (std::vector<uint8_t>{5, 0, 0, 0}),
-                 "RELATIONRESSOURCEMATIERE")
-KORVO_INSTANCIER(RelationRessourcePeriodeNotation, XiRelationRessourcePeriodeNotation,
-                 (std::vector<uint8_t>{11, 0, 0, 0}), "RELATIONRESSOURCEPERIODENOTATION")
-KORVO_INSTANCIER(RelationRessourceServiceNotation, XiRelationRessourceServiceNotation,
-                 (std::vector<uint8_t>{11, 0, 0, 0}), "RELATIONRESSOURCESERVICENOTATION")
-KORVO_INSTANCIER(RelationServiceNotationModuleNotation, XiRelationServiceNotationModuleNotation,
-                 (std::vector<uint8_t>{11, 0, 0, 0}), "RELATIONSERVICENOTATIONMODULENOTATION")
-#undef KORVO_INSTANCIER
-
-TNetXi* TInstanciateurRelationProgrammeRessource::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  if (!base) return nullptr;
-  return InscrireSelonVersion<TNetRelationProgrammeRessource,
-                              TAncienneStructure<TNetRelationProgrammeRessourceAvant8_0_4, 8, 0, 4>>(
-      netBase, base->XiRelationProgrammeRessource, {7, 0, 0, 0}, "RELATIONPROGRAMMERESSOURCE");
-}
-
-TNetXi* TInstanciateurRelationRessourceEleve::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  if (!base) return nullptr;
-  return InscrireSelonVersion<TNetRelationRessourceEleve,
-                              TAncienneStructure<TNetRelationRessourceEleveAvant9_0_0, 9, 0, 0>>(
-      netBase, base->XiRelationRessourceEleve, {}, "RelationRessourceEleve");
 }
 
 }  // namespace korvo
