@@ -195,6 +195,7 @@ void TFrameImportSelectionChamps::Reconstruire(bool AReload) {
       }
   }
   ConstruireMenu();
+  FGrille->setGeometry(0, 0, width(), std::max(0, height() - 22));
   const int defilement = FGrille->horizontalScrollBar() ? FGrille->horizontalScrollBar()->value() : 0;
   FGrille->hide();
   FGrille->clear();

@@ -6,12 +6,12 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableWidget>
 
-#include "../ImportExport/TexteEssai.h"
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CommunProduits/ImportExport/ImportSimulation.h"
 #include "CommunProduits/ImportExport/ImportSourceAvecSelection.h"
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 
 namespace korvo {
 namespace {
@@ -69,7 +69,9 @@ class MappingImport : public essai::TEssaiQt {
   }
   // Shows a file of that text, reloading.
   void Charger(const std::string& ATexte) {
-    FFlux = essai::FluxDe(ATexte);
+    FFlux = std::make_unique<TMemoryStream>();
+    FFlux->WriteBuffer(ATexte.data(), static_cast<int64_t>(ATexte.size()));
+    FFlux->SetPosition(0);
     TProprietes options;
     options.Affecter("AVECENTETE", TypeValeurProp(true));
     options.Affecter("SEPARATEUR", TypeValeurProp(int32_t{';'}));
