@@ -1,0 +1,249 @@
+// The import's column-mapping grid offscreen, on a text source with a header line and a table of three fields (two
+// mandatory under one category): the saved correspondence applied at every reload, "Champ ignoré", the hide flag, the
+// menu's submenus and marks, the missing-field count, verdict cells and hints, with a screenshot.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTableWidget>
+
+#include "ApplicationQtEssai.h"
+#include "CapturesEssai.h"
+#include "CommunProduits/ImportExport/ImportSimulation.h"
+#include "CommunProduits/ImportExport/ImportSourceAvecSelection.h"
+#include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+
+namespace korvo {
+namespace {
+
+using enum TypeSolutionErreurImportation;
+
+KORVO_RS(MappingEssai, Identite, "Identité");
+
+// NOM (mandatory, 5 characters at most), PRENOM (mandatory), AGE (0 to 120).
+class TImportEleves : public TImport {
+ public:
+  TImportEleves() { Construire(); }
+  void DeclarerChamps() override {
+    AjouterChamp(std::make_unique<TChampImportString>("NOM", true, 5));
+    AjouterChamp(std::make_unique<TChampImportString>("PRENOM", true));
+    AjouterChamp(std::make_unique<TChampImportInteger>("AGE", false, 0, 120, 0));
+  }
+  void InitialiserImport(TCorrespondanceImport&) override {}
+  void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) override {}
+};
+
+// A column-choosing source over fixed rows.
+class TSourceChoix : public TSourceImportAvecSelection {
+ public:
+  TSourceChoix() {
+    for (const char* c : {"NOM", "PRENOM", "AGE"}) AjouterChampOffert("", c);
+    SetListeChamps({"NOM", "PRENOM", "AGE"});
+  }
+  void InitialiserSource() override { FLigne = 0; }
+  bool ProchainTupleImport() override { return FLigne < 2; }
+  std::vector<std::string> GetEntreeCourante() const override { return {}; }
+  int32_t GetNumeroEntreeCourante() const override { return static_cast<int32_t>(FLigne); }
+  void ImporterTuple(TCorrespondanceImport& ACorresp) override {
+    static const std::map<std::string, std::vector<std::string>> valeurs = {
+        {"NOM", {"Durand", "Roy"}}, {"PRENOM", {"Luc", "Eva"}}, {"AGE", {"12", "x"}}};
+    for (int32_t i = 0; i < ACorresp.NbChampsSources(); ++i) {
+      const std::string colonne = ACorresp.GetChampSource(i);
+      auto it = valeurs.find(colonne);
+      ACorresp.NotifierDonneeImport(colonne, GetOptionsFormat().TypeFormat,
+                                    it == valeurs.end() ? "" : it->second[FLigne]);
+    }
+    ++FLigne;
+  }
+  size_t FLigne = 0;
+};
+
+class MappingImport : public essai::TEssaiQt {
+ protected:
+  MappingImport()
+      : FVueTable("Élèves", [] { return std::make_unique<TImportEleves>(); },
+                  {{"NOM", "Nom", 10}, {"PRENOM", "Prénom", 10}, {"AGE", "Âge", 3}},
+                  {{"NOM", &MappingEssai_RS_Identite}, {"PRENOM", &MappingEssai_RS_Identite}}),
+        FVue(TypeSourceImport::tsiTexteAvecSeparateur) {
+    FFrame.resize(700, 260);
+  }
+  // Shows a file of that text, reloading.
+  void Charger(const std::string& ATexte) {
+    FFlux = std::make_unique<TMemoryStream>();
+    FFlux->WriteBuffer(ATexte.data(), static_cast<int64_t>(ATexte.size()));
+    FFlux->SetPosition(0);
+    TProprietes options;
+    options.Affecter("AVECENTETE", TypeValeurProp(true));
+    options.Affecter("SEPARATEUR", TypeValeurProp(int32_t{';'}));
+    FVue.LireOptions(options);
+    FVue.SetFichier(FFlux.get(), "eleves.csv");
+    FFrame.Afficher(&FVue, &FVueTable, true, &FSauvee, &FImport);
+  }
+  std::string Entete(int AColonne) const {
+    return FFrame.Grille()->horizontalHeaderItem(AColonne)->text().toStdString();
+  }
+  std::string Associe(const std::string& AColonne) const {
+    TChampImport* champ = FFrame.GetCorrespondance()->GetAssocie(AColonne);
+    return champ ? champ->GetPath() : std::string();
+  }
+  // The menu's field entries, submenus walked, as "caption[!][+]" (! missing, + fed).
+  static void Entrees(QMenu* AMenu, std::vector<std::string>& AListe) {
+    for (QAction* a : AMenu->actions()) {
+      if (a->isSeparator()) continue;
+      std::string e = a->text().toStdString();
+      if (a->property("kvManquant").toBool()) e += "!";
+      if (a->property("kvConcerne").toBool()) e += "+";
+      AListe.push_back(e);
+      if (a->menu()) {
+        AListe.push_back("[");
+        Entrees(a->menu(), AListe);
+        AListe.push_back("]");
+      }
+    }
+  }
+  std::vector<std::string> Menu() const {
+    std::vector<std::string> v;
+    Entrees(FFrame.MenuChamps(), v);
+    return v;
+  }
+  TViewImportExportTable FVueTable;
+  TViewImportSimulation FVue;
+  TImportEleves FImport;
+  TCorrespondanceImport FSauvee;
+  std::unique_ptr<TMemoryStream> FFlux;
+  TFrameImportSelectionChamps FFrame;
+};
+
+const std::string GFichier = "NOM;PRENOM;AGE\r\nDupontel;Jean;12\r\nMa;;x\r\n";
+
+TEST_F(MappingImport, CorrespondanceSauveeAppliqueeAChaqueRechargement) {
+  FSauvee.Associer("1", FImport.GetChampParPath("NOM"));
+  FSauvee.Associer("3", FImport.GetChampParPath("AGE"));
+  int changements = 0;
+  FFrame.SetSurChangement([&] { ++changements; });
+  Charger(GFichier);
+  ASSERT_EQ(FFrame.Grille()->columnCount(), 3);
+  EXPECT_EQ(Associe("1"), "NOM");
+  EXPECT_EQ(Associe("3"), "AGE");
+  EXPECT_EQ(Associe("2"), "");
+  EXPECT_EQ(FFrame.MessageManquants(), "1 champ(s) manquant(s).");
+  // Map the second column through the menu: both correspondences follow, the count drops, the event is called.
+  ASSERT_EQ(FFrame.ColonneSource(1), "2");
+  FFrame.OuvrirMenu(1, false);
+  FFrame.ChoisirChamp(1);
+  EXPECT_EQ(Associe("2"), "PRENOM");
+  ASSERT_NE(FSauvee.GetAssocie("2"), nullptr);
+  EXPECT_EQ(changements, 1);
+  EXPECT_EQ(FFrame.MessageManquants(), "");
+  EXPECT_EQ(Entete(1), "* Identité - Prénom");
+  // Every reload maps again.
+  Charger(GFichier);
+  EXPECT_EQ(Associe("2"), "PRENOM");
+}
+
+TEST_F(MappingImport, ColonneRenommeeDansLaSourcePerdSonChamp) {
+  TViewImportSimulation vueSQL(TypeSourceImport::tsiSQL);
+  TSourceChoix source;
+  TCorrespondanceImport courante;
+  FSauvee.Associer("PRENOM", FImport.GetChampParPath("PRENOM"));
+  FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
+  EXPECT_EQ(courante.GetAssocie("PRENOM"), FImport.GetChampParPath("PRENOM"));
+  source.SetListeChamps({"NOM", "PRENOM2", "AGE"});
+  FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
+  EXPECT_EQ(courante.GetAssocie("PRENOM2"), nullptr);
+  EXPECT_EQ(FFrame.ColonneSource(1), "PRENOM2");
+}
+
+TEST_F(MappingImport, ValeursVerdictsEtIndications) {
+  FSauvee.Associer("1", FImport.GetChampParPath("NOM"));
+  FSauvee.Associer("2", FImport.GetChampParPath("PRENOM"));
+  FSauvee.Associer("3", FImport.GetChampParPath("AGE"));
+  Charger(GFichier);
+  QTableWidget* g = FFrame.Grille();
+  ASSERT_EQ(g->rowCount(), 2);
+  std::map<std::string, int> col;
+  for (int c = 0; c < g->columnCount(); ++c)
+    col[FFrame.ColonneSource(c) == "1" ? "NOM" : FFrame.ColonneSource(c) == "2" ? "PRENOM" : "AGE"] = c;
+  EXPECT_EQ(g->item(0, col["NOM"])->text().toStdString(), "Dupontel");
+  EXPECT_EQ(g->item(0, col["NOM"])->foreground().color(), QColor(Qt::red));  // too long
+  EXPECT_NE(g->item(0, col["NOM"])
+                ->toolTip()
+                .toStdString()
+                .find("La valeur \"Dupontel\" est trop longue (8 caractères pour 5 caractères maximum)"),
+            std::string::npos);
+  EXPECT_EQ(g->item(0, col["PRENOM"])->toolTip().toStdString(), "");  // OK: no hint
+  EXPECT_EQ(g->item(1, col["PRENOM"])->text().toStdString(), "<vide>");
+  const std::string age = g->item(1, col["AGE"])->toolTip().toStdString();
+  // The row is refused: its verdict hides the column's.
+  EXPECT_EQ(age, "Cette ligne ne sera pas importée !\nLe champ obligatoire \"Prénom\" est vide");
+  // Widths: at least the header's, remembered by name, and a user's width survives a rebuild.
+  EXPECT_GE(FFrame.LargeurRetenue("1"), 50);
+  g->setColumnWidth(col["AGE"], 123);
+  FFrame.Reconstruire(false);
+  EXPECT_EQ(g->columnWidth(col["AGE"]), 123);
+  FFrame.SelectionnerColonne(col["NOM"]);
+  essai::EnregistrerCapture(FFrame, "grille_correspondance_import");
+}
+
+TEST_F(MappingImport, ChampIgnoreGriseEtRetireDesDeuxCorrespondances) {
+  FSauvee.Associer("1", FImport.GetChampParPath("NOM"));
+  Charger(GFichier);
+  const int nom = 0;
+  const QColor avant = FFrame.Grille()->item(0, nom)->background().color();
+  FFrame.OuvrirMenu(nom, false);
+  FFrame.ChoisirChamp(-1);
+  EXPECT_EQ(Associe("1"), "");
+  EXPECT_EQ(FSauvee.GetAssocie("1"), nullptr);
+  EXPECT_EQ(Entete(nom), "Champ ignoré");
+  EXPECT_NE(FFrame.Grille()->item(0, nom)->background().color(), avant);
+  EXPECT_EQ(FFrame.MessageManquants(), "2 champ(s) manquant(s).");
+}
+
+TEST_F(MappingImport, MenuParCategorieAvecSesMarques) {
+  FSauvee.Associer("1", FImport.GetChampParPath("NOM"));
+  Charger(GFichier);
+  // NOM is fed; PRENOM required and missing; the submenu gathers its fields' marks.
+  EXPECT_EQ(Menu(),
+            (std::vector<std::string>{"* Champ ignoré", "* Identité!+", "[", "* Nom+", "* Prénom!", "]", "  Âge"}));
+}
+
+TEST_F(MappingImport, SourceSansCorrespondanceNiVerdictNiCompte) {
+  FFrame.Afficher(&FVue, &FVueTable, false, &FSauvee, &FImport);  // nothing loaded: no source, no correspondence
+  EXPECT_EQ(FFrame.GetCorrespondance(), nullptr);
+  EXPECT_EQ(FFrame.Grille()->columnCount(), 0);
+  EXPECT_EQ(FFrame.Grille()->rowCount(), 0);
+  EXPECT_EQ(FFrame.MessageManquants(), "");
+  FFrame.Vider();
+  EXPECT_TRUE(FFrame.Grille()->isHidden());
+}
+
+TEST_F(MappingImport, SourceAChoixSuppressionEtPlusAucuneColonne) {
+  TViewImportSimulation vueSQL(TypeSourceImport::tsiSQL);
+  TSourceChoix source;
+  TCorrespondanceImport courante;
+  FSauvee.Associer("NOM", FImport.GetChampParPath("NOM"));
+  FSauvee.Associer("PRENOM", FImport.GetChampParPath("PRENOM"));
+  FSauvee.Associer("AGE", FImport.GetChampParPath("AGE"));
+  FFrame.PermettreSuppressionColonnes();
+  int changements = 0;
+  FFrame.SetSurChangement([&] { ++changements; });
+  FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
+  ASSERT_EQ(FFrame.Grille()->columnCount(), 3);
+  EXPECT_EQ(FFrame.ColonneSource(0), "NOM");  // the source's order
+  EXPECT_EQ(Entete(0), "NOM\n* Identité - Nom");
+  EXPECT_EQ(FFrame.Grille()->rowCount(), 2);
+  // Delete on the last column: the source loses it, the new last is selected.
+  FFrame.SelectionnerColonne(2);
+  FFrame.SupprimerSelection();
+  EXPECT_EQ(source.GetListeChamps(), (std::vector<std::string>{"NOM", "PRENOM"}));
+  EXPECT_EQ(FFrame.ColonneSelectionnee(), 1);
+  EXPECT_EQ(changements, 1);
+  // No chosen column: no column and no row.
+  source.SetListeChamps({});
+  FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
+  EXPECT_EQ(FFrame.Grille()->columnCount(), 0);
+  EXPECT_EQ(FFrame.Grille()->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace korvo
