@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ActionsEnBoucle.h"
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "DossierTemporaire.h"
@@ -29,6 +30,8 @@
 
 namespace korvo {
 namespace {
+
+using essai::Pendant;
 
 TypeProfilMessagerie Profil(const std::string& AIdentifiant, const std::string& ANom, const std::string& AServeur) {
   TypeProfilMessagerie p;
@@ -53,25 +56,6 @@ class FicheGestionProfilsMessagerie : public essai::TEssaiQt {
     std::vector<std::string> noms;
     for (int32_t r = 1; r <= FFiche.NombreProfils(); ++r) noms.push_back(FFiche.Ligne(r).Profil.Nom);
     return noms;
-  }
-  // The actions run in turn from the loop of the in-place entry, on the focused field.
-  static void Pendant(std::vector<std::function<void(QWidget&)>> AActions) {
-    auto* liste = new std::vector<std::function<void(QWidget&)>>(std::move(AActions));
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(0);
-    QObject::connect(minuterie, &QTimer::timeout, [liste, minuterie] {
-      QWidget* champ = QApplication::focusWidget();
-      if (liste->empty() || champ == nullptr) {
-        minuterie->stop();
-        minuterie->deleteLater();
-        delete liste;
-        return;
-      }
-      auto action = liste->front();
-      liste->erase(liste->begin());
-      action(*champ);
-    });
-    minuterie->start();
   }
 
   tests::DossierTemporaire FDossier;

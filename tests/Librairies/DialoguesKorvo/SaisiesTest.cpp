@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ActionsEnBoucle.h"
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/I_ControleFacadeEdition.h"
@@ -18,6 +19,8 @@
 
 namespace korvo {
 namespace {
+
+using essai::Pendant;
 
 using enum TypeToucheDeValidation;
 
@@ -128,25 +131,6 @@ class Saisies : public essai::TEssaiQt {
     fiche.show();
     QApplication::setActiveWindow(&fiche);
     QApplication::processEvents();
-  }
-  // The actions run in turn from the loop of the entry, on the focused field.
-  static void Pendant(std::vector<std::function<void(QWidget&)>> AActions) {
-    auto* liste = new std::vector<std::function<void(QWidget&)>>(std::move(AActions));
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(0);
-    QObject::connect(minuterie, &QTimer::timeout, [liste, minuterie] {
-      QWidget* champ = QApplication::focusWidget();
-      if (liste->empty() || champ == nullptr) {
-        minuterie->stop();
-        minuterie->deleteLater();
-        delete liste;
-        return;
-      }
-      auto action = liste->front();
-      liste->erase(liste->begin());
-      action(*champ);
-    });
-    minuterie->start();
   }
   static std::function<void(QWidget&)> Taper(const char* ATexte) {
     return [ATexte](QWidget& c) { QTest::keyClicks(&c, ATexte); };
