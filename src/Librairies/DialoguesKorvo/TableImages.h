@@ -523,6 +523,19 @@ inline constexpr TImageTable kImages[] = {
      12,
      {{{T::Rectangle, 0, 0, 12, 12, kOliveFoncee}, {T::Rectangle, 3, 3, 6, 6, kOliveClaire}}},
      2},
+    // The product logos of the server windows, one per edition: the home picture and the about box's.
+    {D::Jpeg, "AccueilZKMonoposte", 300, 120, {{{T::Rectangle, 0, 0, 300, 120, kBlanc}, {T::Ellipse, 16, 16, 88, 88, 0x00A0643A}, {T::Rectangle, 120, 40, 164, 14, 0x00A0643A}, {T::Rectangle, 120, 66, 110, 8, 0x00A0A0A0}}}, 4},
+    {D::Jpeg, "APropos_ZKMonoposte", 320, 150, {{{T::Rectangle, 0, 0, 320, 150, kBlanc}, {T::Ellipse, 110, 10, 100, 100, 0x00A0643A}, {T::Triangle, 135, 35, 50, 50, kBlanc}, {T::Rectangle, 60, 124, 200, 10, 0x00A0643A}}}, 4},
+    {D::Jpeg, "AccueilZKClient", 300, 120, {{{T::Rectangle, 0, 0, 300, 120, kBlanc}, {T::Ellipse, 16, 16, 88, 88, 0x00407A2E}, {T::Rectangle, 120, 40, 164, 14, 0x00407A2E}, {T::Rectangle, 120, 66, 110, 8, 0x00A0A0A0}}}, 4},
+    {D::Jpeg, "APropos_ZKClient", 320, 150, {{{T::Rectangle, 0, 0, 320, 150, kBlanc}, {T::Ellipse, 110, 10, 100, 100, 0x00407A2E}, {T::Triangle, 135, 35, 50, 50, kBlanc}, {T::Rectangle, 60, 124, 200, 10, 0x00407A2E}}}, 4},
+    {D::Jpeg, "AccueilZKServeur", 300, 120, {{{T::Rectangle, 0, 0, 300, 120, kBlanc}, {T::Ellipse, 16, 16, 88, 88, 0x006E3C1E}, {T::Rectangle, 120, 40, 164, 14, 0x006E3C1E}, {T::Rectangle, 120, 66, 110, 8, 0x00A0A0A0}}}, 4},
+    {D::Jpeg, "APropos_ZKServeur", 320, 150, {{{T::Rectangle, 0, 0, 320, 150, kBlanc}, {T::Ellipse, 110, 10, 100, 100, 0x006E3C1E}, {T::Triangle, 135, 35, 50, 50, kBlanc}, {T::Rectangle, 60, 124, 200, 10, 0x006E3C1E}}}, 4},
+    {D::Jpeg, "AccueilZKNet", 300, 120, {{{T::Rectangle, 0, 0, 300, 120, kBlanc}, {T::Ellipse, 16, 16, 88, 88, 0x00306CB0}, {T::Rectangle, 120, 40, 164, 14, 0x00306CB0}, {T::Rectangle, 120, 66, 110, 8, 0x00A0A0A0}}}, 4},
+    {D::Jpeg, "APropos_ZKNet", 320, 150, {{{T::Rectangle, 0, 0, 320, 150, kBlanc}, {T::Ellipse, 110, 10, 100, 100, 0x00306CB0}, {T::Triangle, 135, 35, 50, 50, kBlanc}, {T::Rectangle, 60, 124, 200, 10, 0x00306CB0}}}, 4},
+    {D::Jpeg, "AccueilZKControleur", 300, 120, {{{T::Rectangle, 0, 0, 300, 120, kBlanc}, {T::Ellipse, 16, 16, 88, 88, 0x00604080}, {T::Rectangle, 120, 40, 164, 14, 0x00604080}, {T::Rectangle, 120, 66, 110, 8, 0x00A0A0A0}}}, 4},
+    {D::Jpeg, "APropos_ZKControleur", 320, 150, {{{T::Rectangle, 0, 0, 320, 150, kBlanc}, {T::Ellipse, 110, 10, 100, 100, 0x00604080}, {T::Triangle, 135, 35, 50, 50, kBlanc}, {T::Rectangle, 60, 124, 200, 10, 0x00604080}}}, 4},
+    {D::Jpeg, "AccueilZKServiceWeb", 300, 120, {{{T::Rectangle, 0, 0, 300, 120, kBlanc}, {T::Ellipse, 16, 16, 88, 88, 0x00707030}, {T::Rectangle, 120, 40, 164, 14, 0x00707030}, {T::Rectangle, 120, 66, 110, 8, 0x00A0A0A0}}}, 4},
+    {D::Jpeg, "APropos_ZKServiceWeb", 320, 150, {{{T::Rectangle, 0, 0, 320, 150, kBlanc}, {T::Ellipse, 110, 10, 100, 100, 0x00707030}, {T::Triangle, 135, 35, 50, 50, kBlanc}, {T::Rectangle, 60, 124, 200, 10, 0x00707030}}}, 4},
 };
 
 // The mouse cursors, by number: 32 x 32, hot spot at the arrow's tip (0, 0) or the brush's tip (2, 29).
