@@ -8,6 +8,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "Librairies/ComposantsTransitoires/AttenteModale.h"
+#include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
@@ -137,6 +139,16 @@ bool TAboutBox::eventFilter(QObject* AObjet, QEvent* AEvent) {
     if (AObjet == FLabelEMail) CliquerLabelEMail();
   }
   return TKvSkinFormArrondie::eventFilter(AObjet, AEvent);
+}
+
+void AfficherAPropos(QWidget* AOwner, const TFonctionnaliteZK* AFonctionnalites) {
+  std::unique_ptr<TAboutBox> boite = CreerFicheSkinneeDe<TAboutBox>(
+      AOwner, 0, [AFonctionnalites](QWidget* AParent) { return new TAboutBox(AParent, AFonctionnalites); });
+  if (!boite) return;
+  const int32_t sansResultat = 0;
+  boite->setWindowModality(Qt::ApplicationModal);
+  boite->show();
+  AttendreFermeture(boite.get(), sansResultat);
 }
 
 }  // namespace korvo

@@ -65,4 +65,7 @@ class TAboutBox : public TKvSkinFormArrondie {
   TKvbsSkinButton* FOkButton = nullptr;
 };
 
+// The about box made by the skin manager (the server windows' skin data) and shown modal until it closes.
+void AfficherAPropos(QWidget* AOwner, const TFonctionnaliteZK* AFonctionnalites = nullptr);
+
 }  // namespace korvo

@@ -3,6 +3,7 @@
 #include <QtGui/QAction>
 #include <memory>
 
+#include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "ServeurGraphique/Ecrans/EntreesDernieresBases.h"
@@ -84,8 +85,11 @@ void TGestionMenuDernieresBasesOuvertes::Cliquer(QAction* AMenu) {
 }
 
 void TGestionMenuDernieresBasesOuvertes::OuvrirParametrage() {
-  auto fiche = std::make_unique<TFicheNombreBases>(nullptr, FGestionDernieresBasesOuvertes.get());
-  fiche->Executer();
+  // Made by the skin manager with the server windows' skin data.
+  std::unique_ptr<TFicheNombreBases> fiche = CreerFicheSkinneeDe<TFicheNombreBases>(
+      nullptr, 0,
+      [this](QWidget* AOwner) { return new TFicheNombreBases(AOwner, FGestionDernieresBasesOuvertes.get()); });
+  if (fiche) fiche->Executer();
 }
 
 }  // namespace korvo

@@ -3,6 +3,7 @@
 // only as http, https or mailto URLs; with the screenshot of the box.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <memory>
@@ -150,6 +151,19 @@ TEST_F(APropos, FenetreEtLiens) {
   EXPECT_TRUE(vide.Societe()->text().isEmpty());
   EXPECT_TRUE(vide.LabelWeb()->text().isEmpty());
   EXPECT_FALSE(vide.CliquerLabelWeb());
+}
+
+TEST_F(APropos, AfficheeModale) {
+  bool vue = false;
+  QTimer::singleShot(20, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* boite = dynamic_cast<TAboutBox*>(w); boite && boite->isVisible()) {
+        vue = boite->isModal();
+        boite->close();
+      }
+  });
+  AfficherAPropos(nullptr);
+  EXPECT_TRUE(vue);
 }
 
 }  // namespace

@@ -233,6 +233,17 @@ TEST_F(Onglets, ActivationRefuseeNeChangeRien) {
   // The current tab clicked again: nothing asked.
   bande.ClicOnglet(secu);
   EXPECT_EQ(demandes, 3);
+  // By address: the element activated with its parents, its first-level tab answered.
+  activations = 0;
+  EXPECT_EQ(bande.AllerAAdresse("PLANGS.CARTE", false), bande.GetGraphicsObjetAffichage(m.Plangs));
+  EXPECT_EQ(m.Groupe->Onglets()->GetOngletCourant(), m.Plangs);
+  EXPECT_EQ(m.Plangs->Affichages()->GetAffichageCourant(), m.Carte);
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(bande.AllerAAdresse("PLANGS.RIEN", false), nullptr);
+  m.Groupes.Refuser = true;
+  EXPECT_EQ(bande.AllerAAdresse("SECU", true), nullptr);
+  EXPECT_EQ(m.Groupe->Onglets()->GetOngletCourant(), m.Plangs);
+  m.Groupes.Refuser = false;
 }
 
 TEST_F(Onglets, BoutonsAffichagesEtCapture) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "BaseServicesEssai.h"
 #include "planning/services/AccesServicesParametresCP.h"
 #include "tables/BaseXi.h"
 #include "tables/ProxyServiceInvocable.h"
@@ -13,11 +14,11 @@
 namespace korvo::tests {
 namespace {
 
-class TArchivageEssai : public TObjetInterfacable, public virtual IServiceArchivage {
-  KORVO_CLASSE(TArchivageEssai, TObjetInterfacable)
+class TArchivageAccesEssai : public TObjetInterfacable, public virtual IServiceArchivage {
+  KORVO_CLASSE(TArchivageAccesEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceArchivage)
  public:
-  TArchivageEssai() : TObjetInterfacable(true) {}
+  TArchivageAccesEssai() : TObjetInterfacable(true) {}
   void ModifierArchivageActif(bool, bool AArchivageActif) override { Actif = AArchivageActif; }
   void ModifierOptionsArchivage(bool, uint8_t) override {}
   void ModifierHeureArchivage(bool, TDateTime) override {}
@@ -33,13 +34,13 @@ class TArchivageEssai : public TObjetInterfacable, public virtual IServiceArchiv
 };
 
 // An object registered under the backup GUID that implements no backup interface.
-class TSansInterface : public TObjetInterfacable {
-  KORVO_CLASSE(TSansInterface, TObjetInterfacable)
+class TSansInterfaceAcces : public TObjetInterfacable {
+  KORVO_CLASSE(TSansInterfaceAcces, TObjetInterfacable)
  public:
-  TSansInterface() : TObjetInterfacable(true) {}
+  TSansInterfaceAcces() : TObjetInterfacable(true) {}
 };
 
-std::string MessageDe(const std::function<void()>& AAppel) {
+std::string MessageAcces(const std::function<void()>& AAppel) {
   try {
     AAppel();
   } catch (const Exception& e) {
@@ -49,11 +50,13 @@ std::string MessageDe(const std::function<void()>& AAppel) {
 }
 
 TEST(AccesServicesParametresCP, ArchivageSeulementRecense) {
-  TListeProxiesServicesInvocables liste;
-  TRef<TArchivageEssai> archivage(CreerRef<TArchivageEssai>());
+  TBaseServicesEssai e;
+  TListeProxiesServicesInvocables& liste = e.Liste;
+  TRef<TArchivageAccesEssai> archivage(CreerRef<TArchivageAccesEssai>());
   liste.AjouterProxy(
       CreerRef<TProxyServiceLocal>(IServiceArchivage::IID, static_cast<IServiceArchivage*>(archivage.get())).get());
-  TBaseXi base("essai");
+  TBaseXi& base = *e.Xi;
+  TListeProxiesServicesInvocables* avant = base.ListeProxies();
   TSetupBaseXi::SetListeProxies(&base, &liste);
 
   TRef<IServiceArchivage> service = GetServiceArchivage(liste);
@@ -64,18 +67,19 @@ TEST(AccesServicesParametresCP, ArchivageSeulementRecense) {
 
   const std::string attendu = "Service non recensé " + IServiceSauvegarde::IID.EnChaine();
   EXPECT_EQ(attendu, "Service non recensé {3E8D1B52-A4C9-4F60-B7E3-1D5A9C2F8E04}");
-  EXPECT_EQ(MessageDe([&] { std::ignore = GetServiceSauvegarde(liste); }), attendu);
-  EXPECT_EQ(MessageDe([&] { std::ignore = GetServiceSauvegarde(base); }), attendu);
+  EXPECT_EQ(MessageAcces([&] { std::ignore = GetServiceSauvegarde(liste); }), attendu);
+  EXPECT_EQ(MessageAcces([&] { std::ignore = GetServiceSauvegarde(base); }), attendu);
 
   // Nothing cached: a later registration is found, a removal raises again.
-  TRef<TSansInterface> autre(CreerRef<TSansInterface>());
+  TRef<TSansInterfaceAcces> autre(CreerRef<TSansInterfaceAcces>());
   liste.AjouterProxy(CreerRef<TProxyServiceLocal>(IServiceSauvegarde::IID, autre.get()).get());
-  EXPECT_EQ(MessageDe([&] { EXPECT_FALSE(GetServiceSauvegarde(base)); }), "");
+  EXPECT_EQ(MessageAcces([&] { EXPECT_FALSE(GetServiceSauvegarde(base)); }), "");
   liste.SetProxy(IServiceArchivage::IID, nullptr);
-  EXPECT_EQ(MessageDe([&] { std::ignore = GetServiceArchivage(base); }),
+  EXPECT_EQ(MessageAcces([&] { std::ignore = GetServiceArchivage(base); }),
             "Service non recensé " + IServiceArchivage::IID.EnChaine());
   TSetupBaseXi::SetListeProxies(&base, nullptr);
-  EXPECT_FALSE(MessageDe([&] { std::ignore = GetServiceArchivage(base); }).empty());
+  EXPECT_FALSE(MessageAcces([&] { std::ignore = GetServiceArchivage(base); }).empty());
+  TSetupBaseXi::SetListeProxies(&base, avant);
 }
 
 }  // namespace
