@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "ServeurGraphique/Ecrans/DispositionOnglets.h"
 #include "ServeurGraphique/Ecrans/GroupesDeTravail.h"
 
@@ -25,7 +26,6 @@ namespace korvo {
 
 class TKvControleCollectionAffichage;
 class TKvFlatBoutonImage;
-class TKvPopupMenu;
 
 enum class TLeftRight : uint8_t { Left, Right };
 

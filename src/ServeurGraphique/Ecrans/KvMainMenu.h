@@ -13,11 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 
 namespace korvo {
-
-class TKvPopupMenu;
 
 class TKvMainMenu : public QMenuBar {
  public:
