@@ -1,8 +1,10 @@
 #include "ServeurGraphique/Ecrans/EcrPropo.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -12,6 +14,7 @@
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
 #include "ServeurGraphique/Ecrans/SupLogo.h"
 
@@ -142,6 +145,10 @@ bool TAboutBox::eventFilter(QObject* AObjet, QEvent* AEvent) {
 }
 
 void AfficherAPropos(QWidget* AOwner, const TFonctionnaliteZK* AFonctionnalites) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    JournaliserEchec("Application", "A propos", "aucun affichage", TGraviteEchec::Avertissement);
+    return;
+  }
   std::unique_ptr<TAboutBox> boite = CreerFicheSkinneeDe<TAboutBox>(
       AOwner, 0, [AFonctionnalites](QWidget* AParent) { return new TAboutBox(AParent, AFonctionnalites); });
   if (!boite) return;

@@ -65,7 +65,8 @@ class TAboutBox : public TKvSkinFormArrondie {
   TKvbsSkinButton* FOkButton = nullptr;
 };
 
-// The about box made by the skin manager (the server windows' skin data) and shown modal until it closes.
+// The about box made by the skin manager (the server windows' skin data) and shown modal until it closes; without a
+// display, one journal line and nothing shown.
 void AfficherAPropos(QWidget* AOwner, const TFonctionnaliteZK* AFonctionnalites = nullptr);
 
 }  // namespace korvo

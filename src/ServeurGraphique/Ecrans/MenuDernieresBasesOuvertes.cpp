@@ -1,6 +1,8 @@
 #include "ServeurGraphique/Ecrans/MenuDernieresBasesOuvertes.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <memory>
 
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
@@ -85,6 +87,11 @@ void TGestionMenuDernieresBasesOuvertes::Cliquer(QAction* AMenu) {
 }
 
 void TGestionMenuDernieresBasesOuvertes::OuvrirParametrage() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    JournaliserEchec("Application", LireChaine(MenuDernieresBasesOuvertes_RS_Parametrage), "aucun affichage",
+                     TGraviteEchec::Avertissement);
+    return;
+  }
   // Made by the skin manager with the server windows' skin data.
   std::unique_ptr<TFicheNombreBases> fiche = CreerFicheSkinneeDe<TFicheNombreBases>(
       nullptr, 0,
