@@ -295,6 +295,18 @@ TEST_F(Onglets, BoutonsAffichagesEtCapture) {
   bande->setEnabled(false);
   EXPECT_TRUE(bande->Boutons().empty());
   EXPECT_EQ(m.Groupe->Onglets()->GetOngletCourant(), nullptr);
+  // Enabled again: each tab only when its element is active; an inactive tab is not activated by a click.
+  TSetupObjetAffichage::SetActif(m.Users, false);
+  bande->setEnabled(true);
+  TGraphicTab* users = bande->GetGraphicsObjetAffichage(m.Users);
+  EXPECT_FALSE(users->isEnabled());
+  EXPECT_TRUE(bande->GetGraphicsObjetAffichage(m.Secu)->isEnabled());
+  bande->ClicOnglet(users);
+  EXPECT_FALSE(m.Users->EstCourant());
+  QApplication::processEvents();
+  const QImage inactif = users->grab().toImage();
+  // Filled with the strip's colour for disabled tabs.
+  EXPECT_EQ(inactif.pixelColor(users->width() / 2, 2), TKvbsSkinData::VersQColor(JeuBleu().CouleurMoyen1));
 }
 
 TEST_F(Onglets, MenuSurvol) {
