@@ -9,6 +9,7 @@
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "bases/NetBase.h"
 #include "bases/moteur/FichierReseau.h"
+#include "planning/services/AccesServicesParametresCP.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "serveur/EvenementEtatApplication.h"
 #include "tables/BaseXi.h"
@@ -79,8 +80,10 @@ void TSauvegardeBaseCP::Sauvegarder(TRef<IErreur>& AErreur) {
   try {
     TListeProxiesServicesInvocables* liste = FTache->GetBaseXi() ? FTache->GetBaseXi()->ListeProxies() : nullptr;
     if (!liste) throw Exception(LireChaine(SauvegardeBaseCP_RS_EnregistrementImpossible));
-    liste->GetService<IServiceSauvegarde>()->ModifierParametres(false, p.SauvegardeActive, p.FrequenceSauvegarde,
-                                                                p.RepertoireSauvegarde, compteur, debut);
+    TRef<IServiceSauvegarde> service = GetServiceSauvegarde(*liste);
+    if (!service) throw Exception(LireChaine(SauvegardeBaseCP_RS_EnregistrementImpossible));
+    service->ModifierParametres(false, p.SauvegardeActive, p.FrequenceSauvegarde, p.RepertoireSauvegarde, compteur,
+                                debut);
   } catch (const std::exception& e) {
     Journaliser(I_JournalEvenements_RS_PrioriteWarning, LireChaine(SauvegardeBaseCP_RS_EnregistrementImpossible),
                 e.what());

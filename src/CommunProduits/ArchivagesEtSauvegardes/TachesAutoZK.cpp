@@ -6,6 +6,7 @@
 #include "planning/schema/DossiersParametres.h"
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/services/AccesServicesParametresCP.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "tables/ListeProxiesServicesInvocables.h"
 
@@ -13,11 +14,12 @@ namespace korvo {
 
 namespace {
 
+// The base's service through its accessor; nil when the base registers none (the block is then written directly).
 template <class I>
-TRef<I> ServiceLocal(TBaseXi& ABaseXi) {
+TRef<I> ServiceLocal(TBaseXi& ABaseXi, TRef<I> (*AAccesseur)(const TListeProxiesServicesInvocables&)) {
   TListeProxiesServicesInvocables* liste = ABaseXi.ListeProxies();
   if (!liste || !liste->ProxyRecense(I::IID)) return nullptr;
-  return liste->GetService<I>();
+  return AAccesseur(*liste);
 }
 
 void CreerDossier(const std::string& ADossier) {
@@ -28,7 +30,7 @@ void CreerDossier(const std::string& ADossier) {
 }  // namespace
 
 void EnregistrerParametresArchivage(TBaseXi& ABaseXi, TParametresCPArchivage& ABloc, const TypeParametresArchivage& p) {
-  if (TRef<IServiceArchivage> service = ServiceLocal<IServiceArchivage>(ABaseXi)) {
+  if (TRef<IServiceArchivage> service = ServiceLocal<IServiceArchivage>(ABaseXi, &GetServiceArchivage)) {
     service->ModifierParametres(false, p.ArchivageActif, p.OptionsArchivage, p.HeureArchivage, p.NombreArchivesMax,
                                 p.RepertoireArchivage, p.DateProchainArchivage, p.AvecPhoto, p.AvecDocJoint,
                                 p.AvecLettreType);
@@ -47,7 +49,7 @@ void EnregistrerParametresArchivage(TBaseXi& ABaseXi, TParametresCPArchivage& AB
 
 void EnregistrerParametresSauvegarde(TBaseXi& ABaseXi, TParametresCPSauvegarde& ABloc,
                                      const TypeParametresSauvegarde& p) {
-  if (TRef<IServiceSauvegarde> service = ServiceLocal<IServiceSauvegarde>(ABaseXi)) {
+  if (TRef<IServiceSauvegarde> service = ServiceLocal<IServiceSauvegarde>(ABaseXi, &GetServiceSauvegarde)) {
     service->ModifierParametres(false, p.SauvegardeActive, p.FrequenceSauvegarde, p.RepertoireSauvegarde,
                                 p.CompteurDerniereSauvegarde, p.DateDerniereSauvegarde);
     return;

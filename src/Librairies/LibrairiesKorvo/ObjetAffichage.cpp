@@ -143,6 +143,11 @@ TCollectionAffichage* TObjetAffichage::CreerCollectionFils() {
   return FCollectionFils.get();
 }
 
+TCollectionAffichage* TObjetAffichage::CreerCollectionFils(std::unique_ptr<TCollectionAffichage> ACollection) {
+  if (!FCollectionFils) FCollectionFils = std::move(ACollection);
+  return FCollectionFils.get();
+}
+
 void TObjetAffichage::SetLibelles(const TChaineRessource* ALibelle1, const TChaineRessource* ALibelle2,
                                   const TChaineRessource* ALibelle3) {
   const TChaineRessource* ressources[3] = {ALibelle1, ALibelle2, ALibelle3};

@@ -75,6 +75,8 @@ class TCollectionAffichage : public TObjet {
   int32_t NombreVisibles() const;
 
   TObjetAffichage* GetObjetAffichageCourant() const { return FObjetAffichageCourant; }
+  // Only stores the reference: no query, no notification (activation goes through Selectionner).
+  void SetObjetAffichageCourant(TObjetAffichage* AObjetAffichage) { FObjetAffichageCourant = AObjetAffichage; }
   TObjet* GetOwner() const { return FOwner; }
 
   static std::string FabriqueAdresse(std::string_view AAdresse, std::string_view AID);
@@ -143,6 +145,8 @@ class TObjetAffichage : public TObjetInterfacable {
  protected:
   // Subclasses that hold children create their collection.
   TCollectionAffichage* CreerCollectionFils();
+  // The same with a collection of the subclass's kind (owned from then on); kept only when there is none yet.
+  TCollectionAffichage* CreerCollectionFils(std::unique_ptr<TCollectionAffichage> ACollection);
 
  private:
   friend class TCollectionAffichage;
