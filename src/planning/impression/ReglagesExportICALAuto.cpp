@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "CommunProduits/ImportExport/UtilitaireXML.h"
-#include "bases/ListeNetBases.h"
-#include "bases/NetBase.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
+#include "bases/ListeNetBases.h"
+#include "bases/NetBase.h"
 #include "planning/entites/ReglagesImportExportAuto.h"
 #include "planning/entites/ServiceZK_ExportICAL.h"
-#include "planning/impression/impZK_CibleEtOptionsICAL.h"
 #include "planning/impression/SupExportICAL.h"
+#include "planning/impression/impZK_CibleEtOptionsICAL.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_ExportICAL.h"
@@ -76,7 +76,8 @@ void CompleterApresRemplissage(TEtatPlanificationICAL& AEtat, TParametresExportA
   if (!AEtat.Actif && !AEtat.AvecUID && !AEtat.AvecCleUnique) AEtat.AvecCleUnique = true;
 }
 
-void CollecterParametres(const TEtatPlanificationICAL& AEtat, TDateTime AHeure, TParametresExportAutoICAL& AParametres) {
+void CollecterParametres(const TEtatPlanificationICAL& AEtat, TDateTime AHeure,
+                         TParametresExportAutoICAL& AParametres) {
   AParametres.Repertoire = AEtat.Repertoire;
   AParametres.Extension = ".ics";
   AParametres.Actif = AEtat.Actif;

@@ -31,9 +31,9 @@ TFicheExportICALAuto::TFicheExportICALAuto(QWidget* AOwner)
     : TKvSkinFormImpression(AOwner), FOptions(std::make_unique<TOptionsCibleICALZK>()) {
   setObjectName("FicheExportICALAuto");
   ChoisirRepertoire = [](std::string& ARepertoire) {
-    return TKvDialogueFichiers::ChoisirRepertoire(ARepertoire, LireChaine(FicheImpZK_ExportAutomatiqueICAL_RS_ChoixRepertoire),
-                                                  LireChaine(FicheImpZK_ExportAutomatiqueICAL_RS_Valider), nullptr,
-                                                  false);
+    return TKvDialogueFichiers::ChoisirRepertoire(
+        ARepertoire, LireChaine(FicheImpZK_ExportAutomatiqueICAL_RS_ChoixRepertoire),
+        LireChaine(FicheImpZK_ExportAutomatiqueICAL_RS_Valider), nullptr, false);
   };
   auto radio = [](QWidget* AParent, const char* ANom, int32_t AGroupe) {
     auto* r = new TKvSkinRadioButton(AParent);
@@ -91,6 +91,7 @@ TFicheExportICALAuto::TFicheExportICALAuto(QWidget* AOwner)
   EditCheminExport->setReadOnly(true);
   ParcourirChemin = new TKvFlatBoutonImage(PanelPath);
   ParcourirChemin->setObjectName("ParcourirChemin");
+  ParcourirChemin->SetTransparent(true);
   LabelNomFichier = etiquette(PanelPath, "LabelNomFichier");
   CBAvecUID = caseACocher(PanelPath, "CBAvecUID");
   CBAvecCleUnique = caseACocher(PanelPath, "CBAvecCleUnique");
@@ -104,9 +105,8 @@ TFicheExportICALAuto::TFicheExportICALAuto(QWidget* AOwner)
   ButtonImprimer = bouton("ButtonImprimer");
   ButtonFermer = bouton("ButtonFermer");
 
-  for (TKvCustomCBRB* c : std::initializer_list<TKvCustomCBRB*>{CheckBoxActiver, RadioHeureFixe,
-                                                                 RadioIntervalleHeures, RadioFermeture, RadioSave,
-                                                                 CBAvecUID, CBAvecCleUnique})
+  for (TKvCustomCBRB* c : std::initializer_list<TKvCustomCBRB*>{CheckBoxActiver, RadioHeureFixe, RadioIntervalleHeures,
+                                                                RadioFermeture, RadioSave, CBAvecUID, CBAvecCleUnique})
     c->OnClick = [this](QWidget*) { ParamsAutomatiqueClick(); };
   RBAvecFuseauHoraire->OnClick = [this](QWidget*) { RBFuseauHoraireClick(); };
   RBSansFuseauHoraire->OnClick = [this](QWidget*) { RBFuseauHoraireClick(); };
@@ -119,7 +119,11 @@ TFicheExportICALAuto::TFicheExportICALAuto(QWidget* AOwner)
   resize(kLargeur, kHauteur);
 }
 
-TFicheExportICALAuto::~TFicheExportICALAuto() = default;
+TFicheExportICALAuto::~TFicheExportICALAuto() {
+  // The kind frame must not save while the window's base destroys it.
+  FrameGenre->CBTypeDonnees->OnChange = nullptr;
+  PanelHeureExport->removeEventFilter(this);
+}
 
 int32_t TFicheExportICALAuto::ShowModal() {
   FModalResult = 0;
@@ -215,7 +219,7 @@ void TFicheExportICALAuto::FormShow() {
   if (image != nullptr)
     ParcourirChemin->SetImage(image);
   else
-    ParcourirChemin->ChargerImagePng("Btn3Points");
+    ParcourirChemin->ChargerImageBitmap("Btn3Points");
 
   // The data server's layout: the file names, the fixed hour and the interval; not the closing and saving runs.
   LabelNomFichier->show();
@@ -237,6 +241,8 @@ void TFicheExportICALAuto::FormShow() {
   FrameOptions->setGeometry(Contenu->rect());
   FrameOptions->Initialiser(FGenre, FOptions.get(), false);
   AppliquerOptions();
+  // The first focus on a radio button would check it.
+  ButtonFermer->setFocus();
 }
 
 // ---- The schedule controls ----
@@ -346,7 +352,12 @@ void TFicheExportICALAuto::ButtonFermerClick() {
 
 void TFicheExportICALAuto::ButtonTesterClick() {
   SauverGenreCourant();
-  TesterExportICALAuto(FGenre, FReglages.Fichier());
+  try {
+    TesterExportICALAuto(FGenre, FReglages.Fichier());
+  } catch (const std::exception& e) {
+    // The export journals its own outcome; its exception is told here.
+    Message(e.what());
+  }
 }
 
 void TFicheExportICALAuto::ParcourirCheminClick() {

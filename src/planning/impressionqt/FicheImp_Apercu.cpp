@@ -93,9 +93,7 @@ void DessinerPageDans(QPainter& APeintre, const TMetafileImp& APage, const QRect
   APeintre.restore();
 }
 
-int32_t Borner(int32_t AZoom) {
-  return std::clamp<int32_t>(AZoom, kZoomApercuMin, kZoomApercuMax);
-}
+int32_t Borner(int32_t AZoom) { return std::clamp<int32_t>(AZoom, kZoomApercuMin, kZoomApercuMax); }
 
 }  // namespace
 
@@ -135,7 +133,8 @@ TFicheApercuImp::TFicheApercuImp(QWidget* AOwner) : TKvSkinFormArrondie(AOwner) 
   auto bouton = [this](const char* ANom, const char* AImage, const TChaineRessource& AHint, auto AClic) {
     auto* b = new TKvFlatBoutonImage(PaletteOutil);
     b->setObjectName(ANom);
-    b->ChargerImagePng(AImage);
+    b->SetTransparent(true);
+    b->ChargerImageBitmap(AImage);
     b->setToolTip(Q(AHint));
     b->resize(kBouton, kBouton);
     b->OnClick = [this, AClic](QWidget*) { (this->*AClic)(); };
@@ -151,8 +150,8 @@ TFicheApercuImp::TFicheApercuImp(QWidget* AOwner) : TKvSkinFormArrondie(AOwner) 
                           &TFicheApercuImp::BoutonPageSuivClick);
   BoutonDernierePage = bouton("BoutonDernierePage", "ImpPageDerniere", FicheImp_Apercu_RS_DernierePage,
                               &TFicheApercuImp::BoutonDernierePageClick);
-  BoutonZoomAjuste = bouton("BoutonZoomAjuste", "ImpAjuster", FicheImp_Apercu_RS_Ajuster,
-                            &TFicheApercuImp::BoutonZoomAjusteClick);
+  BoutonZoomAjuste =
+      bouton("BoutonZoomAjuste", "ImpAjuster", FicheImp_Apercu_RS_Ajuster, &TFicheApercuImp::BoutonZoomAjusteClick);
   BoutonZoom100 =
       bouton("BoutonZoom100", "Imp100%", FicheImp_Apercu_RS_TailleReelle, &TFicheApercuImp::BoutonZoom100Click);
   BoutonZoomLargeur = bouton("BoutonZoomLargeur", "ImpZoomLargeur", FicheImp_Apercu_RS_AjusterLargeur,
@@ -248,7 +247,8 @@ TFicheApercuImp::TFicheApercuImp(QWidget* AOwner) : TKvSkinFormArrondie(AOwner) 
   BoutonImprimer->setObjectName("BoutonImprimer");
   BoutonOutilImpression = new TKvFlatBoutonImage(PanelImpression);
   BoutonOutilImpression->setObjectName("BoutonOutilImpression");
-  BoutonOutilImpression->ChargerImagePng("ImpParametres");
+  BoutonOutilImpression->SetTransparent(true);
+  BoutonOutilImpression->ChargerImageBitmap("ImpParametres");
   BoutonOutilImpression->setToolTip(Q(FicheImp_Apercu_RS_Configurer));
   BoutonOutilImpression->resize(kBouton, kBouton);
   BoutonOutilImpression->OnClick = [this](QWidget*) { BoutonOutilImpressionClick(); };
@@ -264,7 +264,15 @@ TFicheApercuImp::TFicheApercuImp(QWidget* AOwner) : TKvSkinFormArrondie(AOwner) 
   InstallerFiltres();
 }
 
-TFicheApercuImp::~TFicheApercuImp() = default;
+TFicheApercuImp::~TFicheApercuImp() {
+  // The edits lose the focus while the window's base destroys them: nothing of this class may answer then.
+  for (QWidget* w : std::initializer_list<QWidget*>{EditZoom, EditPage, ScrollBox1}) w->disconnect(this);
+  removeEventFilter(this);
+  for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
+  Image1->SurSourisBas = Image1->SurSourisDeplacee = Image1->SurSourisHaut = nullptr;
+  ListeMiniatures->SurSelection = nullptr;
+  ListeMiniatures->OnMouseDown = ListeMiniatures->OnMouseUp = nullptr;
+}
 
 std::string TFicheApercuImp::SuffixePlacement(TPrinterOrientation AOrientation) {
   return AOrientation == TPrinterOrientation::poLandscape ? "poLandscape" : "poPortrait";
@@ -312,7 +320,8 @@ void TFicheApercuImp::FormShow() {
   const bool sortie = FRapport == nullptr || !FRapport->Options().InterdireSortie;
   BoutonImprimer->setEnabled(sortie);
   BoutonOutilImpression->setEnabled(sortie);
-  const bool impression = TypeCible == TypeCibleRapport::impCibleImprimante || TypeCible == TypeCibleRapport::impCibleMail;
+  const bool impression =
+      TypeCible == TypeCibleRapport::impCibleImprimante || TypeCible == TypeCibleRapport::impCibleMail;
   SetCaption(Q(impression ? FicheImp_Apercu_RS_ApercuImpression : FicheImp_Apercu_RS_ApercuGeneration));
 
   const TPrinterOrientation orientation =
@@ -483,9 +492,8 @@ void TFicheApercuImp::AfficherPage(bool AMajMiniatures, int32_t APasse) {
     const QSizeF p = TaillePhysique(*page);
     const QPoint m = MargesEcran();
     // Left, top, right, bottom: from (10, 10) to the page's size at the zoom, then past the unprintable margins.
-    QRect rectPage(QPoint(10, 10),
-                   QPoint(conv.MillimetresEnPixelsEcranX(p.width() / 10000 * FZoom) - 1,
-                          conv.MillimetresEnPixelsEcranY(p.height() / 10000 * FZoom) - 1));
+    QRect rectPage(QPoint(10, 10), QPoint(conv.MillimetresEnPixelsEcranX(p.width() / 10000 * FZoom) - 1,
+                                          conv.MillimetresEnPixelsEcranY(p.height() / 10000 * FZoom) - 1));
     rectPage.translate(m);
     const QRect papier = rectPage.adjusted(-m.x(), -m.y(), m.x(), m.y());
     const QSize image(papier.right() + 1 + 10, papier.bottom() + 1 + 10);
@@ -550,7 +558,9 @@ void TFicheApercuImp::AfficherPage(bool AMajMiniatures, int32_t APasse) {
 }
 
 void TFicheApercuImp::RafraichirCurseur() {
-  const bool defile = ScrollBox1->horizontalScrollBar()->isVisible() || ScrollBox1->verticalScrollBar()->isVisible();
+  // A range to scroll: the bar is (or is about to be) shown.
+  const bool defile =
+      ScrollBox1->horizontalScrollBar()->maximum() > 0 || ScrollBox1->verticalScrollBar()->maximum() > 0;
   Image1->setCursor(defile ? Qt::SizeAllCursor : Qt::ArrowCursor);
 }
 
@@ -566,7 +576,8 @@ void TFicheApercuImp::ListeMiniaturesDrawCell(int32_t ARow, const QRect& ARect) 
     if (mw > 0 && mh > 0) {
       const QRect cadre(ARect.left() + 5, ARect.top() + mesure.height(), ARect.width() - 10,
                         ARect.height() - 5 - mesure.height());
-      const double echelle = std::min(static_cast<double>(cadre.height()) / mh, static_cast<double>(cadre.width()) / mw);
+      const double echelle =
+          std::min(static_cast<double>(cadre.height()) / mh, static_cast<double>(cadre.width()) / mw);
       const int w = static_cast<int>(mw * echelle), h = static_cast<int>(mh * echelle);
       QRect papier(cadre.left() + (cadre.width() - w) / 2, cadre.top() + (cadre.height() - h) / 2, w, h);
       p->fillRect(papier, Qt::white);

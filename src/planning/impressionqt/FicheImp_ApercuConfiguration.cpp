@@ -73,7 +73,11 @@ TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(QWidget* AOwner)
   QObject::connect(BoutonFermer, &QAbstractButton::clicked, this, [this] { BoutonFermerClick(); });
 }
 
-TFicheApercuImpConfiguration::~TFicheApercuImpConfiguration() = default;
+TFicheApercuImpConfiguration::~TFicheApercuImpConfiguration() {
+  // The edits lose the focus while the window's base destroys them.
+  for (QWidget* w : std::initializer_list<QWidget*>{EditPremierePageImp, EditDernierePageImp, EditNombreCopies})
+    w->disconnect(this);
+}
 
 void TFicheApercuImpConfiguration::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
@@ -102,7 +106,7 @@ void TFicheApercuImpConfiguration::FormShow() {
   RadioBoutonToutesLesPages->SetChecked(true);
   const bool plusieurs = d.FNombrePage > 1;
   for (QWidget* w : std::initializer_list<QWidget*>{RadioBoutonPageEnCours, RadioBoutonPagesChoisies,
-                                                     EditPremierePageImp, EditDernierePageImp, LabelA})
+                                                    EditPremierePageImp, EditDernierePageImp, LabelA})
     w->setEnabled(plusieurs);
   GroupBoxSelectionPage->SetCaption(" " + Q(FicheImp_ApercuConfiguration_RS_SelectionPages) + " ");
   RadioBoutonToutesLesPages->SetCaption(Q(FicheImp_ApercuConfiguration_RS_Toutes));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace korvo {
 
 namespace {
@@ -53,8 +52,8 @@ void TFrameGenreDonnees::Initialiser(bool APartiesProposees, TApresChangement AA
 void TFrameGenreDonnees::RafraichirParties() {
   const bool visible = FPartiesProposees && (FGenre == GroupeImp || FGenre == ClasseImp);
   CBAvecLesParties->setVisible(visible);
-  CBAvecLesParties->SetCaption(Q(FGenre == GroupeImp ? FrameGenreDonnees_RS_AvecComposantes
-                                                     : FrameGenreDonnees_RS_AvecTDOptions));
+  CBAvecLesParties->SetCaption(
+      Q(FGenre == GroupeImp ? FrameGenreDonnees_RS_AvecComposantes : FrameGenreDonnees_RS_AvecTDOptions));
   CBAvecLesParties->SetCheckedSansEvenement(visible && FAvecLesParties);
 }
 

@@ -41,15 +41,15 @@ TParametresExportAutoICAL Parametres(TypeFrequenceImportExport AFrequence, int32
 
 TEST(ReglagesExportICALAuto, ClesDesGenres) {
   const std::pair<TypeGenreRessourceImp, const char*> cas[] = {
-      {ProfesseurImp, "ImpEnseignantAutoIcal"}, {GroupeImp, "ImpGroupeAutoICal"},
-      {ClasseImp, "ImpDiplomeAutoIcal"},        {SalleImp, "ImpSalleAutoIcal"},
-      {EleveImp, "ImpEtudiantAutoIcal"},        {PartieImp, "ImpEnseignantAutoIcal"},
+      {ProfesseurImp, "ImpEnseignantAutoIcal"}, {GroupeImp, "ImpGroupeAutoICal"},  {ClasseImp, "ImpDiplomeAutoIcal"},
+      {SalleImp, "ImpSalleAutoIcal"},           {EleveImp, "ImpEtudiantAutoIcal"}, {PartieImp, "ImpEnseignantAutoIcal"},
       {MatiereImp, "ImpEnseignantAutoIcal"}};
   for (const auto& [genre, cle] : cas) EXPECT_EQ(CleReglagesExportICALAuto(genre), cle) << static_cast<int>(genre);
 }
 
 TEST(ReglagesExportICALAuto, RepertoiresAdmis) {
-  for (const char* bon : {"/srv/ical/", "/srv/ical", "C:\\ICAL"}) EXPECT_TRUE(RepertoireExportICALAdmissible(bon)) << bon;
+  for (const char* bon : {"/srv/ical/", "/srv/ical", "C:\\ICAL"})
+    EXPECT_TRUE(RepertoireExportICALAdmissible(bon)) << bon;
   for (const char* mauvais : {"", "relatif/ical", "/srv/../etc/", "/srv/ical/..", "/srv/\x01ical"})
     EXPECT_FALSE(RepertoireExportICALAdmissible(mauvais)) << mauvais;
 }

@@ -20,6 +20,7 @@
 #include "MessagesSimplesEssai.h"
 #include "ServiceExportICALEssai.h"
 #include "planning/impression/DefinitionImpression.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_ExportICAL.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -39,6 +40,10 @@ std::string Lire(const fs::path& AChemin) {
 
 class FicheExportICALAuto : public essai::TEssaiQt {
  protected:
+  static void SetUpTestSuite() {
+    essai::TEssaiQt::SetUpTestSuite();
+    InitialiserRequetesPlanning();
+  }
   FicheExportICALAuto() {
     TParametresExportICAL& p = *Base->ParametresExportICAL;
     for (TypeGenreRessourceImp g : {ProfesseurImp, SalleImp}) {
@@ -57,6 +62,7 @@ class FicheExportICALAuto : public essai::TEssaiQt {
     Fiche->InitialiserFormImpression({}, Definition->GetProprietes("ImpEnseignantAutoIcal"), "ImpEnseignantAutoIcal",
                                      0);
     Fiche->show();
+    QApplication::setActiveWindow(Fiche.get());
     QApplication::processEvents();
   }
   void ChoisirGenre(TypeGenreRessourceImp AGenre) {
@@ -194,7 +200,7 @@ TEST_F(FicheExportICALAuto, RepertoireChoisi) {
   Fiche->ParcourirCheminClick();
   EXPECT_EQ(propose, (Dossier / "sortie").string());
   EXPECT_EQ(Fiche->EditCheminExport->text().toStdString(), (Dossier / "ailleurs").string() + "/");
-  for (const std::string mauvais : {std::string("relatif/ical"), (Dossier / ".." / "x").string()}) {
+  for (const std::string& mauvais : {std::string("relatif/ical"), (Dossier / ".." / "x").string()}) {
     choix = mauvais;
     Fiche->ParcourirCheminClick();
     EXPECT_EQ(Fiche->EditCheminExport->text().toStdString(), (Dossier / "ailleurs").string() + "/") << mauvais;
@@ -251,10 +257,9 @@ TEST_F(FicheExportICALAuto, TesterUnGenreInactif) {
 // A file of another root, or damaged: the options' defaults.
 TEST_F(FicheExportICALAuto, FichiersRefuses) {
   fs::create_directories(Fichier.parent_path());
-  for (const char* contenu :
-       {"<?xml version=\"1.0\"?><AUTRE><Proprietes nom=\"ImpEnseignantAutoIcal\"><Boolean "
-        "nom=\"GestionFuseauHoraire\" val=\"False\"/></Proprietes></AUTRE>",
-        "<EXPORTICAL_ZK><Proprietes nom=\"ImpEnseignantAutoIcal\">"}) {
+  for (const char* contenu : {"<?xml version=\"1.0\"?><AUTRE><Proprietes nom=\"ImpEnseignantAutoIcal\"><Boolean "
+                              "nom=\"GestionFuseauHoraire\" val=\"False\"/></Proprietes></AUTRE>",
+                              "<EXPORTICAL_ZK><Proprietes nom=\"ImpEnseignantAutoIcal\">"}) {
     std::ofstream(Fichier, std::ios::trunc) << contenu;
     Ouvrir();
     EXPECT_TRUE(Fiche->RBAvecFuseauHoraire->Checked()) << contenu;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -73,6 +75,7 @@ class Apercu : public essai::TEssaiQt {
     Fiche->SetRapport(Rapport.get());
     Fiche->TypeCible = AType;
     Fiche->show();
+    QApplication::setActiveWindow(Fiche.get());
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -193,9 +196,13 @@ TEST_F(Apercu, PagesParSaisieBoutonsTouchesEtMolette) {
 
   // Keys, seen by the window before the focused control.
   f.ScrollBox1->setFocus();
-  for (const auto& [touche, page] : std::vector<std::pair<Qt::Key, int32_t>>{
-           {Qt::Key_PageDown, 2}, {Qt::Key_Right, 3}, {Qt::Key_Down, 4}, {Qt::Key_Up, 3}, {Qt::Key_Left, 2},
-           {Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 1}}) {
+  for (const auto& [touche, page] : std::vector<std::pair<Qt::Key, int32_t>>{{Qt::Key_PageDown, 2},
+                                                                             {Qt::Key_Right, 3},
+                                                                             {Qt::Key_Down, 4},
+                                                                             {Qt::Key_Up, 3},
+                                                                             {Qt::Key_Left, 2},
+                                                                             {Qt::Key_PageUp, 1},
+                                                                             {Qt::Key_PageUp, 1}}) {
     QTest::keyClick(f.ScrollBox1, touche);
     EXPECT_EQ(f.NumeroPage(), page) << touche;
   }
@@ -263,8 +270,8 @@ TEST_F(Apercu, GlisserLaPage) {
   h->setValue(50);
   v->setValue(60);
   QTest::mousePress(f.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
-  QMouseEvent deplacement(QEvent::MouseMove, QPointF(170, 160), f.Image1->mapToGlobal(QPointF(170, 160)),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent deplacement(QEvent::MouseMove, QPointF(170, 160), f.Image1->mapToGlobal(QPointF(170, 160)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(f.Image1, &deplacement);
   EXPECT_EQ(h->value(), 80);
   EXPECT_EQ(v->value(), 100);
@@ -295,8 +302,10 @@ TEST_F(Apercu, LegendesEtBoutonsParCible) {
     EXPECT_EQ(Fiche->BoutonImprimer->Caption().toStdString(), c.Bouton);
     EXPECT_EQ(Fiche->BoutonOutilImpression->isVisible(), c.Outil) << c.Bouton << c.ParRessource;
   }
-  // Landscape on an 800 × 600 screen: 85 % of it.
-  EXPECT_EQ(Fiche->size(), QSize(680, 510));
+  // Landscape without an owner: 85 % of the screen, at most 1098 × 739.
+  const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
+  EXPECT_EQ(Fiche->size(), QSize(std::min(static_cast<int>(ecran.width() * 0.85), 1098),
+                                 std::min(static_cast<int>(ecran.height() * 0.85), 739)));
   Rapport->Options().InterdireSortie = true;
   Ouvrir();
   EXPECT_FALSE(Fiche->BoutonImprimer->isEnabled());
@@ -355,7 +364,7 @@ TEST_F(Apercu, DialogueDesPages) {
     EXPECT_TRUE(d.RadioBoutonToutesLesPages->Checked());
     EXPECT_TRUE(d.RadioBoutonToutesLesPages->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{d.RadioBoutonPageEnCours, d.RadioBoutonPagesChoisies,
-                                                       d.EditPremierePageImp, d.EditDernierePageImp, d.LabelA})
+                                                      d.EditPremierePageImp, d.EditDernierePageImp, d.LabelA})
       EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
   }
   TFicheApercuImpConfiguration d;
