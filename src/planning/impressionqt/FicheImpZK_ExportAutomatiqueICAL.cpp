@@ -393,4 +393,19 @@ bool TFicheExportICALAuto::eventFilter(QObject* AObjet, QEvent* AEvent) {
   return TKvSkinFormImpression::eventFilter(AObjet, AEvent);
 }
 
+int32_t OuvrirFicheExportICALAuto() {
+  constexpr const char* kCle = "ImpEnseignantAutoIcal";
+  QWidget* fenetre = nullptr;
+  if (TRef<IGestionSkin> gestion = GetGestionSkin())
+    gestion->CreerForm([](QWidget* AOwner) -> QWidget* { return new TFicheExportICALAuto(AOwner); }, fenetre);
+  else
+    fenetre = new TFicheExportICALAuto();
+  std::unique_ptr<QWidget> propre(fenetre);
+  auto* fiche = dynamic_cast<TFicheExportICALAuto*>(fenetre);
+  if (fiche == nullptr) return mrCancel;
+  const TRef<IDefinitionImpression> definition = GetDefinitionImpression();
+  fiche->InitialiserFormImpression({}, definition ? definition->GetProprietes(kCle) : nullptr, kCle, 0);
+  return fiche->ShowModal();
+}
+
 }  // namespace korvo

@@ -129,4 +129,9 @@ class TFicheExportICALAuto : public TKvSkinFormImpression {
   bool FAffiche = false;
 };
 
+// What the server's main window runs once the operator's rights are checked: the window made through the skin
+// manager's form factory (bare without one), given the key "ImpEnseignantAutoIcal" and the print definition's tree
+// for it, shown modally and freed; its modal result.
+int32_t OuvrirFicheExportICALAuto();
+
 }  // namespace korvo

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <filesystem>
@@ -291,6 +292,27 @@ TEST_F(FicheExportICALAuto, EnregistrementEnEchec) {
   EXPECT_EQ(Lire(Fichier), avant);
   ASSERT_EQ(Pile.Messages->Messages.size(), 1u);
   EXPECT_NE(Pile.Messages->Messages[0].find("ExportAutoIcal.xml"), std::string::npos) << Pile.Messages->Messages[0];
+}
+
+// Opened as the main window's command opens it: the key and the definition's tree, closed with "Fermer".
+TEST_F(FicheExportICALAuto, OuvertureParLaFenetrePrincipale) {
+  TSingletonDictionnaireExtensions::AjouterExtension(IDefinitionImpression::IID,
+                                                     static_cast<IDefinitionImpression*>(Definition.get()));
+  std::string cle;
+  TProprietes* arbre = nullptr;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheExportICALAuto*>(w); f != nullptr && f->isVisible()) {
+        cle = f->ClePropriete();
+        arbre = f->Proprietes();
+        f->ButtonFermerClick();
+      }
+  });
+  EXPECT_EQ(OuvrirFicheExportICALAuto(), mrCancel);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+  EXPECT_EQ(cle, "ImpEnseignantAutoIcal");
+  EXPECT_EQ(arbre, Definition->GetProprietes("ImpEnseignantAutoIcal"));
+  EXPECT_TRUE(Service->Appels.empty());
 }
 
 TEST_F(FicheExportICALAuto, Captures) {
