@@ -103,7 +103,7 @@ TFicheExportationAutoTaviron::TFicheExportationAutoTaviron(QWidget* AOwner)
   FBtnValider->SetCaption(Q(FicheExportationAutoTaviron_RS_Valider));
   FBtnValider->SetModalResult(mrOk);
   FBtnValider->OnClick = [this](QWidget*) { Valider(); };
-  resize(560, 370);
+  resize(640, 370);
 }
 
 TFicheExportationAutoTaviron::~TFicheExportationAutoTaviron() = default;

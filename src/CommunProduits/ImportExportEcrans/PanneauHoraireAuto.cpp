@@ -88,6 +88,7 @@ void TPanneauHoraireAuto::Charger(bool AActif, TypeFrequenceImportExport AFreque
       position >= 0 && position <= DernierIntervalleAuto - PremierIntervalleAuto ? position : -1);
   AppliquerRegle();
   if (!AActif && !FChoixHeureFixe->Checked() && !FChoixIntervalle->Checked()) {
+    for (TKvSkinRadioButton* autre : {FChoixFermeture, FChoixEnregistrement}) autre->SetCheckedSansEvenement(false);
     FChoixHeureFixe->SetCheckedSansEvenement(true);
     AppliquerRegle();
   }
