@@ -124,8 +124,8 @@ TFicheImportSQL::TFicheImportSQL(QWidget* AOwner)
     FVueSimulation->ViewSource()->SetMasquerChampsIgnores(FCaseMasquer->Checked());
     if (FSource) {
       FSource->SetNombreLignes(FCaseToutes->Checked() ? -1 : 10);
-      FGrille->AfficherAvecSelection(FVueSimulation.get(), FVueBase->ViewTable(), FSauvee.get(),
-                                     FCorrespondance.get(), dynamic_cast<TImport*>(FVueBase->Table()), FSource.get());
+      FGrille->AfficherAvecSelection(FVueSimulation.get(), FVueBase->ViewTable(), FSauvee.get(), FCorrespondance.get(),
+                                     dynamic_cast<TImport*>(FVueBase->Table()), FSource.get());
     }
   };
   FCaseToutes->OnClick = surVue;
@@ -365,8 +365,7 @@ void TFicheImportSQL::Importer() {
       resultat = LancerImportation();
     } catch (const EExceptionImportExport&) {
     } catch (const std::exception& e) {
-      AfficherMessageSimple(true, e.what(), LireChaine(FicheImportSQL_RS_Titre), GenreMessageInformation,
-                            BoutonFermer);
+      AfficherMessageSimple(true, e.what(), LireChaine(FicheImportSQL_RS_Titre), GenreMessageInformation, BoutonFermer);
     }
     FCorrespondance->SetAutoCorrection(false);
     FSource->SetNombreLignes(FCaseToutes->Checked() ? -1 : 10);
@@ -416,7 +415,7 @@ void TFicheImportSQL::hideEvent(QHideEvent* AEvent) {
 bool TFicheImportSQL::ChoisirFichierFormat(std::string& AFichier) {
   const std::string filtre = LireChaine(FicheImportSQL_RS_FiltreFormat) + " (*.xml)|*.xml";
   return TKvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, filtre, "xml", CheminDuFichier(AFichier), {}, {},
-                                                          ofOverwritePrompt, this);
+                                                           ofOverwritePrompt, this);
 }
 
 bool TFicheImportSQL::ChoisirFormatAOuvrir(std::string& AFichier) {

@@ -579,11 +579,12 @@ void TFicheNewExport::Disposer() {
     y += kLigne;
   }
   int xs = x0 + 24;
+  const int largeurs[] = {88, 70, 70, 100, 62};
   for (size_t i = 0; i < FSeparateurs.size(); ++i) {
-    FSeparateurs[i]->setGeometry(xs, y, i == 0 ? 85 : 75, kLigne);
-    xs += i == 0 ? 88 : 78;
+    FSeparateurs[i]->setGeometry(xs, y, largeurs[i], kLigne);
+    xs += largeurs[i] + 2;
   }
-  FChampAutre->setGeometry(xs - 6, y, 24, kLigne);
+  FChampAutre->setGeometry(xs, y, 24, kLigne);
   y += kLigne;
   FChoixXML->setGeometry(x0 + 8, y, 290, kLigne);
   y += kLigne + 6;
@@ -593,14 +594,14 @@ void TFicheNewExport::Disposer() {
   FChoixAnsi->setGeometry(x0 + 355, y, 70, kLigne);
   y += kLigne + 6;
   // The options: the visible boxes stacked in two columns.
-  const int xo = x0 + 470;
+  const int xo = x0 + 450;
   FLabelOptions->setGeometry(xo, yHaut, 200, kLigne);
   std::vector<QWidget*> colonne1{FCaseEntete,      FCaseDurees,     FCaseDeployer, FCaseNomCompletTD,
                                  FCaseGroupeSalle, FCasePromotions, FCaseDetail,   FCaseCapValley};
   int y1 = yHaut + kLigne;
   for (QWidget* w : colonne1)
     if (!w->isHidden()) {
-      w->setGeometry(xo + 8, y1, 400, kLigne);
+      w->setGeometry(xo + 8, y1, zone.right() - kMarge - xo - 8, kLigne);
       y1 += kLigne;
     }
   int y2 = y1;
@@ -626,12 +627,13 @@ void TFicheNewExport::Disposer() {
   }
   FHauteurOptions = std::max(y, y2) - yHaut + 30;
   y = yHaut + FHauteurOptions;
+  const int droite = zone.right() - kMarge;
   FHoraire->setGeometry(x0, y, 420, 2 * kLigne + 10);
-  FLabelRepertoire->setGeometry(x0 + 440, y, 180, kLigne);
-  FChampRepertoire->setGeometry(x0 + 620, y, 200, kLigne);
-  FBtnParcourir->setGeometry(x0 + 824, y, 28, kLigne);
-  FLabelNomFichier->setGeometry(x0 + 440, y + kLigne + 6, 180, kLigne);
-  FChampNomFichier->setGeometry(x0 + 620, y + kLigne + 6, 200, kLigne);
+  FLabelRepertoire->setGeometry(x0 + 430, y, 175, kLigne);
+  FChampRepertoire->setGeometry(x0 + 605, y, droite - 32 - (x0 + 605), kLigne);
+  FBtnParcourir->setGeometry(droite - 28, y, 28, kLigne);
+  FLabelNomFichier->setGeometry(x0 + 430, y + kLigne + 6, 175, kLigne);
+  FChampNomFichier->setGeometry(x0 + 605, y + kLigne + 6, droite - 32 - (x0 + 605), kLigne);
   y += 2 * kLigne + 16;
   FLabelVisualisation->setGeometry(x0, y, 120, kLigne);
   FCaseToutes->setGeometry(x0 + 120, y, 250, kLigne);

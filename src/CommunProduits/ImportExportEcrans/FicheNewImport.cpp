@@ -471,11 +471,12 @@ void TFicheNewImport::Disposer() {
   y += kLigne + 10;
   FLabelSeparateur->setGeometry(x0, y, 200, kLigne);
   int xs = x0 + 170;
+  const int largeurs[] = {88, 70, 70, 100, 62};
   for (size_t i = 0; i < FSeparateurs.size(); ++i) {
-    FSeparateurs[i]->setGeometry(xs, y, i == 0 ? 88 : 78, kLigne);
-    xs += i == 0 ? 90 : 80;
+    FSeparateurs[i]->setGeometry(xs, y, largeurs[i], kLigne);
+    xs += largeurs[i] + 2;
   }
-  FChampAutre->setGeometry(xs - 8, y, 24, kLigne);
+  FChampAutre->setGeometry(xs, y, 24, kLigne);
   y += kLigne + 8;
   const int yOptions = y;
   FLabelOptions->setGeometry(x0, y, 200, kLigne);
@@ -513,8 +514,9 @@ void TFicheNewImport::Disposer() {
   y = yOptions + std::max(y1, y2) - yOptions + 12;
   FHoraire->setGeometry(x0, y, 420, 2 * kLigne + 10);
   FLabelFichier->setGeometry(x0 + 440, y, 300, kLigne);
-  FChampFichier->setGeometry(x0 + 440, y + kLigne + 4, 360, kLigne);
-  FBtnParcourir->setGeometry(x0 + 804, y + kLigne + 4, 28, kLigne);
+  const int droite = zone.right() - kMarge;
+  FChampFichier->setGeometry(x0 + 440, y + kLigne + 4, droite - 32 - (x0 + 440), kLigne);
+  FBtnParcourir->setGeometry(droite - 28, y + kLigne + 4, 28, kLigne);
   y += 2 * kLigne + 16;
   FLabelDefinitions->setGeometry(x0, y, 300, kLigne);
   FCaseToutes->setGeometry(x0 + 320, y, 250, kLigne);

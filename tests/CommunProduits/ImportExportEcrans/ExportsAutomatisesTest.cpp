@@ -93,7 +93,8 @@ TEST_F(ExportsAutomatises, AnnulerRecrireLesReglagesLusEtReArmer) {
 
   // A failing service leaves the settings; the export is re-armed all the same.
   Taviron.Echec = true;
-  SetAffichageModalEcransImportExport([](QWidget& AFiche) { dynamic_cast<TFicheExportationAutoTaviron&>(AFiche).Annuler(); });
+  SetAffichageModalEcransImportExport(
+      [](QWidget& AFiche) { dynamic_cast<TFicheExportationAutoTaviron&>(AFiche).Annuler(); });
   OuvrirExportAutomatiseTaviron(Contexte, true);
   EXPECT_EQ(Taviron.Appels.size(), 2u);
   EXPECT_EQ(Taviron.Appels[1].Repertoire, "");

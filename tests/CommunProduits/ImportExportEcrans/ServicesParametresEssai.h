@@ -42,7 +42,8 @@ class TServiceExportTexteEssai : public TObjetInterfacable, public virtual IServ
                           const std::string& ARepertoire, const std::string& ANomFichier, const std::string& AExtension,
                           bool AActif, TypeFrequenceImportExport AFrequence, TDateTime AHeure,
                           int32_t AIntervalle) override {
-    Appels.push_back({AType, {ANomFormat, ARepertoire, ANomFichier, AExtension, AActif, AFrequence, AHeure, AIntervalle}});
+    Appels.push_back(
+        {AType, {ANomFormat, ARepertoire, ANomFichier, AExtension, AActif, AFrequence, AHeure, AIntervalle}});
     if (Echec) throw std::runtime_error("refusé");
     FBloc->SetNomFormat(AType, ANomFormat);
     FBloc->SetRepertoire(AType, ARepertoire);
