@@ -153,8 +153,7 @@ TFicheImportSQL::~TFicheImportSQL() { LibererSource(); }
 void TFicheImportSQL::Ouvrir(const std::string& ADossierBase) {
   FVueBase = CreerVueBase();
   FVueSimulation = std::make_unique<TViewImportSimulationSQL>();
-  if (!FVueSimulation->OptionsFormat())
-    FVueSimulation->SetOptionsFormat(std::make_unique<TOptionsFormatImportExport>());
+  FVueSimulation->SetOptionsFormat(CreerOptionsFormat());
   if (EnModeAutomatique()) {
     FFrameAuto = new TFrameParametresAuto(this);
     FFrameAuto->Initialiser(
@@ -164,6 +163,8 @@ void TFicheImportSQL::Ouvrir(const std::string& ADossierBase) {
     FFrameAuto->SetLibelleTester(LireChaine(FicheImportSQL_RS_ImporterMaintenant));
     FFrameAuto->show();
     FBtnImporter->SetCaption(Q(FicheImportSQL_RS_Valider));
+    // Nothing is imported here: no closing after an import.
+    FCaseFermerApres->hide();
     FBtnFermer->SetCaption(Q(FicheImportSQL_RS_Annuler));
   } else {
     FBtnImporter->SetCaption(Q(FicheImportSQL_RS_Importer));
@@ -373,6 +374,10 @@ void TFicheImportSQL::Importer() {
   ActualiserApresImport();
   ApresImportation(resultat);
   if (fermer) Fermer(mrOk);
+}
+
+std::unique_ptr<TOptionsFormatImportExport> TFicheImportSQL::CreerOptionsFormat() {
+  return std::make_unique<TOptionsFormatImportExport>();
 }
 
 bool TFicheImportSQL::LancerImportation() {

@@ -17,6 +17,7 @@ class QLabel;
 namespace korvo {
 
 class TCorrespondanceImport;
+class TOptionsFormatImportExport;
 class TFrameImportSelectionChamps;
 class TFrameParametresAuto;
 class TImportExportSauvegardeFormat;
@@ -112,6 +113,8 @@ class TFicheImportSQL : public TKvSkinFormArrondie {
  protected:
   // The view of the importable tables; the dialog owns it.
   virtual std::unique_ptr<TViewImportBase> CreerVueBase() = 0;
+  // The format options of the source, saved with the format.
+  virtual std::unique_ptr<TOptionsFormatImportExport> CreerOptionsFormat();
   virtual int32_t GetTableInitiale() { return 0; }
   virtual bool DemanderSauvegardeFormat() { return true; }
   // Runs the table's import and shows its report; answers whether the dialog's caller should go on.

@@ -11,6 +11,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/ListeNetBases.h"
 #include "planning/entites/ServiceZK_ImportSQL.h"
+#include "planning/importexport/SupImportExportOptionsZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_ImportSQL.h"
 
@@ -33,6 +34,10 @@ std::unique_ptr<TViewImportBase> TFicheImportSQLZK::CreerVueBase() {
   TRef<IFabriqueViewImportAutomatique> fabrique = GetFabriqueViewImportAutomatique();
   if (!fabrique) return nullptr;
   return fabrique->CreerViewImportAutomatique();
+}
+
+std::unique_ptr<TOptionsFormatImportExport> TFicheImportSQLZK::CreerOptionsFormat() {
+  return std::make_unique<TOptionsFormatImportZK>();
 }
 
 int32_t TFicheImportSQLZK::GetTableInitiale() {

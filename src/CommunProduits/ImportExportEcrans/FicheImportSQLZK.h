@@ -38,6 +38,7 @@ class TFicheImportSQLZK : public TFicheImportSQL {
 
  protected:
   std::unique_ptr<TViewImportBase> CreerVueBase() override;
+  std::unique_ptr<TOptionsFormatImportExport> CreerOptionsFormat() override;
   int32_t GetTableInitiale() override;
   bool DemanderSauvegardeFormat() override;
   bool EnModeAutomatique() const override { return FModeAutomatique; }
