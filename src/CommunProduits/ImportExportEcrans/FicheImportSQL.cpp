@@ -146,6 +146,7 @@ TFicheImportSQL::TFicheImportSQL(QWidget* AOwner)
   FBtnFermer->OnClick = [this](QWidget*) { CliquerFermer(); };
   FGrille->SetSurChangement([this] { FModifie = true; });
   resize(900, 640);
+  setMinimumSize(720, 480);
 }
 
 TFicheImportSQL::~TFicheImportSQL() { LibererSource(); }

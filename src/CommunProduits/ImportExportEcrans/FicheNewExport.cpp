@@ -181,6 +181,7 @@ TFicheNewExport::TFicheNewExport(QWidget* AOwner)
   FBtnValider->OnClick = [this](QWidget*) { Valider(); };
   FBtnFermer->OnClick = [this](QWidget*) { Fermer(); };
   resize(900, 700);
+  setMinimumSize(760, 560);
 }
 
 TFicheNewExport::~TFicheNewExport() = default;

@@ -155,6 +155,7 @@ TFicheNewImport::TFicheNewImport(QWidget* AOwner)
   FBtnValider->OnClick = [this](QWidget*) { Valider(); };
   FBtnAnnuler->OnClick = [this](QWidget*) { Annuler(); };
   resize(900, 680);
+  setMinimumSize(760, 540);
 }
 
 TFicheNewImport::~TFicheNewImport() {

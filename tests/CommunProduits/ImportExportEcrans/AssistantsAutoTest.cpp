@@ -15,11 +15,14 @@
 #include "CapturesEssai.h"
 #include "CatalogueEssai.h"
 #include "CommunProduits/ImportExport/ImportSimulation.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
+#include "CommunProduits/ImportExportEcrans/AssistantsAutomatiques.h"
 #include "CommunProduits/ImportExportEcrans/FicheExportApercu.h"
 #include "CommunProduits/ImportExportEcrans/FicheNewExport.h"
 #include "CommunProduits/ImportExportEcrans/FicheNewImport.h"
 #include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/OuvertureParametresAutomatiques.h"
 #include "CommunProduits/ImportExportEcrans/PanneauHoraireAuto.h"
 #include "DossierTemporaire.h"
 #include "JournauxEssai.h"
@@ -319,6 +322,30 @@ TEST_F(AssistantsAuto, ImportFichierIntrouvableOuAbsent) {
   g.SelectionnerTable(0);
   EXPECT_EQ(g.TypeCourant(), tiaMatiere);
   EXPECT_TRUE(g.Mode(0)->isHidden());
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+TEST_F(AssistantsAuto, OuverturesInscritesPourLaBase) {
+  std::vector<std::string> montres;
+  SetAffichageModalEcransImportExport([&](QWidget& AFiche) {
+    if (auto* e = dynamic_cast<TFicheNewExport*>(&AFiche))
+      montres.push_back(e->ListeTables()->currentText().toStdString());
+    if (auto* i = dynamic_cast<TFicheNewImport*>(&AFiche))
+      montres.push_back(i->ListeTables()->currentText().toStdString());
+    AFiche.hide();
+  });
+  InscrireAssistantsAutomatiques(Xi.get());
+  EXPECT_TRUE(OuvrirParametresExportAutomatique());
+  EXPECT_TRUE(OuvrirParametresImportAutomatique());
+  EXPECT_EQ(montres, (std::vector<std::string>{"Les cours", "Les Enseignants"}));
+  InscrireAssistantsAutomatiques(nullptr);
+  SetAffichageModalEcransImportExport({});
+  EXPECT_FALSE(OuvrirParametresExportAutomatique());
 }
 
 }  // namespace
