@@ -10,13 +10,13 @@
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/entites/ServiceZK_Etablissement.h"
 #include "planning/schema/Type_ImportExportAutomatique.h"
 
 class QLabel;
 
 namespace korvo {
 
-class IServiceEtablissement;
 class TBaseXiZK;
 class TKvSkinRadioButton;
 class TKvbsSkinButton;

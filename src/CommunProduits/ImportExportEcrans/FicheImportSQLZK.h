@@ -8,11 +8,11 @@
 
 #include "CommunProduits/ImportExportEcrans/FicheImportSQL.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/entites/ServiceZK_ImportSQL.h"
 #include "planning/schema/Type_ImportExportAutomatique.h"
 
 namespace korvo {
 
-class IServiceImportSQL;
 class TBaseXiZK;
 class TParametresImportSQL;
 

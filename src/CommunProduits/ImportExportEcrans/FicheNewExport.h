@@ -13,13 +13,13 @@
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/entites/ServiceZK_ExportTexte.h"
 #include "planning/schema/Type_ImportExportAutomatique.h"
 
 class QLabel;
 
 namespace korvo {
 
-class IServiceExportTexte;
 class TFrameExportSelectionChamps;
 class TImportExportSauvegardeFormat;
 class TKvSkinCheckBox;

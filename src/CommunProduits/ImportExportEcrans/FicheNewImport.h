@@ -14,13 +14,13 @@
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/entites/ServiceZK_ImportTexte.h"
 #include "planning/schema/Type_ImportExportAutomatique.h"
 
 class QLabel;
 
 namespace korvo {
 
-class IServiceImportTexte;
 class TCorrespondanceImport;
 class TFileStream;
 class TFrameImportSelectionChamps;

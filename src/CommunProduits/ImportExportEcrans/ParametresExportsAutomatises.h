@@ -9,12 +9,12 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/entites/ServiceZK_Etablissement.h"
+#include "planning/entites/ServiceZK_ExportSQL.h"
+#include "planning/entites/ServiceZK_ExportTaviron.h"
 
 namespace korvo {
 
-class IServiceEtablissement;
-class IServiceExportSQL;
-class IServiceExportTaviron;
 class TBaseXiZK;
 
 enum class TypeExportAutomatise { eaTaviron, eaTavironHeberge, eaSQL };
