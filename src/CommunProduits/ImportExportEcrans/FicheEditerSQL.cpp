@@ -1,5 +1,6 @@
 #include "CommunProduits/ImportExportEcrans/FicheEditerSQL.h"
 
+#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -34,7 +35,10 @@ TFicheEditerSQL::TFicheEditerSQL(QWidget* AOwner)
   FBtnAnnuler->OnClick = [this](QWidget*) { Annuler(); };
   resize(LargeurMinEditeurSQL + 2 * BorderWidth(), HauteurMinTexteEditeurSQL + kBandeBoutons + 60);
   setMinimumSize(LargeurMinEditeurSQL + 2 * BorderWidth(), HauteurMinTexteEditeurSQL + kBandeBoutons + 40);
+  RestaurerPlacement(*this, "TFicheEditerSQL");
 }
+
+TFicheEditerSQL::~TFicheEditerSQL() { SauverPlacement(*this, "TFicheEditerSQL"); }
 
 void TFicheEditerSQL::SetRequete(const std::string& ARequete) {
   FEditeur->setPlainText(QString::fromStdString(ARequete));

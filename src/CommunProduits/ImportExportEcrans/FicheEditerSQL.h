@@ -22,6 +22,7 @@ inline constexpr int HauteurMinTexteEditeurSQL = 300;
 class TFicheEditerSQL : public TKvSkinFormArrondie {
  public:
   explicit TFicheEditerSQL(QWidget* AOwner = nullptr);
+  ~TFicheEditerSQL() override;
 
   void SetRequete(const std::string& ARequete);
   std::string Requete() const;

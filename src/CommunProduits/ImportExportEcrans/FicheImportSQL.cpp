@@ -15,6 +15,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/FrameParametresAutomatique.h"
 #include "CommunProduits/ImportExportEcrans/NomsFichiersAuto.h"
+#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
@@ -149,7 +150,10 @@ TFicheImportSQL::TFicheImportSQL(QWidget* AOwner)
   setMinimumSize(720, 480);
 }
 
-TFicheImportSQL::~TFicheImportSQL() { LibererSource(); }
+TFicheImportSQL::~TFicheImportSQL() {
+  SauverPlacement(*this, "TFicheImportSQL");
+  LibererSource();
+}
 
 void TFicheImportSQL::Ouvrir(const std::string& ADossierBase) {
   FVueBase = CreerVueBase();
@@ -189,6 +193,7 @@ void TFicheImportSQL::Ouvrir(const std::string& ADossierBase) {
   Disposer();
   ExecuterRequete();
   FModifie = false;
+  RestaurerPlacement(*this, "TFicheImportSQL");
 }
 
 void TFicheImportSQL::LireFormat(const std::string& AFichier, bool AInitialisation) {

@@ -12,6 +12,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/NomsFichiersAuto.h"
 #include "CommunProduits/ImportExportEcrans/PanneauHoraireAuto.h"
+#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
@@ -212,6 +213,7 @@ void TFicheNewExport::Initialiser(const TParametresExportTexte* AParametres, TRe
   ChargerParametresAuto();
   FGrille->Actualiser();
   FModifie = false;
+  RestaurerPlacement(*this, "TFicheNewExport");
 }
 
 void TFicheNewExport::ChargerType() {
@@ -531,6 +533,11 @@ void TFicheNewExport::Fermer() {
   FResultat = mrOk;
   FModifie = false;
   hide();
+}
+
+void TFicheNewExport::hideEvent(QHideEvent* AEvent) {
+  SauverPlacement(*this, "TFicheNewExport");
+  TKvSkinFormArrondie::hideEvent(AEvent);
 }
 
 void TFicheNewExport::closeEvent(QCloseEvent* AEvent) {

@@ -143,6 +143,7 @@ class TFicheNewExport : public TKvSkinFormArrondie {
   virtual void AfficherApercu();
   void resizeEvent(QResizeEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
+  void hideEvent(QHideEvent* AEvent) override;
 
  private:
   void ChargerType();

@@ -9,6 +9,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/NomsFichiersAuto.h"
 #include "CommunProduits/ImportExportEcrans/PanneauHoraireAuto.h"
+#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
@@ -191,6 +192,7 @@ void TFicheNewImport::Initialiser(const TParametresImportTexte* AParametres, TRe
   AfficherReglages();
   FFormatModifie = false;
   AfficherMapping(true);
+  RestaurerPlacement(*this, "TFicheNewImport");
 }
 
 void TFicheNewImport::ChargerType() {
@@ -451,6 +453,11 @@ bool TFicheNewImport::ChoisirFormatAOuvrir(std::string& AFichier) {
   const std::string filtre = LireChaine(FicheNewImport_RS_FiltreFormat) + " (*.xml)|*.xml";
   return TKvDialogueFichiers::ChoisirFichier(AFichier, filtre, "xml", CheminDuFichier(AFichier), {}, {},
                                              ofFileMustExist, this);
+}
+
+void TFicheNewImport::hideEvent(QHideEvent* AEvent) {
+  SauverPlacement(*this, "TFicheNewImport");
+  TKvSkinFormArrondie::hideEvent(AEvent);
 }
 
 void TFicheNewImport::resizeEvent(QResizeEvent* AEvent) {

@@ -120,6 +120,7 @@ class TFicheNewImport : public TKvSkinFormArrondie {
   virtual bool ChoisirFichierFormat(std::string& AFichier);
   virtual bool ChoisirFormatAOuvrir(std::string& AFichier);
   void resizeEvent(QResizeEvent* AEvent) override;
+  void hideEvent(QHideEvent* AEvent) override;
 
  private:
   void ChargerType();
