@@ -126,6 +126,10 @@ class TFicheNewExport : public TKvSkinFormArrondie {
   TKvSkinCheckBox* CaseEntete() const { return FCaseEntete; }
   TKvSkinCheckBox* CaseDureesDecimales() const { return FCaseDurees; }
   TKvSkinCheckBox* CaseCapValley() const { return FCaseCapValley; }
+  TKvSkinCheckBox* CaseFamilles() const { return FCaseFamilles; }
+  TKvSkinRadioButton* ChoixUneColonneParFamille() const { return FChoixUneColonne; }
+  TKvSkinRadioButton* ChoixFamillesEnListe() const { return FChoixListe; }
+  TKvSkinCheckBox* CaseCivilite() const { return FCaseCivilite; }
   TKvSkinCheckBox* CaseToutesDonnees() const { return FCaseToutes; }
   TPanneauHoraireAuto* Horaire() const { return FHoraire; }
   TKvbsSkinEdit* ChampRepertoire() const { return FChampRepertoire; }

@@ -350,3 +350,41 @@ TEST_F(AssistantsAuto, OuverturesInscritesPourLaBase) {
 
 }  // namespace
 }  // namespace korvo
+
+namespace korvo {
+namespace {
+
+TEST_F(AssistantsAuto, ExportFamillesEnseignantEtVariante) {
+  TFicheNewExportEssai f;
+  f.Initialiser(Xi->ParametresExportTexte, TRef<IServiceExportTexte>(&ServiceExport));
+  auto* vue = static_cast<essai::TVueExportCatalogue*>(f.Vue());
+  // The courses' variant: the box sets the option, the target and the view switch to it.
+  f.CaseCapValley()->SetChecked(true);
+  EXPECT_TRUE(f.OptionsFormat()->ExportCapValley);
+  EXPECT_EQ(vue->InitialisationsCapValley, std::vector<bool>{true});
+  EXPECT_EQ(vue->RelecturesCapValley, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(f.Modifie());
+  // The teachers: families and the teacher's parts, no variant.
+  Pile.Messages->Reponses = {mrNo};
+  f.SelectionnerTable(0);
+  vue = static_cast<essai::TVueExportCatalogue*>(f.Vue());
+  EXPECT_TRUE(f.CaseCapValley()->isHidden());
+  EXPECT_FALSE(f.CaseFamilles()->isHidden());
+  // The product's default: every family, in a list.
+  EXPECT_TRUE(f.CaseFamilles()->Checked());
+  EXPECT_TRUE(f.ChoixFamillesEnListe()->Checked());
+  f.CaseFamilles()->SetChecked(false);
+  EXPECT_EQ(f.OptionsFormat()->OptionListe, TypeFormatExportListe::tfelValeurUnique);
+  EXPECT_FALSE(f.ChoixUneColonneParFamille()->isEnabled());
+  f.CaseFamilles()->SetChecked(true);
+  EXPECT_EQ(f.OptionsFormat()->OptionListe, TypeFormatExportListe::tfelEnListe);
+  f.ChoixUneColonneParFamille()->SetChecked(true);
+  EXPECT_EQ(f.OptionsFormat()->OptionListe, TypeFormatExportListe::tfelUneParColonne);
+  f.CaseCivilite()->SetChecked(true);
+  EXPECT_TRUE(f.OptionsFormat()->ProfPersoAvecCivilite);
+  // Hidden, decimal durations are not exported.
+  EXPECT_FALSE(f.OptionsFormat()->DureeEnDecimal);
+}
+
+}  // namespace
+}  // namespace korvo

@@ -75,7 +75,9 @@ class TVueExportCatalogue : public TViewExportBaseAutomatique {
     return BitOption(TypeOptionsExport::toePersonnaliserEnseignant) | BitOption(TypeOptionsExport::toeFamilles);
   }
   void RelireCapValley(bool AActif) override { RelecturesCapValley.push_back(AActif); }
+  void InitialiserCapValley(bool AActif) override { InitialisationsCapValley.push_back(AActif); }
   std::vector<bool> RelecturesCapValley;
+  std::vector<bool> InitialisationsCapValley;
 };
 
 class TCibleCatalogue : public TViewExportCible {

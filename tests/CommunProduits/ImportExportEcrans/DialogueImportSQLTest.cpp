@@ -265,3 +265,39 @@ TEST_F(DialogueImportSQL, EditeurEtAssistant) {
 
 }  // namespace
 }  // namespace korvo
+
+namespace korvo {
+namespace {
+
+TEST_F(DialogueImportSQL, ImporterMaintenantEnModeAutomatique) {
+  ASSERT_TRUE(Serveur && Serveur->EnMarche()) << (Serveur ? Serveur->Erreur() : "");
+  TFicheImportSQLEssai f;
+  f.SetModeAutomatique(true);
+  f.SetContexte(Contexte);
+  f.Ouvrir(Contexte.DossierBase);
+  f.SetChaineConnexion(Serveur->ChaineConnexion());
+  f.SetRequete(Requete());
+  f.ExecuterRequete();
+  ASSERT_EQ(f.Grille()->Grille()->rowCount(), 10);
+  for (int32_t c = 0; c < 2; ++c) {
+    f.Grille()->OuvrirMenu(c, false);
+    f.Grille()->ChoisirChamp(c);
+  }
+  f.Reponses = {f.FichierFormat()};
+  f.EnregistrerFormat();
+  ASSERT_TRUE(fs::exists(f.FichierFormat()));
+  // Activated, then "Importer maintenant": stored for the teachers, then the forced run from the saved format.
+  f.FrameAuto()->CaseActiver()->SetChecked(true);
+  f.FrameAuto()->BoutonTester()->OnClick(f.FrameAuto()->BoutonTester());
+  ASSERT_EQ(Service.Appels.size(), 1u);
+  EXPECT_EQ(Service.Appels[0].Type, tiaEnseignant);
+  EXPECT_TRUE(Xi->ParametresImportSQL->GetActif(tiaEnseignant));
+  EXPECT_EQ(essai::LignesImportees().size(), 25u);
+  // Nothing changed since: the button stores and runs nothing.
+  f.FrameAuto()->BoutonTester()->OnClick(f.FrameAuto()->BoutonTester());
+  EXPECT_EQ(Service.Appels.size(), 1u);
+  EXPECT_EQ(essai::LignesImportees().size(), 25u);
+}
+
+}  // namespace
+}  // namespace korvo
