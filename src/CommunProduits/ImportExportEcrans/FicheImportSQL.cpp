@@ -253,7 +253,9 @@ void TFicheImportSQL::ExecuterRequete() {
       source->InitialiserListeChamps();
       FSource = std::move(source);
       vue->SetSource(FSource.get());
-      FFormat->LireLaCorrespondance(FVueBase.get(), FVueSimulation.get(), FSauvee.get());
+      // The saved table's columns chosen in the source; the saved correspondence keeps the choices made since.
+      FVueSimulation->LireOptionsTable(FFormat->Proprietes(), FVueBase->GetNomRefTableCourante());
+      vue->SetRequeteSQL(requete);
       if (FSauvee->NbChampsAssocies() == 0) {
         vue->SetMasquerChampsIgnores(false);
         FCaseMasquer->SetCheckedSansEvenement(false);

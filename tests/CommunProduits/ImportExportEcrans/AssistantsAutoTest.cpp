@@ -62,8 +62,14 @@ class TFicheNewExportEssai : public TFicheNewExport {
     Reponses.erase(Reponses.begin());
     return true;
   }
-  bool ChoisirFormatAOuvrir(std::string&) override { return false; }
+  bool ChoisirFormatAOuvrir(std::string& AFichier) override {
+    AFichier = AOuvrir;
+    return !AOuvrir.empty();
+  }
   bool ChoisirRepertoire(std::string&) override { return false; }
+
+ public:
+  std::string AOuvrir;
 };
 
 class TFicheNewImportEssai : public TFicheNewImport {
@@ -228,6 +234,19 @@ TEST_F(AssistantsAuto, ExportFormatEnregistreEtExportImmediat) {
   g.Initialiser(Xi->ParametresExportTexte, TRef<IServiceExportTexte>(&ServiceExport));
   EXPECT_EQ(g.Cible()->Separateur(), u';');
   EXPECT_EQ(g.FichierFormat(), format);
+  // "Ouvrir" on a file that does not read: its message; on the saved format: its settings, not modified.
+  g.Separateur(0)->SetChecked(true);
+  g.AOuvrir = Dossier() + "Autre.xml";
+  const size_t messages = Pile.Messages->Messages.size();
+  g.Ouvrir();
+  ASSERT_EQ(Pile.Messages->Messages.size(), messages + 1);
+  EXPECT_NE(Pile.Messages->Messages.back().find("Erreur lors du chargement du fichier"), std::string::npos);
+  g.AOuvrir = format;
+  g.Ouvrir();
+  EXPECT_EQ(g.Cible()->Separateur(), u';');
+  EXPECT_TRUE(g.Separateur(3)->Checked());
+  EXPECT_FALSE(g.Modifie());
+  EXPECT_EQ(g.NomFormat()->text().toStdString(), "CoursAuto");
 }
 
 TEST_F(AssistantsAuto, ImportFichierChoisiEtSauvegardeToujours) {

@@ -143,6 +143,9 @@ TEST_F(DialogueImportSQL, RequeteSimuleeImportEtRapport) {
     f.Grille()->ChoisirChamp(c);
   }
   EXPECT_TRUE(f.Modifie());
+  // Run again before any save: the choices stay.
+  f.ExecuterRequete();
+  EXPECT_NE(f.Grille()->GetCorrespondance()->GetAssocie("C1"), nullptr);
   f.resize(900, 640);
   f.show();
   QApplication::processEvents();
@@ -167,9 +170,10 @@ TEST_F(DialogueImportSQL, RequeteSimuleeImportEtRapport) {
   // Not modified: nothing asked.
   f.EnregistrerFormat();
   EXPECT_EQ(f.Demandes, 1);
-  // The preview is back to its 10 rows.
+  // The preview is back to its 10 rows, the columns still mapped.
   f.ExecuterRequete();
   EXPECT_EQ(f.Grille()->Grille()->rowCount(), 10);
+  EXPECT_NE(f.Grille()->GetCorrespondance()->GetAssocie("C2"), nullptr);
   // Over another existing file: the question first; no leaves it.
   const std::string autre = Contexte.DossierBase + "Autre.xml";
   std::ofstream(autre) << "x";
