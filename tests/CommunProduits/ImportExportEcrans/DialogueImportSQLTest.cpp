@@ -18,6 +18,7 @@
 #include "CommunProduits/ImportExport/ChaineConnexionSQL.h"
 #include "CommunProduits/ImportExport/ImportSourceSQL.h"
 #include "CommunProduits/ImportExport/ViewImportSimulationSQL.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
 #include "CommunProduits/ImportExportEcrans/AssistantConnexionODBC.h"
 #include "CommunProduits/ImportExportEcrans/FicheEditerSQL.h"
 #include "CommunProduits/ImportExportEcrans/FicheImportSQLZK.h"
@@ -301,6 +302,46 @@ TEST_F(DialogueImportSQL, ImporterMaintenantEnModeAutomatique) {
   f.FrameAuto()->BoutonTester()->OnClick(f.FrameAuto()->BoutonTester());
   EXPECT_EQ(Service.Appels.size(), 1u);
   EXPECT_EQ(essai::LignesImportees().size(), 25u);
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+TEST_F(DialogueImportSQL, BoutonsAssistantEtEditeur) {
+  TFicheImportSQLEssai f;
+  f.SetContexte(Contexte);
+  f.Ouvrir(Contexte.DossierBase);
+  SetAffichageModalEcransImportExport([](QWidget& AFiche) {
+    if (auto* a = dynamic_cast<TFicheAssistantConnexionODBC*>(&AFiche)) {
+      a->ChampServeur()->setText("db");
+      a->ChampMotDePasse()->setText("secret");
+      a->Valider();
+    }
+    if (auto* e = dynamic_cast<TFicheEditerSQL*>(&AFiche)) {
+      e->SetRequete("SELECT 2");
+      e->Valider();
+    }
+  });
+  f.Assistant();
+  EXPECT_TRUE(f.Modifie());
+  EXPECT_EQ(TChaineConnexionSQL::MotDePasse(f.ChaineConnexion()), "secret");
+  EXPECT_NE(f.ChaineConnexion().find("Server=db"), std::string::npos);
+  EXPECT_EQ(f.ChampConnexion()->text().toStdString().find("secret"), std::string::npos);
+  f.EditerRequete();
+  EXPECT_EQ(f.Requete(), "SELECT 2");
+  // Cancelled, nothing changes.
+  SetAffichageModalEcransImportExport([](QWidget& AFiche) {
+    if (auto* e = dynamic_cast<TFicheEditerSQL*>(&AFiche)) {
+      e->SetRequete("SELECT 3");
+      e->Annuler();
+    }
+  });
+  f.EditerRequete();
+  EXPECT_EQ(f.Requete(), "SELECT 2");
+  SetAffichageModalEcransImportExport({});
 }
 
 }  // namespace
