@@ -532,7 +532,11 @@ void TMachineAEtatsServeurZK::SurReponseLogin(const TEvenementReponseLogin& even
     SetEtat(EHS_Logue);
     return;
   }
-  if (evenement.ACode == MotDePasseIncorrect || evenement.ACode == LoginInconnu) FDejaLogue = false;
+  // Every refusal asks for the identification again (the window; without one, the search suspended): the same
+  // pairs sent again at once would be refused again, without end.
+  JournaliserEchec("Application", "Login auprès du contrôleur", TexteResultatLogin(evenement.ACode),
+                   TGraviteEchec::Avertissement);
+  FDejaLogue = false;
   SetEtat(EHS_ConnexionPrete);
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -741,12 +742,16 @@ TEST_F(MachineAEtatsServeurZK, LoginRefuse) {
   Derouler();
   EXPECT_EQ(FRoute, (Etats{2, 4, 5, 6, 7, 8, 10, 11, 7, 8, 9}));
   EXPECT_FALSE(FMachine->GetDejaLogue());
-  // Headless: as a closed window, the search suspended.
-  TBancMachine t;
-  t.FClient.ReponseLogin = LoginInconnu;
-  t.Creer();
-  t.Derouler();
-  EXPECT_EQ(t.FRoute, (Etats{2, 4, 5, 6, 7, 8, 10, 11, 7, 8, 0, 1}));
+  // Headless: as a closed window, the search suspended, whatever the refusal (the same pairs would be refused again).
+  for (const uint8_t code : {LoginInconnu, LoginRefuse, LoginDejaConnecte}) {
+    SCOPED_TRACE(static_cast<int>(code));
+    TBancMachine t;
+    t.FClient.ReponseLogin = code;
+    t.Creer();
+    t.Derouler();
+    EXPECT_EQ(t.FRoute, (Etats{2, 4, 5, 6, 7, 8, 10, 11, 7, 8, 0, 1}));
+    EXPECT_EQ(std::count(t.FClient.Appels.begin(), t.FClient.Appels.end(), "Login 41 0"), 1);
+  }
 }
 
 TEST_F(MachineAEtatsServeurZK, VersionDuControleurEtFormatIllisible) {
