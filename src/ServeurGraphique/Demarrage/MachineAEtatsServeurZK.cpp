@@ -197,6 +197,13 @@ void TMachineAEtatsServeurZK::CommandeDeconnecter() {
   SetEtat(EHS_SuspendreRecherche);
 }
 
+bool TMachineAEtatsServeurZK::BasculerConnexion(const std::function<bool()>& authentifier) {
+  if (FDep.Client->EstActif() && !(authentifier && authentifier())) return false;
+  FSuspendreDemande = false;
+  SetEtat(FDep.Client->EstActif() || FDep.Client->EstUdpActif() ? EHS_SuspendreRecherche : EHS_DeconnecteDuControleur);
+  return true;
+}
+
 void TMachineAEtatsServeurZK::Etape(bool& fini) {
   if (!FActif || FEnCours || FDep.Interface->BoiteMessageOuverte()) return;
   FEnCours = true;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,11 @@ class TMachineAEtatsServeurZK : public TObjetInterfacable, public virtual IMachi
   // cleared, then EHS_DeconnecteDuControleur to connect, EHS_SuspendreRecherche to disconnect.
   void CommandeConnecter();
   void CommandeDeconnecter();
+  // The settings window's button "Se connecter" / "Se déconnecter": while the controller client's TCP side is
+  // active, only once `authentifier` (the main window's administrator authentication) succeeds; then
+  // `suspendreDemande` cleared and EHS_SuspendreRecherche when the client is active (UDP or TCP), else
+  // EHS_DeconnecteDuControleur. Whether it acted.
+  bool BasculerConnexion(const std::function<bool()>& authentifier);
 
   // The launch check on this machine (public for the tests that drive it).
   TResultatVerificationLancement VerifierLancement(uint32_t numeroServeurDonnees);

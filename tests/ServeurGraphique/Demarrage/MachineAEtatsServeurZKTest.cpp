@@ -452,6 +452,32 @@ TEST_F(MachineAEtatsServeurZK, RechercheSuspendueJusquALaCommandeDeConnexion) {
   EXPECT_EQ(FMachine->GetEtat(), EHS_ServeurActif);
 }
 
+TEST_F(MachineAEtatsServeurZK, BoutonDeConnexion) {
+  Creer();
+  // Not connected: no authentication asked; connecting again.
+  FMachine->SetSuspendreDemande(true);
+  int authentifications = 0;
+  EXPECT_TRUE(FMachine->BasculerConnexion([&] { return ++authentifications, false; }));
+  EXPECT_EQ(authentifications, 0);
+  EXPECT_FALSE(FMachine->GetSuspendreDemande());
+  EXPECT_EQ(FMachine->GetEtat(), EHS_DeconnecteDuControleur);
+  // Connected: the administrator must authenticate, then the search is suspended.
+  FClient.Actif = true;
+  FMachine->SetSuspendreDemande(true);
+  EXPECT_FALSE(FMachine->BasculerConnexion([&] { return ++authentifications, false; }));
+  EXPECT_TRUE(FMachine->GetSuspendreDemande());
+  EXPECT_EQ(FMachine->GetEtat(), EHS_DeconnecteDuControleur);
+  EXPECT_TRUE(FMachine->BasculerConnexion([&] { return ++authentifications, true; }));
+  EXPECT_EQ(authentifications, 2);
+  EXPECT_FALSE(FMachine->GetSuspendreDemande());
+  EXPECT_EQ(FMachine->GetEtat(), EHS_SuspendreRecherche);
+  // The console's commands.
+  FMachine->SetSuspendreDemande(true);
+  FMachine->CommandeDeconnecter();
+  EXPECT_FALSE(FMachine->GetSuspendreDemande());
+  EXPECT_EQ(FMachine->GetEtat(), EHS_SuspendreRecherche);
+}
+
 TEST_F(MachineAEtatsServeurZK, MemeEtatTraceEtNotifie) {
   Creer();
   FMachine->SetEtat(EHS_Logue);
