@@ -27,7 +27,9 @@
 #include "ServeurDouble.h"
 #include "ServeurGraphique/Demarrage/InterfaceMachineAEtatsSansAffichage.h"
 #include "VariableEnvironnementEssai.h"
+#include "bases/NetBase.h"
 #include "platform/RegistrePlateforme.h"
+#include "serveur/InstanciateurBaseServeur.h"
 
 namespace korvo {
 namespace {
@@ -321,6 +323,7 @@ struct TBancMachine {
     d.UtilisateurConnecte = &FVerrou;
     d.Verrouillage = &FVerrou;
     d.Minuterie = &FMinuterie;
+    d.ListeBases = FListeBases;
     d.FichierTrace = CheminTraceEtats(FDossier.Chemin());
     FMachine = CreerRef<TMachineAEtatsServeurZK>(d);
     FMachine->Trace().Activer(1);
@@ -376,6 +379,7 @@ struct TBancMachine {
   TVerrouDouble FVerrou;
   TMinuterieEssai FMinuterie;
   TRef<TInformationsMachineAEtats> FInformations = CreerRef<TInformationsMachineAEtats>();
+  IListeNetBases* FListeBases = nullptr;
   TRef<TMachineAEtatsServeurZK> FMachine;
   Etats FRoute;
 };
@@ -741,6 +745,27 @@ TEST_F(MachineAEtatsServeurZK, BaseSurLecteurReseauAvecServiceInstalle) {
                                                           "impossible de servir une base qui est sur un lecteur "
                                                           "réseau."});
   EXPECT_TRUE(FContexte.Appels.empty());
+}
+
+TEST_F(MachineAEtatsServeurZK, FinDeLectureAnnonceeParLaListeDesBases) {
+  TGestionnaireInvocateursMultiples application;
+  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
+  FListeBases = liste.get();
+  Creer();
+  TNetBase* base = liste->CreerNetBaseAuRang(0);
+  ASSERT_NE(base, nullptr);
+  // A reading that did not load the base moves nothing; a loaded one: 16, unless serving.
+  base->Signaler(evt_FinLectureBase);
+  EXPECT_EQ(FRoute, (Etats{2}));
+  base->EntrerEtat(ENB_Chargee);
+  base->Signaler(evt_FinLectureBase);
+  EXPECT_EQ(FRoute, (Etats{2, 16}));
+  FMachine->SetEtat(EHS_ServeurActif);
+  base->Signaler(evt_FinLectureBase);
+  EXPECT_EQ(FRoute, (Etats{2, 16, 23}));
+  // The machine's subscriber goes before the list.
+  FMachine = nullptr;
+  liste->DechargerToutesLesBases();
 }
 
 TEST_F(MachineAEtatsServeurZK, NomPublieVideResteInactif) {
