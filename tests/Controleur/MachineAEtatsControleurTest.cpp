@@ -1,7 +1,8 @@
 // The data server's state machine against the controller program (a real process) through the link's client: from
 // the stored link settings, the machine connects, logs in with this data server's GUID and sealed credential (no
 // window: no second pair), identifies its planning in the copy it receives, tells the controller it is launched here
-// and, its record naming no base file, waits without a base; a credential the controller refuses suspends the search.
+// and, its record naming no base file, waits without a base; an identification given as pair 2 is checked by the
+// controller against its user base; a credential or an identification the controller refuses suspends the search.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "ProcessusControleur.h"
 #include "ServeurGraphique/Demarrage/ClientControleurMachine.h"
 #include "ServeurGraphique/Demarrage/ContexteMachineAEtatsServeur.h"
+#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Demarrage/InterfaceMachineAEtatsSansAffichage.h"
 #include "ServeurGraphique/Demarrage/MachineAEtatsServeurZK.h"
 #include "bases/Utilisateurs/CleInstallation.h"
@@ -23,10 +25,25 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The user connected to the window, as the machine sets it.
+class TUtilisateurEssai : public TObjetInterfacable, public virtual IUtilisateurConnecte {
+  KORVO_CLASSE(TUtilisateurEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IUtilisateurConnecte)
+ public:
+  TUtilisateurEssai() : TObjetInterfacable(false) {}
+  uint32_t GetNumeroUtilisateur() override { return Numero; }
+  void SetNumeroUtilisateur(uint32_t numero) override { Numero = numero; }
+  TypeLoginChiffre GetLogin() override { return {}; }
+  uint32_t Numero = 0;
+};
+
 class MachineAEtatsControleur : public ::testing::Test {
  protected:
   void SetUp() override {
     TCleInstallation::DefinirChemin(FDossier.Chemin() / "cle-installation");
+    // The supervisor's password, set before the controller starts.
+    std::string sortie;
+    ASSERT_EQ(FControleur.Commande({"--definir-mot-de-passe-superviseur"}, "Sup3rviseur!\n", sortie), 0);
     ASSERT_TRUE(FControleur.Lancer());
     FJeton = FControleur.EmettreJeton(FControleur.GUID);
     ASSERT_EQ(FJeton.size(), 64u);
@@ -35,7 +52,9 @@ class MachineAEtatsControleur : public ::testing::Test {
 
   // The machine of a data server whose link settings carry that credential, run until it rests in one of the states.
   std::vector<int> Derouler(const std::string& jeton, std::initializer_list<TypeEtatZkServeur> fins,
-                            std::vector<std::string>& arrets, TypeServeurDonnees& enregistrement) {
+                            std::vector<std::string>& arrets, TypeServeurDonnees& enregistrement,
+                            const std::string& login2 = {}, const std::string& motDePasse2 = {},
+                            uint32_t* utilisateur = nullptr) {
     TParametresConnexionControleur p;
     p.RechercheUdp = false;
     p.Adresse = "127.0.0.1";
@@ -57,6 +76,13 @@ class MachineAEtatsControleur : public ::testing::Test {
       TClientControleurMachine client(lien);
       TRef<TInformationsMachineAEtats> informations = CreerRef<TInformationsMachineAEtats>();
       RenseignerPaireServeur(*informations, p);
+      // Pair 2: an identification given to the machine (as the window, or a service's stored login, gives it).
+      if (!login2.empty()) {
+        informations->SetLogin2(TypeLoginChiffre::De(login2));
+        TypeMotDePasseChiffre motDePasse;
+        motDePasse.Affecter(motDePasse2);
+        informations->SetMotDePasse2(motDePasse);
+      }
       TContexteMachineAEtatsServeur contexte(
           [&arrets](const std::string& titre, const std::string& message) { arrets.push_back(titre + "|" + message); },
           FControleur.GUID, *liste);
@@ -69,6 +95,8 @@ class MachineAEtatsControleur : public ::testing::Test {
       d.Interface = &ihm;
       d.Contexte = &contexte;
       d.ListeBases = liste.get();
+      TUtilisateurEssai connecte;
+      d.UtilisateurConnecte = &connecte;
       d.FichierTrace = CheminTraceEtats(FDossier.Chemin());
       TRef<TMachineAEtatsServeurZK> machine = CreerRef<TMachineAEtatsServeurZK>(d);
       InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(application)
@@ -91,6 +119,7 @@ class MachineAEtatsControleur : public ::testing::Test {
                      enregistrement.Etat == ES_Lance;
             },
             20s));
+      if (utilisateur) *utilisateur = connecte.Numero;
       machine->Desactiver();
       InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(application)
           ->Enlever(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(&route, nullptr));
@@ -111,6 +140,26 @@ TEST_F(MachineAEtatsControleur, SeLogueSIdentifieEtSeDeclareLance) {
   EXPECT_EQ(route, (std::vector<int>{2, 4, 5, 6, 7, 8, 10, 11, 12, 14}));
   EXPECT_TRUE(arrets.empty());
   EXPECT_EQ(enregistrement.Etat, ES_Lance);
+  EXPECT_EQ(FControleur.Arreter(), 0);
+}
+
+TEST_F(MachineAEtatsControleur, IdentificationVerifieeParLeControleur) {
+  std::vector<std::string> arrets;
+  TypeServeurDonnees enregistrement;
+  uint32_t utilisateur = 0;
+  std::vector<int> route =
+      Derouler(FJeton, {EHS_SansBase}, arrets, enregistrement, "SPR", "Sup3rviseur!", &utilisateur);
+  EXPECT_EQ(route, (std::vector<int>{2, 4, 5, 6, 7, 8, 10, 11, 12, 14}));
+  // The user of the identification is the one connected to the window.
+  EXPECT_NE(utilisateur, 0u);
+  // A wrong password, or an unknown user: refused by the controller, the search suspended.
+  for (const auto& [login, motDePasse] :
+       {std::pair<std::string, std::string>{"SPR", "faux"}, std::pair<std::string, std::string>{"INCONNU", "x"}}) {
+    SCOPED_TRACE(login);
+    route = Derouler(FJeton, {EHS_RechercheSuspendue}, arrets, enregistrement, login, motDePasse);
+    EXPECT_EQ(route, (std::vector<int>{2, 4, 5, 6, 7, 8, 10, 11, 7, 8, 0, 1}));
+  }
+  EXPECT_TRUE(arrets.empty());
   EXPECT_EQ(FControleur.Arreter(), 0);
 }
 
