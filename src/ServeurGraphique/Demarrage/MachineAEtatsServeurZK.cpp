@@ -131,6 +131,7 @@ TMachineAEtatsServeurZK::TMachineAEtatsServeurZK(const TDependances& dependances
 TMachineAEtatsServeurZK::~TMachineAEtatsServeurZK() {
   Desactiver();
   ArreterMinuterieArret();
+  if (FIdNouvelleConnexion) FMinuterie->Annuler(std::exchange(FIdNouvelleConnexion, 0));
 }
 
 template <class E>
@@ -153,6 +154,7 @@ void TMachineAEtatsServeurZK::Activer() {
     Abonner(client, &TMachineAEtatsServeurZK::SurReponseLogin, true);
     Abonner(client, &TMachineAEtatsServeurZK::SurVersionIncompatible, true);
     Abonner(client, &TMachineAEtatsServeurZK::SurMauvaisFormat, true);
+    Abonner(client, &TMachineAEtatsServeurZK::SurErreurSocket, true);
     Abonner(FDep.Serveur->GetGestionnaireEvenements(), &TMachineAEtatsServeurZK::SurActivationTcpServeur, true);
   }
   FActif = true;
@@ -168,6 +170,7 @@ void TMachineAEtatsServeurZK::Desactiver() {
     Abonner(client, &TMachineAEtatsServeurZK::SurReponseLogin, false);
     Abonner(client, &TMachineAEtatsServeurZK::SurVersionIncompatible, false);
     Abonner(client, &TMachineAEtatsServeurZK::SurMauvaisFormat, false);
+    Abonner(client, &TMachineAEtatsServeurZK::SurErreurSocket, false);
     Abonner(FDep.Serveur->GetGestionnaireEvenements(), &TMachineAEtatsServeurZK::SurActivationTcpServeur, false);
   }
   FActif = false;
@@ -554,6 +557,14 @@ void TMachineAEtatsServeurZK::SurVersionIncompatible(const TEvenementVersionServ
 
 void TMachineAEtatsServeurZK::SurMauvaisFormat(const TEvenementMauvaisFormatEchangeDonnees&) {
   SetEtat(EHS_SuspendreRecherche);
+}
+
+void TMachineAEtatsServeurZK::SurErreurSocket(const TEvenementErreurSocketTCP& evenement) {
+  if (evenement.Genre != GES_Connexion || FEtat != EHS_EnCoursDeConnexion || FIdNouvelleConnexion) return;
+  FIdNouvelleConnexion = FMinuterie->Programmer(std::chrono::milliseconds(kDelaiNouvelleConnexionMs), [this] {
+    FMinuterie->Annuler(std::exchange(FIdNouvelleConnexion, 0));
+    if (FEtat == EHS_EnCoursDeConnexion && !FDep.Client->EstActif()) SetEtat(EHS_DeconnecteDuControleur);
+  });
 }
 
 void TMachineAEtatsServeurZK::SurActivationTcpServeur(const TEvenementChangementActivationTcp& evenement) {

@@ -68,6 +68,8 @@ inline constexpr int32_t kDelaiConfirmationMachine = 10000;
 inline constexpr int32_t kIntervalleArretMs = 60000;
 inline constexpr int32_t kMinutesAvantArret = 30;
 inline constexpr int32_t kMinutesRappelArret = 5;
+// After a connection to the controller that failed, the next attempt (ms).
+inline constexpr int32_t kDelaiNouvelleConnexionMs = 5000;
 
 // "<folder>/Debug/Etats.traces".
 std::filesystem::path CheminTraceEtats(const std::filesystem::path& dossierTravail);
@@ -145,6 +147,9 @@ class TMachineAEtatsServeurZK : public TObjetInterfacable, public virtual IMachi
   void SurReponseLogin(const TEvenementReponseLogin& evenement);
   void SurVersionIncompatible(const TEvenementVersionServeurIncompatible& evenement);
   void SurMauvaisFormat(const TEvenementMauvaisFormatEchangeDonnees& evenement);
+  // A connection that could not be made is tried again after kDelaiNouvelleConnexionMs (back to
+  // EHS_DeconnecteDuControleur), so that a controller started later is found.
+  void SurErreurSocket(const TEvenementErreurSocketTCP& evenement);
   void SurActivationTcpServeur(const TEvenementChangementActivationTcp& evenement);
   // The end of a base's reading (the base loaded or not).
   void SurFinLectureBase(bool chargee);
@@ -183,6 +188,7 @@ class TMachineAEtatsServeurZK : public TObjetInterfacable, public virtual IMachi
   uint32_t FNumeroServeurDonnees = 0;
   int32_t FMinutesRestantes = kMinutesAvantArret;
   uint64_t FIdMinuterie = 0;
+  uint64_t FIdNouvelleConnexion = 0;
 };
 
 }  // namespace korvo

@@ -726,6 +726,28 @@ TEST_F(MachineAEtatsServeurZK, ControleurRevenuAuDixiemeTic) {
   EXPECT_EQ(FServeur.Activations, 1);
 }
 
+TEST_F(MachineAEtatsServeurZK, ConnexionImpossibleReessayeePlusTard) {
+  FClient.ControleurPresent = false;
+  Creer();
+  Derouler();
+  ASSERT_EQ(FRoute, (Etats{2, 4, 5}));
+  // The controller is not there yet: another attempt in 5 s, once.
+  FClient.Emettre(TEvenementErreurSocketTCP{nullptr, GES_Connexion, 111});
+  FClient.Emettre(TEvenementErreurSocketTCP{nullptr, GES_Connexion, 111});
+  EXPECT_EQ(FMinuterie.Intervalle, std::chrono::milliseconds(5000));
+  Derouler();
+  EXPECT_EQ(FRoute, (Etats{2, 4, 5}));
+  FClient.ControleurPresent = true;
+  FMinuterie.Tic();
+  EXPECT_FALSE(FMinuterie.Programmee());
+  Derouler();
+  EXPECT_EQ(FRoute, (Etats{2, 4, 5, 2, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 21, 23}));
+  // Other socket errors, or in another state, change nothing.
+  FClient.Emettre(TEvenementErreurSocketTCP{nullptr, GES_Connexion, 111});
+  FClient.Emettre(TEvenementErreurSocketTCP{nullptr, GES_Lecture, 104});
+  EXPECT_FALSE(FMinuterie.Programmee());
+}
+
 TEST_F(MachineAEtatsServeurZK, ControleurPerduServeurInactif) {
   Creer();
   FClient.Emettre(TEvenementDeconnexionServeur{nullptr});
