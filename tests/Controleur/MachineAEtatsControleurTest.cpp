@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "DossierTemporaire.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
@@ -54,7 +55,8 @@ class MachineAEtatsControleur : public ::testing::Test {
   std::vector<int> Derouler(const std::string& jeton, std::initializer_list<TypeEtatZkServeur> fins,
                             std::vector<std::string>& arrets, TypeServeurDonnees& enregistrement,
                             const std::string& login2 = {}, const std::string& motDePasse2 = {},
-                            uint32_t* utilisateur = nullptr) {
+                            uint32_t* utilisateur = nullptr,
+                            const std::function<void(const std::function<bool(TypeEtatZkServeur)>&)>& suite = {}) {
     TParametresConnexionControleur p;
     p.RechercheUdp = false;
     p.Adresse = "127.0.0.1";
@@ -120,6 +122,17 @@ class MachineAEtatsControleur : public ::testing::Test {
             },
             20s));
       if (utilisateur) *utilisateur = connecte.Numero;
+      // Then what the test does, waiting for states in between.
+      if (suite)
+        suite([&](TypeEtatZkServeur attendu) {
+          return AttendreCondition(
+              [&] {
+                bool fini = true;
+                machine->Etape(fini);
+                return machine->GetEtat() == attendu;
+              },
+              30s);
+        });
       machine->Desactiver();
       InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(application)
           ->Enlever(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(&route, nullptr));
@@ -160,6 +173,32 @@ TEST_F(MachineAEtatsControleur, IdentificationVerifieeParLeControleur) {
     EXPECT_EQ(route, (std::vector<int>{2, 4, 5, 6, 7, 8, 10, 11, 7, 8, 0, 1}));
   }
   EXPECT_TRUE(arrets.empty());
+  EXPECT_EQ(FControleur.Arreter(), 0);
+}
+
+// The controller lost, and back on the same ports: the connection is tried again until it answers, the machine
+// logs in again and the launch is told again.
+TEST_F(MachineAEtatsControleur, ControleurRevenuApresUnePerte) {
+  std::vector<std::string> arrets;
+  TypeServeurDonnees enregistrement;
+  const std::vector<int> route = Derouler(FJeton, {EHS_SansBase}, arrets, enregistrement, {}, {}, nullptr,
+                                          [&](const std::function<bool(TypeEtatZkServeur)>& attendre) {
+                                            const std::string portTcp = std::to_string(FControleur.PortTcp);
+                                            const std::string portUdp = std::to_string(FControleur.PortUdp);
+                                            FControleur.Tuer();
+                                            EXPECT_TRUE(attendre(EHS_EnCoursDeConnexion));
+                                            // At least one attempt refused before the controller comes back.
+                                            AttendreCondition([] { return false; }, 1s);
+                                            ASSERT_TRUE(FControleur.Lancer(portTcp, portUdp));
+                                            EXPECT_TRUE(attendre(EHS_SansBase));
+                                          });
+  const std::vector<int> attendue{2, 4, 5, 6, 7, 8, 10, 11, 12, 14};
+  ASSERT_GE(route.size(), attendue.size() * 2);
+  EXPECT_EQ(std::vector<int>(route.begin(), route.begin() + 10), attendue);
+  // Lost: searching again, the refused attempt tried again 5 s later (5, 2, 4, 5), then the same road to 14.
+  EXPECT_EQ(std::vector<int>(route.begin() + 10, route.begin() + 16), (std::vector<int>{2, 4, 5, 2, 4, 5}));
+  EXPECT_EQ(std::vector<int>(route.end() - 8, route.end()), (std::vector<int>{5, 6, 7, 8, 10, 11, 12, 14}));
+  EXPECT_TRUE(arrets.empty()) << arrets.front();
   EXPECT_EQ(FControleur.Arreter(), 0);
 }
 

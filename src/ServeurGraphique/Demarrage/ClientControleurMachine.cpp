@@ -40,6 +40,7 @@ uint32_t TClientControleurMachine::GetIdentConnexionDirecte() { return FLien.Cli
 
 bool TClientControleurMachine::DemanderLogin(uint32_t identConnexion, TypeModeLogin mode,
                                              const TypePaireCredentiels& paire1, const TypePaireCredentiels& paire2) {
+  FCopiesAuLogin = FLien.Client().CopiesRecues();
   return FLien.Client().Identification(identConnexion, mode, paire1, paire2);
 }
 
@@ -56,6 +57,8 @@ bool TClientControleurMachine::ServeurDonneesEnService(uint32_t numeroServeurDon
   return FLien.Client().ServeurDonneesEnServiceSansErreur(numeroServeurDonnees);
 }
 
-bool TClientControleurMachine::BaseUtilisateursRecue() { return FLien.InscrireCopie(); }
+bool TClientControleurMachine::BaseUtilisateursRecue() {
+  return FLien.Client().CopiesRecues() > FCopiesAuLogin && FLien.InscrireCopie();
+}
 
 }  // namespace korvo

@@ -34,11 +34,13 @@ class TClientControleurMachine : public IClientControleurMachine {
   // This machine's DNS name is the client's own.
   void ServeurDonneesLance(uint32_t numeroServeurDonnees, const std::string& nomDns) override;
   bool ServeurDonneesEnService(uint32_t numeroServeurDonnees) override;
-  // Registers the copy once it came.
+  // A copy came since the last login asked (the controller sends one after each login; the one before, and its
+  // remote services, belong to the link that went), registered.
   bool BaseUtilisateursRecue() override;
 
  private:
   TLienControleurServeurDonnees& FLien;
+  uint32_t FCopiesAuLogin = 0;
 };
 
 }  // namespace korvo
