@@ -1,6 +1,6 @@
 // The settings files read at start-up, each written from the input into a folder of the run: byte 0 picks the
 // application parameters file ("<program>.xcfg": its sections, versions, the web console's settings, the
-// recent-bases list and the server's list of named folders), an option
+// recent-bases list, the server's list of named folders and the inactivity lock's delay), an option
 // override file ("<set>_POD.xml": options of every kind bound to variables), or a configuration model (".mxcfg",
 // as the fallback of missing sections). A malformed file is refused or ignored, never crashes, and the lists
 // read keep within their bounds.
@@ -19,6 +19,7 @@
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
+#include "ServeurGraphique/Demarrage/ControleurActiviteUtilisateur.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireRepertoire.h"
 
@@ -98,6 +99,11 @@ void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
   repertoires->CleDuChemin(sauvegarde + "/base.zek");
   for (const char* relatif : {"%SAUVEGARDE%/base.zek", "%SAUVEGARDE%/../base.zek", "%BASECOURANTE%"})
     repertoires->CheminRelatifVersAbsolu(relatif);
+  // The inactivity lock's delay ("ControleurActiviteUtilisateur"/"Delai"): a number or the default.
+  TGestionnaireInvocateursMultiples application;
+  TRef<TControleurActiviteUtilisateurVerrouillageIU> controleur(
+      CreerRef<TControleurActiviteUtilisateurVerrouillageIU>(application, parametres.get()));
+  controleur->GetDelai();
 }
 
 }  // namespace
