@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "CommunProduits/ConfigAdmin/RaccourciWindows.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
@@ -33,8 +34,8 @@ KORVO_RS(ApplicationZK, CategorieImport, "Import");
 KORVO_RS(ApplicationZK, CategorieExport, "Export");
 KORVO_RS(ApplicationZK, CategorieSecurite, "Sécurité");
 
-// Result codes of the shortcut operations.
-inline constexpr int32_t RaccourciCree = 0, RaccourciErreur = 1, RaccourciExistant = 2, RaccourciEchec = 3;
+// Result codes of the shortcut operations: the shortcut creator's.
+inline constexpr int32_t RaccourciEchec = RaccourciNonCree;
 
 class TApplicationCommuneGraphique : public TApplicationCommuneKorvo {
   KORVO_CLASSE(TApplicationCommuneGraphique, TApplicationCommuneKorvo)

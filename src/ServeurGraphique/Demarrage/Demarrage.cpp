@@ -5,15 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
 #include "bases/Bases.h"
 #include "bases/NotificationsReseau.h"
+#include "http/clientweb/ClientWeb.h"
+#include "planning/importexport/PlanningImportExport.h"
+#include "planning/impression/SupExportICAL.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/verification/Verification.h"
 #include "serveur/DictionnaireFlux.h"
 #include "serveur/OrdresModeExclusif.h"
 
@@ -29,6 +35,13 @@ void InitialiserDemarrage() {
     InitialiserProxiesDistants();
     InitialiserOrdresModeExclusif();
     InitialiserDictionnaireFlux();
+    // The served bases' factories: verification and repairs, automatic tasks (backups, archives), the web client.
+    InitialiserArchivagesEtSauvegardes();
+    InitialiserVerification();
+    InitialiserCommandeVerificationBases();
+    InitialiserPlanningImportExport();
+    EnregistrerExportICALAutomatique();
+    InitialiserClientWeb();
   });
 }
 
