@@ -30,6 +30,7 @@
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
+#include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Demarrage/ServiceServeurInstalle.h"
 #include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
 #include "bases/GestionnaireRepertoire.h"
@@ -132,6 +133,7 @@ std::string TApplicationServeurModeServeur::ClePlanning() {
 }
 
 TRef<IGestionMessageSimple> TApplicationServeurModeServeur::CreerGestionMessages() {
+  // The bottom of the stack; windowed, the skinned handler goes on top of it.
   return TRef<IGestionMessageSimple>(CreerRef<TGestionMessageSimpleSansAffichage>([](const std::string& ligne) {
     std::fprintf(stderr, "%s\n", ligne.c_str());
     std::fflush(stderr);
@@ -234,6 +236,11 @@ void TApplicationServeurModeServeur::CreerParametresApplicatifs() {
   FRepertoires = CreerRef<TGestionnaireRepertoire>(FParametres.get(), ExtensionBaseServeur,
                                                    std::vector<std::string>{".sauv", ".arch", ".hzek", ".zip"});
   Enregistrer<IGestionnaireRepertoire>(FRepertoires.get());
+}
+
+void TApplicationServeurModeServeur::CreerGestionSkin() {
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur())
+    fenetres->EnregistrerGestionSkin(Evenements());
 }
 
 void TApplicationServeurModeServeur::CreerModuleServeurDonnees() {
@@ -554,6 +561,7 @@ void TApplicationServeurModeServeur::Terminer() {
   FDefinitionImpression = nullptr;
   FModule.reset();
   FLien = nullptr;
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur()) fenetres->RetirerGestionSkin();
   Retirer({IPersistanceParametresApplicatif::IID, IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID,
            IContexteExecution::IID});
   FGestionBaseAffichee = nullptr;

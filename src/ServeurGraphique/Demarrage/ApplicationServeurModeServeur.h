@@ -124,8 +124,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void CreerGestionBaseAffichee();
   void CreerGestionnaireRepertoire();
   void CreerParametresApplicatifs();
-  // The skin manager: the windows module's.
-  virtual void CreerGestionSkin() {}
+  // The skin manager: the windows module's (headless none).
+  void CreerGestionSkin();
   void CreerModuleServeurDonnees();
   void CreerLienControleur();
   void CreerStatistiques();

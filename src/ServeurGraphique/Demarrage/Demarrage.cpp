@@ -8,11 +8,13 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
+#include "ServeurGraphique/Demarrage/ModuleFenetres.h"
 #include "bases/Bases.h"
 #include "bases/NotificationsReseau.h"
 #include "http/clientweb/ClientWeb.h"
@@ -53,6 +55,11 @@ int32_t ExecuterProgrammeServeur(int argc, char** argv) {
     return CodeSortieCleInvalide;
   }
   InitialiserDemarrage();
+  // A windowed role: the windows module, loaded before the role is chosen and built; headless when it cannot be.
+  static int argcQt = 0;
+  argcQt = argc;
+  if (std::string erreur; RoleFenetre() && !ChargerModuleFenetres(argcQt, argv, erreur))
+    std::fprintf(stderr, "%s\n", Format(LireChaine(Demarrage_RS_FenetresIndisponibles), {erreur}).c_str());
   int32_t code = 0;
   try {
     TProprio<TApplicationKorvo> nonRetenue;
