@@ -10,6 +10,7 @@
 #include "CommunProduits/ConfigAdmin/ContexteExecution.h"
 #include "CommunProduits/ConfigAdmin/RaccourciWindows.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/CommutateurService.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -146,6 +147,8 @@ void TApplicationServeurModeServeur::PrendreInstance() {
     majeure = information->GetVersion().VersionMajeure();
   if (!FInstance.Prendre(NomInstanceServeur(majeure, ClePlanning()))) {
     FCodeSortie = 1;
+    // As a system service the second process ends quietly.
+    if (CommutateurService()) throw Exception(std::string());
     throw Exception(ApplicationServeurModeServeur_RS_DejaLance);
   }
 }

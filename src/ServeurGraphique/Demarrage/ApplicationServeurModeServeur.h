@@ -111,7 +111,7 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   // Headless, the messages also go to the standard error.
   TRef<IGestionMessageSimple> CreerGestionMessages() override;
   // Takes the planning's instance name; raises with "Le planning associé est déjà lancé sur ce poste." when another
-  // process holds it.
+  // process holds it (as a system service, with an empty message: the role ends quietly).
   virtual void PrendreInstance();
   // The console's listening address ("+": every address).
   virtual std::string AdresseConsole() { return "+"; }

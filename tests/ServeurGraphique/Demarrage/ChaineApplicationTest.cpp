@@ -370,10 +370,11 @@ TEST_F(InstanceUnique, DossierOuvertAuxAutresRefuse) {
 // The program: a second process of the same planning refuses; another key runs beside it until it is told to stop.
 TEST_F(InstanceUnique, LeProgramme) {
   const fs::path erreurs = FDossier / "erreurs.txt";
-  const auto lancer = [&](const std::string& cle) {
+  const auto lancer = [&](const std::string& cle, std::vector<std::string> options = {}) {
     fs::remove(erreurs);
     setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier / "communes").c_str(), 1);
-    const pid_t pid = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", cle}, erreurs);
+    options.insert(options.begin(), {"-Serveur", cle});
+    const pid_t pid = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, options, erreurs);
     unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
     return pid;
   };
@@ -391,6 +392,9 @@ TEST_F(InstanceUnique, LeProgramme) {
   EXPECT_EQ(statut(tests::AttendreEnfant(lancer(Cle))), 1);
   const std::string refus = lire();
   EXPECT_NE(refus.find("Le planning associé est déjà lancé sur ce poste."), std::string::npos) << refus;
+  // As a system service the second process ends without a message.
+  EXPECT_EQ(statut(tests::AttendreEnfant(lancer(Cle, {"-svc"}))), 1);
+  EXPECT_EQ(lire().find("déjà lancé"), std::string::npos) << lire();
   pid_t autre = lancer(AutreCle);
   int fin = 0;
   EXPECT_FALSE(tests::AttendreProgrammePret(
