@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,13 @@
 #include "bases/I_Serveur.h"
 #include "bases/ListeNetBases.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "http/ListeFournisseurLogStatistiques.h"
 #include "http/console/ImplAuxSWEtatServeur.h"
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/impression/DefinitionImpression.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/BaseUtilisateursLocale.h"
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/I_AdminJournalEvenement.h"
 #include "serveur/I_AdminParametresSecuriteClientServeur.h"
@@ -189,6 +193,13 @@ std::vector<TGUID> Parmi(const std::vector<TGUID>& liste, const std::vector<TGUI
   return resultat;
 }
 
+std::string Lire(const fs::path& chemin) {
+  std::ifstream flux(chemin);
+  std::stringstream texte;
+  texte << flux.rdbuf();
+  return texte.str();
+}
+
 bool Present(const TGUID& guid) { return static_cast<bool>(TSingletonDictionnaireExtensions::GetExtension(guid)); }
 
 class CompositionServeur : public testing::Test {
@@ -294,6 +305,40 @@ TEST_F(CompositionServeur, ArretCritiqueTermineEtDemonte) {
             "l'application");
   EXPECT_EQ(lignes.back(), "Application|Informations|Arrêt de l'application|Arrêt application");
   AucuneRegistration();
+}
+
+// The desktop shortcut to a data server of the user base: its published name, else its system name.
+TEST(RaccourciServeur, VersLePlanning) {
+  tests::DossierTemporaire dossier;
+  setenv("XDG_DESKTOP_DIR", (dossier.Chemin() / "Bureau").c_str(), 1);
+  fs::create_directories(dossier.Chemin() / "Bureau");
+  TRef<TGestionBaseUtilisateurs> utilisateurs = OuvrirBaseUtilisateursLocale(dossier.Chemin() / "essai.profils", true);
+  EnregistrerBaseUtilisateurs(utilisateurs.get());
+  const uint32_t numero = utilisateurs->GetBaseUtilisateurs()->NumeroServeurDonneesCourant();
+  TypeServeurDonnees serveur;
+  ASSERT_TRUE(GetXiServeurDonnees()->LireSiExiste(numero, serveur));
+  TProprio<TApplicationServeurModeServeur> role = CreerProprio<TApplicationServeurModeServeur>();
+  EXPECT_EQ(role->CreerRaccourciBureau(static_cast<int32_t>(numero) + 1000), RaccourciErreur);
+  ModifierServeurDonneesCourant(utilisateurs->GetBaseUtilisateurs(), [](TypeServeurDonnees& s) {
+    s.NomPublie.clear();
+    s.NomSysteme = "Lycée";
+  });
+  EXPECT_EQ(role->CreerRaccourciBureau(static_cast<int32_t>(numero)), RaccourciCree);
+  GetServiceServeurDonnees()->ModifierNomPublie(numero, "Planning 2026");
+  EXPECT_EQ(role->CreerRaccourciBureau(static_cast<int32_t>(numero)), RaccourciCree);
+  EXPECT_EQ(role->CreerRaccourciBureau(static_cast<int32_t>(numero)), RaccourciExistant);
+  const std::string systeme = Lire(dossier.Chemin() / "Bureau" / "Lycée - ZKserveur.desktop");
+  const std::string publie = Lire(dossier.Chemin() / "Bureau" / "Planning 2026 - ZKserveur.desktop");
+  const size_t exec = publie.find("Exec=");
+  ASSERT_NE(exec, std::string::npos) << publie;
+  EXPECT_NE(publie.find("-Serveur", exec), std::string::npos) << publie;
+  EXPECT_NE(publie.find(serveur.GUID, exec), std::string::npos) << publie;
+  EXPECT_NE(publie.find("Comment=Raccourci de serveur Zekora vers le planning \"Planning 2026\""), std::string::npos)
+      << publie;
+  EXPECT_NE(systeme.find("Lycée"), std::string::npos) << systeme;
+  EnregistrerBaseUtilisateurs(nullptr);
+  utilisateurs->Decharger();
+  unsetenv("XDG_DESKTOP_DIR");
 }
 
 TEST(ParametresLienControleur, StockesEtRelus) {
