@@ -4,7 +4,9 @@
 
 #include "Librairies/DialoguesKorvo/ImplGestionMessageSimpleSkin.h"
 #include "Librairies/DialoguesKorvo/KvEcranPatience.h"
+#include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
+#include "ServeurGraphique/Ecrans/FabriqueProgressionFenetres.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 
 namespace korvo {
@@ -35,9 +37,17 @@ void TFabriqueFenetresServeur::InitialiserBulles() {
 void TFabriqueFenetresServeur::EnregistrerGestionSkin(TGestionnaireInvocateursMultiples& evenements) {
   TRef<TGestionSkinZK> skin = CreerRef<TGestionSkinZK>(&evenements);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, static_cast<IGestionSkin*>(skin.get()));
+  // The wait windows of the role and of its served bases' automatic tasks on that skin.
+  const TRef<IGestionSkin> gestion(static_cast<IGestionSkin*>(skin.get()));
+  InstallerPatienceFenetree(gestion);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueProgressionBaseServie::IID,
+      static_cast<IFabriqueProgressionBaseServie*>(CreerRef<TFabriqueProgressionFenetres>(gestion).get()));
 }
 
 void TFabriqueFenetresServeur::RetirerGestionSkin() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProgressionBaseServie::IID);
+  DesinstallerPatienceFenetree();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 

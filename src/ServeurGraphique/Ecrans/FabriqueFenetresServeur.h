@@ -22,7 +22,7 @@ class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabr
   // A trace window (skin data 1 when a skin manager is registered), shown, freed when closed.
   void AfficherMessage(const std::string& titre, const std::string& message) override;
   void InitialiserBulles() override;
-  // A TGestionSkinZK.
+  // A TGestionSkinZK, with the skinned wait windows installed and the served bases' progress factory registered.
   void EnregistrerGestionSkin(TGestionnaireInvocateursMultiples& evenements) override;
   void RetirerGestionSkin() override;
 

@@ -20,6 +20,7 @@
 #include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Demarrage/ModuleFenetres.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/FabriquesBaseServie.h"
 
 // The module is built where the libraries are shared.
 #ifdef KORVO_MODULE_FENETRES_ESSAI
@@ -78,9 +79,15 @@ TEST(ModuleFenetres, EnfantFenetre) {
   // The skin manager of the data server, registered and removed.
   TGestionnaireInvocateursMultiples evenements;
   fenetres->EnregistrerGestionSkin(evenements);
-  EXPECT_NE(TSingletonDictionnaireExtensions::FormatterExtensions().find("TGestionSkin"), std::string::npos);
+  EXPECT_NE(TSingletonDictionnaireExtensions::FormatterExtensions().find("TGestionSkinZK"), std::string::npos);
+  // The served bases' automatic tasks get the skinned wait windows.
+  TRef<IFabriqueProgressionBaseServie> progression = GetFabriqueProgressionBaseServie();
+  ASSERT_TRUE(progression);
+  EXPECT_TRUE(progression->CreerInstanciateurProgression());
+  progression = nullptr;
   fenetres->RetirerGestionSkin();
-  EXPECT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions().find("TGestionSkin"), std::string::npos);
+  EXPECT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions().find("TGestionSkinZK"), std::string::npos);
+  EXPECT_FALSE(GetFabriqueProgressionBaseServie());
   tests::DossierTemporaire dossier;
   TProprio<TRoleMessages> role = CreerProprio<TRoleMessages>(dossier.Chemin().string());
   role->Run();
