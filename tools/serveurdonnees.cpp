@@ -633,15 +633,10 @@ int Servir(const TOptions& o) {
   // The application services (kind 1 serves them) and the bootstrap list through which a client finds the
   // published base.
   TListeProxiesServicesApplicatifServeur servicesApplicatifs;
-  TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(servicesApplicatifs, liste.get());
   TListeProxiesServicesInvocables amorce{kIdentifiantListeAmorce};
-  AjouterServicesAmorce(amorce, basePubliee.get(),
-                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(&amorce, nullptr)).get());
-  TTableListesProxies::Inscrire(&amorce);
   TRef<TGestionnaireInterlocuteurs> interlocuteurs(CreerRef<TGestionnaireInterlocuteurs>(true));
-  interlocuteurs->Inscrire(
-      kInterlocuteurDiffusionTCP,
-      TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
+  const TRef<IInterface> basePubliee =
+      DeclarerInterlocuteurDiffusion(*interlocuteurs, serveur, liste.get(), servicesApplicatifs, amorce);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   TRef<ISourceUtilisateurs> sourceUtilisateurs(CreerRef<TSourceUtilisateursBaseUTI>());
   // Who the users of the remote calls are, for the guards of the served base's services (composed when it loads).

@@ -462,24 +462,30 @@ void TApplicationServeurModeServeur::DemarrerConsole() {
   FConsole->Start(false, PortConsoleParDefaut);
 }
 
+TRef<IInterface> DeclarerInterlocuteurDiffusion(TGestionnaireInterlocuteurs& interlocuteurs, TKvServeurDonnees& serveur,
+                                                IListeNetBases* liste, TListeProxiesServicesApplicatifServeur& services,
+                                                TListeProxiesServicesInvocables& amorce) {
+  TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(services, liste);
+  AjouterServicesAmorce(amorce, basePubliee.get(),
+                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(&amorce, nullptr)).get());
+  TTableListesProxies::Inscrire(&amorce);
+  interlocuteurs.Inscrire(kInterlocuteurDiffusionTCP,
+                          TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(&serveur, &services)).get());
+  return TRef<IInterface>(basePubliee.get());
+}
+
 void TApplicationServeurModeServeur::DeclarerInterlocuteurs() {
   TRef<IGestionnaireInterlocuteurs> gestion = GetGestionnaireInterlocuteurs();
   auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(gestion.get());
   if (!interlocuteurs) return;
   TKvServeurDonnees& serveur = FModule->Serveur();
-  // Kind 1: the application services over every TCP client; the bootstrap list through which a client finds the
-  // published base.
   FServicesApplicatifs = std::make_unique<TListeProxiesServicesApplicatifServeur>();
-  TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(*FServicesApplicatifs, FListe.get());
-  TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>());
-  std::ignore = InscrireServiceInfosServeur(*FServicesApplicatifs, static_cast<IServeur*>(&serveur), source.get());
   FAmorce = std::make_unique<TListeProxiesServicesInvocables>(kIdentifiantListeAmorce);
-  AjouterServicesAmorce(*FAmorce, basePubliee.get(),
-                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(FAmorce.get(), nullptr)).get());
-  TTableListesProxies::Inscrire(FAmorce.get());
-  interlocuteurs->Inscrire(
-      kInterlocuteurDiffusionTCP,
-      TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(&serveur, FServicesApplicatifs.get())).get());
+  FBasePubliee =
+      DeclarerInterlocuteurDiffusion(*interlocuteurs, serveur, FListe.get(), *FServicesApplicatifs, *FAmorce);
+  TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>());
+  FServiceInfos = TRef<IInterface>(
+      InscrireServiceInfosServeur(*FServicesApplicatifs, static_cast<IServeur*>(&serveur), source.get()).get());
   // Kinds 2, 8 and 4 through the controller client's communication, asynchronous; kind 8 with the remote proxies of
   // the user base's copy.
   const auto parLeClient = [&](int32_t genre) {
@@ -553,6 +559,8 @@ void TApplicationServeurModeServeur::Terminer() {
   }
   FJetons = nullptr;
   Retirer({IServeur::IID});
+  FServiceInfos = nullptr;
+  FBasePubliee = nullptr;
   FServicesApplicatifs.reset();
   FTraceur = nullptr;
   FEtatModeExclusif = nullptr;

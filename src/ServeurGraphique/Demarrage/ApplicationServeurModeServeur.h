@@ -75,6 +75,16 @@ std::unique_ptr<TAdministrationHttpServeurZK> CreerConsoleServeurDonnees(const s
 // planning base, the auxiliary bases' instantiator.
 TRef<TListeNetBases> CreerListeBasesServeurDonnees(TGestionnaireInvocateursMultiples& evenements);
 
+class IListeNetBases;
+class TGestionnaireInterlocuteurs;
+
+// Kind 1: the application services over every TCP client, with the published-base service, and the bootstrap list
+// through which a client finds the published base, registered in the proxies' table (the caller removes it). Answers
+// the published-base service, which the caller keeps as long as the lists.
+TRef<IInterface> DeclarerInterlocuteurDiffusion(TGestionnaireInterlocuteurs& interlocuteurs, TKvServeurDonnees& serveur,
+                                                IListeNetBases* liste, TListeProxiesServicesApplicatifServeur& services,
+                                                TListeProxiesServicesInvocables& amorce);
+
 class TApplicationServeurModeServeur : public TApplicationZKBase {
   KORVO_CLASSE(TApplicationServeurModeServeur, TApplicationZKBase)
  public:
@@ -192,6 +202,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   TRef<IInterface> FJetons;
   std::unique_ptr<TListeProxiesServicesApplicatifServeur> FServicesApplicatifs;
   std::unique_ptr<TListeProxiesServicesInvocables> FAmorce;
+  TRef<IInterface> FBasePubliee;
+  TRef<IInterface> FServiceInfos;
   std::unique_ptr<TAdministrationHttpServeurZK> FConsole;
 };
 
