@@ -95,6 +95,7 @@
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "Librairies/ReseauKorvo/VersionProduit.h"
+#include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 #include "bases/AuxGestionnaireNetBaseAffichee.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireRepertoire.h"
@@ -543,26 +544,6 @@ class TPublicationProgramme : public TObjetInterfacable, public virtual IAdminis
   TKvServeurDonnees& FServeur;
 };
 
-constexpr const char* kRacineConsole = "/zk/administration/serveur";
-
-// The console as the shell creates it: the declared files and translations of the program, the journals under
-// <dossier>/Journaux/Console, the data server's certificate, its users, black list and tokens.
-std::unique_ptr<TAdministrationHttpServeurZK> CreerConsole(const TOptions& o, IInformationApplication* information,
-                                                           ISourceUtilisateurs* source, TKvServeurDonnees& serveur) {
-  auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
-                                                                "AdministrationServeur", "");
-  auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), information);
-  const fs::path journaux = o.Dossier / "Journaux" / "Console";
-  auto authentification = std::make_unique<TAuthentificationConsole>(
-      kRacineConsole, TRef<ISourceUtilisateurs>(source), serveur.GetBlackListage(), serveur.Login().GetGestionJetons());
-  auto console = std::make_unique<TAdministrationHttpServeurZK>(
-      kRacineConsole, std::move(declaration), nullptr, std::move(traductions), "WsdlAdminServeurZK",
-      "AdminServeur.wsdl", (journaux / "Evenements" / ".log").string(), (journaux / "Traces" / ".txt").string(),
-      (journaux / "TracesICS" / ".txt").string(), TContexteTls::Serveur(o.Dossier), std::move(authentification));
-  console->DefinirAdresseEcoute(o.Adresse ? *o.Adresse : "+");
-  return console;
-}
-
 int Servir(const TOptions& o) {
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   TGestionnaireInvocateursMultiples application;
@@ -595,9 +576,7 @@ int Servir(const TOptions& o) {
   }
   // Who converts the start-up base of an older version.
   TRef<IDroitConversionBase> droitConversion(CreerRef<TDroitConversionDemarrage>());
-  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
-  // The base of rank 0 is the planning base in use, on which the course routines work.
-  liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>().release());
+  TRef<TListeNetBases> liste = CreerListeBasesServeurDonnees(application);
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
   // The print definition, with the keys of the automatic calendar exports.
   TRef<TDefinitionImpression> definitionImpression = EnregistrerDefinitionImpression();
@@ -650,20 +629,14 @@ int Servir(const TOptions& o) {
                                                      TRef<IInterface>(CreerRef<TGestionModeExclusifServeur>()).get());
   // Base files read beside the served one; the streams (the served base downloaded, a whole base sent by the client
   // holding exclusive mode), uploads spooled in the data folder.
-  TFournisseurInstanciateurBaseAuxiliaireZK::Enregistrer(*liste);
   auto flux = std::make_unique<TTransfertFluxServeurZK>(serveur, *liste, *etat, o.Dossier / "Flux");
   // The application services (kind 1 serves them) and the bootstrap list through which a client finds the
   // published base.
   TListeProxiesServicesApplicatifServeur servicesApplicatifs;
-  TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(servicesApplicatifs, liste.get());
   TListeProxiesServicesInvocables amorce{kIdentifiantListeAmorce};
-  AjouterServicesAmorce(amorce, basePubliee.get(),
-                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(&amorce, nullptr)).get());
-  TTableListesProxies::Inscrire(&amorce);
   TRef<TGestionnaireInterlocuteurs> interlocuteurs(CreerRef<TGestionnaireInterlocuteurs>(true));
-  interlocuteurs->Inscrire(
-      kInterlocuteurDiffusionTCP,
-      TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
+  const TRef<IInterface> basePubliee =
+      DeclarerInterlocuteurDiffusion(*interlocuteurs, serveur, liste.get(), servicesApplicatifs, amorce);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   TRef<ISourceUtilisateurs> sourceUtilisateurs(CreerRef<TSourceUtilisateursBaseUTI>());
   // Who the users of the remote calls are, for the guards of the served base's services (composed when it loads).
@@ -734,8 +707,9 @@ int Servir(const TOptions& o) {
       IGestionParametresServiceWebAdmin::IID, static_cast<IGestionParametresServiceWebAdmin*>(parametresConsole.get()));
   // Where the console's journal viewer keeps the state of the journals it may switch.
   TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres.get());
-  std::unique_ptr<TAdministrationHttpServeurZK> console =
-      CreerConsole(o, information.get(), sourceUtilisateurs.get(), serveur);
+  // The console as the data server's composition makes it.
+  std::unique_ptr<TAdministrationHttpServeurZK> console = CreerConsoleServeurDonnees(
+      o.Dossier.string(), information.get(), sourceUtilisateurs.get(), serveur, o.Adresse ? *o.Adresse : "+");
 
   int code = 0;
   std::unique_ptr<TCommitsBaseServie> commits;
@@ -844,7 +818,7 @@ int Servir(const TOptions& o) {
         std::printf(
             "Console d'administration : https://%s:%u%s/index.html\n"
             "Empreinte du certificat de la console : %s\n",
-            adresse.c_str(), portConsole, kRacineConsole, empreinte.c_str());
+            adresse.c_str(), portConsole, RacineConsoleServeur, empreinte.c_str());
       std::fflush(stdout);
     }
     while (!boucle.Terminee()) boucle.GererMessage();
