@@ -79,7 +79,9 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ImportExport/ImportSourceSQL.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
@@ -159,6 +161,34 @@ using namespace korvo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The events journal of the program: every event (automatic exports and tasks included) as one line of the system
+// journal, "category : information : detail" as the failures without a journal are written; debug events at the
+// debug level. No category is declared or dropped.
+class TJournauxSurJournalSysteme : public TObjetInterfacable, public virtual IJournauxEvenements {
+  KORVO_CLASSE(TJournauxSurJournalSysteme, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+ public:
+  TJournauxSurJournalSysteme() : TObjetInterfacable(true) {}
+  void CreerJournaux() override {}
+  void EcrireEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& AInfos,
+                       const std::string& ADetail, uint32_t ANiveau) override {
+    using N = plateforme::TNiveauJournalSysteme;
+    const N niveau = ANiveau >= NiveauJournalDebug                                     ? N::Debug
+                     : APriorite == LireChaine(I_JournalEvenements_RS_PrioriteInfo)    ? N::Information
+                     : APriorite == LireChaine(I_JournalEvenements_RS_PrioriteWarning) ? N::Avertissement
+                                                                                       : N::Erreur;
+    plateforme::EcrireJournalSysteme(niveau, ACategorie + " : " + AInfos + " : " + ADetail);
+  }
+  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, int32_t, bool, uint32_t,
+                         uint32_t) override {}
+  void SetNiveauActivation(const std::string&, uint32_t) override {}
+  void SetActif(TypeGenreJournalEvenement, bool) override {}
+  TRef<IJournalEvenements> GetJournalEvenements(TypeGenreJournalEvenement) override { return {}; }
+  std::string GetNomFichier(TypeGenreJournalEvenement) override { return {}; }
+  TStream* GetFluxFichier(TypeGenreJournalEvenement) override { return nullptr; }
+  void Afficher(TypeGenreJournalEvenement) override {}
+};
 
 constexpr const char* kNomDemo = "Démo";
 constexpr auto kDelaiFinOrdres = std::chrono::seconds(5);
@@ -551,6 +581,12 @@ int Servir(const TOptions& o) {
       CreerRef<TInformationApplication>(static_cast<TypeVersion>(VersionProduit()), "ZK"));
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
   information->SetRepertoireDonnees(o.Dossier.string());
+  // The events journal on the standard error (and syslog).
+  TRef<IJournauxEvenements> journaux;
+  if (!GetJournauxEvenements()) {
+    journaux = TRef<IJournauxEvenements>(CreerRef<TJournauxSurJournalSysteme>());
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
+  }
   // The application parameters (connection security) in the data folder.
   TRef<IPersistanceParametresApplicatif> parametres(CreerRef<TPersistanceParametresApplicatif>(
       o.Dossier.string(), nullptr, information->GetVersion(), "serveurdonnees.xcfg"));
@@ -857,6 +893,7 @@ int Servir(const TOptions& o) {
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+  if (journaux) TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   for (const TGUID& guid :
        {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
         IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,
