@@ -4,6 +4,7 @@
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ConstructeurArchive.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
@@ -67,6 +68,9 @@ TypeChoixRecuperation ChoixArchivageManuel(bool AAvecPhotos, bool AAvecLettresTy
 bool ArchiverBaseNonChargee(const std::string& ABase, const std::string& AZip, const TypeChoixRecuperation& AChoix,
                             IProgression* AProgression, std::string* AErreur) {
   try {
+    std::error_code ec;
+    if (fs::exists(AZip, ec) && fs::equivalent(ABase, AZip, ec))
+      throw Exception(Format(ArchivageManuel_RS_ZipEstLaBase, {AZip}));
     TConstructeurArchiveBaseSansProfils constructeur(ABase, AChoix);
     constructeur.LancerConstruction(AZip, AProgression);
     return true;

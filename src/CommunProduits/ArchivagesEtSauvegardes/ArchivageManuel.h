@@ -25,6 +25,7 @@ KORVO_RS(ArchivageManuel, Compactage, "Compactage de la base en cours...");
 KORVO_RS(ArchivageManuel, TitreChoixArchive, "Choix d'une archive à récupérer");
 KORVO_RS(ArchivageManuel, TitreChoixDestination, "Choix du répertoire où décompacter l'archive");
 KORVO_RS(ArchivageManuel, EnregistrerBase, "Désirez-vous enregistrer votre base ?");
+KORVO_RS(ArchivageManuel, ZipEstLaBase, "le fichier %s est la base elle-même");
 KORVO_RS(ArchivageManuel, EchecArchivage, "Archivage de %s dans %s impossible : %s");
 
 inline constexpr const char* kExtensionBase = ".zek";
@@ -52,7 +53,8 @@ TypeChoixRecuperation ChoixArchivageManuel(bool AAvecPhotos, bool AAvecLettresTy
 
 // Builds the archive of a base file (loaded at the current rank or not) into the zip. The zip is written beside
 // under a temporary name and replaces a file of that name only once complete, so a failed build leaves the former
-// one whole. False on any failure, with its message (the base, the zip, the cause) in `AErreur` and in the journal.
+// one whole; a zip that is the base file itself is refused. False on any failure, with its message (the base, the zip,
+// the cause) in `AErreur` and in the journal.
 bool ArchiverBaseNonChargee(const std::string& ABase, const std::string& AZip, const TypeChoixRecuperation& AChoix,
                             IProgression* AProgression = nullptr, std::string* AErreur = nullptr);
 

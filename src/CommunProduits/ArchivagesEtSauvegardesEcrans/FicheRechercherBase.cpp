@@ -19,6 +19,7 @@
 #include "bases/GestionnaireNetBaseAffichee.h"
 #include "bases/ListeNetBases.h"
 #include "platform/Dossiers.h"
+#include "serialisation/ConversionsTextes.h"
 
 namespace korvo {
 
@@ -128,7 +129,14 @@ void TFicheRechercherBase::EcrireStatut(const std::string& ATexte) {
 }
 
 void TFicheRechercherBase::AjouterLigne(const TypeLigne& ALigne, bool AApresTri) {
-  auto* item = new QTreeWidgetItem(FListe);
+  auto* item = new QTreeWidgetItem;
+  int position = FListe->topLevelItemCount();
+  // While searching the lines are kept in name order (French collation, case ignored); after a sort, appended.
+  if (!AApresTri)
+    while (position > 0 &&
+           ComparerTextesLocale(FListe->topLevelItem(position - 1)->text(0).toStdString(), ALigne.Nom, true) > 0)
+      --position;
+  FListe->insertTopLevelItem(position, item);
   item->setText(0, Q(ALigne.Nom));
   item->setText(1, Q(ALigne.Dossier));
   item->setText(2, Q(TexteTaille(ALigne.Taille, AApresTri)));
@@ -147,7 +155,6 @@ void TFicheRechercherBase::RechercherClick() {
   FArret = false;
   FRecherche = std::make_unique<TRechercheFichiersBase>(FRacine, FMotifs);
   FListe->clear();
-  FListe->setSortingEnabled(false);
   FRechercher->setEnabled(false);
   while (!FArret && FRecherche->Etape()) {
     for (size_t i = FRecherche->PremiereLigneNouvelle(); i < FRecherche->Resultats().Nombre(); ++i)
@@ -159,7 +166,6 @@ void TFicheRechercherBase::RechercherClick() {
   if (FArret) FRecherche->Arreter();
   for (size_t i = FRecherche->PremiereLigneNouvelle(); i < FRecherche->Resultats().Nombre(); ++i)
     AjouterLigne(FRecherche->Resultats().Ligne(i), false);
-  FListe->sortItems(0, Qt::AscendingOrder);
   EcrireStatut(FRecherche->TexteStatut());
   FAnnuler->setEnabled(true);
   FRechercher->setEnabled(true);
@@ -192,7 +198,6 @@ void TFicheRechercherBase::ListeRechercheColumnClick(int AColonne) {
   static constexpr TypeOrdreLigne kOrdres[] = {TypeOrdreLigne::Nom, TypeOrdreLigne::Dossier, TypeOrdreLigne::Taille,
                                                TypeOrdreLigne::DateModif};
   if (AColonne < 0 || AColonne > 3) return;
-  FListe->setSortingEnabled(false);
   FListe->clear();
   const TXiLigne& lignes = FRecherche->Resultats();
   for (const size_t i : lignes.Ordre(kOrdres[AColonne])) {

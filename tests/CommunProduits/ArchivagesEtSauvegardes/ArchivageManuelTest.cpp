@@ -77,6 +77,13 @@ TEST(ArchivageManuel, EchecGardeLAncienZipEtDitOu) {
   EXPECT_EQ(LireFichierEssai(zip), "ancienne archive");
   EXPECT_NE(erreur.find((d / "absente" / "Lycee.zek").string()), std::string::npos) << erreur;
   EXPECT_NE(erreur.find(zip.string()), std::string::npos) << erreur;
+  // The base file itself as the zip: refused, the base whole.
+  TBaseEssai base(d.Chemin());
+  const std::string octets = LireFichierEssai(base.Base);
+  EXPECT_FALSE(ArchiverBaseNonChargee(base.Base.string(), base.Base.string(),
+                                      ChoixArchivageManuel(false, false, false, false), nullptr, &erreur));
+  EXPECT_EQ(LireFichierEssai(base.Base), octets);
+  EXPECT_NE(erreur.find("est la base elle-même"), std::string::npos) << erreur;
   // A recovery that cannot be extracted: false with the extraction's message, nothing written.
   std::string message;
   EXPECT_FALSE(RecupererArchiveVers(zip.string(), (d / "x" / "Nouvelle.zek").string(), false, &message));
