@@ -20,6 +20,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheCPArchivageEtSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheListeSauvegardesEtArchives.h"
 #include "ExtensionsEssai.h"
+#include "JournauxEssai.h"
 #include "Librairies/DialoguesKorvo/KvGroupBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
@@ -144,6 +145,15 @@ TEST_F(ListeSauvegardes, ArchiveExtraiteEtRenommee) {
   EXPECT_EQ(tests::LireFichierEssai(Courante()), Octets);
 }
 
+// Its writes refused, as by a base without rights.
+class TAdminRefus : public tests::TAdminArchivageSauvegardeEssai {
+  KORVO_CLASSE(TAdminRefus, tests::TAdminArchivageSauvegardeEssai)
+ public:
+  void SetParametresArchivage(const TypeParametresArchivage&) override { throw Exception("droits insuffisants"); }
+};
+
+class EssaiQtParametres : public essai::TEssaiQt {};
+
 class ParametresSauvegarde : public essai::TEssaiQt {
  protected:
   ParametresSauvegarde() {
@@ -234,6 +244,24 @@ TEST_F(ParametresSauvegarde, ChangementInterditToutDesactive) {
   cadre->BtnDefautClick();
   EXPECT_TRUE(admin.Appels.empty());
   essai::EnregistrerCapture(fiche, "parametres_changement_interdit");
+}
+
+TEST_F(EssaiQtParametres, EcritureRefuseeValeurInchangee) {
+  TGestionnaireInvocateursMultiples evenements;
+  TRef<TImplInfosBasePublieeServeur> infos(CreerRef<TImplInfosBasePublieeServeur>(evenements));
+  infos->SetChargee(true);
+  TAdminRefus refus;
+  refus.Archivage.NombreArchivesMax = 7;
+  tests::TEnregistrementsEssai composants{
+      {IInfosBasePublieeServeur::IID, infos.get()},
+      {IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(&refus)}};
+  tests::TPileMessagesEssai messages;
+  tests::TJournalCapture journal;
+  TFicheCPArchivageEtSauvegarde cadre;
+  cadre.AccepterNombreArchives("12");
+  EXPECT_EQ(refus.Archivage.NombreArchivesMax, 7);
+  EXPECT_EQ(cadre.PanelNbArchivesConservees()->text(), QStringLiteral("7"));
+  EXPECT_FALSE(journal.journaux->Evenements.empty());
 }
 
 }  // namespace
