@@ -120,6 +120,11 @@ bool RecupererArchive(bool ABaseChargee, int32_t ARang, std::string AArchive, st
     Informer(Format(ArchivageManuelIHM_RS_DestinationChargee, {ADestination}));
     return false;
   }
+  // An existing base file is replaced only when the user says so.
+  std::error_code ec;
+  if (fs::exists(ADestination, ec) &&
+      AfficherConfirmation(Format(GestionnaireNetBaseAffichee_RS_ConfirmerRemplacement, {ADestination}), {}) != mrYes)
+    return false;
   std::string message;
   bool resultat = false;
   FairePatienterStandard(LireChaine(ExtracteurArchive_RS_Patientez),

@@ -2,7 +2,7 @@
 // that choose the base, the zip and its options, the archive and the destination, then the build of the archive
 // under a wait window or the extraction. A base is designated by its rank in the list of loaded bases. Cancelling
 // any dialog changes nothing. A zip chosen in place of a base file, or a destination that is the file of a loaded
-// base, is refused. Main thread only.
+// base, is refused; an existing destination is replaced only after the user's confirmation. Main thread only.
 #pragma once
 
 #include <cstdint>

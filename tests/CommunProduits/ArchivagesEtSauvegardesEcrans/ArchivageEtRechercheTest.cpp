@@ -134,6 +134,13 @@ TEST_F(ArchivageManuelDialogues, CasesIntouheesPuisRecuperationSousUnAutreNom) {
   EXPECT_EQ(propose, "Lycee2013(zek)_Archive.zek");
   EXPECT_EQ(tests::LireFichierEssai(dossier / "E" / "Nouvelle.zek"), tests::LireFichierEssai(base.Base));
   EXPECT_TRUE(fs::exists(dossier / "E" / "Nouvelle" / "UTILISATEURS" / "00_00000001_04.util"));
+  // Again over the existing file: No keeps it as it is.
+  tests::EcrireFichierEssai(dossier / "E" / "Nouvelle.zek", "base modifiee depuis");
+  messages.Messages->Reponses = {mrNo};
+  Dialogues({[&](QFileDialog& d) { Choisir(d, dossier / "E" / "Nouvelle.zek"); }});
+  EXPECT_FALSE(RecupererArchive(false, 0, zip.string(), destination));
+  EXPECT_EQ(tests::LireFichierEssai(dossier / "E" / "Nouvelle.zek"), "base modifiee depuis");
+  EXPECT_NE(messages.Messages->Messages.back().find("existe déjà"), std::string::npos);
 }
 
 TEST_F(ArchivageManuelDialogues, QuestionDEnregistrementParNom) {
