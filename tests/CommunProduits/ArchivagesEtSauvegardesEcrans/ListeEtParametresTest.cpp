@@ -30,6 +30,8 @@
 #include "ServeurDouble.h"
 #include "ServeurEssai.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
@@ -62,11 +64,16 @@ class TServeurAvecClients : public tests::TServeurDouble {
 // Lycee.zek in service with Lycee01.sauv (1 June), Lycee02.sauv (3 June) and archives/2013-6-4/Lycee.arch.zip.
 class ListeSauvegardes : public essai::TEssaiQt {
  protected:
+  static void SetUpTestSuite() {
+    essai::TEssaiQt::SetUpTestSuite();
+    InitialiserRequetesPlanning();
+  }
   ListeSauvegardes() {
     fs::create_directories(s.Dossier / "bases");
     fs::rename(s.FichierPlanning("Lycee.zek"), Courante());
     EXPECT_EQ(OuvrirBaseAffichee(Courante().string(), 0), kBaseAfficheeLue);
     TBaseXiZK* xi = s.Xi(0);
+    GenererPlanning(*xi, TProfilPlanning::Echelle(10));
     xi->ParametresSauvegarde->SetRepertoireSauvegarde((s.Dossier / "sauv").string());
     xi->ParametresArchivage->SetRepertoireArchivage((s.Dossier / "archives").string());
     EXPECT_TRUE(EnregistrerBaseAffichee(0));
@@ -110,6 +117,10 @@ TEST_F(ListeSauvegardes, TroisLignesLaPlusRecenteDAbordPuisRestauration) {
   EXPECT_EQ(l->topLevelItem(2)->text(1).left(8), QStringLiteral("01/06/13"));
   ASSERT_EQ(fiche.ListeBaseActuelle()->topLevelItemCount(), 1);
   EXPECT_EQ(fiche.ListeBaseActuelle()->topLevelItem(0)->text(0), QStringLiteral("Base actuelle"));
+  // The counts of the generated planning, in the backups' lines and the base in service's.
+  const QString cours = fiche.ListeBaseActuelle()->topLevelItem(0)->text(2);
+  EXPECT_NE(cours, QStringLiteral("0"));
+  EXPECT_EQ(l->topLevelItem(1)->text(2), cours);
   QMenu* menu = fiche.ConstruireMenu();
   ASSERT_EQ(menu->actions().size(), 1);
   EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Ouvrir"));
