@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/I_MachineAEtatsServeurZK.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/ErreursActivationDesactivationServeur.h"
 #include "bases/I_Serveur.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
 
 namespace korvo {
 
@@ -44,7 +44,7 @@ bool ActiverServeurAvecReprise(IServeur* AServeur, int32_t /*AArgument*/) {
     active = AvecReprise(contexte, [&] { AServeur->Activer(contexte); });
   }
   if (!active)
-    if (TRef<IMachineAEtatsServeurZK> machine = GetMachineAEtatsServeurZK()) machine->PasserEnEtat(EHS_ServeurInactif);
+    if (TRef<IMachineAEtatsServeurZK> machine = GetMachineAEtatsServeurZK()) machine->SetEtat(EHS_ServeurInactif);
   return active;
 }
 

@@ -21,7 +21,7 @@
 #include "Librairies/LibrairiesKorvo/Traces/TraceSimple.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ServeurGraphique/Demarrage/EnvironnementMachineAEtatsServeur.h"
-#include "ServeurGraphique/Demarrage/I_MachineAEtatsServeurZK.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Demarrage/MinuterieDemarrage.h"
 #include "bases/I_Serveur.h"

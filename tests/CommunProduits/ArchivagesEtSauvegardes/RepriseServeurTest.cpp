@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/I_MachineAEtatsServeurZK.h"
 #include "ExtensionsEssai.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurDouble.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
 
 namespace korvo::tests {
 namespace {
@@ -44,7 +44,23 @@ class TMachineEssai : public TObjetInterfacable, public virtual IMachineAEtatsSe
   KORVO_INTERFACES(TObjetInterfacable, IMachineAEtatsServeurZK)
  public:
   TMachineEssai() : TObjetInterfacable(false) {}
-  void PasserEnEtat(TypeEtatZkServeur AEtat) override { Etats.push_back(AEtat); }
+  // Records the transitions; the rest of the machine is not used by these routines.
+  void SetEtat(TypeEtatZkServeur AEtat) override { Etats.push_back(AEtat); }
+  TypeEtatZkServeur GetEtat() override { return Etats.empty() ? EHS_DeconnecteDuControleur : Etats.back(); }
+  bool InformationsArret(int32_t& minutesRestantes) override {
+    minutesRestantes = 0;
+    return false;
+  }
+  uint8_t GetPhase() override { return PhaseEtatZkServeur(GetEtat()); }
+  bool GetDejaLogue() override { return false; }
+  void SetDejaLogue(bool) override {}
+  void SetSuspendreDemande(bool) override {}
+  bool GetSuspendreDemande() override { return false; }
+  void Activer() override {}
+  void Desactiver() override {}
+  void Etape(bool& fini) override { fini = true; }
+  std::string TexteEtat() override { return TexteEtatZkServeur(GetEtat()); }
+  TypeEtatServeur GetEtatServeur() override { return EtatServeurDeEtatZk(GetEtat()); }
   std::vector<TypeEtatZkServeur> Etats;
 };
 
