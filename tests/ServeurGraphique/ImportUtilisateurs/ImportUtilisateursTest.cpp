@@ -220,6 +220,16 @@ TEST_F(ImportUtilisateurs, UneLigneSansCleOuSansNomNiLoginNeCreePersonne) {
   EXPECT_EQ(NombreUtilisateurs(), avant);
 }
 
+// A refused change (a first name that would make two "Dupont Jean") leaves the run; the rows before it stay written.
+TEST_F(ImportUtilisateurs, UnRefusDuServiceArreteLImportEtGardeLesLignesPrecedentes) {
+  EXPECT_THROW(Importer({"Nom", "Prenom", "Login", "Mail"},
+                        {{"Martin", "Paul", "pmartin", "paul.martin@ecole.test"}, {"Zed", "Jean", "mdupont", "z@z"}}),
+               Exception);
+  EXPECT_EQ(U(paul).Email, "paul.martin@ecole.test");
+  EXPECT_EQ(U(marc).Prenom, "Marc");
+  EXPECT_EQ(U(marc).Email, "");
+}
+
 TEST_F(ImportUtilisateurs, UneSimulationNeToucheARien) {
   const std::vector<TypeUtilisateur> avant = Tous();
   const TResultat r =
