@@ -12,6 +12,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 # The SQL import's database access (unixODBC's driver manager).
 pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
+# The LDAP user import's directory client (OpenLDAP's libldap and liblber).
+pkg_check_modules(LDAP REQUIRED IMPORTED_TARGET ldap lber)
 # POSIX access-control lists of the configuration helper.
 pkg_check_modules(LIBACL REQUIRED IMPORTED_TARGET libacl)
 find_package(JPEG REQUIRED)

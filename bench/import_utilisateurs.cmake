@@ -1,0 +1,1 @@
+korvo_bench(import_utilisateurs korvo_import_utilisateurs korvo_planning_importexport korvo_importexport korvo_bases_utilisateurs korvo_tests_support)

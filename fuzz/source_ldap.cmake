@@ -1,0 +1,1 @@
+korvo_fuzz(source_ldap korvo_import_utilisateurs korvo_importexport korvo_bases_utilisateurs)
