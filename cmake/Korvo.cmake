@@ -227,17 +227,18 @@ function(korvo_couche cible dossier)
   set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${relatif}|${liens}")
 endfunction()
 
-# korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]]
-#                    [SAUF <subfolders...>] [ENTETES_SUR <headers...>])
+# korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [PRECOMPILE_PROPRES <headers...>]
+#                    [GROUPES <n> [SEULS <srcs>]] [SAUF <subfolders...>] [ENTETES_SUR <headers...>])
 # A static library (shared with KORVO_PARTAGEES) made of every .cpp below <dir>; one library per folder. Its headers
 # are included by their path from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the
 # include path. SAUF leaves out subfolders that are libraries of their own (declared in their own CMakeLists.txt).
 # GROUPES <n>: the sources are compiled <n> at a time, as one unit (for libraries of many small sources that all
 # instantiate the same templates); their file-local names must then differ, except in the sources SEULS lists
 # (paths from <dir>), compiled alone. ENTETES_SUR: the header check's precompiled header (SUR of
-# korvo_entetes_seules).
+# korvo_entetes_seules). PRECOMPILE_PROPRES (paths from src/): heavy headers of the layers below that most of the
+# library's own units include, precompiled for them only (PRECOMPILE's pass on to the targets that link the library).
 function(korvo_bibliotheque cible)
-  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;SEULS;SAUF;ENTETES_SUR" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;PRECOMPILE_PROPRES;SEULS;SAUF;ENTETES_SUR" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
@@ -256,7 +257,8 @@ function(korvo_bibliotheque cible)
   target_include_directories(${cible} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   korvo_couche(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
   target_link_libraries(${cible} PUBLIC ${ARG_DEPEND} PRIVATE korvo_options)
-  korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND})
+  list(TRANSFORM ARG_PRECOMPILE_PROPRES PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND} EN_PLUS ${ARG_PRECOMPILE_PROPRES})
   if(ARG_GROUPES AND KORVO_GROUPES)
     set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES})
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
@@ -279,12 +281,12 @@ endfunction()
 # The ctest tests of a GoogleTest executable: its suites in turn, up to KORVO_SUITES_PAR_PROCESSUS of them in one
 # process (a start of a sanitizer build loads some sixty shared libraries, about two CPU seconds: with one process per
 # case, then per suite, most of the suites' time went to it); with KORVO_TESTS_PAR_CAS, one per case. DELAI: the
-# timeout of a suite; PAR_PROCESSUS: the suites per process of this executable (1 where its suites run for minutes,
-# so that ctest runs them side by side).
+# timeout of a suite; PAR_PROCESSUS: the suites per process of this executable; SEULES: a regular expression, the
+# suites it matches one per process (those that run for minutes, so that ctest runs them side by side).
 option(KORVO_TESTS_PAR_CAS "One ctest test per test case instead of one per suite" OFF)
 set(KORVO_SUITES_PAR_PROCESSUS 8 CACHE STRING "GoogleTest suites run in one process, as one ctest test")
 function(korvo_suites_gtest cible)
-  cmake_parse_arguments(ARG "" "DELAI;PAR_PROCESSUS" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DELAI;PAR_PROCESSUS;SEULES" "" ${ARGN})
   if(NOT ARG_PAR_PROCESSUS)
     set(ARG_PAR_PROCESSUS ${KORVO_SUITES_PAR_PROCESSUS})
   endif()
@@ -296,7 +298,8 @@ function(korvo_suites_gtest cible)
   add_custom_command(TARGET ${cible} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${cible}> -D CIBLE=${cible} -D SORTIE=${suites}
                              -D DOSSIER=${CMAKE_CURRENT_BINARY_DIR} -D DELAI=${ARG_DELAI}
-                             -D LOT=${ARG_PAR_PROCESSUS} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTest.cmake
+                             -D LOT=${ARG_PAR_PROCESSUS} -D SEULES=${ARG_SEULES}
+                             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTest.cmake
                      BYPRODUCTS ${suites} VERBATIM)
   # ctest reads the list once the executable has written it; before, a test that says so.
   set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${cible}_suites_inclusion.cmake")
@@ -314,9 +317,13 @@ endfunction()
 # GROUPES <n>: as for a library, the sources compiled <n> at a time as one unit (for suites whose units mostly
 # instantiate the same service and GoogleTest templates); their file-local names must then differ, except in the
 # sources SEULS lists (paths from <dir>), compiled alone. SUITES_PAR_PROCESSUS <n>: its suites run n at a time in
-# one process by ctest (KORVO_SUITES_PAR_PROCESSUS by default).
+# one process by ctest (KORVO_SUITES_PAR_PROCESSUS by default); SUITES_SEULES <regex>: those it matches one per
+# process. PARTAGE <objects> PARTAGEES <patterns...>: the sources
+# matching the patterns (from <dir>) are compiled once, with the suite's flags and precompiled header, into the object
+# library <objects> that the suite links; another suite linking <objects> runs them again without compiling them.
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES;SUITES_PAR_PROCESSUS" "DEPEND;PRECOMPILE;ESSAIS;SAUF;SEULS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES;SUITES_PAR_PROCESSUS;SUITES_SEULES;PARTAGE"
+                        "DEPEND;PRECOMPILE;ESSAIS;SAUF;SEULS;PARTAGEES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
@@ -325,18 +332,44 @@ function(korvo_tests cible)
   if(NOT sources OR (KORVO_TSAN AND NOT cible IN_LIST KORVO_SUITES_THREADS))
     return()
   endif()
+  set(partagees)
+  foreach(motif IN LISTS ARG_PARTAGEES)
+    file(GLOB trouvees CONFIGURE_DEPENDS ${ARG_DOSSIER}/${motif})
+    list(APPEND partagees ${trouvees})
+  endforeach()
+  if(partagees)
+    list(REMOVE_ITEM sources ${partagees})
+  endif()
   add_executable(${cible} ${sources})
   target_include_directories(${cible} PRIVATE ${ARG_DOSSIER})
   target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_tests_main GTest::gtest GTest::gmock korvo_options)
   target_compile_definitions(${cible} PRIVATE KORVO_DOSSIER_TESTS="${ARG_DOSSIER}")
-  korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND}
-                    EN_PLUS <gtest/gtest.h> <gmock/gmock.h> ${ARG_ESSAIS})
+  set(objets)
+  if(partagees)
+    set(objets ${ARG_PARTAGE})
+    # The same flags as the suite's own units (no coverage counters either): the suite uses its precompiled header.
+    add_library(${ARG_PARTAGE} OBJECT ${partagees})
+    target_include_directories(${ARG_PARTAGE} PUBLIC ${ARG_DOSSIER})
+    target_link_libraries(${ARG_PARTAGE} PUBLIC ${ARG_DEPEND} korvo_tests_main GTest::gtest GTest::gmock
+                          PRIVATE korvo_options)
+    target_compile_definitions(${ARG_PARTAGE} PRIVATE KORVO_DOSSIER_TESTS="${ARG_DOSSIER}")
+    set_target_properties(${ARG_PARTAGE} PROPERTIES KORVO_SANS_COUVERTURE ON)
+    korvo_precompiler(${ARG_PARTAGE} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND}
+                      EN_PLUS <gtest/gtest.h> <gmock/gmock.h> ${ARG_ESSAIS})
+    if(KORVO_PCH)
+      target_precompile_headers(${cible} REUSE_FROM ${ARG_PARTAGE})
+    endif()
+    target_link_libraries(${cible} PRIVATE ${ARG_PARTAGE})
+  else()
+    korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND}
+                      EN_PLUS <gtest/gtest.h> <gmock/gmock.h> ${ARG_ESSAIS})
+  endif()
   if(ARG_GROUPES AND KORVO_GROUPES)
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES})
+    set_target_properties(${cible} ${objets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES})
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
-  korvo_suites_gtest(${cible} DELAI 1800 PAR_PROCESSUS ${ARG_SUITES_PAR_PROCESSUS})
+  korvo_suites_gtest(${cible} DELAI 1800 PAR_PROCESSUS ${ARG_SUITES_PAR_PROCESSUS} SEULES ${ARG_SUITES_SEULES})
 endfunction()
 
 # Writes <build>/couches.txt for scripts/verifier-couches once every library and program is declared.
