@@ -13,8 +13,13 @@
 #include "CommunProduits/ImportExport/ImportSimulation.h"
 #include "CommunProduits/ImportExport/ImportSourceAvecSelection.h"
 #include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
+#include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
 namespace korvo {
 
@@ -62,7 +67,12 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AOwner)
       FGrille(new QTableWidget(this)),
       FMessage(new QLabel(this)),
       FLegende(new QLabel(Q(LireChaine(FrameImportSelectionChamps_RS_AuMoinsUn)), this)),
-      FMenu(new QMenu(this)) {
+      FMenu(new QMenu(this)),
+      FBoutonClef(new TKvFlatBoutonImage(this)),
+      FGlissement(new TGlissementColonnes(*FGrille)) {
+  FBoutonClef->ChargerImageBitmap("ClefPourListe");
+  FBoutonClef->OnClick = [this](QWidget*) { OuvrirSelectionColonnes(); };
+  FBoutonClef->hide();
   FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FGrille->setSelectionMode(QAbstractItemView::NoSelection);
   FGrille->verticalHeader()->hide();
@@ -73,9 +83,16 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AOwner)
   QObject::connect(FGrille, &QTableWidget::cellPressed, FGrille, [this](int, int AColonne) {
     if (FCorrespondance && FSource) SelectionnerColonne(AColonne);
   });
-  QObject::connect(FGrille->horizontalHeader(), &QHeaderView::sectionPressed, FGrille, [this](int AColonne) {
-    if (FCorrespondance && FSource) OuvrirMenu(AColonne);
-  });
+  FGrille->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  // With two header rows a press on the first drags the column; on the last one it opens the field menu.
+  FGlissement->APresser = [this](int AColonne, QPoint APoint) {
+    if (!FCorrespondance || !FSource) return false;
+    if (FSuppression && FSourceSelection && APoint.y() < FGrille->horizontalHeader()->height() / 2) return true;
+    OuvrirMenu(AColonne);
+    return false;
+  };
+  FGlissement->TexteFantome = [this](int AColonne) { return Q(ColonneSource(AColonne)); };
+  FGlissement->Echanger = [this](int AColonne, int ACible) { EchangerColonnes(AColonne, ACible); };
   QObject::connect(FGrille->horizontalHeader(), &QHeaderView::sectionResized, FGrille,
                    [this](int AColonne, int, int ATaille) {
                      if (!FReconstruction && AColonne >= 0 && AColonne < static_cast<int>(FColonnes.size()))
@@ -102,6 +119,8 @@ void TFrameImportSelectionChamps::Afficher(TViewImportSimulation* AViewSimulatio
   FImport = AImport;
   FCorrespondanceSauvee = ACorrespondanceSauvee;
   FSourceSelection = nullptr;
+  // Only a column-choosing source hides its unmapped columns.
+  FMasquerIgnores = false;
   if (FViewSimulation) FViewSimulation->SetViewTable(FViewTable);
   if (AReload) {
     LibererPropres();
@@ -158,13 +177,35 @@ void TFrameImportSelectionChamps::Vider() {
   FMessage->hide();
 }
 
-void TFrameImportSelectionChamps::PermettreSuppressionColonnes() { FSuppression = true; }
+void TFrameImportSelectionChamps::PermettreSuppressionColonnes() {
+  FSuppression = true;
+  FBoutonClef->show();
+}
+
+int TFrameImportSelectionChamps::OuvrirSelectionColonnes() {
+  if (!FViewSimulation || !FSourceSelection || FDialogue) return 0;
+  TFicheImportSelectionChamps dialogue;
+  FDialogue = &dialogue;
+  dialogue.InitialiserColonnes(FViewSimulation->FormatImport(), FSourceSelection, FCorrespondanceSauvee);
+  dialogue.Placer(QRect(FBoutonClef->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
+  AfficherModalementEcranImportExport(dialogue);
+  FDialogue = nullptr;
+  const int resultat = dialogue.ResultatModal();
+  if (resultat == mrOk) {
+    if (FCorrespondance) FSourceSelection->InitialiserCorrespondance(*FCorrespondance);
+    FSelection = std::min(FSelection, static_cast<int32_t>(FSourceSelection->GetListeChamps().size()) - 1);
+    Reconstruire(true);
+    Changement();
+  }
+  return resultat;
+}
 
 void TFrameImportSelectionChamps::resizeEvent(QResizeEvent* AEvenement) {
   TKvSkinFrame::resizeEvent(AEvenement);
   FGrille->setGeometry(0, 0, width(), std::max(0, height() - 22));
   FMessage->setGeometry(4, height() - 20, width() / 2 - 8, 18);
-  FLegende->setGeometry(width() / 2, height() - 20, width() / 2 - 4, 18);
+  FLegende->setGeometry(width() / 2, height() - 20, width() / 2 - 24, 18);
+  FBoutonClef->setGeometry(width() - 19, height() - 18, 15, 15);
 }
 
 std::string TFrameImportSelectionChamps::ColonneSource(int32_t AColonne) const {
@@ -196,7 +237,8 @@ void TFrameImportSelectionChamps::Reconstruire(bool AReload) {
   }
   ConstruireMenu();
   FGrille->setGeometry(0, 0, width(), std::max(0, height() - 22));
-  const int defilement = FGrille->horizontalScrollBar() ? FGrille->horizontalScrollBar()->value() : 0;
+  const int defilement = FGrille->horizontalScrollBar()->value();
+  const int premiereLigne = FGrille->verticalScrollBar()->value();
   FGrille->hide();
   FGrille->clear();
   FGrille->setColumnCount(0);
@@ -221,8 +263,7 @@ void TFrameImportSelectionChamps::Reconstruire(bool AReload) {
   Simuler();
   FReconstruction = true;
   Largeurs();
-  if (FGrille->horizontalScrollBar())
-    FGrille->horizontalScrollBar()->setValue(std::min(defilement, FGrille->horizontalScrollBar()->maximum()));
+  RestaurerPremiereCellule(*FGrille, defilement, premiereLigne);
   FGrille->show();
   FGrille->setFocus();
   FMessage->show();
@@ -406,6 +447,22 @@ void TFrameImportSelectionChamps::SupprimerSelection() {
   Changement();
 }
 
+void TFrameImportSelectionChamps::EchangerColonnes(int32_t AColonne, int32_t AColonneCible) {
+  if (!FSuppression || !FSourceSelection) return;
+  const std::string colonne = ColonneSource(AColonne);
+  const std::string cible = ColonneSource(AColonneCible);
+  if (colonne.empty() || cible.empty() || colonne == cible) return;
+  std::vector<std::string> liste = FSourceSelection->GetListeChamps();
+  auto a = std::find(liste.begin(), liste.end(), colonne);
+  auto b = std::find(liste.begin(), liste.end(), cible);
+  if (a == liste.end() || b == liste.end()) return;
+  std::iter_swap(a, b);
+  FSourceSelection->SetListeChamps(liste);
+  FSelection = AColonneCible;
+  Reconstruire(false);
+  Changement();
+}
+
 void TFrameImportSelectionChamps::Changement() {
   if (FOnChangement) FOnChangement();
 }
@@ -420,10 +477,12 @@ bool TFrameImportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenemen
       case Qt::Key_Left:
       case Qt::Key_Backtab:
         SelectionnerColonne(FSelection - 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       case Qt::Key_Right:
       case Qt::Key_Tab:
         SelectionnerColonne(FSelection + 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       default:
         break;

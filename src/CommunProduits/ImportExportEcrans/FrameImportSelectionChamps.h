@@ -1,7 +1,9 @@
 // TFrameImportSelectionChamps: the import's column-mapping grid. One grid column per source column, a header naming
 // the field the column feeds (chosen from a menu of the table's fields, one submenu per category level) and the
 // simulated values of the first rows with their verdicts. Every choice made here is written into the current and the
-// saved correspondence; a reload maps every column whose name the saved correspondence knows. Main thread only.
+// saved correspondence; a reload maps every column whose name the saved correspondence knows. With column removal on
+// (column-choosing sources) the header's first row drags a column onto another to exchange them and the key button
+// opens the column dialog. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 class QLabel;
 class QMenu;
+class QRect;
 class QTableWidget;
 class QWidget;
 
@@ -31,6 +34,9 @@ KORVO_RS(FrameImportSelectionChamps, ImportImpossible, "Import impossible");
 
 class TChampImportExport;
 class TCorrespondanceImport;
+class TFicheImportSelectionChamps;
+class TGlissementColonnes;
+class TKvFlatBoutonImage;
 class TImport;
 class TSourceImport;
 class TSourceImportAvecSelection;
@@ -64,8 +70,15 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void SetSurChangement(std::function<void()> AOnChangement) override { FOnChangement = std::move(AOnChangement); }
   TCorrespondanceImport* GetCorrespondance() const override { return FCorrespondance; }
 
-  // Removal of columns (Delete) and two header rows: the source column's name above the field.
+  // Removal of columns (Delete), two header rows (the source column's name above the field) and the key button of
+  // the column dialog.
   void PermettreSuppressionColonnes();
+  // The column dialog of a column-choosing source, at the key button; on "Valider" the grid is rebuilt from the
+  // source's new columns and the change event runs. Answers the dialog's modal result (0 without such a source).
+  int OuvrirSelectionColonnes();
+  TKvFlatBoutonImage* BoutonClef() const { return FBoutonClef; }
+  // The dialog while it runs (nil otherwise).
+  TFicheImportSelectionChamps* DialogueColonnes() const { return FDialogue; }
   // Shows a column-choosing source; nothing given is owned.
   void AfficherAvecSelection(TViewImportSimulation* AViewSimulation, TViewImportExportTable* AViewTable,
                              TCorrespondanceImport* ACorrespondanceSauvee, TCorrespondanceImport* ACorrespondance,
@@ -87,6 +100,9 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void ChoisirChamp(int32_t APosition);
   // Removes the selected column from a column-choosing source (removal on).
   void SupprimerSelection();
+  // Exchanges two columns of a column-choosing source (removal on): the grid is rebuilt with the second selected.
+  void EchangerColonnes(int32_t AColonne, int32_t AColonneCible);
+  TGlissementColonnes* Glissement() const { return FGlissement; }
   int32_t LargeurRetenue(const std::string& AColonne) const;
 
  protected:
@@ -122,6 +138,9 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   QLabel* FMessage;
   QLabel* FLegende;
   QMenu* FMenu;
+  TKvFlatBoutonImage* FBoutonClef;
+  TGlissementColonnes* FGlissement;
+  TFicheImportSelectionChamps* FDialogue = nullptr;
 };
 
 }  // namespace korvo
