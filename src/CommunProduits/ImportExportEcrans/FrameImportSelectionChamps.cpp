@@ -2,6 +2,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -17,6 +18,7 @@
 #include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
+#include "Librairies/DialoguesKorvo/RessourcesGraphiques.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -62,14 +64,37 @@ void Marquer(QAction* AAction, const TMarques& AMarques) {
 
 }  // namespace
 
+TEnteteSelectionChamps::TEnteteSelectionChamps(QWidget* AParent)
+    : QHeaderView(Qt::Horizontal, AParent),
+      FImage(ImageAvecTransparence(ChargerGraphicRessource(TClasseGraphique::Bitmap, "TriCurseur"))) {
+  // As a table view's own header.
+  setSectionsClickable(true);
+  setHighlightSections(true);
+}
+
+QRect TEnteteSelectionChamps::RectangleImage(const QRect& ASection) const {
+  const int haut = FDeuxLignes ? ASection.top() + ASection.height() / 2 : ASection.top();
+  return QRect(ASection.right() + 1 - 25, haut + 4, FImage.width(), FImage.height());
+}
+
+void TEnteteSelectionChamps::paintSection(QPainter* APainter, const QRect& ARectangle, int ASection) const {
+  APainter->save();
+  QHeaderView::paintSection(APainter, ARectangle, ASection);
+  APainter->restore();
+  APainter->drawImage(RectangleImage(ARectangle).topLeft(), FImage);
+}
+
 TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AOwner)
     : TKvSkinFrame(AOwner),
       FGrille(new QTableWidget(this)),
+      FEntete(new TEnteteSelectionChamps(FGrille)),
       FMessage(new QLabel(this)),
       FLegende(new QLabel(Q(LireChaine(FrameImportSelectionChamps_RS_AuMoinsUn)), this)),
       FMenu(new QMenu(this)),
       FBoutonClef(new TKvFlatBoutonImage(this)),
-      FGlissement(new TGlissementColonnes(*FGrille)) {
+      FGlissement(nullptr) {
+  FGrille->setHorizontalHeader(FEntete);
+  FGlissement = new TGlissementColonnes(*FGrille);
   FBoutonClef->ChargerImageBitmap("ClefPourListe");
   FBoutonClef->OnClick = [this](QWidget*) { OuvrirSelectionColonnes(); };
   FBoutonClef->hide();
@@ -179,6 +204,7 @@ void TFrameImportSelectionChamps::Vider() {
 
 void TFrameImportSelectionChamps::PermettreSuppressionColonnes() {
   FSuppression = true;
+  FEntete->SetDeuxLignes(true);
   FBoutonClef->show();
 }
 

@@ -11,6 +11,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <QtGui/QImage>
+#include <QtWidgets/QHeaderView>
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
@@ -57,6 +61,23 @@ class IImportSelectionChamps {
   virtual TCorrespondanceImport* GetCorrespondance() const = 0;
 };
 
+// The mapping grid's header: each cell's last row carries the "TriCurseur" picture (magenta transparent) 25 pixels
+// from its right edge and 4 from its top, the sign that it opens the field menu.
+class TEnteteSelectionChamps : public QHeaderView {
+ public:
+  explicit TEnteteSelectionChamps(QWidget* AParent = nullptr);
+  // Where the picture goes in a section of that rectangle, for one or two header rows.
+  QRect RectangleImage(const QRect& ASection) const;
+  void SetDeuxLignes(bool AValeur) { FDeuxLignes = AValeur; }
+
+ protected:
+  void paintSection(QPainter* APainter, const QRect& ARectangle, int ASection) const override;
+
+ private:
+  QImage FImage;
+  bool FDeuxLignes = false;
+};
+
 class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelectionChamps {
  public:
   explicit TFrameImportSelectionChamps(QWidget* AOwner = nullptr);
@@ -86,6 +107,7 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void Reconstruire(bool AReload);
 
   QTableWidget* Grille() const { return FGrille; }
+  TEnteteSelectionChamps* Entete() const { return FEntete; }
   QMenu* MenuChamps() const { return FMenu; }
   // "%d champ(s) manquant(s)." or empty.
   std::string MessageManquants() const;
@@ -135,6 +157,7 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   bool FSuppression = false;
   bool FReconstruction = false;
   QTableWidget* FGrille;
+  TEnteteSelectionChamps* FEntete;
   QLabel* FMessage;
   QLabel* FLegende;
   QMenu* FMenu;

@@ -199,6 +199,11 @@ TEST_F(MappingImport, ValeursVerdictsEtIndications) {
   FFrame.Reconstruire(false);
   EXPECT_EQ(g->columnWidth(col["AGE"]), 123);
   FFrame.SelectionnerColonne(col["NOM"]);
+  // The menu's sign: 25 pixels from the header cell's right edge, 4 from its top.
+  ASSERT_EQ(FFrame.Grille()->horizontalHeader(), FFrame.Entete());
+  const QRect section(100, 0, 80, 20);
+  EXPECT_EQ(FFrame.Entete()->RectangleImage(section).topLeft(), QPoint(155, 4));
+  EXPECT_EQ(FFrame.Entete()->RectangleImage(section).size(), QSize(9, 7));
   essai::EnregistrerCapture(FFrame, "grille_correspondance_import");
 }
 
@@ -420,6 +425,8 @@ TEST_F(MappingImport, GlissementDesColonnesSurLaPremiereLigneDEntete) {
   QApplication::processEvents();
   QHeaderView* entete = FFrame.Grille()->horizontalHeader();
   QWidget* vue = entete->viewport();
+  // Two rows: the menu's sign in the last one.
+  EXPECT_EQ(FFrame.Entete()->RectangleImage(QRect(0, 0, 80, 40)).topLeft(), QPoint(55, 24));
   const auto point = [&](int AColonne, bool APremiereLigne) {
     return QPoint(entete->sectionViewportPosition(AColonne) + entete->sectionSize(AColonne) / 2,
                   APremiereLigne ? 3 : entete->height() - 3);
