@@ -118,6 +118,7 @@
 #include "http/console/ImplAuxSWEtatServeur.h"
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/importexport/ArmementExportAutoTaviron.h"
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/impression/DefinitionImpression.h"
 #include "planning/impression/SupExportICAL.h"
@@ -750,6 +751,13 @@ int Servir(const TOptions& o) {
   int code = 0;
   std::unique_ptr<TCommitsBaseServie> commits;
   std::unique_ptr<TAbonneurEvenementListeNetBase> abonneBaseServie;
+  // No main window here: the automatic export to the grade-book product is armed on the loop's timers.
+  std::unique_ptr<TArmementExportAutoTaviron> exportTaviron;
+  const auto armerExportTaviron = [&exportTaviron](TBaseXi* baseXi, TNetBase* netBase) {
+    exportTaviron.reset();
+    if (auto* zk = dynamic_cast<TBaseXiZK*>(baseXi); zk && netBase)
+      exportTaviron = std::make_unique<TArmementExportAutoTaviron>(TBaseExportAutoTaviron{*zk, netBase->GetChemin()});
+  };
   bool echecCommits = false;
   const auto suivreCommits = [&](TNetBase* netBase) {
     if (auto* base = dynamic_cast<TNetBaseTrans*>(netBase))
@@ -777,6 +785,7 @@ int Servir(const TOptions& o) {
       if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());
       suivreCommits(module->NetBase());
       administration.SuivreBase(module->BaseXi());
+      armerExportTaviron(module->BaseXi(), module->NetBase());
       if (o.ServiceEssai) InscrireServiceEssaiAdministration(module->NetBase(), module->BaseXi());
     }
     // A base the console closes or opens in its place (rank 0): the commits and the administration follow it, before
@@ -784,6 +793,7 @@ int Servir(const TOptions& o) {
     abonneBaseServie = std::make_unique<TAbonneurEvenementListeNetBase>(
         liste.get(), 0, [&](TypeEvenementListeBase evenement, const TEntreeListeNetBases& entree) {
           if (evenement == ELB_Suppression) {
+            exportTaviron.reset();
             if (commits) {
               echecCommits = echecCommits || commits->EnEchec();
               EcrireStatistiquesCommits(o, commits->Statistiques());
@@ -795,6 +805,7 @@ int Servir(const TOptions& o) {
           entree.NetBase->SetEstClientServeur(true);
           suivreCommits(entree.NetBase);
           administration.SuivreBase(entree.BaseXi);
+          armerExportTaviron(entree.BaseXi, entree.NetBase);
         });
     TContexteActivation activation(0, true, true);
     Tenter(activation, [&](TContexteActivation& c) { serveur.Activer(c); });
@@ -877,6 +888,7 @@ int Servir(const TOptions& o) {
     code = 1;
   }
   abonneBaseServie.reset();
+  exportTaviron.reset();
   if (commits) {
     EcrireStatistiquesCommits(o, commits->Statistiques());
     commits.reset();

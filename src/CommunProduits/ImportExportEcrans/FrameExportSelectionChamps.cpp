@@ -2,18 +2,39 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ImportSimulation.h"
 #include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
+#include "CommunProduits/ImportExportEcrans/FicheExportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
+#include "CommunProduits/ImportExportEcrans/PlacementAuRectangle.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
 namespace korvo {
 
 TFrameExportSelectionChamps::TFrameExportSelectionChamps(QWidget* AOwner)
-    : TKvSkinFrame(AOwner), FGrille(new QTableWidget(this)) {
+    : TKvSkinFrame(AOwner),
+      FGrille(new QTableWidget(this)),
+      FBoutonClef(new TKvFlatBoutonImage(this)),
+      FGlissement(new TGlissementColonnes(*FGrille)) {
+  FBoutonClef->ChargerImageBitmap("ClefPourListe");
+  FBoutonClef->OnClick = [this](QWidget*) { OuvrirSelectionChamps(); };
+  FBoutonClef->setEnabled(false);
+  FGrille->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  FGrille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  FGlissement->APresser = [this](int, QPoint) { return FVue && FVue->ViewTable() && FSimulation; };
+  FGlissement->TexteFantome = [this](int AColonne) {
+    QTableWidgetItem* titre = FGrille->horizontalHeaderItem(AColonne);
+    return titre ? titre->text() : QString();
+  };
+  FGlissement->Echanger = [this](int AColonne, int ACible) { EchangerColonnes(AColonne, ACible); };
   FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FGrille->setSelectionMode(QAbstractItemView::NoSelection);
   FGrille->verticalHeader()->hide();
@@ -38,7 +59,10 @@ void TFrameExportSelectionChamps::Initialiser(TViewExportBase* AVue, TViewExport
 
 void TFrameExportSelectionChamps::Actualiser() {
   FReconstruction = true;
-  FGrille->setGeometry(rect());
+  const int premiereColonne = FGrille->horizontalScrollBar()->value();
+  const int premiereLigne = FGrille->verticalScrollBar()->value();
+  FGrille->setGeometry(0, 0, width(), std::max(0, height() - 18));
+  FBoutonClef->setGeometry(width() - 19, height() - 17, 15, 15);
   FGrille->clear();
   FGrille->setColumnCount(0);
   FGrille->setRowCount(0);
@@ -90,8 +114,40 @@ void TFrameExportSelectionChamps::Actualiser() {
       FGrille->setColumnWidth(c, largeur);
     }
   }
+  // From the second run on, the first visible column and row where they were.
+  if (!FPremiereExecution) RestaurerPremiereCellule(*FGrille, premiereColonne, premiereLigne);
+  FPremiereExecution = false;
+  FBoutonClef->setEnabled(table != nullptr);
   FReconstruction = false;
   SelectionnerColonne(std::min(FSelection, FGrille->columnCount() - 1));
+}
+
+void TFrameExportSelectionChamps::EchangerColonnes(int32_t AColonne, int32_t AColonneCible) {
+  TViewImportExportTable* table = FVue ? FVue->ViewTable() : nullptr;
+  if (!table || AColonne == AColonneCible || AColonne < 0 || AColonneCible < 0 || AColonne >= FGrille->columnCount() ||
+      AColonneCible >= FGrille->columnCount())
+    return;
+  table->ExchangeExport(AColonne, AColonneCible);
+  if (FOnChangement) FOnChangement();
+  FSelection = AColonneCible;
+  Actualiser();
+}
+
+int TFrameExportSelectionChamps::OuvrirSelectionChamps() {
+  TViewImportExportTable* table = FVue ? FVue->ViewTable() : nullptr;
+  if (!table || FDialogue) return 0;
+  TFicheExportSelectionChamps dialogue;
+  FDialogue = &dialogue;
+  dialogue.InitialiserChamps(table);
+  PlacerAuRectangle(dialogue, QRect(FBoutonClef->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
+  AfficherModalementEcranImportExport(dialogue);
+  FDialogue = nullptr;
+  const int resultat = dialogue.ResultatModal();
+  if (resultat == mrOk) {
+    Actualiser();
+    if (FOnChangement) FOnChangement();
+  }
+  return resultat;
 }
 
 void TFrameExportSelectionChamps::SelectionnerColonne(int32_t AColonne) {
@@ -156,18 +212,22 @@ bool TFrameExportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenemen
           DeplacerSelection(true);
         else if (FSelection > 0)
           SelectionnerColonne(FSelection - 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       case Qt::Key_Right:
         if (maj)
           DeplacerSelection(false);
         else if (FSelection + 1 < FGrille->columnCount())
           SelectionnerColonne(FSelection + 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       case Qt::Key_Tab:
         if (FSelection + 1 < FGrille->columnCount()) SelectionnerColonne(FSelection + 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       case Qt::Key_Backtab:
         if (FSelection > 0) SelectionnerColonne(FSelection - 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       default:
         break;

@@ -1,6 +1,7 @@
 // TFrameExportSelectionChamps: the first rows of an export as it would be written, one grid column per exported
 // column, on which the user selects, moves (Shift + arrows), removes (Delete) and resizes the exported fields; the
-// widths given by the user are kept by column name for the frame's life. Main thread only.
+// widths given by the user are kept by column name for the frame's life; a column's title dragged onto another
+// exchanges their fields, and the key button opens the field selection dialog. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,9 @@ class QTableWidget;
 namespace korvo {
 
 class TCibleExportSimul;
+class TFicheExportSelectionChamps;
+class TGlissementColonnes;
+class TKvFlatBoutonImage;
 class TViewExportBase;
 class TViewExportCible;
 
@@ -44,6 +48,15 @@ class TFrameExportSelectionChamps : public TKvSkinFrame {
   void DeplacerSelection(bool AVersLaGauche);
   // The width the user gave to a column of that name, 0 when none.
   int32_t TailleRetenue(const std::string& ANomColonne) const;
+  // Exchanges the export positions of two columns' fields; the grid is rebuilt with the second selected.
+  void EchangerColonnes(int32_t AColonne, int32_t AColonneCible);
+  // The field selection dialog at the key button; on "Valider" the grid is rebuilt and the change event runs.
+  // Answers the dialog's modal result (0 without a table).
+  int OuvrirSelectionChamps();
+  TKvFlatBoutonImage* BoutonClef() const { return FBoutonClef; }
+  // The dialog while it runs (nil otherwise).
+  TFicheExportSelectionChamps* DialogueChamps() const { return FDialogue; }
+  TGlissementColonnes* Glissement() const { return FGlissement; }
 
  protected:
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
@@ -58,7 +71,11 @@ class TFrameExportSelectionChamps : public TKvSkinFrame {
   std::vector<TypeSimulTailleColonne> FTailles;
   int32_t FSelection = -1;
   bool FReconstruction = false;
+  bool FPremiereExecution = true;
   QTableWidget* FGrille;
+  TKvFlatBoutonImage* FBoutonClef;
+  TGlissementColonnes* FGlissement;
+  TFicheExportSelectionChamps* FDialogue = nullptr;
 };
 
 }  // namespace korvo

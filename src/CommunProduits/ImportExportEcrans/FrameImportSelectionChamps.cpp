@@ -2,6 +2,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -13,8 +14,14 @@
 #include "CommunProduits/ImportExport/ImportSimulation.h"
 #include "CommunProduits/ImportExport/ImportSourceAvecSelection.h"
 #include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
+#include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
+#include "Librairies/DialoguesKorvo/RessourcesGraphiques.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
 namespace korvo {
 
@@ -57,12 +64,40 @@ void Marquer(QAction* AAction, const TMarques& AMarques) {
 
 }  // namespace
 
+TEnteteSelectionChamps::TEnteteSelectionChamps(QWidget* AParent)
+    : QHeaderView(Qt::Horizontal, AParent),
+      FImage(ImageAvecTransparence(ChargerGraphicRessource(TClasseGraphique::Bitmap, "TriCurseur"))) {
+  // As a table view's own header.
+  setSectionsClickable(true);
+  setHighlightSections(true);
+}
+
+QRect TEnteteSelectionChamps::RectangleImage(const QRect& ASection) const {
+  const int haut = FDeuxLignes ? ASection.top() + ASection.height() / 2 : ASection.top();
+  return QRect(ASection.right() + 1 - 25, haut + 4, FImage.width(), FImage.height());
+}
+
+void TEnteteSelectionChamps::paintSection(QPainter* APainter, const QRect& ARectangle, int ASection) const {
+  APainter->save();
+  QHeaderView::paintSection(APainter, ARectangle, ASection);
+  APainter->restore();
+  APainter->drawImage(RectangleImage(ARectangle).topLeft(), FImage);
+}
+
 TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AOwner)
     : TKvSkinFrame(AOwner),
       FGrille(new QTableWidget(this)),
+      FEntete(new TEnteteSelectionChamps(FGrille)),
       FMessage(new QLabel(this)),
       FLegende(new QLabel(Q(LireChaine(FrameImportSelectionChamps_RS_AuMoinsUn)), this)),
-      FMenu(new QMenu(this)) {
+      FMenu(new QMenu(this)),
+      FBoutonClef(new TKvFlatBoutonImage(this)),
+      FGlissement(nullptr) {
+  FGrille->setHorizontalHeader(FEntete);
+  FGlissement = new TGlissementColonnes(*FGrille);
+  FBoutonClef->ChargerImageBitmap("ClefPourListe");
+  FBoutonClef->OnClick = [this](QWidget*) { OuvrirSelectionColonnes(); };
+  FBoutonClef->hide();
   FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FGrille->setSelectionMode(QAbstractItemView::NoSelection);
   FGrille->verticalHeader()->hide();
@@ -73,9 +108,16 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AOwner)
   QObject::connect(FGrille, &QTableWidget::cellPressed, FGrille, [this](int, int AColonne) {
     if (FCorrespondance && FSource) SelectionnerColonne(AColonne);
   });
-  QObject::connect(FGrille->horizontalHeader(), &QHeaderView::sectionPressed, FGrille, [this](int AColonne) {
-    if (FCorrespondance && FSource) OuvrirMenu(AColonne);
-  });
+  FGrille->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  // With two header rows a press on the first drags the column; on the last one it opens the field menu.
+  FGlissement->APresser = [this](int AColonne, QPoint APoint) {
+    if (!FCorrespondance || !FSource) return false;
+    if (FSuppression && FSourceSelection && APoint.y() < FGrille->horizontalHeader()->height() / 2) return true;
+    OuvrirMenu(AColonne);
+    return false;
+  };
+  FGlissement->TexteFantome = [this](int AColonne) { return Q(ColonneSource(AColonne)); };
+  FGlissement->Echanger = [this](int AColonne, int ACible) { EchangerColonnes(AColonne, ACible); };
   QObject::connect(FGrille->horizontalHeader(), &QHeaderView::sectionResized, FGrille,
                    [this](int AColonne, int, int ATaille) {
                      if (!FReconstruction && AColonne >= 0 && AColonne < static_cast<int>(FColonnes.size()))
@@ -102,6 +144,8 @@ void TFrameImportSelectionChamps::Afficher(TViewImportSimulation* AViewSimulatio
   FImport = AImport;
   FCorrespondanceSauvee = ACorrespondanceSauvee;
   FSourceSelection = nullptr;
+  // Only a column-choosing source hides its unmapped columns.
+  FMasquerIgnores = false;
   if (FViewSimulation) FViewSimulation->SetViewTable(FViewTable);
   if (AReload) {
     LibererPropres();
@@ -158,13 +202,36 @@ void TFrameImportSelectionChamps::Vider() {
   FMessage->hide();
 }
 
-void TFrameImportSelectionChamps::PermettreSuppressionColonnes() { FSuppression = true; }
+void TFrameImportSelectionChamps::PermettreSuppressionColonnes() {
+  FSuppression = true;
+  FEntete->SetDeuxLignes(true);
+  FBoutonClef->show();
+}
+
+int TFrameImportSelectionChamps::OuvrirSelectionColonnes() {
+  if (!FViewSimulation || !FSourceSelection || FDialogue) return 0;
+  TFicheImportSelectionChamps dialogue;
+  FDialogue = &dialogue;
+  dialogue.InitialiserColonnes(FViewSimulation->FormatImport(), FSourceSelection, FCorrespondanceSauvee);
+  dialogue.Placer(QRect(FBoutonClef->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
+  AfficherModalementEcranImportExport(dialogue);
+  FDialogue = nullptr;
+  const int resultat = dialogue.ResultatModal();
+  if (resultat == mrOk) {
+    if (FCorrespondance) FSourceSelection->InitialiserCorrespondance(*FCorrespondance);
+    FSelection = std::min(FSelection, static_cast<int32_t>(FSourceSelection->GetListeChamps().size()) - 1);
+    Reconstruire(true);
+    Changement();
+  }
+  return resultat;
+}
 
 void TFrameImportSelectionChamps::resizeEvent(QResizeEvent* AEvenement) {
   TKvSkinFrame::resizeEvent(AEvenement);
   FGrille->setGeometry(0, 0, width(), std::max(0, height() - 22));
   FMessage->setGeometry(4, height() - 20, width() / 2 - 8, 18);
-  FLegende->setGeometry(width() / 2, height() - 20, width() / 2 - 4, 18);
+  FLegende->setGeometry(width() / 2, height() - 20, width() / 2 - 24, 18);
+  FBoutonClef->setGeometry(width() - 19, height() - 18, 15, 15);
 }
 
 std::string TFrameImportSelectionChamps::ColonneSource(int32_t AColonne) const {
@@ -196,7 +263,8 @@ void TFrameImportSelectionChamps::Reconstruire(bool AReload) {
   }
   ConstruireMenu();
   FGrille->setGeometry(0, 0, width(), std::max(0, height() - 22));
-  const int defilement = FGrille->horizontalScrollBar() ? FGrille->horizontalScrollBar()->value() : 0;
+  const int defilement = FGrille->horizontalScrollBar()->value();
+  const int premiereLigne = FGrille->verticalScrollBar()->value();
   FGrille->hide();
   FGrille->clear();
   FGrille->setColumnCount(0);
@@ -221,8 +289,7 @@ void TFrameImportSelectionChamps::Reconstruire(bool AReload) {
   Simuler();
   FReconstruction = true;
   Largeurs();
-  if (FGrille->horizontalScrollBar())
-    FGrille->horizontalScrollBar()->setValue(std::min(defilement, FGrille->horizontalScrollBar()->maximum()));
+  RestaurerPremiereCellule(*FGrille, defilement, premiereLigne);
   FGrille->show();
   FGrille->setFocus();
   FMessage->show();
@@ -406,6 +473,22 @@ void TFrameImportSelectionChamps::SupprimerSelection() {
   Changement();
 }
 
+void TFrameImportSelectionChamps::EchangerColonnes(int32_t AColonne, int32_t AColonneCible) {
+  if (!FSuppression || !FSourceSelection) return;
+  const std::string colonne = ColonneSource(AColonne);
+  const std::string cible = ColonneSource(AColonneCible);
+  if (colonne.empty() || cible.empty() || colonne == cible) return;
+  std::vector<std::string> liste = FSourceSelection->GetListeChamps();
+  auto a = std::find(liste.begin(), liste.end(), colonne);
+  auto b = std::find(liste.begin(), liste.end(), cible);
+  if (a == liste.end() || b == liste.end()) return;
+  std::iter_swap(a, b);
+  FSourceSelection->SetListeChamps(liste);
+  FSelection = AColonneCible;
+  Reconstruire(false);
+  Changement();
+}
+
 void TFrameImportSelectionChamps::Changement() {
   if (FOnChangement) FOnChangement();
 }
@@ -420,10 +503,12 @@ bool TFrameImportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenemen
       case Qt::Key_Left:
       case Qt::Key_Backtab:
         SelectionnerColonne(FSelection - 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       case Qt::Key_Right:
       case Qt::Key_Tab:
         SelectionnerColonne(FSelection + 1);
+        DefilerVersColonne(*FGrille, FSelection);
         return true;
       default:
         break;

@@ -1,7 +1,9 @@
 // TFrameImportSelectionChamps: the import's column-mapping grid. One grid column per source column, a header naming
 // the field the column feeds (chosen from a menu of the table's fields, one submenu per category level) and the
 // simulated values of the first rows with their verdicts. Every choice made here is written into the current and the
-// saved correspondence; a reload maps every column whose name the saved correspondence knows. Main thread only.
+// saved correspondence; a reload maps every column whose name the saved correspondence knows. With column removal on
+// (column-choosing sources) the header's first row drags a column onto another to exchange them and the key button
+// opens the column dialog. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +11,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <QtGui/QImage>
+#include <QtWidgets/QHeaderView>
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 class QLabel;
 class QMenu;
+class QRect;
 class QTableWidget;
 class QWidget;
 
@@ -31,6 +38,9 @@ KORVO_RS(FrameImportSelectionChamps, ImportImpossible, "Import impossible");
 
 class TChampImportExport;
 class TCorrespondanceImport;
+class TFicheImportSelectionChamps;
+class TGlissementColonnes;
+class TKvFlatBoutonImage;
 class TImport;
 class TSourceImport;
 class TSourceImportAvecSelection;
@@ -51,6 +61,23 @@ class IImportSelectionChamps {
   virtual TCorrespondanceImport* GetCorrespondance() const = 0;
 };
 
+// The mapping grid's header: each cell's last row carries the "TriCurseur" picture (magenta transparent) 25 pixels
+// from its right edge and 4 from its top, the sign that it opens the field menu.
+class TEnteteSelectionChamps : public QHeaderView {
+ public:
+  explicit TEnteteSelectionChamps(QWidget* AParent = nullptr);
+  // Where the picture goes in a section of that rectangle, for one or two header rows.
+  QRect RectangleImage(const QRect& ASection) const;
+  void SetDeuxLignes(bool AValeur) { FDeuxLignes = AValeur; }
+
+ protected:
+  void paintSection(QPainter* APainter, const QRect& ARectangle, int ASection) const override;
+
+ private:
+  QImage FImage;
+  bool FDeuxLignes = false;
+};
+
 class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelectionChamps {
  public:
   explicit TFrameImportSelectionChamps(QWidget* AOwner = nullptr);
@@ -64,8 +91,15 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void SetSurChangement(std::function<void()> AOnChangement) override { FOnChangement = std::move(AOnChangement); }
   TCorrespondanceImport* GetCorrespondance() const override { return FCorrespondance; }
 
-  // Removal of columns (Delete) and two header rows: the source column's name above the field.
+  // Removal of columns (Delete), two header rows (the source column's name above the field) and the key button of
+  // the column dialog.
   void PermettreSuppressionColonnes();
+  // The column dialog of a column-choosing source, at the key button; on "Valider" the grid is rebuilt from the
+  // source's new columns and the change event runs. Answers the dialog's modal result (0 without such a source).
+  int OuvrirSelectionColonnes();
+  TKvFlatBoutonImage* BoutonClef() const { return FBoutonClef; }
+  // The dialog while it runs (nil otherwise).
+  TFicheImportSelectionChamps* DialogueColonnes() const { return FDialogue; }
   // Shows a column-choosing source; nothing given is owned.
   void AfficherAvecSelection(TViewImportSimulation* AViewSimulation, TViewImportExportTable* AViewTable,
                              TCorrespondanceImport* ACorrespondanceSauvee, TCorrespondanceImport* ACorrespondance,
@@ -73,6 +107,7 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void Reconstruire(bool AReload);
 
   QTableWidget* Grille() const { return FGrille; }
+  TEnteteSelectionChamps* Entete() const { return FEntete; }
   QMenu* MenuChamps() const { return FMenu; }
   // "%d champ(s) manquant(s)." or empty.
   std::string MessageManquants() const;
@@ -87,6 +122,9 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void ChoisirChamp(int32_t APosition);
   // Removes the selected column from a column-choosing source (removal on).
   void SupprimerSelection();
+  // Exchanges two columns of a column-choosing source (removal on): the grid is rebuilt with the second selected.
+  void EchangerColonnes(int32_t AColonne, int32_t AColonneCible);
+  TGlissementColonnes* Glissement() const { return FGlissement; }
   int32_t LargeurRetenue(const std::string& AColonne) const;
 
  protected:
@@ -119,9 +157,13 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   bool FSuppression = false;
   bool FReconstruction = false;
   QTableWidget* FGrille;
+  TEnteteSelectionChamps* FEntete;
   QLabel* FMessage;
   QLabel* FLegende;
   QMenu* FMenu;
+  TKvFlatBoutonImage* FBoutonClef;
+  TGlissementColonnes* FGlissement;
+  TFicheImportSelectionChamps* FDialogue = nullptr;
 };
 
 }  // namespace korvo

@@ -1,24 +1,32 @@
 // The export's field selection dialog and preview window offscreen, on a view of one table of three text fields:
 // the order of the rows becomes the export order, the checks and the check-all title, the arrows at the ends, the
-// preview read back in the target's encoding and its width cap, with their screenshots.
+// preview read back in the target's encoding and its width cap; the export grid's title dragging, key button,
+// one-column scrolling and kept first column; with their screenshots.
 #include <gtest/gtest.h>
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
+#include <functional>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "CommunProduits/ImportExport/ImportExportTxt.h"
 #include "CommunProduits/ImportExport/ImportSimulation.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
 #include "CommunProduits/ImportExportEcrans/FicheExportApercu.h"
 #include "CommunProduits/ImportExportEcrans/FicheExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
 #include "CommunProduits/ImportExportEcrans/PressePapiersQt.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
+#include "Librairies/DialoguesKorvo/VclFanto.h"
 
 namespace korvo {
 namespace {
@@ -227,6 +235,127 @@ TEST_F(DialoguesExport, GrilleDeLExport) {
   f.Actualiser();
   EXPECT_EQ(g.columnCount(), 0);
   EXPECT_EQ(f.ColonneSelectionnee(), -1);
+}
+
+// A left-button drag on a header's viewport, from one column's title to another's.
+void GlisserTitre(QTableWidget& AGrille, int ADe, int AVers, const std::function<void()>& APendant = {}) {
+  QHeaderView* entete = AGrille.horizontalHeader();
+  QWidget* vue = entete->viewport();
+  const auto centre = [&](int AColonne) {
+    return QPoint(entete->sectionViewportPosition(AColonne) + entete->sectionSize(AColonne) / 2, 4);
+  };
+  const auto envoyer = [&](QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
+    QMouseEvent e(AType, APoint, vue->mapToGlobal(APoint), ABouton, ABoutons, Qt::NoModifier);
+    QApplication::sendEvent(vue, &e);
+  };
+  envoyer(QEvent::MouseButtonPress, centre(ADe), Qt::LeftButton, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, centre(AVers), Qt::NoButton, Qt::LeftButton);
+  if (APendant) APendant();
+  envoyer(QEvent::MouseButtonRelease, centre(AVers), Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(DialoguesExport, GlissementDesTitresEtBoutonClef) {
+  FVue.ViewTable()->SetChoixTous(true);
+  TFrameExportSelectionChamps f;
+  int changements = 0;
+  f.Initialiser(&FVue, &FCible, [&] { ++changements; });
+  EXPECT_FALSE(f.BoutonClef()->isEnabled());
+  f.Actualiser();
+  EXPECT_TRUE(f.BoutonClef()->isEnabled());
+  f.show();
+  QApplication::processEvents();
+  QTableWidget& g = *f.Grille();
+  // Alpha dragged onto Charlie: the ghost shows its label, Alpha takes Charlie's export position (the view's
+  // exchange moves it there) and is selected.
+  GlisserTitre(g, 0, 2, [&] {
+    ASSERT_TRUE(f.Glissement()->EnCours());
+    ASSERT_NE(f.Glissement()->Fantome(), nullptr);
+    EXPECT_EQ(f.Glissement()->Fantome()->Caption().toStdString(), "Alpha");
+    essai::EnregistrerCapture(*f.Glissement()->Fantome(), "fantome_colonne_export");
+  });
+  EXPECT_FALSE(f.Glissement()->EnCours());
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "C", "A"}));
+  EXPECT_EQ(g.horizontalHeaderItem(2)->text().toStdString(), "Alpha");
+  EXPECT_EQ(f.ColonneSelectionnee(), 2);
+  EXPECT_EQ(changements, 1);
+  // Released on its own title: nothing.
+  GlisserTitre(g, 1, 1);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "C", "A"}));
+  EXPECT_EQ(changements, 1);
+
+  // The key button: the dialog at the button; "Valider" rebuilds the grid, closing without it changes nothing.
+  bool ouvert = false;
+  SetAffichageModalEcransImportExport([&](QWidget& AFiche) {
+    auto& d = dynamic_cast<TFicheExportSelectionChamps&>(AFiche);
+    EXPECT_EQ(f.DialogueChamps(), &d);
+    ouvert = true;
+  });
+  EXPECT_EQ(f.OuvrirSelectionChamps(), 0);
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(changements, 1);
+  // Bravo unticked: the others exported in the dialog's row order.
+  std::vector<std::string> attendus;
+  SetAffichageModalEcransImportExport([&](QWidget& AFiche) {
+    auto& d = dynamic_cast<TFicheExportSelectionChamps&>(AFiche);
+    for (int32_t i = 0; i < static_cast<int32_t>(d.Lignes().size()); ++i) {
+      if (d.Lignes()[static_cast<size_t>(i)].NomRef == "B")
+        d.BasculerLigne(i);
+      else
+        attendus.push_back(d.Lignes()[static_cast<size_t>(i)].NomRef);
+    }
+    d.Valider();
+  });
+  f.BoutonClef()->Click();
+  SetAffichageModalEcransImportExport({});
+  ASSERT_EQ(attendus.size(), 2u);
+  EXPECT_EQ(Exportes(), attendus);
+  EXPECT_EQ(g.columnCount(), 2);
+  EXPECT_EQ(changements, 2);
+  EXPECT_EQ(f.DialogueChamps(), nullptr);
+}
+
+TEST_F(DialoguesExport, DefilementDUneColonneEtPremiereColonneGardee) {
+  FVue.ViewTable()->SetChoixTous(true);
+  TFrameExportSelectionChamps f;
+  f.resize(600, 260);
+  f.Initialiser(&FVue, &FCible, {});
+  f.Actualiser();
+  f.show();
+  QApplication::processEvents();
+  QTableWidget& g = *f.Grille();
+  // Three columns of 300 (remembered as the user's widths) in a grid under 600 wide.
+  for (int c = 0; c < 3; ++c) g.setColumnWidth(c, 300);
+  f.Actualiser();
+  QApplication::processEvents();
+  ASSERT_EQ(g.columnWidth(2), 300);
+  ASSERT_EQ(g.horizontalScrollBar()->value(), 0);
+  f.SelectionnerColonne(0);
+  const auto touche = [&](int ATouche) {
+    QKeyEvent e(QEvent::KeyPress, ATouche, Qt::NoModifier);
+    QApplication::sendEvent(&g, &e);
+  };
+  // The next column ends within 50 pixels of the right side: one column further.
+  touche(Qt::Key_Right);
+  EXPECT_EQ(f.ColonneSelectionnee(), 1);
+  EXPECT_EQ(g.horizontalScrollBar()->value(), 1);
+  // A rebuild keeps the first visible column.
+  f.Actualiser();
+  EXPECT_EQ(g.horizontalScrollBar()->value(), 1);
+  // Back to a column left of the visible area: one column back.
+  touche(Qt::Key_Left);
+  EXPECT_EQ(f.ColonneSelectionnee(), 0);
+  EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+  // A first visible column that no longer exists is not put back.
+  touche(Qt::Key_Tab);
+  touche(Qt::Key_Tab);
+  EXPECT_EQ(f.ColonneSelectionnee(), 2);
+  const int premiere = g.horizontalScrollBar()->value();
+  EXPECT_GE(premiere, 1);
+  FVue.ViewTable()->SetChoixTous(false);
+  FVue.ViewTable()->SetExportChampParNom("A");
+  f.Actualiser();
+  EXPECT_EQ(g.columnCount(), 1);
+  EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
 }
 
 // The engine's clipboard target writes to Qt's clipboard and its source reads it back.

@@ -3,6 +3,9 @@
 // menu's submenus and marks, the missing-field count, verdict cells and hints, with a screenshot.
 #include <gtest/gtest.h>
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableWidget>
 
@@ -10,8 +13,15 @@
 #include "CapturesEssai.h"
 #include "CommunProduits/ImportExport/ImportSimulation.h"
 #include "CommunProduits/ImportExport/ImportSourceAvecSelection.h"
+#include "CommunProduits/ImportExport/ViewImportSimulationSQL.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
+#include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
+#include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
+#include "Librairies/DialoguesKorvo/VclFanto.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
 namespace korvo {
 namespace {
@@ -39,6 +49,13 @@ class TSourceChoix : public TSourceImportAvecSelection {
   TSourceChoix() {
     for (const char* c : {"NOM", "PRENOM", "AGE"}) AjouterChampOffert("", c);
     SetListeChamps({"NOM", "PRENOM", "AGE"});
+  }
+  // The offer as LDAP classes give it: NOM and PRENOM of "personne", AGE of "eleve".
+  void OffreParClasses() {
+    ViderSelection();
+    AjouterChampOffert("personne", "NOM");
+    AjouterChampOffert("personne", "PRENOM");
+    AjouterChampOffert("eleve", "AGE");
   }
   void InitialiserSource() override { FLigne = 0; }
   bool ProchainTupleImport() override { return FLigne < 2; }
@@ -182,6 +199,11 @@ TEST_F(MappingImport, ValeursVerdictsEtIndications) {
   FFrame.Reconstruire(false);
   EXPECT_EQ(g->columnWidth(col["AGE"]), 123);
   FFrame.SelectionnerColonne(col["NOM"]);
+  // The menu's sign: 25 pixels from the header cell's right edge, 4 from its top.
+  ASSERT_EQ(FFrame.Grille()->horizontalHeader(), FFrame.Entete());
+  const QRect section(100, 0, 80, 20);
+  EXPECT_EQ(FFrame.Entete()->RectangleImage(section).topLeft(), QPoint(155, 4));
+  EXPECT_EQ(FFrame.Entete()->RectangleImage(section).size(), QSize(9, 7));
   essai::EnregistrerCapture(FFrame, "grille_correspondance_import");
 }
 
@@ -243,6 +265,197 @@ TEST_F(MappingImport, SourceAChoixSuppressionEtPlusAucuneColonne) {
   FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
   EXPECT_EQ(FFrame.Grille()->columnCount(), 0);
   EXPECT_EQ(FFrame.Grille()->rowCount(), 0);
+}
+
+TEST_F(MappingImport, ColonnesIgnoreesMasqueesAuxSourcesAChoix) {
+  TViewImportSimulationSQL vueSQL;
+  ASSERT_NE(vueSQL.ViewSource(), nullptr);
+  vueSQL.ViewSource()->SetMasquerChampsIgnores(true);
+  TSourceChoix source;
+  TCorrespondanceImport courante;
+  FSauvee.Associer("NOM", FImport.GetChampParPath("NOM"));
+  FSauvee.Associer("PRENOM", FImport.GetChampParPath("PRENOM"));
+  FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
+  // AGE feeds no field: left out.
+  ASSERT_EQ(FFrame.Grille()->columnCount(), 2);
+  EXPECT_EQ(FFrame.ColonneSource(0), "NOM");
+  EXPECT_EQ(FFrame.ColonneSource(1), "PRENOM");
+  // "Champ ignoré" on PRENOM: gone at the rebuild, and from both correspondences.
+  FFrame.OuvrirMenu(1, false);
+  FFrame.ChoisirChamp(-1);
+  ASSERT_EQ(FFrame.Grille()->columnCount(), 1);
+  EXPECT_EQ(FFrame.ColonneSource(0), "NOM");
+  EXPECT_EQ(FSauvee.GetAssocie("PRENOM"), nullptr);
+  // A text source never hides its columns, whatever its view says.
+  FVue.ViewSource()->SetMasquerChampsIgnores(true);
+  Charger(GFichier);
+  EXPECT_EQ(FFrame.Grille()->columnCount(), 3);
+}
+
+TEST_F(MappingImport, DialogueDesColonnesParClasses) {
+  TSourceChoix source;
+  source.OffreParClasses();
+  source.SetListeChamps({"NOM", "AGE"});
+  FSauvee.Associer("NOM", FImport.GetChampParPath("NOM"));
+  TFicheImportSelectionChamps dialogue;
+  dialogue.InitialiserColonnes(TypeSourceImport::tsiLDAP, &source, &FSauvee);
+  const auto etat = [&dialogue] {
+    std::string e;
+    for (const TypeChampAffiche& l : dialogue.Lignes())
+      e += (l.EstGroupe ? "#" : "") + l.Nom + (l.Selectionne ? "+" : "-") + (l.EstImporte ? "" : "~") + " ";
+    return e;
+  };
+  // Heading rows per class; a class with an unticked column has its heading unticked; NOM alone is mapped.
+  EXPECT_EQ(etat(), "#personne- NOM+ PRENOM-~ #eleve+ AGE+~ ");
+  EXPECT_FALSE(dialogue.TousCoches());
+  EXPECT_FALSE(dialogue.AucunCoche());
+  EXPECT_EQ(dialogue.Lignes()[2].Groupe, "personne");
+  EXPECT_EQ(dialogue.width(), 250);
+  EXPECT_EQ(dialogue.height(), 397);
+  essai::EnregistrerCapture(dialogue, "dialogue_colonnes_ldap");
+  // A heading passes its state to its class.
+  dialogue.BasculerLigne(0);
+  EXPECT_EQ(etat(), "#personne+ NOM+ PRENOM+~ #eleve+ AGE+~ ");
+  EXPECT_TRUE(dialogue.TousCoches());
+  dialogue.BasculerLigne(3);
+  EXPECT_EQ(etat(), "#personne+ NOM+ PRENOM+~ #eleve- AGE-~ ");
+  EXPECT_FALSE(dialogue.TousCoches());
+  // A column unticked unticks its heading; the title: all when not all, none when all.
+  dialogue.BasculerLigne(1);
+  EXPECT_EQ(etat(), "#personne- NOM- PRENOM+~ #eleve- AGE-~ ");
+  dialogue.BasculerTous();
+  EXPECT_TRUE(dialogue.TousCoches());
+  dialogue.BasculerTous();
+  EXPECT_TRUE(dialogue.AucunCoche());
+  EXPECT_EQ(etat(), "#personne- NOM- PRENOM-~ #eleve- AGE-~ ");
+  dialogue.BasculerLigne(4);
+  dialogue.BasculerLigne(2);
+  dialogue.Valider();
+  EXPECT_EQ(dialogue.ResultatModal(), mrOk);
+  // Row order, not the order of the clicks.
+  EXPECT_EQ(source.GetListeChamps(), (std::vector<std::string>{"PRENOM", "AGE"}));
+
+  // SQL: no heading rows, no group; without a correspondence every column is mapped.
+  TSourceChoix sql;
+  TFicheImportSelectionChamps dialogueSQL;
+  dialogueSQL.InitialiserColonnes(TypeSourceImport::tsiSQL, &sql, nullptr);
+  ASSERT_EQ(dialogueSQL.Lignes().size(), 3u);
+  for (const TypeChampAffiche& l : dialogueSQL.Lignes()) {
+    EXPECT_FALSE(l.EstGroupe);
+    EXPECT_TRUE(l.EstImporte);
+    EXPECT_TRUE(l.Groupe.empty());
+  }
+  EXPECT_TRUE(dialogueSQL.TousCoches());
+  // Another kind of source keeps its columns on "Valider".
+  TSourceChoix texte;
+  TFicheImportSelectionChamps dialogueTexte;
+  dialogueTexte.InitialiserColonnes(TypeSourceImport::tsiTexteAvecSeparateur, &texte, nullptr);
+  dialogueTexte.BasculerTous();
+  dialogueTexte.Valider();
+  EXPECT_EQ(texte.GetListeChamps().size(), 3u);
+}
+
+TEST_F(MappingImport, BoutonClefOuvreLeDialogueDesColonnes) {
+  TViewImportSimulation vueSQL(TypeSourceImport::tsiSQL);
+  TSourceChoix source;
+  TCorrespondanceImport courante;
+  FSauvee.Associer("NOM", FImport.GetChampParPath("NOM"));
+  int changements = 0;
+  FFrame.SetSurChangement([&] { ++changements; });
+  FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
+  EXPECT_FALSE(FFrame.BoutonClef()->isVisibleTo(&FFrame));
+  FFrame.PermettreSuppressionColonnes();
+  EXPECT_TRUE(FFrame.BoutonClef()->isVisibleTo(&FFrame));
+  struct Cas {
+    std::function<void(TFicheImportSelectionChamps&)> action;
+    std::vector<std::string> colonnes;
+    int changements;
+  };
+  const std::vector<Cas> cas = {
+      // Closed without "Valider": nothing changes.
+      {[](TFicheImportSelectionChamps&) {}, {"NOM", "PRENOM", "AGE"}, 0},
+      // AGE unticked: the grid loses it.
+      {[](TFicheImportSelectionChamps& d) {
+         d.BasculerLigne(2);
+         d.Valider();
+       },
+       {"NOM", "PRENOM"},
+       1},
+      // Every column unticked: no column, no row.
+      {[](TFicheImportSelectionChamps& d) {
+         d.BasculerTous();
+         if (!d.AucunCoche()) d.BasculerTous();
+         d.Valider();
+       },
+       {},
+       2},
+  };
+  for (const Cas& c : cas) {
+    bool affiche = false;
+    SetAffichageModalEcransImportExport([&](QWidget& AFiche) {
+      auto& d = dynamic_cast<TFicheImportSelectionChamps&>(AFiche);
+      EXPECT_EQ(FFrame.DialogueColonnes(), &d);
+      if (!affiche && c.changements == 0) essai::EnregistrerCapture(d, "dialogue_colonnes_sql");
+      affiche = true;
+      c.action(d);
+    });
+    FFrame.BoutonClef()->Click();
+    SetAffichageModalEcransImportExport({});
+    EXPECT_TRUE(affiche);
+    EXPECT_EQ(source.GetListeChamps(), c.colonnes);
+    ASSERT_EQ(FFrame.Grille()->columnCount(), static_cast<int>(c.colonnes.size()));
+    for (size_t i = 0; i < c.colonnes.size(); ++i)
+      EXPECT_EQ(FFrame.ColonneSource(static_cast<int32_t>(i)), c.colonnes[i]);
+    EXPECT_EQ(changements, c.changements);
+  }
+  EXPECT_EQ(FFrame.Grille()->rowCount(), 0);
+  EXPECT_EQ(FFrame.DialogueColonnes(), nullptr);
+}
+
+TEST_F(MappingImport, GlissementDesColonnesSurLaPremiereLigneDEntete) {
+  TViewImportSimulation vueSQL(TypeSourceImport::tsiSQL);
+  TSourceChoix source;
+  TCorrespondanceImport courante;
+  FSauvee.Associer("NOM", FImport.GetChampParPath("NOM"));
+  FFrame.PermettreSuppressionColonnes();
+  int changements = 0;
+  FFrame.SetSurChangement([&] { ++changements; });
+  FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
+  FFrame.show();
+  QApplication::processEvents();
+  QHeaderView* entete = FFrame.Grille()->horizontalHeader();
+  QWidget* vue = entete->viewport();
+  // Two rows: the menu's sign in the last one.
+  EXPECT_EQ(FFrame.Entete()->RectangleImage(QRect(0, 0, 80, 40)).topLeft(), QPoint(55, 24));
+  const auto point = [&](int AColonne, bool APremiereLigne) {
+    return QPoint(entete->sectionViewportPosition(AColonne) + entete->sectionSize(AColonne) / 2,
+                  APremiereLigne ? 3 : entete->height() - 3);
+  };
+  const auto envoyer = [&](QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
+    QMouseEvent e(AType, APoint, vue->mapToGlobal(APoint), ABouton, ABoutons, Qt::NoModifier);
+    QApplication::sendEvent(vue, &e);
+  };
+  // The first row drags: the ghost is the column's name, the release exchanges the source's columns.
+  envoyer(QEvent::MouseButtonPress, point(0, true), Qt::LeftButton, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, point(2, true), Qt::NoButton, Qt::LeftButton);
+  ASSERT_TRUE(FFrame.Glissement()->EnCours());
+  EXPECT_EQ(FFrame.Glissement()->Fantome()->Caption().toStdString(), "NOM");
+  essai::EnregistrerCapture(*FFrame.Glissement()->Fantome(), "fantome_colonne_import");
+  envoyer(QEvent::MouseButtonRelease, point(2, true), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(source.GetListeChamps(), (std::vector<std::string>{"AGE", "PRENOM", "NOM"}));
+  EXPECT_EQ(FFrame.ColonneSource(2), "NOM");
+  EXPECT_EQ(Entete(2), "NOM\n* Identité - Nom");
+  EXPECT_EQ(FFrame.ColonneSelectionnee(), 2);
+  EXPECT_EQ(changements, 1);
+  // The last row opens the field menu for its column and drags nothing.
+  envoyer(QEvent::MouseButtonPress, point(1, false), Qt::LeftButton, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, point(0, false), Qt::NoButton, Qt::LeftButton);
+  EXPECT_FALSE(FFrame.Glissement()->EnCours());
+  EXPECT_TRUE(FFrame.MenuChamps()->isVisible());
+  FFrame.MenuChamps()->hide();
+  envoyer(QEvent::MouseButtonRelease, point(0, false), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(source.GetListeChamps(), (std::vector<std::string>{"AGE", "PRENOM", "NOM"}));
+  EXPECT_EQ(changements, 1);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// TGlissementColonnes: the dragging of a grid's column titles. A left press on the header that APresser accepts, then
+// a move of the drag distance, shows the ghost (TFantome, the text TexteFantome gives) beside the pointer; releasing
+// over another column calls Echanger (the pressed column, the one under the pointer). DefilerVersColonne: the
+// one-column scroll of a grid whose newly selected column comes within 50 pixels of the visible area's edge.
+// Main thread only.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+
+class QTableWidget;
+
+namespace korvo {
+
+class TFantome;
+
+class TGlissementColonnes : public QObject {
+ public:
+  // Filters the grid header's viewport; the grid outlives the object.
+  explicit TGlissementColonnes(QTableWidget& AGrille);
+  ~TGlissementColonnes() override;
+
+  // A press on that column at that point of the header: true starts a drag there (the press is then kept from the
+  // header), false lets the header have it.
+  std::function<bool(int AColonne, QPoint APoint)> APresser;
+  std::function<QString(int AColonne)> TexteFantome;
+  std::function<void(int AColonne, int AColonneCible)> Echanger;
+
+  bool EnCours() const { return FEnCours; }
+  // The ghost while a drag is under way (nil otherwise).
+  TFantome* Fantome() const { return FFantome.get(); }
+
+ protected:
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
+ private:
+  void Terminer();
+
+  QTableWidget& FGrille;
+  std::unique_ptr<TFantome> FFantome;
+  int FColonne = -1;
+  QPoint FDepart;
+  bool FEnCours = false;
+};
+
+// Scrolls the grid by one column when AColonne's left edge is within 50 pixels of the visible area's left side (to
+// the left) or its right edge within 50 pixels of its right side (to the right).
+void DefilerVersColonne(QTableWidget& AGrille, int AColonne);
+// The first visible column and row (scrolling by item) of a rebuilt grid put back where they still exist.
+void RestaurerPremiereCellule(QTableWidget& AGrille, int AColonne, int ALigne);
+
+}  // namespace korvo
