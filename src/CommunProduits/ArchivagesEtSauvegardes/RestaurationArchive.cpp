@@ -52,14 +52,6 @@ std::string FichierARestaurer(const TypeAffichageListeArchi& AEntree, std::strin
   return (archive.parent_path() / nom).string();
 }
 
-TTraitementDiffereApresSortieSaisieEtFermetureFiches::TTraitementDiffereApresSortieSaisieEtFermetureFiches(
-    IFenetreProcessus* AGarder)
-    : FGarder(AGarder) {
-  FermerFenetresEtSaisie(FGarder);
-}
-
-bool TTraitementDiffereApresSortieSaisieEtFermetureFiches::TraitementPret() { return !FermerFenetresEtSaisie(FGarder); }
-
 TTraitementDiffereRestaurationArchive::TTraitementDiffereRestaurationArchive(std::string AALire,
                                                                              std::string ABaseEnService,
                                                                              std::string ANouveauNom)

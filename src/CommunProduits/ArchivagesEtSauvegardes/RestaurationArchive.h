@@ -8,11 +8,9 @@
 #include <string>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/InventaireSauvegardesArchives.h"
-#include "serveur/I_GestionTraitementDiffere.h"
+#include "serveur/TraitementDiffereApresSortieSaisie.h"
 
 namespace korvo {
-
-class IFenetreProcessus;
 
 // "SauvegardeDu" or "ArchiveDu" followed by the entry's date "dd-mm-yyyy"; empty for the base in service.
 std::string DescriptionRestauration(const TypeAffichageListeArchi& AEntree);
@@ -23,20 +21,6 @@ std::string NomBaseRestauree(const std::string& ABaseEnService, const std::strin
 // The base file to read for the entry: a backup or an unzipped archive as it is; a zipped archive extracted into
 // its own folder, then the base it held. Empty on failure, with the extraction's message in `AMessage`.
 std::string FichierARestaurer(const TypeAffichageListeArchi& AEntree, std::string* AMessage = nullptr);
-
-// Ready once a closing pass finds nothing left: no entry in progress (ended, cancelled) and no window open but the
-// one kept (nil: the main form). The pass runs once at creation.
-class TTraitementDiffereApresSortieSaisieEtFermetureFiches : public TTraitementDiffere {
-  KORVO_CLASSE(TTraitementDiffereApresSortieSaisieEtFermetureFiches, TTraitementDiffere)
- public:
-  explicit TTraitementDiffereApresSortieSaisieEtFermetureFiches(IFenetreProcessus* AGarder = nullptr);
-
- protected:
-  bool TraitementPret() override;
-
- private:
-  IFenetreProcessus* FGarder;
-};
 
 class TTraitementDiffereRestaurationArchive : public TTraitementDiffereApresSortieSaisieEtFermetureFiches {
   KORVO_CLASSE(TTraitementDiffereRestaurationArchive, TTraitementDiffereApresSortieSaisieEtFermetureFiches)

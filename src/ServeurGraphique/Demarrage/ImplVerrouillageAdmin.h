@@ -12,7 +12,7 @@
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "ServeurGraphique/Demarrage/ControleurActiviteUtilisateur.h"
-#include "ServeurGraphique/Demarrage/TraitementDiffereApresSortieSaisie.h"
+#include "serveur/TraitementDiffereApresSortieSaisie.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 
 namespace korvo {

@@ -20,6 +20,7 @@
 #include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ServeurGraphique/Demarrage/ImplVerrouillageApplicationZK.h"
+#include "serveur/FenetresProcessus.h"
 #include "serveur/ImplGestionTraitementDiffere.h"
 
 namespace korvo {
@@ -195,11 +196,20 @@ TEST_F(VerrouillageAdmin, TexteDuDecompte) {
   EXPECT_EQ(TexteDecompte(false, false, t0 + 1, t0), "off");
 }
 
+// An entry form that will not close yet: it stays visible until the test closes it.
+class TFicheEssai : public TFenetreDecrite {
+ public:
+  TFicheEssai() : TFenetreDecrite(7, "Saisie", "TForm", {}, {}) { TRegistreFenetres::Inscrire(this); }
+  ~TFicheEssai() override { TRegistreFenetres::Retirer(this); }
+  bool EstVisible() const override { return Ouverte; }
+  bool ResteVisible() const override { return true; }
+  bool Ouverte = true;
+};
+
 TEST_F(VerrouillageAdmin, VerrouDuSousUneFicheFermeApres) {
   TRef<TGestionTraitementDiffere> differe(CreerRef<TGestionTraitementDiffere>());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID, differe.get());
-  bool ficheOuverte = true;
-  SetSaisieOuFichesEnCours([&ficheOuverte] { return ficheOuverte; });
+  TFicheEssai fiche;
   {
     TRef<TVerrouillageAdmin> verrou = Creer(nullptr);
     verrou->ControlerDecompte(true);
@@ -207,12 +217,11 @@ TEST_F(VerrouillageAdmin, VerrouDuSousUneFicheFermeApres) {
     EXPECT_TRUE(differe->EnAttente());
     differe->EtapeSuivante();
     EXPECT_FALSE(verrou->EstVerrouille());
-    ficheOuverte = false;
+    fiche.Ouverte = false;
     differe->EtapeSuivante();
     EXPECT_TRUE(verrou->EstVerrouille());
     EXPECT_FALSE(differe->EnAttente());
   }
-  SetSaisieOuFichesEnCours({});
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
 }
 
