@@ -20,6 +20,7 @@
 #include "http/clientweb/ClientWeb.h"
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/impression/SupExportICAL.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/verification/Verification.h"
 #include "serveur/DictionnaireFlux.h"
@@ -44,6 +45,8 @@ void InitialiserDemarrage() {
     InitialiserPlanningImportExport();
     EnregistrerExportICALAutomatique();
     InitialiserClientWeb();
+    // The print engine's debugging flags: off, then the option set's override file.
+    InitialiserOptionsImpressionZK();
   });
 }
 

@@ -1,0 +1,210 @@
+// The data server's skin manager: the images of skin data 0, 1 and 4 by name and in order, the recoloured entries,
+// the resource "DeployerPourListe" stored as "DeployerPourLigne", and a screenshot of each skin data's strip.
+#include "ServeurGraphique/Ecrans/GestionSkinZK.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ApplicationQtEssai.h"
+#include "CapturesEssai.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+
+namespace korvo {
+namespace {
+
+const std::vector<std::string> kNoms0{"+AjoutItem",
+                                      "+RetraitItem",
+                                      "BtnVide",
+                                      "Btn3Points",
+                                      "Btn3PointsPetit",
+                                      "ModifEnMultiSelection",
+                                      "FlecheVersLeHautPourListe",
+                                      "FlecheVersLeBasPourListe",
+                                      "crayon",
+                                      "DeployerDetailLigne",
+                                      "choixFamille",
+                                      "IntervertirColonne",
+                                      "CumulSombre",
+                                      "CumulFonce",
+                                      "CumulMoyen",
+                                      "CumulClair",
+                                      "CumulLight",
+                                      "CumulerListe",
+                                      "BtnPeriodeSkine",
+                                      "DeployerPourLigne",
+                                      "DeployerDetailLigneFerme",
+                                      "DeployerDetailLigneOuvert",
+                                      "InsererImage",
+                                      "CorrecteurOrthographe",
+                                      "AfficherCoursPromo+TD",
+                                      "AfficherCoursTD+Promo",
+                                      "AfficherCoursTD+TD",
+                                      "AfficherCoursGroupe+Promo+TD",
+                                      "BtnCoursNonPlaces",
+                                      "AfficherCours+PromoLiee",
+                                      "AfficherCours+PromoLieePromo",
+                                      "Corbeille",
+                                      "Duplication",
+                                      "AfficherCours+DemandeReservation",
+                                      "OeilPourScrollInactif",
+                                      "PortraitSilhouette",
+                                      "CumulSombre1Etat",
+                                      "CumulFonce1Etat",
+                                      "CumulMoyen1Etat",
+                                      "CumulClair1Etat",
+                                      "MasquerCoursAnnules",
+                                      "PassageAuPrecedent",
+                                      "PassageAuSuivant",
+                                      "AnciensEtudiantsPourBandeauTitre",
+                                      "AfficherCoursPere"};
+const std::vector<std::string> kNoms1{"+AjoutItem",
+                                      "+RetraitItem",
+                                      "BtnVide",
+                                      "BtnListeVide",
+                                      "Btn3Points",
+                                      "Btn3PointsPetit",
+                                      "ModifEnMultiSelection",
+                                      "TriCurseur",
+                                      "FlecheVersLeHautPourListe",
+                                      "FlecheVersLeBasPourListe",
+                                      "AgrandissementFicheCours",
+                                      "crayon",
+                                      "DeployerDetailLigne",
+                                      "CumulFonce",
+                                      "CumulMoyen",
+                                      "CumulClair",
+                                      "CumulLight",
+                                      "CumulerListe",
+                                      "BtnPeriodeSkine",
+                                      "choixFamille",
+                                      "IntervertirColonne",
+                                      "IntervertirLigneDerriere",
+                                      "IntervertirLigneDevant",
+                                      "DeployerDetailLigneFerme",
+                                      "DeployerDetailLigneOuvert",
+                                      "TriPourParametres",
+                                      "TexteCentre",
+                                      "TexteFerGauche",
+                                      "TexteFerDroite",
+                                      "OeilPourScrollInactif",
+                                      "Rotation+90",
+                                      "Rotation-90",
+                                      "PortraitSilhouette",
+                                      "AfficherCoursPere"};
+const std::vector<std::string> kNoms4{"+AjoutItem",
+                                      "+RetraitItem",
+                                      "BtnVide",
+                                      "Btn3Points",
+                                      "Btn3PointsPetit",
+                                      "ModifEnMultiSelection",
+                                      "FlecheVersLeHautPourListe",
+                                      "FlecheVersLeBasPourListe",
+                                      "crayon",
+                                      "DeployerDetailLigne",
+                                      "choixFamille",
+                                      "IntervertirColonne",
+                                      "CumulSombre",
+                                      "CumulFonce",
+                                      "CumulMoyen",
+                                      "CumulClair",
+                                      "CumulLight",
+                                      "CumulerListe",
+                                      "BtnPeriodeSkine",
+                                      "DeployerPourLigne",
+                                      "DeployerDetailLigneFerme",
+                                      "DeployerDetailLigneOuvert",
+                                      "InsererImage",
+                                      "CorrecteurOrthographe",
+                                      "AfficherCoursPromo+TD",
+                                      "AfficherCoursTD+Promo",
+                                      "AfficherCoursTD+TD",
+                                      "AfficherCoursGroupe+Promo+TD",
+                                      "BtnCoursNonPlaces",
+                                      "Corbeille",
+                                      "Duplication",
+                                      "AfficherCours+DemandeReservation",
+                                      "OeilPourScrollInactif",
+                                      "PortraitSilhouette",
+                                      "CumulSombre1Etat",
+                                      "CumulFonce1Etat",
+                                      "CumulMoyen1Etat",
+                                      "CumulClair1Etat",
+                                      "MasquerCoursAnnules",
+                                      "PassageAuPrecedent",
+                                      "PassageAuSuivant"};
+
+class GestionSkinZK : public essai::TEssaiQt {};
+
+// The skin data's first images (the title images follow them).
+std::vector<std::string> Noms(const TKvbsSkinData& skin, size_t combien) {
+  std::vector<std::string> noms;
+  for (const auto& [nom, image] : skin.Images())
+    if (noms.size() < combien) noms.push_back(nom);
+  return noms;
+}
+
+// The images side by side at twice their size, on a grey ground.
+QImage Bande(const TKvbsSkinData& skin, size_t combien) {
+  constexpr int kEchelle = 2;
+  int largeur = 0;
+  int hauteur = 0;
+  for (size_t i = 0; i < combien; ++i) {
+    const QImage& image = skin.Images()[i].second;
+    largeur += image.width() * kEchelle + 4;
+    hauteur = std::max(hauteur, image.height() * kEchelle);
+  }
+  QImage bande(largeur + 4, hauteur + 8, QImage::Format_ARGB32);
+  bande.fill(QColor(200, 200, 200));
+  QPainter p(&bande);
+  int x = 4;
+  for (size_t i = 0; i < combien; ++i) {
+    const QImage& image = skin.Images()[i].second;
+    p.drawImage(QRect(x, 4, image.width() * kEchelle, image.height() * kEchelle), image);
+    x += image.width() * kEchelle + 4;
+  }
+  return bande;
+}
+
+TEST_F(GestionSkinZK, LesImagesDesTroisSkinDataDansLeurOrdre) {
+  TGestionnaireInvocateursMultiples evenements;
+  TRef<TGestionSkinZK> skins = CreerRef<TGestionSkinZK>(&evenements);
+  for (const auto& [numero, attendus] : {std::pair{0, &kNoms0}, std::pair{1, &kNoms1}, std::pair{4, &kNoms4}}) {
+    TKvbsSkinData* skin = skins->GetSkinData(numero);
+    ASSERT_NE(skin, nullptr) << numero;
+    EXPECT_EQ(Noms(*skin, attendus->size()), *attendus) << numero;
+    for (const auto& [nom, image] : skin->Images()) {
+      EXPECT_NE(nom, "DeployerPourListe") << numero;
+      // Every picture is drawn: none is the loader's 2 x 2 stand-in for a missing resource.
+      EXPECT_GT(image.width(), 2) << nom;
+    }
+    if (numero != 1) {
+      const QImage* deployer = skin->GetImagePng("DeployerPourLigne");
+      ASSERT_NE(deployer, nullptr);
+      EXPECT_EQ(deployer->size(), QSize(90, 15));
+    }
+    essai::EnregistrerCapture(Bande(*skin, attendus->size()), "skin_data_" + std::to_string(numero));
+  }
+  // Recoloured: the seven course-view entries in 0, five of them in 4, none in 1.
+  const auto recolorees = [](int numero) {
+    std::vector<std::string> noms;
+    for (const TImageSkinZK& image : ImagesSkinZK(numero))
+      if (image.Recolorer) noms.emplace_back(image.Nom);
+    return noms;
+  };
+  const std::vector<std::string> cinq{"AfficherCoursPromo+TD", "AfficherCoursTD+Promo", "AfficherCoursTD+TD",
+                                      "AfficherCoursGroupe+Promo+TD", "BtnCoursNonPlaces"};
+  std::vector<std::string> sept = cinq;
+  sept.insert(sept.end(), {"AfficherCours+PromoLiee", "AfficherCours+PromoLieePromo"});
+  EXPECT_EQ(recolorees(0), sept);
+  EXPECT_EQ(recolorees(4), cinq);
+  EXPECT_TRUE(recolorees(1).empty());
+  EXPECT_TRUE(ImagesSkinZK(2).empty());
+}
+
+}  // namespace
+}  // namespace korvo
