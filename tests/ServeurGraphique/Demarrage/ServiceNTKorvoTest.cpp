@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+// The program's own planning key, so that no other test's data server holds its instance name.
+constexpr const char* CleProgramme = "{3C1D5E2A-7F40-4B9E-9D21-A86C3F0B5E17}";
 
 void Arguments(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "zekora-serveur");
@@ -178,13 +181,17 @@ TEST_F(ServiceNTKorvo, LeProgrammeSousSystemd) {
   tests::DossierTemporaire dossier;
   setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (dossier / "communes").c_str(), 1);
   setenv("KORVO_DOSSIER_EXECUTION", (dossier / "execution").c_str(), 1);
-  pid_t serveur =
-      tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", Cle, "-svc"}, dossier / "erreurs.txt");
+  pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", CleProgramme, "-svc"},
+                                         dossier / "erreurs.txt");
   unsetenv("KORVO_DOSSIER_EXECUTION");
   unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
   ASSERT_NE(serveur, 0);
   std::vector<std::string> lus;
-  ASSERT_TRUE(socket.Attendre("READY=1", std::chrono::seconds(60), lus)) << testing::PrintToString(lus);
+  const auto erreurs = [&] {
+    std::ifstream f(dossier / "erreurs.txt");
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  ASSERT_TRUE(socket.Attendre("READY=1", std::chrono::seconds(60), lus)) << testing::PrintToString(lus) << erreurs();
   // Stopped twice: one STOPPING=1, the second signal dropped during the tear-down, exit 0.
   ::kill(serveur, SIGTERM);
   ASSERT_TRUE(socket.Attendre("STOPPING=1", std::chrono::seconds(30), lus)) << testing::PrintToString(lus);
