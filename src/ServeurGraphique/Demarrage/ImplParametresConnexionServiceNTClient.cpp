@@ -1,8 +1,12 @@
 #include "ServeurGraphique/Demarrage/ImplParametresConnexionServiceNTClient.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "serveur/AbonnementEvenements.h"
@@ -11,10 +15,21 @@ namespace korvo {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kAdresse = "ADRESSEIPSERVEUR";
 constexpr const char* kPort = "PORTTCPSERVEUR";
 constexpr const char* kLogin = "LOGIN";
 constexpr const char* kMotDePasse = "MOTDEPASSE";
+
+// The file holding the block: readable by its owner only (the replacement of the file keeps the mode).
+void RestreindreFichier(IPersistanceParametresApplicatif* parametres) {
+  auto* fichier = dynamic_cast<TPersistanceParametresApplicatif*>(parametres);
+  if (!fichier) return;
+  std::error_code erreur;
+  fs::permissions(fichier->NomFichier(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                  erreur);
+}
 
 }  // namespace
 
@@ -82,7 +97,10 @@ void TParametresConnexionServiceNTClient::Enregistrer() {
   }
   if (!(FOptions & OptionLoginFixe)) AjouterNoeudTexte(section, kLogin, FLogin.EstVide() ? "" : FLogin.VersChaine());
   AjouterNoeudTexte(section, kMotDePasse, FMotDePasse.EstVide() ? "" : FMotDePasse.VersChaine());
-  if (!FParametres->EnregistrerParametres())
+  RestreindreFichier(FParametres);
+  const bool enregistre = FParametres->EnregistrerParametres();
+  RestreindreFichier(FParametres);
+  if (!enregistre)
     JournaliserEchec("Application", "Connexion du service", "le fichier des paramètres n'a pas été enregistré");
 }
 

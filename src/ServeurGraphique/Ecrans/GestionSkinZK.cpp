@@ -151,9 +151,10 @@ void TGestionSkinZK::ChargerSkins() {
       {0, &GestionSkinZK_RS_JeuMenthe}, {1, &GestionSkinZK_RS_JeuSouris}, {4, &GestionSkinZK_RS_JeuBanquise}};
   for (const auto& [numero, nom] : skins) {
     std::unique_ptr<TKvbsSkinData> skin = CreerSkinData();
+    // The list keeps 32-bit bitmaps whose magenta is the transparent colour (it is drawn so).
     for (const TImageSkinZK& image : ImagesSkinZK(numero))
-      skin->AjouterImage(ImageAvecTransparence(ChargerGraphicRessource(TClasseGraphique::Bitmap, image.Ressource)),
-                         std::string(image.Nom), nullptr, image.Recolorer);
+      skin->AjouterImage(ChargerGraphicRessource(TClasseGraphique::Bitmap, image.Ressource), std::string(image.Nom),
+                         nullptr, image.Recolorer);
     SetSkinData(numero, std::move(skin));
     TJeuxCouleurs jeu;
     if (ChercherJeuCouleurs(LireChaine(*nom), jeu)) SetJeuCouleurs(numero, jeu);

@@ -1,6 +1,6 @@
 // TGestionSkinZK: the data server's skin manager: the skin data 0 (the main windows), 1 (dialogs, message boxes and
 // wait windows) and 4, in the colour sets "Menthe", "Souris" and "Banquise", each with the product's named images
-// (bitmaps made transparent on magenta; the marked ones recoloured at once to the skin data's set). Main thread only.
+// (bitmaps whose magenta is transparent; the marked ones recoloured at once to the skin data's set). Main thread only.
 #pragma once
 
 #include <span>

@@ -91,7 +91,8 @@ TEST_F(ParametresConnexionServiceNT, AllerRetourLoginEnClairChiffreEtMotDePasseS
   const std::string texte = Texte();
   EXPECT_NE(texte.find("<PARAMETRESSERVICENT>"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Mot-de-passe"), std::string::npos) << texte;
-  EXPECT_NE(texte.find(TypeLoginChiffre::De("service-lycee").VersChaine()), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<LOGIN>"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("service-lycee"), std::string::npos) << texte;
 
   TRef<TPersistanceParametresApplicatif> relus = Parametres();
   TRef<TParametresConnexionServiceNTClient> p(

@@ -109,6 +109,8 @@ class ServicesNTEssai : public TObjetInterfacable, public virtual IParametresSer
 
 class ServiceNTKorvo : public testing::Test {
  protected:
+  // No instance left by an earlier test's data server.
+  void SetUp() override { TSingletonServiceNTKorvo::SignalerFinApplicationAuServiceControlManager(); }
   void TearDown() override {
     TSingletonServiceNTKorvo::SignalerFinApplicationAuServiceControlManager();
     TCmdLine::DefinirArguments({"zekora-serveur"});

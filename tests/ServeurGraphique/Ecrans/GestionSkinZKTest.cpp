@@ -13,6 +13,7 @@
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
+#include "Librairies/DialoguesKorvo/RessourcesGraphiques.h"
 
 namespace korvo {
 namespace {
@@ -148,25 +149,31 @@ std::vector<std::string> Noms(const TKvbsSkinData& skin, size_t combien) {
   return noms;
 }
 
-// The images side by side at twice their size, on a grey ground.
+// The images at three times their size on a grey ground (magenta transparent), in rows of at most 600 pixels.
 QImage Bande(const TKvbsSkinData& skin, size_t combien) {
-  constexpr int kEchelle = 2;
-  int largeur = 0;
-  int hauteur = 0;
-  for (size_t i = 0; i < combien; ++i) {
-    const QImage& image = skin.Images()[i].second;
-    largeur += image.width() * kEchelle + 4;
-    hauteur = std::max(hauteur, image.height() * kEchelle);
-  }
-  QImage bande(largeur + 4, hauteur + 8, QImage::Format_ARGB32);
-  bande.fill(QColor(200, 200, 200));
-  QPainter p(&bande);
+  constexpr int kEchelle = 3;
+  constexpr int kLargeur = 600;
+  std::vector<QRect> places;
   int x = 4;
+  int y = 4;
+  int hauteurLigne = 0;
   for (size_t i = 0; i < combien; ++i) {
     const QImage& image = skin.Images()[i].second;
-    p.drawImage(QRect(x, 4, image.width() * kEchelle, image.height() * kEchelle), image);
-    x += image.width() * kEchelle + 4;
+    const int l = image.width() * kEchelle;
+    const int h = image.height() * kEchelle;
+    if (x + l > kLargeur && x > 4) {
+      x = 4;
+      y += hauteurLigne + 6;
+      hauteurLigne = 0;
+    }
+    places.emplace_back(x, y, l, h);
+    x += l + 6;
+    hauteurLigne = std::max(hauteurLigne, h);
   }
+  QImage bande(kLargeur + 8, y + hauteurLigne + 4, QImage::Format_ARGB32);
+  bande.fill(QColor(180, 180, 180));
+  QPainter p(&bande);
+  for (size_t i = 0; i < combien; ++i) p.drawImage(places[i], ImageAvecTransparence(skin.Images()[i].second));
   return bande;
 }
 
