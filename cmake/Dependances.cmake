@@ -16,6 +16,8 @@ pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
 pkg_check_modules(LDAP REQUIRED IMPORTED_TARGET ldap lber)
 # POSIX access-control lists of the configuration helper.
 pkg_check_modules(LIBACL REQUIRED IMPORTED_TARGET libacl)
+# The systemd notify protocol of the data server run as a service.
+pkg_check_modules(LIBSYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)
 find_package(GIF REQUIRED)

@@ -1,6 +1,7 @@
 // The settings files read at start-up, each written from the input into a folder of the run: byte 0 picks the
 // application parameters file ("<program>.xcfg": its sections, versions, the web console's settings, the
-// recent-bases list, the server's list of named folders and the inactivity lock's delay), an option
+// recent-bases list, the server's list of named folders, the inactivity lock's delay and the system service's
+// connection block), an option
 // override file ("<set>_POD.xml": options of every kind bound to variables), or a configuration model (".mxcfg",
 // as the fallback of missing sections). A malformed file is refused or ignored, never crashes, and the lists
 // read keep within their bounds.
@@ -20,6 +21,7 @@
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 #include "ServeurGraphique/Demarrage/ControleurActiviteUtilisateur.h"
+#include "ServeurGraphique/Demarrage/ImplParametresConnexionServiceNTClient.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireRepertoire.h"
 
@@ -104,6 +106,14 @@ void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
   TRef<TControleurActiviteUtilisateurVerrouillageIU> controleur(
       CreerRef<TControleurActiviteUtilisateurVerrouillageIU>(application, parametres.get()));
   controleur->GetDelai();
+  // The service's connection block ("PARAMETRESSERVICENT"): its texts kept, the login and password parsed or left
+  // empty (an old reversible password is rewritten sealed).
+  TRef<TParametresConnexionServiceNTClient> service(
+      CreerRef<TParametresConnexionServiceNTClient>(parametres.get(), OptionAdresseGeree));
+  service->GetAdresseServeur();
+  service->GetPortTcpServeur();
+  service->GetLogin();
+  if (!service->GetMotDePasse().FormeValide()) __builtin_trap();
 }
 
 }  // namespace

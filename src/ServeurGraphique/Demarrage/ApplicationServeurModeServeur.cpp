@@ -29,9 +29,12 @@
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
+#include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
+#include "ServeurGraphique/Demarrage/ImplParametresConnexionServiceNTClient.h"
+#include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 #include "ServeurGraphique/Demarrage/ServiceServeurInstalle.h"
 #include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
 #include "bases/GestionnaireRepertoire.h"
@@ -323,6 +326,32 @@ void TApplicationServeurModeServeur::CreerParametresServicesNT() {
   FParametresServices =
       CreerParametresServicesNTServeurDonnees(GetInformationApplication().get(), FUtilisateurs.get(), FCle);
   Enregistrer<IParametresServicesNT>(FParametresServices.get());
+  TSingletonServiceNTKorvo::Demarrer(FParametresServices, &Evenements());
+}
+
+void TApplicationServeurModeServeur::CreerControleServiceNT() {
+  TRef<TControleurServiceNTServeurTCP> controle(
+      CreerRef<TControleurServiceNTServeurTCP>(FModule->Serveur().GetGestionnaireEvenements()));
+  FControleServiceNT = TRef<IInterface>(static_cast<IControleurServiceNT*>(controle.get()));
+  Enregistrer<IControleurServiceNT>(controle.get());
+  TRef<TParametresConnexionServiceNTClient> connexion(CreerRef<TParametresConnexionServiceNTClient>(
+      FParametres.get(), 0,
+      std::vector<TGestionnaireInvocateursMultiples*>{&FLien->Client().GetGestionnaireEvenements()}));
+  FConnexionServiceNT = TRef<IInterface>(static_cast<IParametresConnexionServiceNTClient*>(connexion.get()));
+  Enregistrer<IParametresConnexionServiceNTClient>(connexion.get());
+}
+
+void TApplicationServeurModeServeur::PreparerModeService() {
+  if (TSingletonServiceNTKorvo::EstLance()) {
+    // Pair 1 is the data server's own credential (the link's settings); pair 2 the service's stored login.
+    TRef<IInformationsMachineAEtats> informations = GetInformationsMachineAEtats();
+    TRef<IParametresConnexionServiceNTClient> connexion = GetParametresConnexionServiceNTClient();
+    if (informations && connexion) {
+      informations->SetLogin2(connexion->GetLogin());
+      informations->SetMotDePasse2(connexion->GetMotDePasse());
+    }
+  }
+  TSingletonServiceNTKorvo::SignalerDemarrageTermine();
 }
 
 void TApplicationServeurModeServeur::CreerGestionUtilisateurConnecte() {
@@ -525,8 +554,7 @@ void TApplicationServeurModeServeur::DechargerBases() {
 }
 
 void TApplicationServeurModeServeur::Terminer() {
-  // 1: the system service told of the stop (the service mode's).
-  Boucle().ArreterEcouteSignaux();
+  TSingletonServiceNTKorvo::SetStatutArretEnCours();
   OnIdle = {};
   DesactiverServeurs();
   FermerBaseAffichee();
@@ -545,6 +573,7 @@ void TApplicationServeurModeServeur::Terminer() {
   Retirer({IInfosBasePublieeServeur::IID, IMessagerieInterne::IID, IGestionDernieresBasesOuvertes::IID,
            IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID});
   FFlux.reset();
+  TSingletonServiceNTKorvo::ResetParametresServiceNT();
   Retirer({IParametresServicesNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
   if (FLien) {
     FLien->SetMachineAEtats(nullptr);
@@ -553,6 +582,9 @@ void TApplicationServeurModeServeur::Terminer() {
   Retirer({IInformationsMachineAEtats::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
            IGestionBaseDemarrageServeur::IID, IGestionModeExclusifServeur::IID, IParametresLienControleur::IID,
            ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID});
+  Retirer({IParametresConnexionServiceNTClient::IID, IControleurServiceNT::IID});
+  FConnexionServiceNT = nullptr;
+  FControleServiceNT = nullptr;
   if (FModule) {
     FModule->SetClientControleur(nullptr);
     FModule->Serveur().Login().SetGestionJetons(nullptr);
@@ -582,6 +614,9 @@ void TApplicationServeurModeServeur::Terminer() {
   FContexte = nullptr;
   Journaliser(I_JournalEvenements_RS_PrioriteInfo, LireChaine(ApplicationServeurModeServeur_RS_Arret),
               ApplicationServeurModeServeur_RS_TitreArret);
+  // The termination signals stay caught until the bases are unloaded: a second SIGTERM during the tear-down is
+  // read here and dropped instead of killing the process.
+  Boucle().ArreterEcouteSignaux();
   TApplicationZKBase::Terminer();
 }
 

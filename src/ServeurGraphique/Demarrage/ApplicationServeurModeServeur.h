@@ -140,8 +140,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void CreerLienControleur();
   void CreerStatistiques();
   void CreerTraceurEvenementsTcp();
-  // The system service's controller and its client-connection settings: the service mode's.
-  virtual void CreerControleServiceNT() {}
+  // The system service's publication check and its client-connection settings.
+  void CreerControleServiceNT();
   void CreerParametresLienControleur();
   void RelierClientEtServeur();
   void CreerEtatModeExclusif();
@@ -168,8 +168,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void EnregistrerTravailleursAdministration();
   void DemarrerConsole();
   void DeclarerInterlocuteurs();
-  // The system service's logins: the service mode's.
-  virtual void PreparerModeService() {}
+  // As a system service: the service's stored login as the state machine's second pair; then READY=1.
+  void PreparerModeService();
 
   // ---- The tear-down's steps ----
   void DesactiverServeurs();
@@ -197,6 +197,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   TRef<TImplGestionBaseDemarrageServeur> FBaseDemarrage;
   TRef<TGestionBaseUtilisateurs> FUtilisateurs;
   TRef<IParametresServicesNT> FParametresServices;
+  TRef<IInterface> FControleServiceNT;
+  TRef<IInterface> FConnexionServiceNT;
   TRef<TDefinitionImpression> FDefinitionImpression;
   std::unique_ptr<TTransfertFluxServeurZK> FFlux;
   TRef<IInterface> FJetons;

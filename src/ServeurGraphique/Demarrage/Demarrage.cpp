@@ -1,5 +1,8 @@
 #include "ServeurGraphique/Demarrage/Demarrage.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,6 +10,7 @@
 
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/CommutateurService.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
@@ -20,6 +24,7 @@
 #include "http/clientweb/ClientWeb.h"
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/impression/SupExportICAL.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/verification/Verification.h"
 #include "serveur/DictionnaireFlux.h"
@@ -44,6 +49,8 @@ void InitialiserDemarrage() {
     InitialiserPlanningImportExport();
     EnregistrerExportICALAutomatique();
     InitialiserClientWeb();
+    // The print engine's debugging flags: off, then the option set's override file.
+    InitialiserOptionsImpressionZK();
   });
 }
 
@@ -53,6 +60,15 @@ int32_t ExecuterProgrammeServeur(int argc, char** argv) {
   if (std::string erreur; !VerifierCleServeurLigneCommande(erreur)) {
     std::fprintf(stderr, "%s\n", erreur.c_str());
     return CodeSortieCleInvalide;
+  }
+  // The service stops on SIGTERM: blocked before any thread starts, they reach only the main loop's signal watch, and
+  // stay blocked after it so that a second SIGTERM while stopping does not cut the end of the process short.
+  if (CommutateurService()) {
+    sigset_t terminaison;
+    sigemptyset(&terminaison);
+    sigaddset(&terminaison, SIGTERM);
+    sigaddset(&terminaison, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &terminaison, nullptr);
   }
   InitialiserDemarrage();
   // A windowed role: the windows module, loaded before the role is chosen and built; headless when it cannot be.

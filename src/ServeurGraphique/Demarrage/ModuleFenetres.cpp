@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Librairies/LibrairiesKorvo/CommutateurService.h"
+
 namespace korvo {
 
 namespace {
@@ -22,7 +24,11 @@ bool HorsEcran() {
 
 }  // namespace
 
-bool RoleFenetre() { return HorsEcran() || !Variable("DISPLAY").empty() || !Variable("WAYLAND_DISPLAY").empty(); }
+bool RoleFenetre() {
+  // A system service never shows a window nor waits on a dialog.
+  if (CommutateurService()) return false;
+  return HorsEcran() || !Variable("DISPLAY").empty() || !Variable("WAYLAND_DISPLAY").empty();
+}
 
 std::string CheminModuleFenetres() {
   if (std::string chemin = Variable("KORVO_MODULE_FENETRES"); !chemin.empty()) return chemin;

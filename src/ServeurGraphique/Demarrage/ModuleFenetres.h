@@ -14,7 +14,7 @@ inline constexpr const char* VariableFenetresHorsEcran = "KORVO_FENETRES_HORS_EC
 inline constexpr const char* NomModuleFenetres = "zekora-fenetres.so";
 inline constexpr const char* EntreeModuleFenetres = "KorvoChargerModuleFenetres";
 
-// A display ($DISPLAY or $WAYLAND_DISPLAY) or the offscreen setting.
+// A display ($DISPLAY or $WAYLAND_DISPLAY) or the offscreen setting, and not run as a system service ("-svc").
 bool RoleFenetre();
 // The module's path: $KORVO_MODULE_FENETRES, else beside the program.
 std::string CheminModuleFenetres();

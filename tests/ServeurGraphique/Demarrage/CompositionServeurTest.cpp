@@ -26,6 +26,7 @@
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
+#include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/InstanceUnique.h"
 #include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
@@ -54,6 +55,7 @@
 #include "serveur/I_GestionTraitementDiffere.h"
 #include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_ModeleSauvegardeArchivage.h"
+#include "serveur/I_ParametresConnexionServiceNTClient.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
 #include "serveur/MessagerieInterne.h"
 #include "serveur/ModuleServeurDonneesZK.h"
@@ -133,12 +135,13 @@ const std::vector<TGUID>& GuidsConstruction() {
       IPersistanceParametresApplicatif::IID, IGestionnaireRepertoire::IID,
       // The module's connection-security settings, then its server.
       IAdminParametresSecuriteClientServeur::IID, IServeur::IID, IGestionLienControleur::IID,
-      IListeFournisseurLogStatistiques::IID, ITraceurEvenementsTcp::IID, IParametresLienControleur::IID,
-      IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID, IGestionBaseDemarrageServeur::IID,
-      IInformationsMachineAEtats::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID,
-      IParametresServicesNT::IID, IGestionUtilisateurConnecte::IID, IDefinitionImpression::IID,
-      IGestionnaireTransfertFluxServeur::IID, IGestionModeExclusifServeur::IID, IInfosBasePublieeServeur::IID,
-      IGestionDernieresBasesOuvertes::IID, IMessagerieInterne::IID, IGestionTraitementDiffere::IID};
+      IListeFournisseurLogStatistiques::IID, ITraceurEvenementsTcp::IID, IControleurServiceNT::IID,
+      IParametresConnexionServiceNTClient::IID, IParametresLienControleur::IID, IConsultationEtatModeExclusif::IID,
+      IManipulationEtatModeExclusif::IID, IGestionBaseDemarrageServeur::IID, IInformationsMachineAEtats::IID,
+      IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID, IParametresServicesNT::IID,
+      IGestionUtilisateurConnecte::IID, IDefinitionImpression::IID, IGestionnaireTransfertFluxServeur::IID,
+      IGestionModeExclusifServeur::IID, IInfosBasePublieeServeur::IID, IGestionDernieresBasesOuvertes::IID,
+      IMessagerieInterne::IID, IGestionTraitementDiffere::IID};
   return guids;
 }
 
@@ -172,7 +175,8 @@ const std::vector<TGUID>& GuidsDemontage() {
       IParametresServicesNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID,
       IInformationsMachineAEtats::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
       IGestionBaseDemarrageServeur::IID, IGestionModeExclusifServeur::IID, IParametresLienControleur::IID,
-      ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID, IServeur::IID,
+      ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID,
+      IParametresConnexionServiceNTClient::IID, IControleurServiceNT::IID, IServeur::IID,
       // The module freed.
       IAdminParametresSecuriteClientServeur::IID, IPersistanceParametresApplicatif::IID,
       IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID, IContexteExecution::IID};

@@ -1,0 +1,27 @@
+// The print engine's debugging options "Options ZK Impression": "TraceCadre" (draw the print frames) and
+// "ReinitialisationParametres" (the print settings reset at each opening of a print form), process-wide flags off by
+// default, switched on only by the option set's override file "Options ZK Impression_POD.xml". Main thread only.
+#pragma once
+
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
+
+namespace korvo {
+
+struct TypeOptionsImpressionZK {
+  bool TraceCadre = false;
+  bool ReinitialisationParametres = false;
+};
+// The flags the print engine reads.
+TypeOptionsImpressionZK& OptionsImpressionZK();
+
+class TOptionsWrapperImpressionZK : public TOptionsWrapper {
+  KORVO_CLASSE(TOptionsWrapperImpressionZK, TOptionsWrapper)
+ public:
+  TOptionsWrapperImpressionZK();
+  void BindOptions(TypeModeLiaison AMode) override;
+};
+
+// Start-up: both flags off, then the override file applied. Answers the options it changed.
+std::vector<std::string> InitialiserOptionsImpressionZK();
+
+}  // namespace korvo

@@ -1,0 +1,280 @@
+// The data server as a systemd service: the switch table, the notify protocol on a datagram socket given as
+// NOTIFY_SOCKET (in process and against the program), the unit of a data server checked by systemd-analyze, and the
+// publication check against a systemctl double first on PATH.
+#include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CommunProduits/ConfigAdmin/ExecutionProgramme.h"
+#include "CommunProduits/ConfigAdmin/ServiceControlManager.h"
+#include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
+#include "Librairies/ReseauKorvo/EvenementsReseau.h"
+#include "ProcessusEnfant.h"
+#include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
+#include "ServeurGraphique/Demarrage/I_MachineAEtatsServeurZK.h"
+#include "bases/TypesServeur.h"
+#include "serveur/ErreursActivationDesactivationZKServeur.h"
+
+namespace korvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+// The program's own planning key, so that no other test's data server holds its instance name.
+constexpr const char* CleProgramme = "{3C1D5E2A-7F40-4B9E-9D21-A86C3F0B5E17}";
+
+void Arguments(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "zekora-serveur");
+  TCmdLine::DefinirArguments(std::move(arguments));
+}
+
+// A datagram socket bound in a temporary folder, given as NOTIFY_SOCKET while it lives.
+class SocketNotification {
+ public:
+  SocketNotification() : FChemin(FDossier / "notify") {
+    FDescripteur = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::strncpy(adresse.sun_path, FChemin.c_str(), sizeof(adresse.sun_path) - 1);
+    EXPECT_EQ(::bind(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0) << FChemin;
+    setenv("NOTIFY_SOCKET", FChemin.c_str(), 1);
+  }
+  ~SocketNotification() {
+    unsetenv("NOTIFY_SOCKET");
+    ::close(FDescripteur);
+  }
+  // The messages received within `delai` after the last one (or the first).
+  std::vector<std::string> Lire(std::chrono::milliseconds delai = std::chrono::milliseconds(200)) {
+    std::vector<std::string> lus;
+    pollfd p{FDescripteur, POLLIN, 0};
+    while (::poll(&p, 1, static_cast<int>(delai.count())) == 1) {
+      char tampon[4096];
+      const ssize_t n = ::recv(FDescripteur, tampon, sizeof(tampon), 0);
+      if (n <= 0) break;
+      lus.emplace_back(tampon, static_cast<size_t>(n));
+    }
+    return lus;
+  }
+  // Waits at most `delai` for the message `attendu`; the messages read on the way in `lus`.
+  bool Attendre(const std::string& attendu, std::chrono::milliseconds delai, std::vector<std::string>& lus) {
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    while (std::chrono::steady_clock::now() < fin) {
+      for (const std::string& m : Lire(std::chrono::milliseconds(100))) {
+        lus.push_back(m);
+        if (m == attendu) return true;
+      }
+    }
+    return false;
+  }
+  const fs::path& Dossier() const { return FDossier.Chemin(); }
+
+ private:
+  tests::DossierTemporaire FDossier;
+  fs::path FChemin;
+  int FDescripteur = -1;
+};
+
+class ServicesNTEssai : public TObjetInterfacable, public virtual IParametresServicesNT {
+  KORVO_CLASSE(ServicesNTEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IParametresServicesNT)
+ public:
+  ServicesNTEssai() : TObjetInterfacable(true) {}
+  std::string GetNomService() override { return "KorvoServeurA"; }
+  std::string GetTitreService() override { return "Korvo - A"; }
+  std::string GetDescriptionService() override { return "A"; }
+  std::string GetLigneDeCommande() override { return std::string("-Serveur ") + Cle; }
+  std::string GetGroupe() override { return ""; }
+  std::vector<std::string> GetDependances() override { return {}; }
+};
+
+class ServiceNTKorvo : public testing::Test {
+ protected:
+  // No instance left by an earlier test's data server.
+  void SetUp() override { TSingletonServiceNTKorvo::SignalerFinApplicationAuServiceControlManager(); }
+  void TearDown() override {
+    TSingletonServiceNTKorvo::SignalerFinApplicationAuServiceControlManager();
+    TCmdLine::DefinirArguments({"zekora-serveur"});
+  }
+};
+
+TEST_F(ServiceNTKorvo, LeCommutateurSvcSousToutesSesFormes) {
+  struct Cas {
+    std::vector<std::string> Arguments;
+    bool Lance;
+  };
+  for (const Cas& c : {Cas{{"-svc"}, true}, Cas{{"/SVC"}, true}, Cas{{"-Svc"}, true}, Cas{{"svc"}, false},
+                       Cas{{"-Serveur", Cle, "/sVc"}, true}, Cas{{"-svcx"}, false}, Cas{{}, false}}) {
+    Arguments(c.Arguments);
+    // Without an instance the lookup on the spot, then the instance's own (looked up once, at creation).
+    EXPECT_EQ(TSingletonServiceNTKorvo::EstLance(), c.Lance) << testing::PrintToString(c.Arguments);
+    TSingletonServiceNTKorvo::Demarrer(TRef<IParametresServicesNT>());
+    Arguments({});
+    EXPECT_EQ(TSingletonServiceNTKorvo::EstLance(), c.Lance) << testing::PrintToString(c.Arguments);
+    TSingletonServiceNTKorvo::SignalerFinApplicationAuServiceControlManager();
+  }
+}
+
+TEST_F(ServiceNTKorvo, PretEtatsEtUnSeulArretSurLeProtocoleDeNotification) {
+  SocketNotification socket;
+  TGestionnaireInvocateursMultiples evenements;
+  Arguments({"-Serveur", Cle, "-svc"});
+  TSingletonServiceNTKorvo::Demarrer(CreerRef<ServicesNTEssai>(), &evenements);
+  ASSERT_NE(TSingletonServiceNTKorvo::Instance(), nullptr);
+  EXPECT_TRUE(TSingletonServiceNTKorvo::Instance()->SousGestionnaire());
+  const auto changer = [&](TypeEtatZkServeur ancien, TypeEtatZkServeur nouveau) {
+    InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(evenements)
+        ->Invoquer(TEvenementChangementEtatMachineAEtatsServeurZK{nullptr, ancien, nouveau});
+  };
+  changer(EHS_DeconnecteDuControleur, EHS_ControleurTrouve);
+  TSingletonServiceNTKorvo::SignalerDemarrageTermine();
+  TSingletonServiceNTKorvo::SignalerDemarrageTermine();
+  changer(EHS_ServeurInactif, EHS_ServeurActif);
+  TSingletonServiceNTKorvo::SetStatutArretEnCours();
+  TSingletonServiceNTKorvo::SetStatutArretEnCours();
+  changer(EHS_ServeurActif, EHS_ServeurInactif);
+  TSingletonServiceNTKorvo::SignalerFinApplicationAuServiceControlManager();
+  const std::vector<std::string> attendus{"STATUS=" + TexteEtatZkServeur(EHS_ControleurTrouve), "READY=1",
+                                          "STATUS=" + TexteEtatZkServeur(EHS_ServeurActif), "STOPPING=1"};
+  EXPECT_EQ(socket.Lire(), attendus);
+  // The instance gone, its subscription went with it.
+  changer(EHS_ServeurInactif, EHS_ServeurActif);
+  EXPECT_TRUE(socket.Lire().empty());
+}
+
+TEST_F(ServiceNTKorvo, HorsDuGestionnaireOuSansLeCommutateurRienNEstEnvoye) {
+  for (bool svc : {true, false}) {
+    SocketNotification socket;
+    if (svc) unsetenv("NOTIFY_SOCKET");
+    Arguments(svc ? std::vector<std::string>{"-svc"} : std::vector<std::string>{});
+    TGestionnaireInvocateursMultiples evenements;
+    TSingletonServiceNTKorvo::Demarrer(CreerRef<ServicesNTEssai>(), &evenements);
+    EXPECT_FALSE(TSingletonServiceNTKorvo::Instance()->SousGestionnaire());
+    TSingletonServiceNTKorvo::SignalerDemarrageTermine();
+    InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(evenements)
+        ->Invoquer(TEvenementChangementEtatMachineAEtatsServeurZK{nullptr, EHS_ServeurInactif, EHS_ServeurActif});
+    TSingletonServiceNTKorvo::SetStatutArretEnCours();
+    EXPECT_TRUE(socket.Lire().empty()) << svc;
+    TSingletonServiceNTKorvo::SignalerFinApplicationAuServiceControlManager();
+  }
+}
+
+TEST_F(ServiceNTKorvo, LeProgrammeSousSystemd) {
+  SocketNotification socket;
+  tests::DossierTemporaire dossier;
+  setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (dossier / "communes").c_str(), 1);
+  setenv("KORVO_DOSSIER_EXECUTION", (dossier / "execution").c_str(), 1);
+  pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", CleProgramme, "-svc"},
+                                         dossier / "erreurs.txt");
+  unsetenv("KORVO_DOSSIER_EXECUTION");
+  unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
+  ASSERT_NE(serveur, 0);
+  std::vector<std::string> lus;
+  const auto erreurs = [&] {
+    std::ifstream f(dossier / "erreurs.txt");
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  ASSERT_TRUE(socket.Attendre("READY=1", std::chrono::seconds(60), lus)) << testing::PrintToString(lus) << erreurs();
+  // Stopped twice: one STOPPING=1, the second signal dropped during the tear-down, exit 0.
+  ::kill(serveur, SIGTERM);
+  ASSERT_TRUE(socket.Attendre("STOPPING=1", std::chrono::seconds(30), lus)) << testing::PrintToString(lus);
+  ::kill(serveur, SIGTERM);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(serveur);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  EXPECT_TRUE(WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << fin.Statut;
+  for (const std::string& m : socket.Lire()) lus.push_back(m);
+  EXPECT_EQ(std::count(lus.begin(), lus.end(), "STOPPING=1"), 1) << testing::PrintToString(lus);
+  EXPECT_EQ(std::count(lus.begin(), lus.end(), "READY=1"), 1) << testing::PrintToString(lus);
+  EXPECT_EQ(lus.back(), "STOPPING=1") << testing::PrintToString(lus);
+}
+
+TEST_F(ServiceNTKorvo, LUniteDuServeurDeDonneesPasseSystemdAnalyze) {
+  tests::DossierTemporaire dossier;
+  ServicesNTEssai parametres;
+  TDefinitionServiceKorvo definition{parametres.GetNomService(),
+                                     parametres.GetTitreService(),
+                                     parametres.GetDependances(),
+                                     parametres.GetGroupe(),
+                                     parametres.GetLigneDeCommande() + " -svc",
+                                     parametres.GetDescriptionService(),
+                                     KORVO_PROGRAMME_ZEKORA_SERVEUR,
+                                     "root",
+                                     dossier.Chemin()};
+  std::string unite;
+  ASSERT_TRUE(TServiceControlManager::TexteUnite(definition, unite));
+  EXPECT_NE(unite.find("Type=notify"), std::string::npos) << unite;
+  EXPECT_NE(unite.find(KORVO_PROGRAMME_ZEKORA_SERVEUR), std::string::npos) << unite;
+  const fs::path fichier = dossier / "KorvoServeurA.service";
+  std::ofstream(fichier) << unite;
+  const TResultatProgramme r = ExecuterProgramme({"systemd-analyze", "verify", fichier.string()});
+  ASSERT_TRUE(r.Lance) << "systemd-analyze is missing (scripts/install-deps)";
+  EXPECT_EQ(r.CodeSortie, 0) << r.Sortie << unite;
+}
+
+TEST_F(ServiceNTKorvo, LaPublicationEstRefuseeDuBureauQuandLUniteEstInstallee) {
+  // A systemctl in front of PATH that knows the units whose file is in its folder.
+  tests::DossierTemporaire dossier;
+  const fs::path script = dossier / "systemctl";
+  std::ofstream(script) << "#!/bin/sh\nfor u in \"$@\"; do :; done\nif [ -f '" << dossier.Chemin().string()
+                        << "/'\"$u\" ]; then echo LoadState=loaded; else echo LoadState=not-found; fi\n"
+                           "echo ActiveState=inactive\n";
+  fs::permissions(script, fs::perms::owner_all);
+  const std::string chemin = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  setenv("PATH", (dossier.Chemin().string() + ":" + chemin).c_str(), 1);
+  TGestionnaireInvocateursMultiples evenements;
+  const auto activer = [&]() -> std::string {
+    TContexteActivation contexte;
+    try {
+      InvocateurEvenement<TEvenementQueryActivation>(evenements)
+          ->Invoquer(TEvenementQueryActivation{nullptr, contexte});
+    } catch (const EErreurMiseEnServiceServiceNTPresent& e) {
+      return e.what();
+    }
+    return "publié";
+  };
+  {
+    TRef<TControleurServiceNTServeurTCP> controle(CreerRef<TControleurServiceNTServeurTCP>(evenements));
+    struct Cas {
+      bool Unite;
+      bool Svc;
+      const char* Attendu;
+    };
+    for (const Cas& c : {Cas{false, false, "publié"},
+                         Cas{true, false, "Un service NT est déclaré pour ce Serveur. Démarrer le Service NT !"},
+                         Cas{true, true, "publié"}, Cas{false, true, "publié"}}) {
+      if (c.Unite)
+        std::ofstream(dossier / "KorvoServeurA.service") << "[Unit]\n";
+      else
+        fs::remove(dossier / "KorvoServeurA.service");
+      Arguments(c.Svc ? std::vector<std::string>{"-Serveur", Cle, "-svc"} : std::vector<std::string>{"-Serveur", Cle});
+      TSingletonServiceNTKorvo::Demarrer(CreerRef<ServicesNTEssai>());
+      EXPECT_EQ(TSingletonServiceNTKorvo::EstInstalle(), c.Unite);
+      EXPECT_EQ(activer(), c.Attendu) << c.Unite << c.Svc;
+    }
+  }
+  // Released: no longer subscribed.
+  EXPECT_EQ(activer(), "publié");
+  setenv("PATH", chemin.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace korvo
