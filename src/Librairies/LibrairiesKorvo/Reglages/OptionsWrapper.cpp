@@ -329,9 +329,6 @@ std::vector<std::string> TOptionsWrapper::FromFile() {
       FValeurOptions->Affecter(option.PathProp, avant->GetAvecException(option.PathProp));
     }
     Valider();
-    if (service)
-      JournaliserEchec("Application", Format(OptionsWrapper_RS_FichierAppliqueEnService, {fichier}), NomOptions(),
-                       TGraviteEchec::Avertissement);
   } catch (const std::exception&) {
     JournaliserExceptionCourante("Application", Format(OptionsWrapper_RS_FichierOptionsRefuse, {fichier}),
                                  TGraviteEchec::Avertissement);

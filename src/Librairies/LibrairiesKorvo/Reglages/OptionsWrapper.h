@@ -28,7 +28,6 @@ KORVO_RS(OptionsWrapper, FichierNonSur,
          "par lui seul");
 KORVO_RS(OptionsWrapper, OptionsDeveloppeurNonAutorisees,
          "options de développement non autorisées sur ce poste en mode service");
-KORVO_RS(OptionsWrapper, FichierAppliqueEnService, "Fichier d'options %s appliqué en mode service");
 KORVO_RS(OptionsWrapper, OptionNonLueDuFichier, "Option %s du fichier %s ignorée");
 KORVO_RS(OptionsWrapper, OptionReserveeSecurite, "cette option ne se règle pas par fichier");
 
@@ -121,8 +120,8 @@ class TOptionsWrapper : public TObjet {
   // cannot be read is deleted and every variable keeps its value. Answers the options the file changed,
   // "path = value" each. The file is read only when it is a regular file owned by root or by the program's user
   // and writable by its owner only; with the switch "svc" only when the machine setting ValeurOptionsDeveloppeur
-  // is "1", with a journal line. Options for which OptionReserveeAuProgramme holds keep their value, with a
-  // journal line. A file refused for these reasons stays where it is.
+  // is "1" (ChargerEtJournaliser then journals the changes). Options for which OptionReserveeAuProgramme holds keep
+  // their value, with a journal line. A file refused for these reasons stays where it is.
   std::vector<std::string> FromFile();
   // FromFile, then each option the file changed written once to the event journal (and to the system journal).
   // Never raises. Answers those changes.

@@ -163,7 +163,8 @@ class FichiersSurcharge : public testing::Test {
   }
   std::vector<std::string> Charger(std::string& journal) {
     testing::internal::CaptureStderr();
-    std::vector<std::string> changements = TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>();
+    TOptionsWrapperCommunProduits options;
+    std::vector<std::string> changements = options.ChargerEtJournaliser();
     journal = testing::internal::GetCapturedStderr();
     return changements;
   }
@@ -181,7 +182,7 @@ TEST_F(FichiersSurcharge, SecurityOptionsAreNeverTakenFromAFile) {
   EXPECT_FALSE(OptionsCommunProduits().VerifRegistreMenuKorvo);
   EXPECT_FALSE(OptionsCommunProduits().AutoriserMdpSPRVide);
   EXPECT_NE(journal.find("Option autoriser_mdpSPR_vide du fichier"), std::string::npos) << journal;
-  EXPECT_NE(journal.find("appliqué en mode service"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("Options modifiées par le fichier"), std::string::npos) << journal;
 }
 
 TEST_F(FichiersSurcharge, AGroupOrOthersWritableFileIsIgnoredAndKept) {
