@@ -1,1 +1,1 @@
-korvo_fuzz(reglages korvo_bases korvo_http)
+korvo_fuzz(reglages korvo_demarrage korvo_bases korvo_http)

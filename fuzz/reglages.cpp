@@ -1,6 +1,6 @@
 // The settings files read at start-up, each written from the input into a folder of the run: byte 0 picks the
 // application parameters file ("<program>.xcfg": its sections, versions, the web console's settings, the
-// recent-bases list and the server's list of named folders), an option
+// recent-bases list, the server's list of named folders and the inactivity lock's delay), an option
 // override file ("<set>_POD.xml": options of every kind bound to variables, or one of the program's sets bound from
 // their records' descriptions: libraries, shared products, web files, the example set), or a configuration model
 // (".mxcfg", as the fallback of missing sections). A malformed file is refused or ignored, never crashes, and the lists
@@ -24,6 +24,7 @@
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
 #include "Librairies/LibrairiesKorvo/Reglages/TestOptionsParametrables.h"
+#include "ServeurGraphique/Demarrage/ControleurActiviteUtilisateur.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireRepertoire.h"
 #include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -113,6 +114,11 @@ void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
   repertoires->CleDuChemin(sauvegarde + "/base.zek");
   for (const char* relatif : {"%SAUVEGARDE%/base.zek", "%SAUVEGARDE%/../base.zek", "%BASECOURANTE%"})
     repertoires->CheminRelatifVersAbsolu(relatif);
+  // The inactivity lock's delay ("ControleurActiviteUtilisateur"/"Delai"): a number or the default.
+  TGestionnaireInvocateursMultiples application;
+  TRef<TControleurActiviteUtilisateurVerrouillageIU> controleur(
+      CreerRef<TControleurActiviteUtilisateurVerrouillageIU>(application, parametres.get()));
+  controleur->GetDelai();
 }
 
 }  // namespace

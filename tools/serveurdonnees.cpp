@@ -79,7 +79,9 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ImportExport/ImportSourceSQL.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
@@ -95,6 +97,7 @@
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "Librairies/ReseauKorvo/VersionProduit.h"
+#include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 #include "bases/AuxGestionnaireNetBaseAffichee.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireRepertoire.h"
@@ -158,6 +161,34 @@ using namespace korvo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The events journal of the program: every event (automatic exports and tasks included) as one line of the system
+// journal, "category : information : detail" as the failures without a journal are written; debug events at the
+// debug level. No category is declared or dropped.
+class TJournauxSurJournalSysteme : public TObjetInterfacable, public virtual IJournauxEvenements {
+  KORVO_CLASSE(TJournauxSurJournalSysteme, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+ public:
+  TJournauxSurJournalSysteme() : TObjetInterfacable(true) {}
+  void CreerJournaux() override {}
+  void EcrireEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& AInfos,
+                       const std::string& ADetail, uint32_t ANiveau) override {
+    using N = plateforme::TNiveauJournalSysteme;
+    const N niveau = ANiveau >= NiveauJournalDebug                                     ? N::Debug
+                     : APriorite == LireChaine(I_JournalEvenements_RS_PrioriteInfo)    ? N::Information
+                     : APriorite == LireChaine(I_JournalEvenements_RS_PrioriteWarning) ? N::Avertissement
+                                                                                       : N::Erreur;
+    plateforme::EcrireJournalSysteme(niveau, ACategorie + " : " + AInfos + " : " + ADetail);
+  }
+  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, int32_t, bool, uint32_t,
+                         uint32_t) override {}
+  void SetNiveauActivation(const std::string&, uint32_t) override {}
+  void SetActif(TypeGenreJournalEvenement, bool) override {}
+  TRef<IJournalEvenements> GetJournalEvenements(TypeGenreJournalEvenement) override { return {}; }
+  std::string GetNomFichier(TypeGenreJournalEvenement) override { return {}; }
+  TStream* GetFluxFichier(TypeGenreJournalEvenement) override { return nullptr; }
+  void Afficher(TypeGenreJournalEvenement) override {}
+};
 
 constexpr const char* kNomDemo = "Démo";
 constexpr auto kDelaiFinOrdres = std::chrono::seconds(5);
@@ -543,26 +574,6 @@ class TPublicationProgramme : public TObjetInterfacable, public virtual IAdminis
   TKvServeurDonnees& FServeur;
 };
 
-constexpr const char* kRacineConsole = "/zk/administration/serveur";
-
-// The console as the shell creates it: the declared files and translations of the program, the journals under
-// <dossier>/Journaux/Console, the data server's certificate, its users, black list and tokens.
-std::unique_ptr<TAdministrationHttpServeurZK> CreerConsole(const TOptions& o, IInformationApplication* information,
-                                                           ISourceUtilisateurs* source, TKvServeurDonnees& serveur) {
-  auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
-                                                                "AdministrationServeur", "");
-  auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), information);
-  const fs::path journaux = o.Dossier / "Journaux" / "Console";
-  auto authentification = std::make_unique<TAuthentificationConsole>(
-      kRacineConsole, TRef<ISourceUtilisateurs>(source), serveur.GetBlackListage(), serveur.Login().GetGestionJetons());
-  auto console = std::make_unique<TAdministrationHttpServeurZK>(
-      kRacineConsole, std::move(declaration), nullptr, std::move(traductions), "WsdlAdminServeurZK",
-      "AdminServeur.wsdl", (journaux / "Evenements" / ".log").string(), (journaux / "Traces" / ".txt").string(),
-      (journaux / "TracesICS" / ".txt").string(), TContexteTls::Serveur(o.Dossier), std::move(authentification));
-  console->DefinirAdresseEcoute(o.Adresse ? *o.Adresse : "+");
-  return console;
-}
-
 int Servir(const TOptions& o) {
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   TGestionnaireInvocateursMultiples application;
@@ -570,6 +581,12 @@ int Servir(const TOptions& o) {
       CreerRef<TInformationApplication>(static_cast<TypeVersion>(VersionProduit()), "ZK"));
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
   information->SetRepertoireDonnees(o.Dossier.string());
+  // The events journal on the standard error (and syslog).
+  TRef<IJournauxEvenements> journaux;
+  if (!GetJournauxEvenements()) {
+    journaux = TRef<IJournauxEvenements>(CreerRef<TJournauxSurJournalSysteme>());
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
+  }
   // The application parameters (connection security) in the data folder.
   TRef<IPersistanceParametresApplicatif> parametres(CreerRef<TPersistanceParametresApplicatif>(
       o.Dossier.string(), nullptr, information->GetVersion(), "serveurdonnees.xcfg"));
@@ -595,9 +612,7 @@ int Servir(const TOptions& o) {
   }
   // Who converts the start-up base of an older version.
   TRef<IDroitConversionBase> droitConversion(CreerRef<TDroitConversionDemarrage>());
-  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
-  // The base of rank 0 is the planning base in use, on which the course routines work.
-  liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>().release());
+  TRef<TListeNetBases> liste = CreerListeBasesServeurDonnees(application);
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
   // The print definition, with the keys of the automatic calendar exports.
   TRef<TDefinitionImpression> definitionImpression = EnregistrerDefinitionImpression();
@@ -650,20 +665,14 @@ int Servir(const TOptions& o) {
                                                      TRef<IInterface>(CreerRef<TGestionModeExclusifServeur>()).get());
   // Base files read beside the served one; the streams (the served base downloaded, a whole base sent by the client
   // holding exclusive mode), uploads spooled in the data folder.
-  TFournisseurInstanciateurBaseAuxiliaireZK::Enregistrer(*liste);
   auto flux = std::make_unique<TTransfertFluxServeurZK>(serveur, *liste, *etat, o.Dossier / "Flux");
   // The application services (kind 1 serves them) and the bootstrap list through which a client finds the
   // published base.
   TListeProxiesServicesApplicatifServeur servicesApplicatifs;
-  TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(servicesApplicatifs, liste.get());
   TListeProxiesServicesInvocables amorce{kIdentifiantListeAmorce};
-  AjouterServicesAmorce(amorce, basePubliee.get(),
-                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(&amorce, nullptr)).get());
-  TTableListesProxies::Inscrire(&amorce);
   TRef<TGestionnaireInterlocuteurs> interlocuteurs(CreerRef<TGestionnaireInterlocuteurs>(true));
-  interlocuteurs->Inscrire(
-      kInterlocuteurDiffusionTCP,
-      TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
+  const TRef<IInterface> basePubliee =
+      DeclarerInterlocuteurDiffusion(*interlocuteurs, serveur, liste.get(), servicesApplicatifs, amorce);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   TRef<ISourceUtilisateurs> sourceUtilisateurs(CreerRef<TSourceUtilisateursBaseUTI>());
   // Who the users of the remote calls are, for the guards of the served base's services (composed when it loads).
@@ -734,8 +743,9 @@ int Servir(const TOptions& o) {
       IGestionParametresServiceWebAdmin::IID, static_cast<IGestionParametresServiceWebAdmin*>(parametresConsole.get()));
   // Where the console's journal viewer keeps the state of the journals it may switch.
   TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres.get());
-  std::unique_ptr<TAdministrationHttpServeurZK> console =
-      CreerConsole(o, information.get(), sourceUtilisateurs.get(), serveur);
+  // The console as the data server's composition makes it.
+  std::unique_ptr<TAdministrationHttpServeurZK> console = CreerConsoleServeurDonnees(
+      o.Dossier.string(), information.get(), sourceUtilisateurs.get(), serveur, o.Adresse ? *o.Adresse : "+");
 
   int code = 0;
   std::unique_ptr<TCommitsBaseServie> commits;
@@ -844,7 +854,7 @@ int Servir(const TOptions& o) {
         std::printf(
             "Console d'administration : https://%s:%u%s/index.html\n"
             "Empreinte du certificat de la console : %s\n",
-            adresse.c_str(), portConsole, kRacineConsole, empreinte.c_str());
+            adresse.c_str(), portConsole, RacineConsoleServeur, empreinte.c_str());
       std::fflush(stdout);
     }
     while (!boucle.Terminee()) boucle.GererMessage();
@@ -883,6 +893,7 @@ int Servir(const TOptions& o) {
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+  if (journaux) TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   for (const TGUID& guid :
        {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
         IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IModeleSauvegardeArchivage::IID,

@@ -193,7 +193,9 @@ void TControleur::Demarrer() {
   s.Login().SetSourceUtilisateurs(TRef<ISourceUtilisateurs>(source.get()));
   s.Login().Parametres().GenresAcceptes = {GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais, GP_ServiceWeb};
   s.Login().SetLoginService(
-      [this](const TypeClientIP& client, const TypePaireCredentiels& paire) { return LoginServeur(client, paire); });
+      [this](const TypeClientIP& client, const TypePaireCredentiels& paire1, const TypePaireCredentiels& paire2) {
+        return LoginServeur(client, paire1, paire2);
+      });
   s.SetAutoriserOrdre([this](uint32_t ident, const std::string&, uint32_t, uint32_t) { return AdmettreOrdre(ident); });
   s.SetSurOrdre(
       [this](const TypeClientIP& client, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
@@ -294,7 +296,8 @@ std::string TControleur::TextePret() {
   return texte;
 }
 
-TypeResultatReponseLogin TControleur::LoginServeur(const TypeClientIP& client, const TypePaireCredentiels& paire) {
+TypeResultatReponseLogin TControleur::LoginServeur(const TypeClientIP& client, const TypePaireCredentiels& paire,
+                                                   const TypePaireCredentiels& identification) {
   std::string guid;
   if (!TexteCredentielLogin(paire.Login, guid)) return LoginRefuse;
   guid = FormeGuidServeur(guid);
@@ -311,9 +314,31 @@ TypeResultatReponseLogin TControleur::LoginServeur(const TypeClientIP& client, c
     return LoginRefuse;
   }
   if (!FCredentiels.Verifier(guid, credentiel)) return LoginRefuse;
+  if (!identification.EstVide())
+    if (const TypeResultatReponseLogin code = VerifierIdentification(*base, identification); code != LoginOk)
+      return code;
   TConnexionServeur& connexion = FConnexions[client.IdentConnexion];
   connexion.GUID = guid;
   connexion.Logue = false;
+  return LoginOk;
+}
+
+TypeResultatReponseLogin TControleur::VerifierIdentification(TBaseXiUTI& base, const TypePaireCredentiels& paire) {
+  std::string login;
+  if (!TexteCredentielLogin(paire.Login, login) || login.empty()) return LoginInconnu;
+  TXiUtilisateur* utilisateurs = base.Utilisateurs();
+  const uint32_t numero = utilisateurs->NumeroDeLogin(TypeLoginChiffre::De(login));
+  TypeUtilisateur utilisateur;
+  if (numero == 0 || !utilisateurs->LireArticle(numero, utilisateur)) return LoginInconnu;
+  try {
+    TypeMotDePasseChiffre recu;
+    recu.FValeurChiffree = paire.MotDePasse.Valeur;
+    recu.FModeComparaison = paire.MotDePasse.Mode;
+    if (recu.Forme() != FMP_Reversible) return MotDePasseIncorrect;
+    if (!utilisateur.MotDePasse.Verifier(recu.ValeurEnClair())) return MotDePasseIncorrect;
+  } catch (const Exception&) {
+    return MotDePasseIncorrect;
+  }
   return LoginOk;
 }
 

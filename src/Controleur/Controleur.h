@@ -109,7 +109,11 @@ class TControleur : public TObjetInterfacable, public virtual IControleurServeur
     std::map<uint32_t, TJetonClient> Jetons;
   };
 
-  TypeResultatReponseLogin LoginServeur(const TypeClientIP& client, const TypePaireCredentiels& paire);
+  TypeResultatReponseLogin LoginServeur(const TypeClientIP& client, const TypePaireCredentiels& paire,
+                                        const TypePaireCredentiels& identification);
+  // The identification typed at a data server, checked against the user base: LoginOk, LoginInconnu or
+  // MotDePasseIncorrect.
+  TypeResultatReponseLogin VerifierIdentification(TBaseXiUTI& base, const TypePaireCredentiels& paire);
   void SurReponseLogin(const TEvenementReponseLogin& evenement);
   void SurChangementClients(const TEvenementChangementsClientsConnectes& evenement);
   void LibererConnexion(uint32_t ident);

@@ -55,13 +55,20 @@ void TLienControleurServeurDonnees::Connecter(std::chrono::milliseconds delai) {
   if (FClient->CopiesRecues() == 0)
     throw Exception(Format(LienControleurServeurDonnees_RS_CopieNonRecue,
                            {std::to_string(std::chrono::duration_cast<std::chrono::seconds>(delai).count())}));
+  InscrireCopie();
+  // Launched: the module reports the service from here on.
+  FClient->ServeurDonneesLanceSansErreur(FCopie->GetBaseUtilisateurs()->NumeroServeurDonneesCourant());
+}
+
+bool TLienControleurServeurDonnees::InscrireCopie() {
+  if (FEnregistree) return true;
+  if (FClient->CopiesRecues() == 0) return false;
   // This data server is the copy's current one: its record carries the published name and the tokens.
   FCopie->GetBaseUtilisateurs()->SetIdentifiantServeurDonneesCourant(FClient->GetParametresConnexion().GUID);
   EnregistrerBaseUtilisateurs(FCopie.get());
   FEnregistree = true;
   FModule.SetClientControleur(FClient.get());
-  // Launched: the module reports the service from here on.
-  FClient->ServeurDonneesLanceSansErreur(FCopie->GetBaseUtilisateurs()->NumeroServeurDonneesCourant());
+  return true;
 }
 
 }  // namespace korvo

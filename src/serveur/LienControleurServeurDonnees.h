@@ -2,7 +2,8 @@
 // connection settings (the service credential sealed under the installation key), the copy of the controller's user
 // base it receives, registered as the program's user base, the link's interlocutor (kind 8) and the remote-proxy
 // factory, the clients' tokens asked of the controller (a client the controller refuses again after a lost link is
-// disconnected), and the module's reports of the service. Main thread only.
+// disconnected), and the module's reports of the service. The client logs in by itself unless the state machine
+// drives it (SetLoginAutomatique(false) on Client()). Main thread only.
 #pragma once
 
 #include <chrono>
@@ -31,6 +32,9 @@ class TLienControleurServeurDonnees {
   // Connects, logs in and waits for the copy of the user base, pumping the main loop, at most `delai` (raises
   // Exception, the reason in its text, when it did not come); then registers it and hands the link to the module.
   void Connecter(std::chrono::milliseconds delai);
+  // Without waiting (the data server's state machine drives the client): once a copy came, registers it as the
+  // program's user base, this data server its current one, and hands the link to the module; whether it is.
+  bool InscrireCopie();
   TKvClient& Client() { return *FClient; }
 
  private:

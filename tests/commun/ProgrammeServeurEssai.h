@@ -42,6 +42,8 @@ namespace korvo::tests {
 namespace fs = std::filesystem;
 
 inline constexpr const char* kMotDePasse = "mot-de-passe-essai";
+// The option that publishes the test service.
+inline const std::vector<std::string> kServiceEssai{"--service-essai"};
 
 // The first bytes of a broadcast as clientessai prints a raw record: the length of its class name, then the name in
 // capitals as classes travel, "TNOTIF…".

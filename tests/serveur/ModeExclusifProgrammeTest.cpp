@@ -17,8 +17,6 @@
 namespace korvo::tests {
 namespace {
 
-const std::vector<std::string> kServiceEssai{"--service-essai"};
-
 size_t Compter(const std::string& texte, const std::string& motif) {
   size_t n = 0;
   for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + motif.size())) ++n;

@@ -15,8 +15,6 @@
 namespace korvo::tests {
 namespace {
 
-const std::vector<std::string> kServiceEssai{"--service-essai"};
-
 // A client that logs in and listens until the test ends it (10 min at most); false when it did not log in.
 bool Ecouter(std::unique_ptr<TClientEssai>& client, const TProgrammeServeur& p, const std::string& nom,
              const std::string& login, std::vector<std::string> options = {}) {

@@ -22,6 +22,20 @@ class TViewExportBaseAutomatique : public TViewExportBase {
   std::string LibelleTableCourante() const { return FViewTable ? FViewTable->Libelle() : std::string(); }
   // The current table's export, null when none.
   TExport* ExportTableCourante() const { return dynamic_cast<TExport*>(Table()); }
+  // The automatic-export kind whose key is the current table's reference name, teaCours when none is.
+  TypeExportAsciiAutomatique GetTypeExportAutoTableCourante() const {
+    const std::string nomRef = GetNomRefTableCourante();
+    for (size_t k = 0; k < NombreExportsAsciiAutomatiques; ++k)
+      if (CleExportAsciiAutomatique(static_cast<TypeExportAsciiAutomatique>(k)) == nomRef)
+        return static_cast<TypeExportAsciiAutomatique>(k);
+    return teaCours;
+  }
+  // The options the current table allows, one bit per export option of the product; none by default.
+  virtual uint32_t GetOptionsActivesTableCourante() const { return 0; }
+  // The product's variant of the courses table with its fixed column set (InitialiserCapValley) and its two extra
+  // columns (RelireCapValley); nothing by default.
+  virtual void InitialiserCapValley(bool /*AActif*/) {}
+  virtual void RelireCapValley(bool /*AActif*/) {}
 };
 
 class IFabriqueViewExportAutomatique : public virtual IInterface {

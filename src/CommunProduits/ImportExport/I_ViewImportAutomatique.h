@@ -22,6 +22,17 @@ class TViewImportBaseAutomatique : public TViewImportBase {
   std::string LibelleTableCourante() const { return FViewTable ? FViewTable->Libelle() : std::string(); }
   // The current table's import, null when none.
   TImport* ImportTableCourante() const { return dynamic_cast<TImport*>(Table()); }
+  // The automatic-import kind of the current table: by default the kind whose key is its reference name,
+  // tiaEnseignant when none is.
+  virtual TypeImportAsciiAutomatique GetTypeImportAutoTableCourante() const {
+    const std::string nomRef = GetNomRefTableCourante();
+    for (size_t k = 0; k < NombreImportsAsciiAutomatiques; ++k)
+      if (CleImportAsciiAutomatique(static_cast<TypeImportAsciiAutomatique>(k)) == nomRef)
+        return static_cast<TypeImportAsciiAutomatique>(k);
+    return tiaEnseignant;
+  }
+  // The options the current table allows, one bit per import option of the product; none by default.
+  virtual uint32_t GetOptionsActivesTableCourante() const { return 0; }
 };
 
 class IFabriqueViewImportAutomatique : public virtual IInterface {

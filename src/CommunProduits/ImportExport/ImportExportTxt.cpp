@@ -15,6 +15,9 @@ namespace {
 
 std::string Utf8(char16_t ACaractere) { return VersUtf8(std::u16string_view(&ACaractere, 1)); }
 
+// No separator character (0) separates with nothing, never with a NUL byte.
+std::string SeparateurUtf8(char16_t ACaractere) { return ACaractere == 0 ? std::string() : Utf8(ACaractere); }
+
 // Code points of a UTF-8 text up to AMax; answers the byte length of that prefix and its count.
 size_t PrefixeCaracteres(std::string_view ATexte, int32_t AMax, int32_t& ACompte) {
   size_t i = 0;
@@ -368,7 +371,7 @@ TCibleExportTxt::TCibleExportTxt(TStream& AStream, const TEncodage& AEncoding, c
     : FStream(AStream),
       FWriter(AStream, AEncoding),
       FSeparateurChamps(ASeparateurChamps),
-      FSeparateur(Utf8(ASeparateurChamps)),
+      FSeparateur(SeparateurUtf8(ASeparateurChamps)),
       FOptions(AOptionsFormat) {}
 
 TCibleExportTxt::TCibleExportTxt(std::unique_ptr<TStream> AStream, const TEncodage& AEncoding,
@@ -377,7 +380,7 @@ TCibleExportTxt::TCibleExportTxt(std::unique_ptr<TStream> AStream, const TEncoda
       FStream(*FStreamPossede),
       FWriter(FStream, AEncoding),
       FSeparateurChamps(ASeparateurChamps),
-      FSeparateur(Utf8(ASeparateurChamps)),
+      FSeparateur(SeparateurUtf8(ASeparateurChamps)),
       FOptions(AOptionsFormat) {}
 
 void TCibleExportTxt::InitialiserCible(TCorrespondanceExport& ACorresp) {

@@ -86,6 +86,7 @@ void TViewImportSimulation::LireOptions(const TProprietes& AProprietes) {
     FViewSource->SetNombreLignesASimuler(AProprietes.Get("TOUTVOIR", false) ? -1 : 10);
     FViewSource->SetMasquerChampsIgnores(AProprietes.Get("MASQUERIGNORE", false));
   }
+  if (FOptionsFormat) FOptionsFormat->LireOptions(AProprietes);
 }
 
 void TViewImportSimulation::EcrireOptions(TProprietes& AProprietes) const {
@@ -98,6 +99,7 @@ void TViewImportSimulation::EcrireOptions(TProprietes& AProprietes) const {
     AProprietes.Affecter("TOUTVOIR", TypeValeurProp(FViewSource->NombreLignesASimuler() == -1));
     AProprietes.Affecter("MASQUERIGNORE", TypeValeurProp(FViewSource->MasquerChampsIgnores()));
   }
+  if (FOptionsFormat) FOptionsFormat->EcrireOptions(AProprietes);
 }
 
 TypeHandlerImportExport TViewImportSimulation::HandlerSimulation() {

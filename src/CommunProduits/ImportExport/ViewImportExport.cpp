@@ -408,6 +408,7 @@ void TViewExportCible::LireOptions(const TProprietes& AProprietes) {
   FSeparateur = static_cast<char16_t>(AProprietes.Get("SEPARATEUR", int32_t{9}));
   const int32_t encodage = AProprietes.Get("ENCODAGE", int32_t{1});
   FEncodage = static_cast<TypeEncodageFichier>(encodage >= 0 && encodage <= 2 ? encodage : 1);
+  if (TOptionsFormatImportExport* options = OptionsFormat()) options->LireOptions(AProprietes);
 }
 
 void TViewExportCible::EcrireOptions(TProprietes& AProprietes) const {
@@ -415,6 +416,7 @@ void TViewExportCible::EcrireOptions(TProprietes& AProprietes) const {
   AProprietes.Affecter("AVECENTETE", TypeValeurProp(FAvecEntete));
   AProprietes.Affecter("SEPARATEUR", TypeValeurProp(static_cast<int32_t>(FSeparateur)));
   AProprietes.Affecter("ENCODAGE", TypeValeurProp(static_cast<int32_t>(FEncodage)));
+  if (const TOptionsFormatImportExport* options = OptionsFormat()) options->EcrireOptions(AProprietes);
 }
 
 }  // namespace korvo

@@ -238,6 +238,10 @@ class TViewExportCible : public TObjet {
                                                         bool APreview) = 0;
   virtual std::string GetExtensionCible() const { return {}; }
   virtual std::string GetFiltreCible() const { return {}; }
+  // The format options of the targets it creates, null when it keeps none; read and written with its settings.
+  virtual TOptionsFormatImportExport* OptionsFormat() const { return nullptr; }
+  // The product's settings of its variant of the courses table; nothing by default.
+  virtual void InitialiserCapValley(bool /*AActif*/) {}
   virtual void LireOptions(const TProprietes& AProprietes);
   virtual void EcrireOptions(TProprietes& AProprietes) const;
 

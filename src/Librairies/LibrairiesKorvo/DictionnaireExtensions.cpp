@@ -3,9 +3,28 @@
 #include <utility>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/ObservateurExtensions.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
+
+namespace {
+
+TObservateurExtensions& Observateur() {
+  static TObservateurExtensions observateur;
+  return observateur;
+}
+
+void Signaler(bool ajout, const TGUID& guid) {
+  if (Observateur()) Observateur()(ajout, guid);
+}
+
+// The GUIDs a removal of the process-wide registry took out, while it runs.
+std::vector<TGUID>* RetireesEnCours = nullptr;
+
+}  // namespace
+
+void DefinirObservateurExtensions(TObservateurExtensions observateur) { Observateur() = std::move(observateur); }
 
 TDictionnaireExtensions::~TDictionnaireExtensions() { ViderExtensions(); }
 
@@ -31,12 +50,14 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid, bool) {
   // freed here may use the registry from its destructor.
   std::vector<TRef<IInterface>> liberees;
   liberees.push_back(std::move(it->second));
+  if (RetireesEnCours) RetireesEnCours->push_back(AGuid);
   FExtensions.erase(it);
   IInterface* const implementation = liberees.front().get();
   if (!implementation) return;
   for (auto i = FExtensions.begin(); i != FExtensions.end();) {
     if (i->second.get() == implementation) {
       liberees.push_back(std::move(i->second));
+      if (RetireesEnCours) RetireesEnCours->push_back(i->first);
       i = FExtensions.erase(i);
     } else {
       ++i;
@@ -64,11 +85,15 @@ std::string TDictionnaireExtensions::FormatterExtensions() const {
 void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInterface* AInterface) {
   plateforme::VerifierThreadPrincipal();
   Instance().AjouterExtension(AGuid, AInterface);
+  Signaler(true, AGuid);
 }
 
 void TSingletonDictionnaireExtensions::AjouterExtensions(std::span<const TGUID> AGuids, IInterface* AInterface) {
   plateforme::VerifierThreadPrincipal();
-  Instance().AjouterExtensions(AGuids, AInterface);
+  for (const TGUID& guid : AGuids) {
+    Instance().AjouterExtension(guid, AInterface);
+    Signaler(true, guid);
+  }
 }
 
 bool TSingletonDictionnaireExtensions::GetExtension(const TGUID& AGuid, TRef<IInterface>& AInterface) {
@@ -85,7 +110,16 @@ TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(const TGUID& AGu
 
 void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid, bool AVerifierNonReferencee) {
   plateforme::VerifierThreadPrincipal();
-  Instance().SupprimerExtension(AGuid, AVerifierNonReferencee);
+  std::vector<TGUID> retirees;
+  RetireesEnCours = Observateur() ? &retirees : nullptr;
+  try {
+    Instance().SupprimerExtension(AGuid, AVerifierNonReferencee);
+  } catch (...) {
+    RetireesEnCours = nullptr;
+    throw;
+  }
+  RetireesEnCours = nullptr;
+  for (const TGUID& guid : retirees) Signaler(false, guid);
 }
 
 void TSingletonDictionnaireExtensions::ViderExtensions() {

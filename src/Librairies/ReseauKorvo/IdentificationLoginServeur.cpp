@@ -291,7 +291,7 @@ void TIdentificationLoginServeur::Loguer(uint32_t ident, const TypeEnteteEnregis
     return;
   }
   if (FLoginService && client.GenreClient == GP_Serveur) {
-    const TypeResultatReponseLogin code = FLoginService(client, ordre.Paire1);
+    const TypeResultatReponseLogin code = FLoginService(client, ordre.Paire1, ordre.Paire2);
     if (code != LoginOk) {
       Refuser(ident, code);
       return;

@@ -43,11 +43,11 @@ class TIdentificationLoginServeur {
                                        std::span<const uint8_t> corps)>;
   // The check of a machine or service credential (pair 1 of LOGIN) when one is given.
   using TVerifierCredentielService = std::function<bool(const TypeClientIP& client, const TypePaireCredentiels&)>;
-  // The login of a data server (process kind GP_Serveur) by its service credential (pair 1): LoginOk logs it in
-  // as that server (status AutoriseModif, token GJ_Serveur, no user); any other code refuses it. Without this
-  // hook a data server logs in as a user.
-  using TLoginService =
-      std::function<TypeResultatReponseLogin(const TypeClientIP& client, const TypePaireCredentiels&)>;
+  // The login of a data server (process kind GP_Serveur) by its service credential (pair 1) and, when given, the
+  // identification typed at the data server (pair 2): LoginOk logs it in as that server (status AutoriseModif, token
+  // GJ_Serveur, no user); any other code refuses it. Without this hook a data server logs in as a user.
+  using TLoginService = std::function<TypeResultatReponseLogin(const TypeClientIP& client, const TypePaireCredentiels&,
+                                                               const TypePaireCredentiels&)>;
 
   // Installs itself on the TCP side (admission at accept, records, security reports) and subscribes to its
   // connection changes; the events go to `evenements` with `emetteur`.

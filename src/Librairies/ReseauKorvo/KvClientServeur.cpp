@@ -195,8 +195,9 @@ void TKvClientServeur::SurConnecte(int descripteur) {
   FLien->SetTailleMaxTrame(FParametres.TailleMaxTrame);
   FLien->SetTailleMaxFile(FParametres.TailleMaxFileSortie);
   FLien->SetDebitLecture(FDebitLecture);
-  Signaler(TEvenementConnexionServeur{this});
+  // The TCP side up first, then the connection: a listener that follows both sees them in that order.
   InvocateurEvenement<TEvenementChangementActivationTcp>(FEvenements)->Invoquer({this, true});
+  Signaler(TEvenementConnexionServeur{this});
   const auto intervalle =
       std::clamp(FParametres.DelaiMaintien / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(1000));
   FMinuterie = TBoucleEvenements::Principale().ProgrammerMinuterie(intervalle, [this] { Maintenir(); });

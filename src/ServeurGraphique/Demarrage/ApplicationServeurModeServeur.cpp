@@ -1,19 +1,100 @@
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 
-#include <cstdio>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+
+#include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
+#include "CommunProduits/ConfigAdmin/ContexteExecution.h"
+#include "CommunProduits/ConfigAdmin/RaccourciWindows.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/CommutateurService.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimpleSansAffichage.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
+#include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
+#include "Librairies/ReseauKorvo/OrdresEssai.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
+#include "ServeurGraphique/Demarrage/GestionLienControleur.h"
+#include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
+#include "ServeurGraphique/Demarrage/ServiceServeurInstalle.h"
+#include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
+#include "bases/GestionnaireRepertoire.h"
+#include "bases/ListeNetBases.h"
+#include "bases/Utilisateurs/BaseXiUTI.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "bases/Utilisateurs/InstanciateurBaseUTI.h"
+#include "http/DeclarationFichiersHttp.h"
+#include "http/ListeFournisseurLogStatistiques.h"
+#include "http/ZKGestionnaireTraductionAdminServeur.h"
+#include "http/console/AdministrationHttpServeurZK.h"
+#include "http/console/ImplAdminServeurJournalEvenement.h"
+#include "http/console/ImplAuxSWEtatServeur.h"
+#include "http/console/ImplAuxSWPublicationServeur.h"
+#include "planning/impression/DefinitionImpression.h"
+#include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/AdminServeurPublication.h"
+#include "serveur/AdministrationServeurDonnees.h"
+#include "serveur/ControleurEtatApplication.h"
+#include "serveur/FournisseurInstanciateurBaseAuxiliaireZK.h"
+#include "serveur/GestionEtatModeExclusif.h"
+#include "serveur/GestionModeExclusifServeur.h"
+#include "serveur/IHMGestionFichierSansFenetre.h"
+#include "serveur/ImplAuxSWGestionFichierBaseZK.h"
+#include "serveur/ImplGestionBaseDemarrageServeur.h"
+#include "serveur/ImplGestionTraitementDiffere.h"
+#include "serveur/ImplInformationsMachineAEtats.h"
+#include "serveur/ImplInfosBasePublieeServeurNetBase.h"
+#include "serveur/ImplServiceBasePubliee.h"
+#include "serveur/ImplServiceInfosServeur.h"
+#include "serveur/InstanciateurBaseServeur.h"
+#include "serveur/InstanciateurGestionNetBaseAfficheeServeurZK.h"
+#include "serveur/InterlocuteurDiffusionTCP.h"
+#include "serveur/MessageInterne.h"
+#include "serveur/MessagerieInterne.h"
+#include "serveur/ModuleServeurDonneesZK.h"
+#include "serveur/TransfertFluxServeurZK.h"
 
 namespace korvo {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+template <class I, class T>
+void Enregistrer(T* objet) {
+  TSingletonDictionnaireExtensions::AjouterExtension(I::IID, static_cast<I*>(objet));
+}
+
+void Retirer(std::initializer_list<TGUID> guids) {
+  for (const TGUID& guid : guids) TSingletonDictionnaireExtensions::SupprimerExtension(guid);
+}
+
+// A step of the tear-down whose failure does not stop the rest.
+template <class F>
+void SansEchec(const char* pourquoi, F&& etape) {
+  try {
+    etape();
+  } catch (const std::exception& e) {
+    IgnorerException(e, pourquoi);
+  }
+}
 
 void Journaliser(const TChaineRessource& priorite, const std::string& texte, const TChaineRessource& titre) {
   if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
@@ -53,6 +134,7 @@ std::string TApplicationServeurModeServeur::ClePlanning() {
 }
 
 TRef<IGestionMessageSimple> TApplicationServeurModeServeur::CreerGestionMessages() {
+  // The bottom of the stack; windowed, the skinned handler goes on top of it.
   return TRef<IGestionMessageSimple>(CreerRef<TGestionMessageSimpleSansAffichage>([](const std::string& ligne) {
     std::fprintf(stderr, "%s\n", ligne.c_str());
     std::fflush(stderr);
@@ -65,8 +147,231 @@ void TApplicationServeurModeServeur::PrendreInstance() {
     majeure = information->GetVersion().VersionMajeure();
   if (!FInstance.Prendre(NomInstanceServeur(majeure, ClePlanning()))) {
     FCodeSortie = 1;
+    // As a system service the second process ends quietly.
+    if (CommutateurService()) throw Exception(std::string());
     throw Exception(ApplicationServeurModeServeur_RS_DejaLance);
   }
+}
+
+TApplicationServeurModeServeur::TApplicationServeurModeServeur() = default;
+
+TApplicationServeurModeServeur::~TApplicationServeurModeServeur() = default;
+
+void TApplicationServeurModeServeur::Initialiser() {
+  TApplicationZKBase::Initialiser();
+  DeclarerOrdres();
+  LireCle();
+  CreerContexteExecution();
+  CreerListeBases();
+  CreerGestionBaseAffichee();
+  CreerGestionnaireRepertoire();
+  CreerParametresApplicatifs();
+  CreerGestionSkin();
+  CreerModuleServeurDonnees();
+  CreerLienControleur();
+  CreerStatistiques();
+  CreerTraceurEvenementsTcp();
+  CreerControleServiceNT();
+  CreerParametresLienControleur();
+  RelierClientEtServeur();
+  CreerEtatModeExclusif();
+  CreerGestionBaseDemarrage();
+  CreerVerrouillage();
+  CreerInformationsMachineAEtats();
+  CreerMachineAEtats();
+  // The loop's exceptions go to GererException (the template's loop calls it).
+  CreerBaseUtilisateurs();
+  CreerParametresServicesNT();
+  CreerGestionUtilisateurConnecte();
+  CreerDefinitionImpression();
+  CreerTransfertFlux();
+  CreerGestionModeExclusif();
+  CreerInfosBasePubliee();
+  CreerDernieresBases();
+  CreerMessagerieInterne();
+  CreerTraitementDiffere();
+}
+
+void TApplicationServeurModeServeur::DeclarerOrdres() { InitialiserOrdresEssai(); }
+
+void TApplicationServeurModeServeur::LireCle() { FCle = ClePlanning(); }
+
+void TApplicationServeurModeServeur::CreerContexteExecution() {
+  TRef<IInformationApplication> information = GetInformationApplication();
+  FContexte = CreerContexteExecutionServeurDonnees(information.get(), FCle);
+  Enregistrer<IContexteExecution>(FContexte.get());
+  const std::string dossier = FContexte->GetRepertoirePlannings();
+  std::error_code erreur;
+  fs::create_directories(dossier, erreur);
+  information->SetRepertoireDonnees(dossier);
+}
+
+TRef<TListeNetBases> CreerListeBasesServeurDonnees(TGestionnaireInvocateursMultiples& evenements) {
+  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(evenements).get());
+  // The base of rank 0 is the planning base in use, on which the course routines work.
+  liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>().release());
+  TFournisseurInstanciateurBaseAuxiliaireZK::Enregistrer(*liste);
+  return liste;
+}
+
+void TApplicationServeurModeServeur::CreerListeBases() {
+  FListe = CreerListeBasesServeurDonnees(Evenements());
+  Enregistrer<IListeNetBases>(FListe.get());
+}
+
+void TApplicationServeurModeServeur::CreerGestionBaseAffichee() {
+  TRef<TInstanciateurGestionNetBaseAfficheeServeurZK> instanciateur =
+      CreerRef<TInstanciateurGestionNetBaseAfficheeServeurZK>(
+          TRef<IIHMGestionFichier>(CreerRef<TIHMGestionFichierSansFenetre>()).get(), 0, FListe.get(),
+          GetInformationApplication().get());
+  FGestionBaseAffichee = TRef<IInterface>(static_cast<IInstanciateurGestionNetBaseAffichee*>(instanciateur.get()));
+  Enregistrer<IInstanciateurGestionNetBaseAffichee>(instanciateur.get());
+}
+
+// Made with the settings (their own step): the manager reads its folders from them when created.
+void TApplicationServeurModeServeur::CreerGestionnaireRepertoire() {}
+
+void TApplicationServeurModeServeur::CreerParametresApplicatifs() {
+  TRef<IInformationApplication> information = GetInformationApplication();
+  TRef<IRecuperateurConfiguration> recuperateur(CreerRef<TRecuperateurConfiguration>(information.get()));
+  FParametres = CreerRef<TPersistanceParametresApplicatif>(*information, recuperateur.get());
+  Enregistrer<IPersistanceParametresApplicatif>(FParametres.get());
+  FRepertoires = CreerRef<TGestionnaireRepertoire>(FParametres.get(), ExtensionBaseServeur,
+                                                   std::vector<std::string>{".sauv", ".arch", ".hzek", ".zip"});
+  Enregistrer<IGestionnaireRepertoire>(FRepertoires.get());
+}
+
+void TApplicationServeurModeServeur::CreerGestionSkin() {
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur())
+    fenetres->EnregistrerGestionSkin(Evenements());
+}
+
+void TApplicationServeurModeServeur::CreerModuleServeurDonnees() {
+  FModule = CreerProprio<TModuleServeurDonneesZK>(TRef<IPersistanceParametresApplicatif>(FParametres.get()),
+                                                  &Evenements(), "ZK", "");
+  TKvServeurDonnees& serveur = FModule->Serveur();
+  serveur.CoteTcp().Parametres().DossierCertificat = GetInformationApplication()->GetRepertoireDonnees();
+  serveur.SetVersion(TypeNetVersion(GetInformationApplication()->GetVersion()));
+  Enregistrer<IServeur>(&serveur);
+}
+
+void TApplicationServeurModeServeur::CreerLienControleur() {
+  FLien = CreerRef<TGestionLienControleur>();
+  Enregistrer<IGestionLienControleur>(FLien.get());
+}
+
+void TApplicationServeurModeServeur::CreerStatistiques() {
+  FStatistiques = CreerRef<TListeFournisseurLogStatistiques>("ServeurDonnees");
+  Enregistrer<IListeFournisseurLogStatistiques>(FStatistiques.get());
+}
+
+void TApplicationServeurModeServeur::CreerTraceurEvenementsTcp() {
+  const std::string chemin =
+      (fs::path(GetInformationApplication()->GetRepertoireDonnees()) / "Journaux" / "Communication" / ".log").string();
+  FTraceur = CreerRef<TTraceurEvenementsTcp>(static_cast<IServeur*>(&FModule->Serveur()), chemin, FStatistiques.get());
+  Enregistrer<ITraceurEvenementsTcp>(FTraceur.get());
+}
+
+void TApplicationServeurModeServeur::CreerParametresLienControleur() {
+  FParametresLien = CreerRef<TParametresLienControleur>(
+      FLien->Client(),
+      fs::path(GetInformationApplication()->GetRepertoireDonnees()) / NomFichierParametresLienControleur);
+  Enregistrer<IParametresLienControleur>(FParametresLien.get());
+}
+
+void TApplicationServeurModeServeur::RelierClientEtServeur() {
+  TKvServeurDonnees& serveur = FModule->Serveur();
+  // The clients' tokens asked of the controller; the module reports the service through the client.
+  TRef<TGestionJetonsControleur> jetons(CreerRef<TGestionJetonsControleur>(&FLien->Client()));
+  RelierJetonsAuServeur(*jetons, serveur);
+  serveur.Login().SetGestionJetons(TRef<IGestionJetons>(jetons.get()));
+  FJetons = TRef<IInterface>(static_cast<IGestionJetons*>(jetons.get()));
+  FModule->SetClientControleur(&FLien->Client());
+}
+
+void TApplicationServeurModeServeur::CreerEtatModeExclusif() {
+  FEtatModeExclusif = CreerRef<TGestionEtatModeExclusifServeur>(
+      Evenements(), std::vector<std::unique_ptr<TAbonneChangementModeExclusif>>{}, FModule->Serveur());
+  // The TCP events' lines in the connection journal.
+  TRef<TTraceurEvenementsTcp> traceur = FTraceur;
+  FEtatModeExclusif->SetTraceurEvenementsTcp([traceur](const std::string& ligne) { traceur->Ecrire("%s", {ligne}); });
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+      {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
+      static_cast<IConsultationEtatModeExclusif*>(FEtatModeExclusif.get()));
+}
+
+void TApplicationServeurModeServeur::CreerGestionBaseDemarrage() {
+  FBaseDemarrage = CreerRef<TImplGestionBaseDemarrageServeur>(FParametres.get(), FListe.get());
+  Enregistrer<IGestionBaseDemarrageServeur>(FBaseDemarrage.get());
+  FBaseDemarrage->Lire();
+}
+
+void TApplicationServeurModeServeur::CreerInformationsMachineAEtats() {
+  Enregistrer<IInformationsMachineAEtats>(CreerRef<TInformationsMachineAEtats>().get());
+}
+
+void TApplicationServeurModeServeur::CreerBaseUtilisateurs() {
+  FUtilisateurs = CreerRef<TGestionBaseUtilisateurs>(
+      TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie)));
+  TSingletonDictionnaireExtensions::AjouterExtensions({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+                                                      static_cast<IGestionBaseUtilisateurs*>(FUtilisateurs.get()));
+  // The copy of the controller's user base arrives through the client.
+  FLien->Client().SetGestionCopie(FUtilisateurs.get());
+}
+
+void TApplicationServeurModeServeur::CreerParametresServicesNT() {
+  FParametresServices =
+      CreerParametresServicesNTServeurDonnees(GetInformationApplication().get(), FUtilisateurs.get(), FCle);
+  Enregistrer<IParametresServicesNT>(FParametresServices.get());
+}
+
+void TApplicationServeurModeServeur::CreerGestionUtilisateurConnecte() {
+  Enregistrer<IGestionUtilisateurConnecte>(
+      CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(CreerRef<TSourceUtilisateursBaseUTI>())).get());
+}
+
+void TApplicationServeurModeServeur::CreerDefinitionImpression() {
+  FDefinitionImpression = EnregistrerDefinitionImpression();
+}
+
+void TApplicationServeurModeServeur::CreerTransfertFlux() {
+  FFlux =
+      std::make_unique<TTransfertFluxServeurZK>(FModule->Serveur(), *FListe, *FEtatModeExclusif,
+                                                fs::path(GetInformationApplication()->GetRepertoireDonnees()) / "Flux");
+}
+
+void TApplicationServeurModeServeur::CreerGestionModeExclusif() {
+  Enregistrer<IGestionModeExclusifServeur>(CreerRef<TGestionModeExclusifServeur>().get());
+}
+
+void TApplicationServeurModeServeur::CreerInfosBasePubliee() {
+  Enregistrer<IInfosBasePublieeServeur>(
+      CreerRef<TImplInfosBasePublieeServeurNetBase>(Evenements(), FListe.get()).get());
+}
+
+void TApplicationServeurModeServeur::CreerDernieresBases() {
+  Enregistrer<IGestionDernieresBasesOuvertes>(CreerRef<TGestionDernieresBasesOuvertes>(FParametres.get(), 20).get());
+}
+
+void TApplicationServeurModeServeur::CreerMessagerieInterne() {
+  Enregistrer<IMessagerieInterne>(CreerRef<TMessagerieInterne>().get());
+}
+
+void TApplicationServeurModeServeur::CreerTraitementDiffere() {
+  Enregistrer<IGestionTraitementDiffere>(CreerRef<TGestionTraitementDiffere>().get());
+}
+
+int32_t TApplicationServeurModeServeur::CreerRaccourciBureau(int32_t numeroServeur) {
+  TypeServeurDonnees serveur;
+  TXiServeurDonnees* serveurs = GetXiServeurDonnees();
+  if (!serveurs || !serveurs->LireSiExiste(static_cast<uint32_t>(numeroServeur), serveur)) return RaccourciErreur;
+  const std::string nom = serveur.NomPublie.empty() ? serveur.NomSysteme : serveur.NomPublie;
+  std::error_code erreur;
+  const fs::path programme = fs::read_symlink("/proc/self/exe", erreur);
+  return CreerRaccourciWindows(Format("%s - ZKserveur", {nom}), programme.string(),
+                               Format("-Serveur %s", {serveur.GUID}), "", 0, programme.parent_path().string(),
+                               LireChaine(ApplicationServeurModeServeur_RS_DescriptionRaccourci) + " \"" + nom + "\"",
+                               "");
 }
 
 void TApplicationServeurModeServeur::Demarrer() {
@@ -74,12 +379,207 @@ void TApplicationServeurModeServeur::Demarrer() {
   Journaliser(I_JournalEvenements_RS_PrioriteInfo, LireChaine(ApplicationServeurModeServeur_RS_Lancement),
               ApplicationServeurModeServeur_RS_TitreLancement);
   PrendreInstance();
-  std::fprintf(stderr, "%s\n", LireChaine(ApplicationServeurModeServeur_RS_RoleNonDisponible).c_str());
-  FCodeSortie = 1;
-  Boucle().DemanderTerminaison();
+  CreerFenetres();
+  EnregistrerTravailleursAdministration();
+  DemarrerConsole();
+  DeclarerInterlocuteurs();
+  PreparerModeService();
+}
+
+void TApplicationServeurModeServeur::CreerFenetres() {
+  // Headless: no window; the idle step drives the state machine, a termination signal ends the loop.
+  OnIdle = TMethode<TNotifInactivite>(this, &TApplicationServeurModeServeur::EtapeInactivite);
+  Boucle().EcouterSignauxTerminaison();
+}
+
+void TApplicationServeurModeServeur::EtapeInactivite(TObjet* sender, bool& fini) {
+  if (FEtapeMachine) FEtapeMachine(sender, fini);
+}
+
+void TApplicationServeurModeServeur::EnregistrerTravailleursAdministration() {
+  TKvServeurDonnees& serveur = FModule->Serveur();
+  IServeur* iserveur = static_cast<IServeur*>(&serveur);
+  Enregistrer<IControleurClientsConnectesAvantDesactivation>(
+      CreerRef<TControleurClientsConnectesAvantDesactivationZKServeur>(iserveur).get());
+  TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>());
+  TRef<TControleurEtatApplication> controleur(CreerRef<TControleurEtatApplication>(iserveur, source.get()));
+  controleur->InitialiserPersistance(FParametres.get());
+  Enregistrer<IControleurEtatApplication>(controleur.get());
+  Enregistrer<IAdminGestionArchivageSauvegarde>(
+      CreerRef<TAdminServeurGestionArchivageSauvegarde>(static_cast<IListeNetBases*>(FListe.get())).get());
+  const std::string dossier = GetInformationApplication()->GetRepertoireDonnees();
+  TRef<TAdminServeurJournalEvenement> journal(CreerRef<TAdminServeurJournalEvenement>(dossier));
+  Enregistrer<IAdminJournalEvenement>(journal.get());
+  Enregistrer<IModeleSauvegardeArchivage>(
+      CreerRef<TModeleSauvegardeArchivage>(FParametres.get(), FRepertoires.get()).get());
+  TRef<TAuxSWGestionFichierBaseZK> fichiers(
+      CreerRef<TAuxSWGestionFichierBaseZK>(FRepertoires.get(), iserveur, journal.get(), FListe.get()));
+  fichiers->SetDossierDonnees(dossier);
+  Enregistrer<IAuxSWGestionFichierBase>(fichiers.get());
+  Enregistrer<IAuxSWPublicationServeur>(CreerRef<TAuxSWPublicationServeur>().get());
+  Enregistrer<IAuxSWEtatServeur>(CreerRef<TAuxSWEtatServeur>().get());
+  TAccesOptionUdp udp{[&serveur] { return serveur.GetOptionUdp(); },
+                      [&serveur](bool valeur) { serveur.SetOptionUdp(valeur); }};
+  TRef<TStockageParametresConnexionServeur> stockage(
+      CreerRef<TStockageParametresConnexionServeur>(FParametres.get(), iserveur, udp));
+  stockage->Restaurer();
+  Enregistrer<IAdministrationGestionPublication>(
+      CreerRef<TAdminServeurPublicationZK>(GetInformationApplication().get(), FListe.get(), stockage.get(), iserveur,
+                                           udp, &ServiceServeurInstalle)
+          .get());
+  Enregistrer<IGestionParametresServiceWebAdmin>(CreerRef<TParametresServiceWebAdmin>(FParametres.get()).get());
+  InitialiserAdministrationServeur();
+  InitialiserMessageInterne();
+  Enregistrer<IServiceMessagerieInterne>(
+      CreerRef<TServiceMessagerieInterne>(static_cast<ICommuniquantReseau*>(&serveur)).get());
+}
+
+std::unique_ptr<TAdministrationHttpServeurZK> CreerConsoleServeurDonnees(const std::string& dossier,
+                                                                         IInformationApplication* information,
+                                                                         ISourceUtilisateurs* source,
+                                                                         TKvServeurDonnees& serveur,
+                                                                         const std::string& adresse) {
+  auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
+                                                                "AdministrationServeur", "");
+  auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), information);
+  const fs::path journaux = fs::path(dossier) / "Journaux" / "Console";
+  auto authentification =
+      std::make_unique<TAuthentificationConsole>(RacineConsoleServeur, TRef<ISourceUtilisateurs>(source),
+                                                 serveur.GetBlackListage(), serveur.Login().GetGestionJetons());
+  auto console = std::make_unique<TAdministrationHttpServeurZK>(
+      RacineConsoleServeur, std::move(declaration), nullptr, std::move(traductions), "WsdlAdminServeurZK",
+      "AdminServeur.wsdl", (journaux / "Evenements" / ".log").string(), (journaux / "Traces" / ".txt").string(),
+      (journaux / "TracesICS" / ".txt").string(), TContexteTls::Serveur(dossier), std::move(authentification));
+  console->DefinirAdresseEcoute(adresse);
+  return console;
+}
+
+void TApplicationServeurModeServeur::DemarrerConsole() {
+  TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>());
+  FConsole =
+      CreerConsoleServeurDonnees(GetInformationApplication()->GetRepertoireDonnees(), GetInformationApplication().get(),
+                                 source.get(), FModule->Serveur(), AdresseConsole());
+  FConsole->Start(false, PortConsoleParDefaut);
+}
+
+TRef<IInterface> DeclarerInterlocuteurDiffusion(TGestionnaireInterlocuteurs& interlocuteurs, TKvServeurDonnees& serveur,
+                                                IListeNetBases* liste, TListeProxiesServicesApplicatifServeur& services,
+                                                TListeProxiesServicesInvocables& amorce) {
+  TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(services, liste);
+  AjouterServicesAmorce(amorce, basePubliee.get(),
+                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(&amorce, nullptr)).get());
+  TTableListesProxies::Inscrire(&amorce);
+  interlocuteurs.Inscrire(kInterlocuteurDiffusionTCP,
+                          TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(&serveur, &services)).get());
+  return TRef<IInterface>(basePubliee.get());
+}
+
+void TApplicationServeurModeServeur::DeclarerInterlocuteurs() {
+  TRef<IGestionnaireInterlocuteurs> gestion = GetGestionnaireInterlocuteurs();
+  auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(gestion.get());
+  if (!interlocuteurs) return;
+  TKvServeurDonnees& serveur = FModule->Serveur();
+  FServicesApplicatifs = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+  FAmorce = std::make_unique<TListeProxiesServicesInvocables>(kIdentifiantListeAmorce);
+  FBasePubliee =
+      DeclarerInterlocuteurDiffusion(*interlocuteurs, serveur, FListe.get(), *FServicesApplicatifs, *FAmorce);
+  TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>());
+  FServiceInfos = TRef<IInterface>(
+      InscrireServiceInfosServeur(*FServicesApplicatifs, static_cast<IServeur*>(&serveur), source.get()).get());
+  // Kinds 2, 8 and 4 through the controller client's communication, asynchronous; kind 8 with the remote proxies of
+  // the user base's copy.
+  const auto parLeClient = [&](int32_t genre) {
+    TRef<IInterlocuteur> interlocuteur;
+    if (TGestionnaireInterlocuteurs::ObtenirInterlocuteur(genre, static_cast<ICommuniquantReseau*>(&FLien->Client()),
+                                                          true, interlocuteur, 0))
+      interlocuteurs->Inscrire(genre, interlocuteur.get());
+  };
+  constexpr int32_t kInterlocuteurClientControleur = 2;
+  parLeClient(kInterlocuteurClientControleur);
+  InscrireLienControleur(FLien->Client(), *interlocuteurs);
+  parLeClient(kInterlocuteurReponse);
+}
+
+void TApplicationServeurModeServeur::DesactiverServeurs() {
+  if (FModule)
+    SansEchec("serveur désactivé à l'arrêt", [this] {
+      TContexteDesactivation arret(0, false, MDA_ArretFonctionServeur);
+      FModule->Serveur().Desactiver(arret);
+    });
+  if (FLien)
+    SansEchec("client du contrôleur désactivé à l'arrêt", [this] {
+      TContexteDesactivation arret;
+      FLien->Client().Desactiver(arret);
+    });
+}
+
+void TApplicationServeurModeServeur::FermerBaseAffichee() {
+  if (FListe) SansEchec("base servie fermée à l'arrêt", [this] { LibererBaseServie(*FListe, 0); });
+}
+
+void TApplicationServeurModeServeur::DechargerBases() {
+  if (FUtilisateurs) SansEchec("base des utilisateurs déchargée", [this] { FUtilisateurs->Decharger(); });
+  if (FListe) SansEchec("bases déchargées", [this] { FListe->DechargerToutesLesBases(); });
+  TRef<IGestionnaireInterlocuteurs> gestion = GetGestionnaireInterlocuteurs();
+  if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(gestion.get())) interlocuteurs->Liberer();
 }
 
 void TApplicationServeurModeServeur::Terminer() {
+  // 1: the system service told of the stop (the service mode's).
+  Boucle().ArreterEcouteSignaux();
+  OnIdle = {};
+  DesactiverServeurs();
+  FermerBaseAffichee();
+  DechargerBases();
+  if (FAmorce) {
+    TTableListesProxies::Retirer(FAmorce.get());
+    FAmorce.reset();
+  }
+  FConsole.reset();
+  Retirer({IGestionTraitementDiffere::IID, IServiceMessagerieInterne::IID, IGestionParametresServiceWebAdmin::IID,
+           IAdministrationGestionPublication::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
+           IAuxSWGestionFichierBase::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
+           IAdminJournalEvenement::IID, IAdminGestionArchivageSauvegarde::IID,
+           IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID});
+  LibererFenetres();
+  Retirer({IInfosBasePublieeServeur::IID, IMessagerieInterne::IID, IGestionDernieresBasesOuvertes::IID,
+           IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID});
+  FFlux.reset();
+  Retirer({IParametresServicesNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
+  if (FLien) {
+    FLien->SetMachineAEtats(nullptr);
+    FLien->Client().SetGestionCopie(nullptr);
+  }
+  Retirer({IInformationsMachineAEtats::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
+           IGestionBaseDemarrageServeur::IID, IGestionModeExclusifServeur::IID, IParametresLienControleur::IID,
+           ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID});
+  if (FModule) {
+    FModule->SetClientControleur(nullptr);
+    FModule->Serveur().Login().SetGestionJetons(nullptr);
+  }
+  FJetons = nullptr;
+  Retirer({IServeur::IID});
+  FServiceInfos = nullptr;
+  FBasePubliee = nullptr;
+  FServicesApplicatifs.reset();
+  FTraceur = nullptr;
+  FEtatModeExclusif = nullptr;
+  FBaseDemarrage = nullptr;
+  FParametresLien = nullptr;
+  FStatistiques = nullptr;
+  FUtilisateurs = nullptr;
+  FParametresServices = nullptr;
+  FDefinitionImpression = nullptr;
+  FModule.reset();
+  FLien = nullptr;
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur()) fenetres->RetirerGestionSkin();
+  Retirer({IPersistanceParametresApplicatif::IID, IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID,
+           IContexteExecution::IID});
+  FGestionBaseAffichee = nullptr;
+  FRepertoires = nullptr;
+  FParametres = nullptr;
+  FListe = nullptr;
+  FContexte = nullptr;
   Journaliser(I_JournalEvenements_RS_PrioriteInfo, LireChaine(ApplicationServeurModeServeur_RS_Arret),
               ApplicationServeurModeServeur_RS_TitreArret);
   TApplicationZKBase::Terminer();

@@ -1,22 +1,45 @@
 // TApplicationServeurModeServeur: the data server of one planning (any first argument other than the helper
-// roles'); its planning's key is the option "-Serveur". Its start journals the launch and takes the planning's
-// instance name on this machine (a second process of the same key ends with its message and exit code 1). The
-// data server's composition arrives with its own build: until then the start ends the role with exit code 1 and a
-// line on the standard error. Exceptions of the loop's handlers are journalled and the loop goes on.
+// roles'); its planning's key is the option "-Serveur". Its build is the data server's composition root: each
+// component created and registered in the extension registry in a fixed order, one function per step. Its start
+// journals the launch, takes the planning's instance name on this machine (a second process of the same key ends with
+// its message and exit code 1), registers the administration workers, starts the web console and declares the
+// interlocutors. Its tear-down deactivates the servers, unloads the bases, stops the console and removes the
+// registrations in reverse order, whatever exists of them. Exceptions of the loop's handlers are journalled and the
+// loop goes on. The state machine, the inactivity lock, the windows and the system-service mode join through the
+// hooks marked below. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "ServeurGraphique/Demarrage/ApplicationZK.h"
 #include "ServeurGraphique/Demarrage/InstanceUnique.h"
+#include "serveur/ChargementProxiesBaseServeur.h"
 
 namespace korvo {
 
-KORVO_RS(ApplicationServeurModeServeur, RoleNonDisponible,
-         "Le rôle serveur de données n'est pas encore disponible dans ce programme.");
+class IContexteExecution;
+class IParametresServicesNT;
+class TAdministrationHttpServeurZK;
+class TDefinitionImpression;
+class TGestionBaseUtilisateurs;
+class TGestionEtatModeExclusifServeur;
+class TGestionLienControleur;
+class TGestionnaireRepertoire;
+class TListeNetBases;
+class TModuleServeurDonneesZK;
+class TParametresLienControleur;
+class TPersistanceParametresApplicatif;
+class TTransfertFluxServeurZK;
+class TTraceurEvenementsTcp;
+class TImplGestionBaseDemarrageServeur;
+class TListeFournisseurLogStatistiques;
+
 KORVO_RS(ApplicationServeurModeServeur, NomAffichage, "Serveur Zekora");
+KORVO_RS(ApplicationServeurModeServeur, DescriptionRaccourci, "Raccourci de serveur Zekora vers le planning");
 KORVO_RS(ApplicationServeurModeServeur, DejaLance, "Le planning associé est déjà lancé sur ce poste.");
 KORVO_RS(ApplicationServeurModeServeur, Lancement, "Lancement de l'application");
 KORVO_RS(ApplicationServeurModeServeur, TitreLancement, "Lancement application");
@@ -29,30 +52,159 @@ std::string NomInstanceServeur(int32_t versionMajeure, const std::string& cle);
 // "<class> - <message> - 00000000" (no code address here).
 std::string TexteExceptionApplication(const std::exception* exception);
 
+// The base file extension and the extension lists of the directory manager.
+inline constexpr const char* ExtensionBaseServeur = ".zek";
+// The web console's root and default port.
+inline constexpr const char* RacineConsoleServeur = "/zk/administration/serveur";
+inline constexpr const char* PortConsoleParDefaut = "80";
+
+class ISourceUtilisateurs;
+class TKvServeurDonnees;
+class IInformationApplication;
+
+// The web console of a data server: the declared files and translations of the program, its journals under
+// <dossier>/Journaux/Console, the data server's certificate of `dossier`, its users, black list and tokens, listening
+// on `adresse` ("+": every address).
+std::unique_ptr<TAdministrationHttpServeurZK> CreerConsoleServeurDonnees(const std::string& dossier,
+                                                                         IInformationApplication* information,
+                                                                         ISourceUtilisateurs* source,
+                                                                         TKvServeurDonnees& serveur,
+                                                                         const std::string& adresse = "+");
+
+// The data server's list of bases: 8 ranks on the server base instantiator, the global-table updater of the
+// planning base, the auxiliary bases' instantiator.
+TRef<TListeNetBases> CreerListeBasesServeurDonnees(TGestionnaireInvocateursMultiples& evenements);
+
+class IListeNetBases;
+class TGestionnaireInterlocuteurs;
+
+// Kind 1: the application services over every TCP client, with the published-base service, and the bootstrap list
+// through which a client finds the published base, registered in the proxies' table (the caller removes it). Answers
+// the published-base service, which the caller keeps as long as the lists.
+TRef<IInterface> DeclarerInterlocuteurDiffusion(TGestionnaireInterlocuteurs& interlocuteurs, TKvServeurDonnees& serveur,
+                                                IListeNetBases* liste, TListeProxiesServicesApplicatifServeur& services,
+                                                TListeProxiesServicesInvocables& amorce);
+
 class TApplicationServeurModeServeur : public TApplicationZKBase {
   KORVO_CLASSE(TApplicationServeurModeServeur, TApplicationZKBase)
  public:
+  TApplicationServeurModeServeur();
+  ~TApplicationServeurModeServeur() override;
   // The product's information for "SERVEUR", edition kind 2.
   TRef<IInterface> CreerInformationApplication() override;
   std::string NomAffichage() override;
+  // The composition root: inherited build, then the steps in order.
+  void Initialiser() override;
   void Demarrer() override;
   void Terminer() override;
+  // A shortcut to the data server of the user base's article: "<name> - ZKserveur", "-Serveur <GUID>"; through the
+  // configuration helper's shortcut creator.
+  int32_t CreerRaccourciBureau(int32_t numeroServeur) override;
   // One "Application Exception" line in the event journal; the loop goes on.
   void GererException(const std::exception* exception) override;
   int32_t CodeSortie() const { return FCodeSortie; }
   // The planning's key (the option "-Serveur"; empty when absent).
   static std::string ClePlanning();
 
+  // The idle step handed to the loop: the state machine's step when one is set (its own unit sets it).
+  void EtapeInactivite(TObjet* sender, bool& fini);
+  using TEtapeMachineAEtats = std::function<void(TObjet* sender, bool& fini)>;
+  void SetEtapeMachineAEtats(TEtapeMachineAEtats etape) { FEtapeMachine = std::move(etape); }
+
+  // What the build made (nil before it or after the tear-down).
+  TModuleServeurDonneesZK* Module() const { return FModule.get(); }
+  TListeNetBases* ListeBases() const { return FListe.get(); }
+  TPersistanceParametresApplicatif* Parametres() const { return FParametres.get(); }
+  TAdministrationHttpServeurZK* Console() const { return FConsole.get(); }
+
  protected:
   // Headless, the messages also go to the standard error.
   TRef<IGestionMessageSimple> CreerGestionMessages() override;
   // Takes the planning's instance name; raises with "Le planning associé est déjà lancé sur ce poste." when another
-  // process holds it.
+  // process holds it (as a system service, with an empty message: the role ends quietly).
   virtual void PrendreInstance();
+  // The console's listening address ("+": every address).
+  virtual std::string AdresseConsole() { return "+"; }
+
+  // ---- The build's steps, in order ----
+  void DeclarerOrdres();
+  void LireCle();
+  void CreerContexteExecution();
+  void CreerListeBases();
+  void CreerGestionBaseAffichee();
+  void CreerGestionnaireRepertoire();
+  void CreerParametresApplicatifs();
+  // The skin manager: the windows module's (headless none).
+  void CreerGestionSkin();
+  void CreerModuleServeurDonnees();
+  void CreerLienControleur();
+  void CreerStatistiques();
+  void CreerTraceurEvenementsTcp();
+  // The system service's controller and its client-connection settings: the service mode's.
+  virtual void CreerControleServiceNT() {}
+  void CreerParametresLienControleur();
+  void RelierClientEtServeur();
+  void CreerEtatModeExclusif();
+  void CreerGestionBaseDemarrage();
+  // The inactivity lock (its unit registers it here).
+  virtual void CreerVerrouillage() {}
+  void CreerInformationsMachineAEtats();
+  // The state machine (its unit registers it here and sets the idle step's machine).
+  virtual void CreerMachineAEtats() {}
+  void CreerBaseUtilisateurs();
+  void CreerParametresServicesNT();
+  void CreerGestionUtilisateurConnecte();
+  void CreerDefinitionImpression();
+  void CreerTransfertFlux();
+  void CreerGestionModeExclusif();
+  void CreerInfosBasePubliee();
+  void CreerDernieresBases();
+  void CreerMessagerieInterne();
+  void CreerTraitementDiffere();
+
+  // ---- The start's steps after the instance ----
+  // The windows: the windows module's; headless none.
+  virtual void CreerFenetres();
+  void EnregistrerTravailleursAdministration();
+  void DemarrerConsole();
+  void DeclarerInterlocuteurs();
+  // The system service's logins: the service mode's.
+  virtual void PreparerModeService() {}
+
+  // ---- The tear-down's steps ----
+  void DesactiverServeurs();
+  void FermerBaseAffichee();
+  void DechargerBases();
+  // The windows freed: the windows module's.
+  virtual void LibererFenetres() {}
 
  private:
   int32_t FCodeSortie = 0;
   TInstanceUnique FInstance;
+  std::string FCle;
+  TEtapeMachineAEtats FEtapeMachine;
+  TRef<IContexteExecution> FContexte;
+  TRef<TListeNetBases> FListe;
+  TRef<IInterface> FGestionBaseAffichee;
+  TRef<TGestionnaireRepertoire> FRepertoires;
+  TRef<TPersistanceParametresApplicatif> FParametres;
+  TProprio<TModuleServeurDonneesZK> FModule;
+  TRef<TGestionLienControleur> FLien;
+  TRef<TListeFournisseurLogStatistiques> FStatistiques;
+  TRef<TTraceurEvenementsTcp> FTraceur;
+  TRef<TParametresLienControleur> FParametresLien;
+  TRef<TGestionEtatModeExclusifServeur> FEtatModeExclusif;
+  TRef<TImplGestionBaseDemarrageServeur> FBaseDemarrage;
+  TRef<TGestionBaseUtilisateurs> FUtilisateurs;
+  TRef<IParametresServicesNT> FParametresServices;
+  TRef<TDefinitionImpression> FDefinitionImpression;
+  std::unique_ptr<TTransfertFluxServeurZK> FFlux;
+  TRef<IInterface> FJetons;
+  std::unique_ptr<TListeProxiesServicesApplicatifServeur> FServicesApplicatifs;
+  std::unique_ptr<TListeProxiesServicesInvocables> FAmorce;
+  TRef<IInterface> FBasePubliee;
+  TRef<IInterface> FServiceInfos;
+  std::unique_ptr<TAdministrationHttpServeurZK> FConsole;
 };
 
 }  // namespace korvo

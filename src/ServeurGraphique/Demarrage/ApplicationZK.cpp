@@ -1,4 +1,5 @@
 #include "ServeurGraphique/Demarrage/ApplicationZK.h"
+#include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
 
 #include "CommunProduits/ConfigAdmin/ApplicationConfigAdminWindows.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -34,6 +35,8 @@ const std::array<TypeCategorieJournal, 7>& CategoriesJournalApplication() { retu
 // --- TApplicationCommuneGraphique ---
 
 void TApplicationCommuneGraphique::AfficherMessage(const std::string& titre, const std::string& message) {
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur())
+    return fenetres->AfficherMessage(titre, message);
   AfficherMessageSimple(true, message, titre, GenreMessageInformation, BoutonFermer);
 }
 
@@ -41,7 +44,7 @@ TRef<IGestionMessageSimple> TApplicationCommuneGraphique::CreerGestionMessages()
   return TRef<IGestionMessageSimple>(CreerRef<TGestionMessageSimpleSansAffichage>());
 }
 
-bool TApplicationCommuneGraphique::AvecAffichage() { return false; }
+bool TApplicationCommuneGraphique::AvecAffichage() { return static_cast<bool>(GetFabriqueFenetresServeur()); }
 
 void TApplicationCommuneGraphique::CorrigerDroits(const std::string& dossier) {
   TypeParamConfigAdminWindows parametres;
@@ -63,9 +66,12 @@ void TApplicationCommuneGraphique::Initialiser() {
   // Before the inherited build, so that its checks already go through the stack.
   if (!TSingletonDictionnaireExtensions::GetExtension(IPileGestionMessageSimple::IID)) {
     TRef<IGestionMessageSimple> gestionnaire = CreerGestionMessages();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IPileGestionMessageSimple::IID,
-        TRef<IInterface>(CreerRef<TPileGestionMessageSimple>(gestionnaire.get())).get());
+    TRef<TPileGestionMessageSimple> pile = CreerRef<TPileGestionMessageSimple>(gestionnaire.get());
+    // Windowed, the skinned handler on top.
+    if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur())
+      pile->Empiler(fenetres->CreerGestionMessages().get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                       static_cast<IPileGestionMessageSimple*>(pile.get()));
   }
   TApplicationCommuneKorvo::Initialiser();
   const std::string dossier = DossierDonneesBase();
@@ -121,7 +127,9 @@ void TApplicationZK::Terminer() {
   TApplicationCommuneGraphique::Terminer();
 }
 
-void TApplicationZK::InitialiserBulles() {}
+void TApplicationZK::InitialiserBulles() {
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur()) fenetres->InitialiserBulles();
+}
 
 int32_t TApplicationZK::CreerRaccourciBureau(int32_t) { return RaccourciEchec; }
 

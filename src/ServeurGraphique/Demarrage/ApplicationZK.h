@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "CommunProduits/ConfigAdmin/RaccourciWindows.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
@@ -33,13 +34,13 @@ KORVO_RS(ApplicationZK, CategorieImport, "Import");
 KORVO_RS(ApplicationZK, CategorieExport, "Export");
 KORVO_RS(ApplicationZK, CategorieSecurite, "Sécurité");
 
-// Result codes of the shortcut operations.
-inline constexpr int32_t RaccourciCree = 0, RaccourciErreur = 1, RaccourciExistant = 2, RaccourciEchec = 3;
+// Result codes of the shortcut operations: the shortcut creator's.
+inline constexpr int32_t RaccourciEchec = RaccourciNonCree;
 
 class TApplicationCommuneGraphique : public TApplicationCommuneKorvo {
   KORVO_CLASSE(TApplicationCommuneGraphique, TApplicationCommuneKorvo)
  public:
-  // Through the message stack: headless, a journal line of the handler.
+  // Windowed, a trace window of the windows module; headless, through the message stack (a journal line).
   void AfficherMessage(const std::string& titre, const std::string& message) override;
   // The message stack registered before the inherited build, then the data folder's write check.
   void Initialiser() override;
@@ -48,7 +49,7 @@ class TApplicationCommuneGraphique : public TApplicationCommuneKorvo {
  protected:
   // The handler at the bottom of the message stack; headless, the journalling handler.
   virtual TRef<IGestionMessageSimple> CreerGestionMessages();
-  // Whether a display can offer the correction of the rights (headless: no).
+  // Whether a display can offer the correction of the rights (the windows module is loaded).
   virtual bool AvecAffichage();
   // The elevated correction of the folder's rights (the configuration role with that folder).
   virtual void CorrigerDroits(const std::string& dossier);

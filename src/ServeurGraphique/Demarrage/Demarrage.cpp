@@ -5,15 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
+#include "ServeurGraphique/Demarrage/ModuleFenetres.h"
 #include "bases/Bases.h"
 #include "bases/NotificationsReseau.h"
+#include "http/clientweb/ClientWeb.h"
+#include "planning/importexport/PlanningImportExport.h"
+#include "planning/impression/SupExportICAL.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/verification/Verification.h"
 #include "serveur/DictionnaireFlux.h"
 #include "serveur/OrdresModeExclusif.h"
 
@@ -29,6 +37,13 @@ void InitialiserDemarrage() {
     InitialiserProxiesDistants();
     InitialiserOrdresModeExclusif();
     InitialiserDictionnaireFlux();
+    // The served bases' factories: verification and repairs, automatic tasks (backups, archives), the web client.
+    InitialiserArchivagesEtSauvegardes();
+    InitialiserVerification();
+    InitialiserCommandeVerificationBases();
+    InitialiserPlanningImportExport();
+    EnregistrerExportICALAutomatique();
+    InitialiserClientWeb();
   });
 }
 
@@ -40,6 +55,11 @@ int32_t ExecuterProgrammeServeur(int argc, char** argv) {
     return CodeSortieCleInvalide;
   }
   InitialiserDemarrage();
+  // A windowed role: the windows module, loaded before the role is chosen and built; headless when it cannot be.
+  static int argcQt = 0;
+  argcQt = argc;
+  if (std::string erreur; RoleFenetre() && !ChargerModuleFenetres(argcQt, argv, erreur))
+    std::fprintf(stderr, "%s\n", Format(LireChaine(Demarrage_RS_FenetresIndisponibles), {erreur}).c_str());
   int32_t code = 0;
   try {
     TProprio<TApplicationKorvo> nonRetenue;

@@ -4,14 +4,19 @@
 
 #include <cstdint>
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+
 namespace korvo {
+
+KORVO_RS(Demarrage, FenetresIndisponibles, "Fenêtres indisponibles, le programme continue sans affichage : %s");
 
 // The libraries' registrations (serialisable classes, interface names, translations), lowest library first; once.
 void InitialiserDemarrage();
 
 // The whole program: the arguments, the key check (status 2 and "Clé de planning invalide : …" on the standard error
-// before any role), InitialiserDemarrage, ChoisirApplication (an exception there is written to the standard error,
-// status 1), Run, the role's exit code; the finalisations in reverse order.
+// before any role), InitialiserDemarrage, the windows module when the role is windowed, ChoisirApplication (an
+// exception there is written to the standard error, status 1), Run, the role's exit code; the finalisations in
+// reverse order.
 int32_t ExecuterProgrammeServeur(int argc, char** argv);
 
 }  // namespace korvo

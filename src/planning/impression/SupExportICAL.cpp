@@ -16,6 +16,7 @@
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "bases/ListeNetBases.h"
 #include "bases/NetBase.h"
+#include "planning/evaluation/RoutinesCours.h"
 #include "planning/importexport/SupImportExportCours.h"
 #include "planning/impression/SupEtablissement.h"
 #include "planning/impression/SupImpressionChoixRendu.h"
@@ -27,6 +28,9 @@
 #include "planning/requetes/RequetesAnnulationCours.h"
 #include "planning/requetes/RequetesCommun.h"
 #include "planning/requetes/RequetesCours.h"
+#include "planning/requetes/RequetesEleves.h"
+#include "planning/requetes/RequetesMatieres.h"
+#include "planning/requetes/RequetesSites.h"
 #include "planning/requetes/RequetesVisuAnnulationCours.h"
 #include "planning/requetes/RequetesVisuTypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
@@ -42,6 +46,7 @@
 #include "planning/schema/TableZK_Ponderation.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_Site.h"
 #include "serialisation/Valeurs/MethodesDomaine.h"
 #include "serialisation/Valeurs/SupJour.h"
 #include "serialisation/Valeurs/SupMethodesDomaine.h"
@@ -206,6 +211,8 @@ struct TExportIcalZK::TContexte {
   std::string Horodatage;
   // For a student export, the student whose calendar is built.
   uint32_t Eleve = 0;
+  // The useful resources of the calendar being built.
+  const TTableauIndices* Utiles = nullptr;
 };
 
 TExportIcalZK::TExportIcalZK(const TypeDomaine& ADomaine, const TRenduCoursZK* ARenduCours,
@@ -379,12 +386,44 @@ std::string TExportIcalZK::Calendrier(uint32_t AM, const TTableauIndices& AUtile
                                                            AContexte.DernierJour, "duau dd mmmm yyyy") +
                            " - " + LireChaine(SupExportICAL_RS_Semaines) + " : " +
                            TMethodesDomaine::ToStrSemaineDomaine(FDomaine, AContexte.PremiereDate, true);
+  AContexte.Utiles = &AUtiles;
   for (int32_t i = 0; i < AUtiles.Nombre(); ++i) EvenementsCours(AUtiles.GetElement0(i), AContexte, calendrier);
   if (FAvecCoursAnnules)
     for (int32_t i = 0; i < AUtiles.Nombre(); ++i) EvenementsAnnulations(AUtiles.GetElement0(i), AContexte, calendrier);
   EvenementsFeries(AContexte, calendrier);
   if (ObservateurCalendrier) ObservateurCalendrier(AM, calendrier);
   return TexteCalendrierICal(calendrier);
+}
+
+uint32_t TExportIcalZK::MatiereAffichee(uint32_t ANumero, bool AAnnulation, const TypeDomaine& ASemaines,
+                                        TContexte& AContexte) const {
+  TBaseXiZK& base = AContexte.Base;
+  const uint32_t m = FNumeroRessourcePrincipale;
+  TypeRessourceEx vu = base.XiRessource->GetRessourceEx(m);
+  if (FEstEleve)
+    vu.Init(EleveEx, m);
+  else if (const uint32_t partition = PartitionDeNumero(m))
+    vu.Init(PartitionEx, partition);
+  TRequetesMatieres& matieres = *AContexte.Requetes.Matieres;
+  uint32_t matiere = 0, propre = 0;
+  if (!AAnnulation) {
+    const TypeCours* c = base.XiCours->Contenu(ANumero);
+    propre = c != nullptr ? c->NumeroMatiere : 0;
+    if (!vu.EstInvalide()) vu = TCours::GetRessourcePourCouleurPersonnalisee(vu, ANumero, ASemaines);
+    matiere = matieres.MatierePersoDeCours(FEstEleve, vu.Numero, ASemaines, ANumero);
+  } else {
+    const TypeAnnulationCours* a = base.XiAnnulationCours->Contenu(ANumero);
+    propre = a != nullptr ? a->NumeroMatiere : 0;
+    if (vu.Genre == ClasseEx || vu.Genre == PartieEx || vu.Genre == PartitionEx) {
+      const std::vector<uint32_t> classes =
+          AContexte.Requetes.AnnulationCours->ListeRessourcesDAnnulation(ANumero, ASemaines, MasqueClassesEtParties);
+      if (!classes.empty() && std::find(classes.begin(), classes.end(), vu.Numero) == classes.end())
+        vu = base.XiRessource->GetRessourceEx(classes.front());
+    }
+    matiere = matieres.MatierePersoDAnnulation(FEstEleve, vu.Numero, ASemaines, ANumero);
+  }
+  // A resource-subject relation without a personalised subject shows the course's own.
+  return matiere != 0 ? matiere : propre;
 }
 
 bool TExportIcalZK::MatierePubliee(uint32_t AMatiere) const {
@@ -412,6 +451,14 @@ std::string TExportIcalZK::TempsEvenement(TDateTime ADate, const std::string& AL
   TDateTime local;
   if (!EssayerEncoderDateHeure(a, m, j, h, mi, 0, 0, local)) return texte;
   return TexteDateHeure(TMethodesFuseauHoraire::TempsEnTempsUtc(local, *AFuseau), true);
+}
+
+std::vector<uint32_t> TExportIcalZK::SitesDeCours(uint32_t ACours, const TypeDomaine& ASemaines,
+                                                  TContexte& AContexte) const {
+  const bool salle = !FEstEleve && AContexte.Base.XiRessource->GetGenre(FNumeroRessourcePrincipale) == Salle &&
+                     AContexte.Base.XiRessource->Contenu(FNumeroRessourcePrincipale) != nullptr;
+  return AContexte.Requetes.Sites->SitesAffichesDeCours(ACours, salle ? FNumeroRessourcePrincipale : 0, salle,
+                                                        ASemaines);
 }
 
 TypeRessourcesParInfo TExportIcalZK::RessourcesParInfo(const std::vector<uint32_t>& ARessources) const {
@@ -520,6 +567,18 @@ std::string TExportIcalZK::TexteSelonRendu(const TRenduCoursZK& ARendu, uint32_t
                   liste(ARessources[imprimerSalles],
                         [&](uint32_t n) { return TImpChoixRendu::StrSalleSelonRendu(n, ARendu.FRenduSalle); }));
         break;
+      case R::impContenuSite:
+        if (ARendu.FSite.Actif && ALibelle && base.XiSite != nullptr && base.XiSite->Nombre() > 1) {
+          const bool tous = ARendu.FRenduSite.Contient(R::impAffSiteTous);
+          if (!tous && !ARendu.FRenduSite.Contient(R::impAffSiteTousSaufCeluiParDefaut)) break;
+          std::vector<std::string> noms;
+          for (uint32_t n : ARessources[imprimerSites]) {
+            const TypeSite* site = base.XiSite->Contenu(n);
+            if (site != nullptr && (tous || !site->EstParDefaut)) noms.push_back(site->Nom);
+          }
+          ajouter(pluriel(noms.size(), "Site", "Sites"), Joindre(noms, ", "));
+        }
+        break;
       case R::impContenuTypologie:
         if (ARendu.FTypologie.Actif) {
           const std::string t = AAnnulation ? requetes.VisuAnnulationCours->StrTypologieAnnulation(ANumero)
@@ -561,6 +620,12 @@ std::string TExportIcalZK::TexteSelonRendu(const TRenduCoursZK& ARendu, uint32_t
         if (ARendu.FMemo.Actif && cours != nullptr && cours->NumeroMemo != 0)
           if (const TypeMemoCours* memo = base.XiMemoCours->Contenu(cours->NumeroMemo)) ajouter("Mémo", memo->Texte);
         break;
+      case R::impContenuEffectif:
+        if (ARendu.FEffectif.Actif && cours != nullptr) {
+          const std::string t = StrEffectifCours(ANumero, DomaineAnneeComplete);
+          if (!t.empty() && t != "-") ajouter(t == "1" ? "Étudiant" : "Étudiants", t);
+        }
+        break;
       default:
         break;
     }
@@ -584,7 +649,18 @@ void TExportIcalZK::EvenementsCours(uint32_t AR, TContexte& AContexte, TypeCalen
       if (!FDomaine.Contient(w) || !paire.Domaine.Contient(w)) continue;
       if (c->Etat == EnEchec || c->Etat == APoser || c->Etat == NonPlacable) continue;
       if (c->Place >= AContexte.PlacesParSemaine || !c->DomaineCours.Contient(w)) continue;
-      if (!MatierePubliee(c->NumeroMatiere)) continue;
+      const TypeDomaine semaine = c->DomaineCours * TypeDomaine::Semaine(w);
+      if (FEstEleve) {
+        const int32_t colonne = c->Place / AContexte.PlacesParJour;
+        if (!AContexte.Requetes.Eleves->EleveDansRessourceEntreJours(AContexte.Eleve, AR, colonne, colonne, semaine))
+          continue;
+      } else if (AContexte.Utiles != nullptr &&
+                 !ConcerneRessourcePrincipale(paire.Numero, false, FNumeroRessourcePrincipale, *AContexte.Utiles,
+                                              semaine, AR)) {
+        continue;
+      }
+      const uint32_t matiere = MatiereAffichee(paire.Numero, false, semaine, AContexte);
+      if (!MatierePubliee(matiere)) continue;
       if (!FTableXiCours->Ajouter(paire.Numero, static_cast<uint32_t>(w), FNumeroRessourcePrincipale)) continue;
       const int32_t jour =
           base.ParametresTemps->GetJoursOuvres().IJourDansLaGrilleEnIJourZK(c->Place / AContexte.PlacesParJour);
@@ -599,16 +675,17 @@ void TExportIcalZK::EvenementsCours(uint32_t AR, TContexte& AContexte, TypeCalen
       e.Fin = TempsEvenement(
           date, base.ParametresLibelleHeure->GetHoraire(H_Fin, (c->Place + c->Duree - 1) % AContexte.PlacesParJour),
           true, fuseau);
-      const TypeRessourcesParInfo ressources = RessourcesParInfo(AContexte.Requetes.Cours->RessourcesDeCoursSurDomaine(
-          paire.Numero, c->DomaineCours * TypeDomaine::Semaine(w), 0xFF));
-      e.Resume = TexteSelonRendu(*FRenduEvenement, paire.Numero, false, false, ressources, c->NumeroMatiere);
+      TypeRessourcesParInfo ressources =
+          RessourcesParInfo(AContexte.Requetes.Cours->RessourcesDeCoursSurDomaine(paire.Numero, semaine, 0xFF));
+      ressources[imprimerSites] = SitesDeCours(paire.Numero, semaine, AContexte);
+      e.Resume = TexteSelonRendu(*FRenduEvenement, paire.Numero, false, false, ressources, matiere);
       if (FRenduEvenement->FSalle.Actif) {
         std::vector<std::string> salles;
         for (uint32_t s : ressources[imprimerSalles])
           salles.push_back(TImpChoixRendu::StrSalleSelonRendu(s, FRenduEvenement->FRenduSalle));
         e.Lieu = Joindre(salles, ", ");
       }
-      e.Description = TexteSelonRendu(*FRenduCours, paire.Numero, true, false, ressources, c->NumeroMatiere);
+      e.Description = TexteSelonRendu(*FRenduCours, paire.Numero, true, false, ressources, matiere);
       ACalendrier.Evenements.push_back(std::move(e));
     }
   }
@@ -629,7 +706,11 @@ void TExportIcalZK::EvenementsAnnulations(uint32_t AR, TContexte& AContexte, Typ
       const TypeAnnulationCours* a = base.XiAnnulationCours->Contenu(paire.Numero);
       const TypeDomaine semaines = paire.Domaine * TypeDomaine::Semaine(w);
       if (a == nullptr || !requetes.AnnulationCours->EstAnnulationPlacee(a->Place) || semaines.EstVide()) continue;
-      if (!MatierePubliee(a->NumeroMatiere)) continue;
+      if (!FEstEleve && AContexte.Utiles != nullptr &&
+          !ConcerneRessourcePrincipale(paire.Numero, true, FNumeroRessourcePrincipale, *AContexte.Utiles, semaines, AR))
+        continue;
+      const uint32_t matiere = MatiereAffichee(paire.Numero, true, semaines, AContexte);
+      if (!MatierePubliee(matiere)) continue;
       if (!FTableXiCours->Ajouter(paire.Numero, static_cast<uint32_t>(w), FNumeroRessourcePrincipale)) continue;
       const int32_t jour =
           base.ParametresTemps->GetJoursOuvres().IJourDansLaGrilleEnIJourZK(a->Place / AContexte.PlacesParJour);
@@ -644,10 +725,11 @@ void TExportIcalZK::EvenementsAnnulations(uint32_t AR, TContexte& AContexte, Typ
       e.Fin = TempsEvenement(
           date, base.ParametresLibelleHeure->GetHoraire(H_Fin, (a->Place + a->Duree - 1) % AContexte.PlacesParJour),
           true, fuseau);
-      const TypeRessourcesParInfo ressources =
+      TypeRessourcesParInfo ressources =
           RessourcesParInfo(requetes.AnnulationCours->ListeRessourcesDAnnulation(paire.Numero, semaines, 0xFF));
+      if (a->NumeroSite != 0) ressources[imprimerSites] = {a->NumeroSite};
       e.Resume = LireChaine(SupExportICAL_RS_Annule) + " : " +
-                 TexteSelonRendu(*FRenduEvenement, paire.Numero, false, true, ressources, a->NumeroMatiere);
+                 TexteSelonRendu(*FRenduEvenement, paire.Numero, false, true, ressources, matiere);
       if (FRenduEvenement->FSalle.Actif) {
         std::vector<std::string> salles;
         for (uint32_t s : ressources[imprimerSalles])

@@ -138,6 +138,12 @@ class TExportIcalZK : public TExportIcal {
   std::string IdentifiantPrincipal(uint32_t AM) const;
   std::string Cle(uint32_t AM, std::string_view ASeparateur) const;
   bool MatierePubliee(uint32_t AMatiere) const;
+  // The subject shown to the calendar's resource: the one personalised for the resource that gives the course its
+  // colour (a cancellation seen from a class or part it does not name: its first class or part), a student's own.
+  uint32_t MatiereAffichee(uint32_t ANumero, bool AAnnulation, const TypeDomaine& ASemaines,
+                           TContexte& AContexte) const;
+  // The sites shown for a course: its own, else its rooms'; seen from a room, its own when it differs from the room's.
+  std::vector<uint32_t> SitesDeCours(uint32_t ACours, const TypeDomaine& ASemaines, TContexte& AContexte) const;
   TypeRessourcesParInfo RessourcesParInfo(const std::vector<uint32_t>& ARessources) const;
 
   TProprio<TXiCoursExport> FTableXiCours;

@@ -11,14 +11,20 @@
 #include "planning/requetes/ProtectionCours.h"
 #include "planning/requetes/RequetesAnnulationCours.h"
 #include "planning/requetes/RequetesClasses.h"
+#include "planning/requetes/RequetesCours.h"
+#include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "serialisation/Valeurs/SupJour.h"
 
 namespace korvo {
 
@@ -285,6 +291,64 @@ std::unique_ptr<TTableauIndices> RessourcesUtilesEleve(const TypeDomaine& ADomai
   }
   Trier(*liste);
   return liste;
+}
+
+namespace {
+
+bool EstClasseOuPartie(TypeGenreRessource AGenre) { return AGenre == Classe || AGenre == TD || AGenre == Option; }
+
+// A student in both resources on the day of the place in one of the weeks.
+bool EleveEnCommunLeJour(TBaseXiZK& ABase, uint32_t AA, uint32_t AB, int32_t APlace, const TypeDomaine& ASemaines) {
+  TRequetesEleves& eleves = *RequetesImpression(ABase).Eleves;
+  const int32_t parJour = std::max(1, ABase.ParametresTemps->GetPlacesParJour());
+  const int32_t jour = ABase.ParametresTemps->GetJoursOuvres().IJourDansLaGrilleEnIJourZK(APlace / parJour);
+  const TDateTime premiere = ABase.ParametresTemps->GetPremiereDate();
+  for (const int32_t w : ASemaines.ToDynArray()) {
+    const TDateTime date = TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, jour, w);
+    for (const uint32_t e : eleves.ElevesDeRessourceALaDate(AB, date))
+      if (eleves.EleveDansRessourceALaDate(e, AA, date)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ConcerneRessourcePrincipale(uint32_t ANumero, bool AAnnulation, uint32_t AM, const TTableauIndices& AUtiles,
+                                 const TypeDomaine& ASemaines, uint32_t AVia,
+                                 const TRequetesRessourcesGrille* ARequetes) {
+  const TRequetesRessourcesGrille& requetes = RequetesOuBase(ARequetes);
+  TBaseXiZK& base = BaseZKEnCours();
+  TCurseursGrille curseurs(base);
+  int32_t place = 0;
+  if (AAnnulation) {
+    const TypeAnnulationCours* a = base.XiAnnulationCours->Contenu(ANumero);
+    if (a == nullptr) return false;
+    place = a->Place;
+  } else {
+    const TypeCours* c = base.XiCours->Contenu(ANumero);
+    if (c == nullptr) return false;
+    place = c->Place;
+  }
+  const TypeRessource* m = base.XiRessource->Contenu(AM);
+  auto par = [&](uint32_t r) {
+    int32_t position = 0;
+    if (!AUtiles.IndiceDe(r, position)) return false;
+    if (r == AM || m == nullptr || !EstClasseOuPartie(m->Genre)) return true;
+    const TypeGenreRessource genre = base.XiRessource->GetGenre(r);
+    if (!EstClasseOuPartie(genre)) return true;
+    if (m->Genre == Classe ? genre != Classe && requetes.ClasseDePartie(r) == AM
+                           : genre == Classe && requetes.ClasseDePartie(AM) == r)
+      return true;
+    return EleveEnCommunLeJour(base, AM, r, place, ASemaines);
+  };
+  if (AVia != 0 && par(AVia)) return true;
+  TRequetesZK& requetesBase = RequetesImpression(base);
+  const std::vector<uint32_t> ressources =
+      AAnnulation ? requetesBase.AnnulationCours->ListeRessourcesDAnnulation(ANumero, ASemaines, 0xFF)
+                  : requetesBase.Cours->RessourcesDeCoursSurDomaine(ANumero, ASemaines, 0xFF);
+  for (const uint32_t r : ressources)
+    if (r != AVia && par(r)) return true;
+  return false;
 }
 
 }  // namespace korvo

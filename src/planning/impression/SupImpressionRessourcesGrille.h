@@ -77,4 +77,13 @@ std::unique_ptr<TTableauIndices> RessourcesUtilesEleve(const TypeDomaine& ADomai
 // The partition an export number names (kDecalagePartitionExport + an existing partition), else 0.
 uint32_t PartitionDeNumero(uint32_t ANumero);
 
+// Whether a placed course (or, with AAnnulation, a cancellation) concerns the grid's main resource AM through one of
+// its useful resources attending it over ASemaines: AM itself, a part of AM or AM's class, any useful resource of a
+// teacher, room, group or partition; a class or part linked to AM (another part of its class, a linked class) only
+// when a student is in both on the day of the course's place in one of those weeks. AVia: a useful resource known to
+// attend it over those weeks, tried before the others are read (0: none).
+bool ConcerneRessourcePrincipale(uint32_t ANumero, bool AAnnulation, uint32_t AM, const TTableauIndices& AUtiles,
+                                 const TypeDomaine& ASemaines, uint32_t AVia = 0,
+                                 const TRequetesRessourcesGrille* ARequetes = nullptr);
+
 }  // namespace korvo

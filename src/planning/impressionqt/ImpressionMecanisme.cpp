@@ -702,8 +702,13 @@ void TRapport::RepeterPourMassicotage() {
     LibererBlocReserve();
     if (cellule.width() > 0 && cellule.height() > 0) {
       while (TBlocImpression* bloc = GetBloc(nullptr, cellule, false)) {
-        if (TCanvasImp* canvas = bloc->Canvas(); canvas != nullptr && canvas->Peintre() != nullptr)
-          canvas->Peintre()->drawPicture(QPoint(bloc->Rect().Left, bloc->Rect().Top), FMetafileTampon->Enregistrement);
+        if (TCanvasImp* canvas = bloc->Canvas(); canvas != nullptr && canvas->Peintre() != nullptr) {
+          QPainter& peintre = *canvas->Peintre();
+          peintre.save();
+          peintre.translate(bloc->Rect().Left, bloc->Rect().Top);
+          FMetafileTampon->Enregistrement.Jouer(peintre);
+          peintre.restore();
+        }
         ReleaseBloc(bloc, false);
       }
     }
@@ -830,7 +835,7 @@ bool TRapport::AffecterPageDansStreamImage(int32_t ANumeroPage, TStream& AFluxIm
     peintre.setRenderHint(QPainter::Antialiasing, false);
     if (page->Taille.width() > 0 && page->Taille.height() > 0)
       peintre.scale(static_cast<double>(w) / page->Taille.width(), static_cast<double>(h) / page->Taille.height());
-    peintre.drawPicture(0, 0, page->Enregistrement);
+    page->Enregistrement.Jouer(peintre);
   }
   QByteArray octets;
   QBuffer tampon(&octets);

@@ -2,15 +2,14 @@
 // and lays them out into pages, handing out one block at a time in rows with gutters, opening pages as they fill or
 // when a printable wants another orientation, never leaving a blank page behind; it draws the page furniture (header,
 // footer lines, page numbers written once every document's total is known), can cut several copies of a page from
-// one sheet and registers every page in its target's documents. Pages are QPicture recordings made through a
-// QPainter, with their physical size in device pixels; the target (TCibleRapport) gives the device, its sizes and
-// the pages, and outputs them. Everything runs on the main thread.
+// one sheet and registers every page in its target's documents. Pages are recordings (TEnregistrementPage) made
+// through a QPainter, with their physical size in device pixels; the target (TCibleRapport) gives the device, its sizes
+// and the pages, and outputs them. Everything runs on the main thread.
 #pragma once
 
 #include <QtCore/QPoint>
 #include <QtCore/QSize>
 #include <QtGui/QPainter>
-#include <QtGui/QPicture>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "planning/impression/ImpressionOptions.h"
 #include "planning/impression/ImpressionUtil.h"
 #include "planning/impressionqt/CanvasImp.h"
+#include "planning/impressionqt/EnregistrementPage.h"
 #include "planning/impressionqt/ImpressionBloc.h"
 
 namespace korvo {
@@ -69,10 +69,10 @@ class TSourceImprimable {
 // Raised while a source is laid out: that source only is abandoned.
 KORVO_EXCEPTION(EAbortImpressionSource, EAbortImpression);
 
-// A page: its recording and the physical size of its sheet in device pixels.
+// A page: its recording (played by JouerEnregistrement) and the physical size of its sheet in device pixels.
 struct TMetafileImp {
   virtual ~TMetafileImp() = default;
-  QPicture Enregistrement;
+  TEnregistrementPage Enregistrement;
   QSize Taille;
 };
 

@@ -41,15 +41,7 @@ std::string NomFichierConverti(const std::string& AChemin) {
 
 }  // namespace
 
-void JouerEnregistrement(QPainter& APeintre, const QPicture& APage) {
-  QPaintDevice* appareil = APeintre.device();
-  APeintre.save();
-  if (appareil != nullptr && appareil->logicalDpiX() > 0 && appareil->logicalDpiY() > 0)
-    APeintre.scale(static_cast<double>(APage.logicalDpiX()) / appareil->logicalDpiX(),
-                   static_cast<double>(APage.logicalDpiY()) / appareil->logicalDpiY());
-  APeintre.drawPicture(0, 0, APage);
-  APeintre.restore();
-}
+void JouerEnregistrement(QPainter& APeintre, const TEnregistrementPage& APage) { APage.Jouer(APeintre); }
 
 TPDFKorvo::TPDFKorvo() = default;
 
@@ -101,7 +93,7 @@ void TPDFKorvo::DebuterDocument() {
   FNombrePages = 0;
 }
 
-void TPDFKorvo::AjouterPage(const QPicture& APage, QSizeF ATailleMm, int32_t AResolution) {
+void TPDFKorvo::AjouterPage(const TEnregistrementPage& APage, QSizeF ATailleMm, int32_t AResolution) {
   if (FEcrivain == nullptr) throw EExceptionImpression("Document PDF non commencé");
   const QPageSize taille(ATailleMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
   FEcrivain->setPageLayout(QPageLayout(taille, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

@@ -1,4 +1,4 @@
-// The PDF exporter of the report targets: pages (QPicture recordings) drawn on a QPdfWriter in memory, then the
+// The PDF exporter of the report targets: pages (recordings) drawn on a QPdfWriter in memory, then the
 // document rewritten by libqpdf with producer and author "Korvo" and, unless asked without protection, AES-256
 // encryption with the user password given and an owner password drawn anew for each document (never shown, never
 // kept). A file is written beside its target and renamed over it, so a failure leaves the previous file whole.
@@ -9,18 +9,18 @@
 #include <QtCore/QSizeF>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
-#include <QtGui/QPicture>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "planning/impressionqt/EnregistrementPage.h"
 
 namespace korvo {
 
 class TStream;
 
-// Plays a page recording at the painter's origin in its coordinates: QPainter scales a picture by the device's
-// resolution over the picture's own, which is undone here.
-void JouerEnregistrement(QPainter& APeintre, const QPicture& APage);
+// Plays a page recording at the painter's origin in its coordinates.
+void JouerEnregistrement(QPainter& APeintre, const TEnregistrementPage& APage);
 
 class TPDFKorvo {
  public:
@@ -47,7 +47,7 @@ class TPDFKorvo {
   // Raises EExceptionImpression when a document is already begun or when the output is not set.
   void DebuterDocument();
   // A page of ATailleMm millimetres, the recording played at AResolution dots per inch.
-  void AjouterPage(const QPicture& APage, QSizeF ATailleMm, int32_t AResolution);
+  void AjouterPage(const TEnregistrementPage& APage, QSizeF ATailleMm, int32_t AResolution);
   // Rewrites and outputs the document; raises EExceptionImpression when it cannot be written (the previous file
   // whole).
   void TerminerDocument();

@@ -219,6 +219,49 @@ TEST(ImportExportSauvegardeFormat, FormatDImportRelu) {
   EXPECT_EQ(autre.ViewTable()->NomFichier(), "/tmp/eleves.csv");
 }
 
+// Format options that keep one key: the list separator.
+class TOptionsListe : public TOptionsFormatImportExport {
+ public:
+  void LireOptions(const TProprietes& AProps) override {
+    SeparateurListe = static_cast<char16_t>(AProps.Get("SEPARATEURLISTE", int32_t{0}));
+  }
+  void EcrireOptions(TProprietes& AProps) const override {
+    AProps.Affecter("SEPARATEURLISTE", TypeValeurProp(static_cast<int32_t>(SeparateurListe)));
+  }
+};
+
+class TCibleAvecOptions : public TCibleFormat {
+ public:
+  TOptionsFormatImportExport* OptionsFormat() const override { return &Options; }
+  mutable TOptionsListe Options;
+};
+
+// The format options of a target and of a simulated source go into "GENERAL" with their settings, and come back.
+TEST(ImportExportSauvegardeFormat, OptionsDeFormatDeLaCibleEtDeLaSource) {
+  TDossierFormats dossier;
+  TCibleAvecOptions cible;
+  cible.Options.SeparateurListe = u'|';
+  TImportExportSauvegardeFormat format;
+  format.EcrireLesParametresDExport(dossier / "export.xml", nullptr, &cible);
+  EXPECT_NE(Lire(dossier / "export.xml").find("<Integer nom=\"SEPARATEURLISTE\" val=\"124\"/>"), std::string::npos);
+  TCibleAvecOptions relue;
+  TImportExportSauvegardeFormat lecteur;
+  lecteur.LireLesParametresDExport(dossier / "export.xml", nullptr, &relue, false);
+  EXPECT_EQ(relue.Options.SeparateurListe, u'|');
+
+  TVueImportFormat vue;
+  vue.SetTableActive(0);
+  TViewImportSimulation source(TypeSourceImport::tsiTexteAvecSeparateur);
+  source.SetOptionsFormat(std::make_unique<TOptionsListe>());
+  source.OptionsFormat()->SeparateurListe = u'+';
+  TCorrespondanceImport corresp;
+  format.EcrireLesParametresDImport(dossier / "import.xml", &vue, &source, &corresp);
+  TViewImportSimulation autre(TypeSourceImport::tsiTexteAvecSeparateur);
+  autre.SetOptionsFormat(std::make_unique<TOptionsListe>());
+  lecteur.LireLesParametresDImport(dossier / "import.xml", &vue, &autre, &corresp, false);
+  EXPECT_EQ(autre.OptionsFormat()->SeparateurListe, u'+');
+}
+
 TEST(ImportExportSauvegardeFormat, FichierIllisibleMontreEtJournalise) {
   TDossierFormats dossier;
   struct Cas {

@@ -196,6 +196,16 @@ TEST(CibleExportTxt, EcritureDesLignes) {
   }
 }
 
+// No separator character: the values follow each other, no NUL byte between them.
+TEST(CibleExportTxt, SansSeparateurNiOctetNul) {
+  TMemoryStream flux;
+  TExportLignes exp({"a", "b"}, {{"x", "y;z"}});
+  TCibleExportTxt cible(flux, TEncodage::UTF8(), 0, nullptr);
+  cible.SetAvecEntete(true);
+  Exporter(cible, exp);
+  EXPECT_EQ(Octets(flux), "ab\r\nxy;z\r\n");
+}
+
 TEST(CibleExportTxt, MarquesEtEntete) {
   struct Cas {
     const TEncodage* Encodage;

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -364,31 +367,42 @@ TEST_F(InstanceUnique, DossierOuvertAuxAutresRefuse) {
   EXPECT_THROW(verrou.Prendre("ServeurZK 11 A"), Exception);
 }
 
-// The program: a second process of the same planning refuses; another key goes past the instance test.
+// The program: a second process of the same planning refuses; another key runs beside it until it is told to stop.
 TEST_F(InstanceUnique, LeProgramme) {
-  const auto lancer = [this](const std::string& cle, int& statut) {
-    const fs::path erreurs = FDossier / "erreurs.txt";
+  const fs::path erreurs = FDossier / "erreurs.txt";
+  const auto lancer = [&](const std::string& cle, std::vector<std::string> options = {}) {
     fs::remove(erreurs);
     setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier / "communes").c_str(), 1);
-    const pid_t pid = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", cle}, erreurs);
+    options.insert(options.begin(), {"-Serveur", cle});
+    const pid_t pid = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, options, erreurs);
     unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
-    const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
-    statut = fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+    return pid;
+  };
+  const auto lire = [&] {
     std::ifstream flux(erreurs);
     std::stringstream texte;
     texte << flux.rdbuf();
     return texte.str();
   };
+  const auto statut = [](const tests::TFinEnfant& fin) {
+    return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+  };
   TInstanceUnique premier;
   ASSERT_TRUE(premier.Prendre(NomInstanceServeur(11, Cle)));
-  int statut = 0;
-  const std::string refus = lancer(Cle, statut);
-  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(statut(tests::AttendreEnfant(lancer(Cle))), 1);
+  const std::string refus = lire();
   EXPECT_NE(refus.find("Le planning associé est déjà lancé sur ce poste."), std::string::npos) << refus;
-  const std::string autre = lancer(AutreCle, statut);
-  EXPECT_EQ(statut, 1);
-  EXPECT_EQ(autre.find("déjà lancé"), std::string::npos) << autre;
-  EXPECT_NE(autre.find("n'est pas encore disponible"), std::string::npos) << autre;
+  // As a system service the second process ends without a message.
+  EXPECT_EQ(statut(tests::AttendreEnfant(lancer(Cle, {"-svc"}))), 1);
+  EXPECT_EQ(lire().find("déjà lancé"), std::string::npos) << lire();
+  pid_t autre = lancer(AutreCle);
+  int fin = 0;
+  EXPECT_FALSE(tests::AttendreProgrammePret(
+      autre, [] { return false; }, std::chrono::milliseconds(1500), &fin));
+  ASSERT_NE(autre, 0) << "fin " << fin << " : " << lire();
+  ::kill(autre, SIGTERM);
+  EXPECT_EQ(statut(tests::AttendreEnfant(autre)), 0) << lire();
+  EXPECT_EQ(lire().find("déjà lancé"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -187,11 +189,20 @@ TEST_F(ChoixRole, LeProgramme) {
   const TSortieProgramme configuration = Lancer({"CONFIG_ADMIN_WINDOWS", ""}, FDossier.Chemin());
   EXPECT_EQ(configuration.Statut, 0) << configuration.Erreurs;
 
-  // The roles whose build is still to come say so and end with status 1.
+  // The role whose build is still to come says so and ends with status 1.
   EXPECT_EQ(Lancer({}, FDossier.Chemin()).Erreurs, "Le lanceur n'est pas encore disponible dans ce programme.\n");
-  const TSortieProgramme serveur = Lancer({"-Serveur", Cle, "-svc"}, FDossier.Chemin());
-  EXPECT_EQ(serveur.Statut, 1);
-  EXPECT_EQ(serveur.Erreurs, "Le rôle serveur de données n'est pas encore disponible dans ce programme.\n");
+  // The data server serves until it is told to stop; then its status is 0.
+  setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier / "communes").c_str(), 1);
+  setenv("KORVO_DOSSIER_EXECUTION", (FDossier / "execution").c_str(), 1);
+  pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", Cle, "-svc"},
+                                         FDossier / "erreurs-serveur.txt");
+  unsetenv("KORVO_DOSSIER_EXECUTION");
+  EXPECT_FALSE(tests::AttendreProgrammePret(
+      serveur, [] { return false; }, std::chrono::milliseconds(1000)));
+  ASSERT_NE(serveur, 0);
+  ::kill(serveur, SIGTERM);
+  const tests::TFinEnfant finServeur = tests::AttendreEnfant(serveur);
+  EXPECT_TRUE(finServeur.Fini && WIFEXITED(finServeur.Statut) && WEXITSTATUS(finServeur.Statut) == 0);
 
   // The hosted installation without an action writes the console's port in the data server's own folder (root),
   // or nothing and exit code 50000, of which the process status keeps the low byte.

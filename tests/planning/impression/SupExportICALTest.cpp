@@ -1,7 +1,8 @@
 // The iCalendar export on a built planning: the teacher's golden file, the events by week, through a class and its
 // TD, the end at midnight, the labels' times, UTC conversion and its refusal of a skipped time, holidays clipped to
 // the period, empty calendars, file names, the options' persistence, and every file read back by the calendar
-// library and by python3-icalendar.
+// library and by python3-icalendar; which courses concern a grid's resource, a student's day in a class, the
+// personalised subject, sites and headcount in the texts.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,12 +12,17 @@
 #include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
 #include "planning/impression/FuseauHoraire.h"
 #include "planning/impression/SupExportICAL.h"
+#include "planning/impression/SupImpressionRessourcesGrille.h"
 #include "planning/impression/impZK_CibleEtOptionsICAL.h"
+#include "planning/placement/TableauIndices.h"
+#include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_Site.h"
 
 namespace korvo {
 namespace {
 
 using F = TypeOptionFiltreCours;
+using R = TRenduCoursZK;
 namespace fs = std::filesystem;
 
 std::vector<std::string> LignesCRLF(const std::string& ATexte) {
@@ -374,6 +380,146 @@ TEST_F(ExportICal, FluxDEleve) {
   EXPECT_FALSE(fs::exists(Dossier));
   const uint32_t vide[] = {seul};
   EXPECT_FALSE(e.GenererFluxICAL(vide, 0, textes));
+}
+
+// A course concerns the grid's resource through itself, its class or parts; through a linked part only on a day
+// when a student is in both.
+TEST_F(ExportICal, CoursConcerneRessourcePrincipale) {
+  const uint32_t td2 = Pl.p_.Ressource(TD, "Groupe 2");
+  Pl.p_.P.Partie(Pl.p_.P.Partition(Pl.Classe3A, "Sport"), td2);
+  // Monday 8h00, weeks 3 and 5, the second TD.
+  const uint32_t cours = Pl.Cours(0, 2, {3, 5}, Pl.Maths);
+  Pl.p_.P.Affecter(cours, td2);
+  // In both TDs until Sunday 20 September (week 3).
+  const uint32_t eleve = Pl.p_.P.Eleve("Commun");
+  Pl.p_.P.Sejour(eleve, Pl.Td);
+  Pl.p_.P.Sejour(eleve, td2, {}, EncoderDate(2026, 9, 20));
+  struct Cas {
+    const char* Nom;
+    uint32_t Numero;
+    bool Annulation;
+    uint32_t M;
+    std::vector<uint32_t> Utiles;
+    int32_t Semaine;
+    // The useful resource that attends, given as known (0: none attends).
+    uint32_t Via;
+    bool Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"partie liée, élève commun", cours, false, Pl.Td, {Pl.Td, td2}, 3, td2, true},
+      {"partie liée, élève parti", cours, false, Pl.Td, {Pl.Td, td2}, 5, td2, false},
+      {"partie liée hors des utiles", cours, false, Pl.Td, {Pl.Td}, 3, 0, false},
+      {"partie de la classe", cours, false, Pl.Classe3A, {Pl.Classe3A, td2}, 5, td2, true},
+      {"classe de la partie", Pl.Cours1, false, Pl.Td, {Pl.Td, Pl.Classe3A}, 5, Pl.Classe3A, true},
+      {"la ressource elle-même", cours, false, td2, {td2}, 5, td2, true},
+      {"enseignant absent du cours", cours, false, Pl.Prof1, {Pl.Prof1}, 3, 0, false},
+      {"annulation de l'enseignant", Pl.Annulation, true, Pl.Prof1, {Pl.Prof1}, 4, Pl.Prof1, true},
+      {"annulation d'un autre", Pl.Annulation, true, Pl.Prof2, {Pl.Prof2}, 4, 0, false},
+  };
+  for (const Cas& c : cas) {
+    TTableauIndices utiles;
+    for (uint32_t u : c.Utiles) utiles.Ajouter(u);
+    const TypeDomaine semaine = TypeDomaine::Semaine(c.Semaine);
+    EXPECT_EQ(ConcerneRessourcePrincipale(c.Numero, c.Annulation, c.M, utiles, semaine), c.Attendu) << c.Nom;
+    EXPECT_EQ(ConcerneRessourcePrincipale(c.Numero, c.Annulation, c.M, utiles, semaine, c.Via), c.Attendu)
+        << c.Nom << " (par la ressource connue)";
+  }
+}
+
+// A student's course of a class on a day the student is no longer in it is left out.
+TEST_F(ExportICal, EleveLeJourDuCours) {
+  const uint32_t eleve = Pl.p_.P.Eleve("Parti");
+  Pl.p_.P.Sejour(eleve, Pl.Classe3A, {}, EncoderDate(2026, 9, 20));
+  TExportIcalZK e(TypeDomaine::Intervalle(1, 10), &Rendu, Dossier.string(), false, false, true, false);
+  e.Horloge = [] { return tests::TPlanningICal::kHorloge; };
+  std::vector<std::string> textes;
+  const uint32_t eleves[] = {eleve};
+  ASSERT_TRUE(e.GenererFluxICAL(eleves, 0, textes));
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(Valeurs(textes[0], "DTSTART:"), (std::vector<std::string>{"20260914T083000"}));
+}
+
+// The subject shown is the class's personalised one (its publication checked), the teacher's the course's own; a
+// relation without a personalised subject shows the course's own.
+TEST_F(ExportICal, MatierePersonnalisee) {
+  const uint32_t renforcees = Pl.Matiere("Maths renforcées");
+  Pl.p_.Base->XiRelationRessourceMatiere->CreerArticle(
+      TypeRelationRessourceMatiere{0, Classe, Pl.Classe3A, Pl.Maths, renforcees});
+  Pl.p_.Base->XiRelationRessourceMatiere->CreerArticle(TypeRelationRessourceMatiere{0, TD, Pl.Td, Pl.Histoire, 0});
+  auto e = Export(TypeDomaine::Semaine(3));
+  const TypeOptionsFiltreCours classe = BitFiltre(F::impAvecClassePourClasse);
+  const auto resumes = [&](uint32_t ARessource, TypeOptionsFiltreCours AFiltre) {
+    return Valeurs(Texte(*e, ARessource, AFiltre), "SUMMARY;LANGUAGE=fr:");
+  };
+  const std::vector<std::string> deClasse = resumes(Pl.Classe3A, classe);
+  ASSERT_EQ(deClasse.size(), 1u);
+  EXPECT_EQ(deClasse[0].rfind("Maths renforcées", 0), 0u) << deClasse[0];
+  const std::vector<std::string> deProf = resumes(Pl.Prof1, 0);
+  ASSERT_EQ(deProf.size(), 2u);
+  EXPECT_EQ(deProf[0].rfind("Mathématiques", 0), 0u) << deProf[0];
+  const std::vector<std::string> deTD = resumes(Pl.Td, 0);
+  ASSERT_EQ(deTD.size(), 1u);
+  EXPECT_EQ(deTD[0].rfind("Histoire", 0), 0u) << deTD[0];
+  TypeMatiere m = *Pl.p_.Base->XiMatiere->Contenu(renforcees);
+  m.EstPublie = false;
+  Pl.p_.Base->XiMatiere->Modifier(renforcees, m);
+  EXPECT_TRUE(resumes(Pl.Classe3A, classe).empty());
+  EXPECT_EQ(resumes(Pl.Prof1, 0).size(), 2u);
+}
+
+// Sites (with more than one in the base) and the headcount in the labelled description.
+TEST_F(ExportICal, SitesEtEffectif) {
+  const uint32_t nord = Pl.p_.Base->XiSite->CreerArticle(TypeSite{0, "Nord", 0, true});
+  const uint32_t sud = Pl.p_.Base->XiSite->CreerArticle(TypeSite{0, "Sud", 0, false});
+  const auto placer = [&](uint32_t ASite) {
+    TypeRessource r = *Pl.p_.Base->XiRessource->Contenu(Pl.Salle1);
+    r.NumeroSite = ASite;
+    Pl.p_.Base->XiRessource->Modifier(Pl.Salle1, r);
+  };
+  const auto effectif = [&](uint32_t AEffectif) {
+    TypeCours c = *Pl.p_.Base->XiCours->Contenu(Pl.Cours1);
+    c.EffectifCours = AEffectif;
+    Pl.p_.Base->XiCours->Modifier(Pl.Cours1, c);
+  };
+  Rendu.FSite.Actif = true;
+  Rendu.FEffectif.Actif = true;
+  const auto description = [&](uint32_t ARessource) {
+    auto e = Export(TypeDomaine::Semaine(5));
+    std::string texte;
+    e->ObservateurCalendrier = [&](uint32_t, const TypeCalendrierICal& ACalendrier) {
+      for (const TypeEvenementICal& ev : ACalendrier.Evenements)
+        if (!ev.JourEntier) texte += ev.Description + "\n--\n";
+    };
+    Texte(*e, ARessource);
+    return texte;
+  };
+  struct Cas {
+    const char* Nom;
+    uint32_t Site;
+    bool SaufDefaut;
+    uint32_t Effectif;
+    uint32_t Ressource;
+    bool AvecSite;
+    const char* Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"site de la salle", sud, false, 25, Pl.Prof1, true, "Site : Sud\nÉtudiants : 25\n"},
+      {"vu de la salle", sud, false, 1, Pl.Salle1, false, "Étudiant : 1\n"},
+      {"site par défaut écarté", nord, true, 25, Pl.Prof1, false, "Étudiants : 25\n"},
+      {"site par défaut gardé", nord, false, 25, Pl.Prof1, true, "Site : Nord\nÉtudiants : 25\n"},
+  };
+  for (const Cas& c : cas) {
+    placer(c.Site);
+    effectif(c.Effectif);
+    Rendu.FRenduSite = R::TypeRenduSite{c.SaufDefaut ? R::impAffSiteTousSaufCeluiParDefaut : R::impAffSiteTous};
+    const std::string texte = description(c.Ressource);
+    EXPECT_NE(texte.find(c.Attendu), std::string::npos) << c.Nom << "\n" << texte;
+    EXPECT_EQ(texte.find("Site"), c.AvecSite ? texte.find("Site : ") : std::string::npos) << c.Nom << "\n" << texte;
+  }
+  // One site in the base: no site line.
+  placer(sud);
+  Pl.p_.Base->XiSite->Supprimer(nord);
+  EXPECT_EQ(description(Pl.Prof1).find("Site"), std::string::npos);
 }
 
 TEST(OptionsCibleICAL, Persistance) {

@@ -698,7 +698,7 @@ TEST_F(ImpressionMecanisme, PagesSurUnePdf) {
     QPainter peintre(&pdf);
     for (int32_t n = 1; n <= 3; ++n) {
       if (n > 1) pdf.newPage();
-      peintre.drawPicture(0, 0, FRapport->GetPageApercu(n)->Enregistrement);
+      FRapport->GetPageApercu(n)->Enregistrement.Jouer(peintre);
     }
   }
   QFile fichier(chemin);

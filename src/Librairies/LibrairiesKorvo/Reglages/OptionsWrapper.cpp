@@ -8,6 +8,7 @@
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/CommutateurService.h"
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -27,16 +28,6 @@ namespace {
 
 constexpr const char* NomsTypes[] = {"Integer", "Cardinal",   "Int64", "Extended", "STRING",
                                      "Boolean", "Proprietes", "Set",   "Blob",     "TDateTime"};
-
-// The switch "svc" with any switch prefix, case ignored.
-bool CommutateurService() {
-  for (int32_t i = 1; i <= TCmdLine::ParamCount(); ++i) {
-    const std::string p = TCmdLine::ParamStr(i);
-    if (p.size() > 1 && (p[0] == '-' || p[0] == '/') && EgalesSansCasse(std::string_view(p).substr(1), "svc"))
-      return true;
-  }
-  return false;
-}
 
 // A regular file (links not followed) owned by root or by the program's user, writable by its owner only.
 bool FichierSur(const std::string& AFichier) {

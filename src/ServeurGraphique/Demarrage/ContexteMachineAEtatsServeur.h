@@ -1,0 +1,50 @@
+// TContexteMachineAEtatsServeur: the program's side of the data server's state machine: the application's critical
+// stop, the planning's key, this machine's name, addresses and drives, the system service, the registered user base
+// (the controller's copy: its records read here, changed through its data-server service) and the served base of
+// rank 0 of the registered list of bases through the displayed-base operations. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ServeurGraphique/Demarrage/EnvironnementMachineAEtatsServeur.h"
+#include "bases/ListeNetBases.h"
+
+namespace korvo {
+
+class TContexteMachineAEtatsServeur : public IContexteMachineAEtats {
+ public:
+  using TArretCritique = std::function<void(const std::string& titre, const std::string& message)>;
+  // `liste` outlives this object.
+  TContexteMachineAEtatsServeur(TArretCritique arretCritique, std::string clePlanning, IListeNetBases& liste);
+
+  void ArretCritique(const std::string& titre, const std::string& message) override;
+  std::string ClePlanning() override { return FCle; }
+  std::string NomDnsMachine() override;
+  std::vector<std::string> AdressesIpLocales() override;
+  bool EstSurLecteurLocalFixe(const std::string& chemin) override;
+  bool ServiceInstalle() override;
+
+  bool ChercherServeurDonnees(const std::string& cle, uint32_t& numero) override;
+  bool LireServeurDonnees(uint32_t numero, TypeServeurDonnees& enregistrement) override;
+  void DefinirServeurDonneesCourant(uint32_t numero) override;
+  void ReinitialiserPosteAssocie(uint32_t numero) override;
+  void DefinirAdresseEcoute(uint32_t numero, const std::string& adresse) override;
+  uint32_t NumeroUtilisateurDeLogin(const TypeLoginChiffre& login) override;
+  void EnvoyerInfosServeurDonnees(uint32_t numero) override;
+
+  bool BaseUtilisable() override;
+  bool BaseServable() override;
+  void SynchroniserBase() override;
+  bool OuvrirBase(const std::string& fichier) override;
+  void EnregistrerBase() override;
+  void FermerBase() override;
+
+ private:
+  TArretCritique FArretCritique;
+  std::string FCle;
+  IListeNetBases& FListe;
+};
+
+}  // namespace korvo

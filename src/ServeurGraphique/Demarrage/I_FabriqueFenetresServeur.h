@@ -1,0 +1,34 @@
+// IFabriqueFenetresServeur: what the windows module gives the server roles when a role is windowed (registered by the
+// module once it is loaded): the skinned message handler, the display of the application's messages, the hints and
+// the skin manager. Headless nothing is registered and the roles use their headless answers. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+
+namespace korvo {
+
+class IFabriqueFenetresServeur : public virtual IInterface {
+  KORVO_INTERFACE(IFabriqueFenetresServeur, "{E13FA08F-EBB1-4C41-905A-57E002E98BDF}")
+ public:
+  // The skinned simple-message handler, pushed on the message stack before the build.
+  virtual TRef<IGestionMessageSimple> CreerGestionMessages() = 0;
+  // The application's message (the chain's display operation): a trace window with the text.
+  virtual void AfficherMessage(const std::string& titre, const std::string& message) = 0;
+  // The hint manager installed over the whole application (once).
+  virtual void InitialiserBulles() = 0;
+  // The data server's skin manager: skin data 0 in "Menthe", 1 in "Souris", 4 in "Banquise"; registered as
+  // IGestionSkin. `evenements` must outlive it.
+  virtual void EnregistrerGestionSkin(TGestionnaireInvocateursMultiples& evenements) = 0;
+  virtual void RetirerGestionSkin() = 0;
+
+ protected:
+  ~IFabriqueFenetresServeur() = default;
+};
+
+KORVO_ACCESSEUR_EXTENSION(GetFabriqueFenetresServeur, IFabriqueFenetresServeur)
+
+}  // namespace korvo

@@ -1,0 +1,62 @@
+#include "ServeurGraphique/Ecrans/FabriqueFenetresServeur.h"
+
+#include <QtCore/Qt>
+
+#include "Librairies/DialoguesKorvo/ImplGestionMessageSimpleSkin.h"
+#include "Librairies/DialoguesKorvo/KvEcranPatience.h"
+#include "Librairies/DialoguesKorvo/KvFichePatience.h"
+#include "Librairies/DialoguesKorvo/KvHint.h"
+#include "ServeurGraphique/Ecrans/FabriqueProgressionFenetres.h"
+#include "ServeurGraphique/Ecrans/GestionSkinZK.h"
+
+namespace korvo {
+
+TFabriqueFenetresServeur::TFabriqueFenetresServeur() : TObjetInterfacable(true) {}
+
+TFabriqueFenetresServeur::~TFabriqueFenetresServeur() = default;
+
+TRef<IGestionMessageSimple> TFabriqueFenetresServeur::CreerGestionMessages() {
+  return TRef<IGestionMessageSimple>(CreerRef<TGestionMessageSimpleSkin>(true));
+}
+
+void TFabriqueFenetresServeur::AfficherMessage(const std::string& titre, const std::string& message) {
+  TRef<IGestionSkin> skin = GetGestionSkin();
+  TFichePatience* fiche =
+      CreerFichePatience(skin ? skin->GetSkinData(1) : nullptr, titre, message, false, false, true, false);
+  fiche->AjouterTrace(message);
+  fiche->setAttribute(Qt::WA_DeleteOnClose);
+  fiche->show();
+}
+
+void TFabriqueFenetresServeur::InitialiserBulles() {
+  if (FBulles) return;
+  FBulles = std::make_unique<THintManager>();
+  FBulles->Installer();
+}
+
+void TFabriqueFenetresServeur::EnregistrerGestionSkin(TGestionnaireInvocateursMultiples& evenements) {
+  TRef<TGestionSkinZK> skin = CreerRef<TGestionSkinZK>(&evenements);
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, static_cast<IGestionSkin*>(skin.get()));
+  // The wait windows of the role and of its served bases' automatic tasks on that skin.
+  const TRef<IGestionSkin> gestion(static_cast<IGestionSkin*>(skin.get()));
+  InstallerPatienceFenetree(gestion);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueProgressionBaseServie::IID,
+      static_cast<IFabriqueProgressionBaseServie*>(CreerRef<TFabriqueProgressionFenetres>(gestion).get()));
+}
+
+void TFabriqueFenetresServeur::RetirerGestionSkin() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProgressionBaseServie::IID);
+  DesinstallerPatienceFenetree();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+}
+
+bool EnregistrerFabriqueFenetresServeur() {
+  if (GetFabriqueFenetresServeur()) return false;
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IFabriqueFenetresServeur::IID,
+      static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));
+  return true;
+}
+
+}  // namespace korvo

@@ -1,0 +1,36 @@
+// TFabriqueFenetresServeur: the windows module's IFabriqueFenetresServeur: the skinned message boxes, the
+// application's messages in trace windows, the hint manager and the data server's skin manager with its colour sets.
+// Main thread only, with the Qt application running.
+#pragma once
+
+#include <memory>
+
+#include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
+
+namespace korvo {
+
+class THintManager;
+
+class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabriqueFenetresServeur {
+  KORVO_CLASSE(TFabriqueFenetresServeur, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IFabriqueFenetresServeur)
+ public:
+  TFabriqueFenetresServeur();
+  ~TFabriqueFenetresServeur() override;
+
+  TRef<IGestionMessageSimple> CreerGestionMessages() override;
+  // A trace window (skin data 1 when a skin manager is registered), shown, freed when closed.
+  void AfficherMessage(const std::string& titre, const std::string& message) override;
+  void InitialiserBulles() override;
+  // A TGestionSkinZK, with the skinned wait windows installed and the served bases' progress factory registered.
+  void EnregistrerGestionSkin(TGestionnaireInvocateursMultiples& evenements) override;
+  void RetirerGestionSkin() override;
+
+ private:
+  std::unique_ptr<THintManager> FBulles;
+};
+
+// Registers the factory in the extension registry (once); false when one is registered already.
+bool EnregistrerFabriqueFenetresServeur();
+
+}  // namespace korvo
