@@ -1,1 +1,1 @@
-korvo_fuzz(reglages korvo_demarrage korvo_bases)
+korvo_fuzz(reglages korvo_demarrage korvo_bases korvo_http)

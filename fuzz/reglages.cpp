@@ -1,11 +1,12 @@
 // The settings files read at start-up, each written from the input into a folder of the run: byte 0 picks the
 // application parameters file ("<program>.xcfg": its sections, versions, the web console's settings, the
 // recent-bases list, the server's list of named folders, the inactivity lock's delay and the system service's
-// connection block), an option
-// override file ("<set>_POD.xml": options of every kind bound to variables), or a configuration model (".mxcfg",
-// as the fallback of missing sections). A malformed file is refused or ignored, never crashes, and the lists
-// read keep within their bounds.
+// connection block), an option override file ("<set>_POD.xml": options of every kind bound to variables, or one of
+// the program's sets bound from their records' descriptions: libraries, shared products, web files, the example set),
+// or a configuration model (".mxcfg", as the fallback of missing sections). A malformed file is refused or ignored,
+// never crashes, and the lists read keep within their bounds.
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +20,15 @@
 #include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Reglages/TestOptionsParametrables.h"
 #include "ServeurGraphique/Demarrage/ControleurActiviteUtilisateur.h"
 #include "ServeurGraphique/Demarrage/ImplParametresConnexionServiceNTClient.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireRepertoire.h"
+#include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
 
 namespace {
 
@@ -75,6 +80,15 @@ class TOptionsFuzz : public korvo::TOptionsWrapper {
   korvo::TInfoTypeEnum InfoCouleur{"TCouleur", 0, {"Rouge", "Vert", "Bleu"}};
 };
 
+// One override file read by a set; the set's variables are put back to their defaults afterwards.
+template <class TOptions>
+void LireOptions(TOptions& options, const uint8_t* fichier, size_t longueur) {
+  Ecrire(options.FichierSauvegarde(), fichier, longueur);
+  options.FromFile();
+  options.Initialiser();
+  for (int32_t i = 0; i < options.GetNbOptions(); ++i) options.GetStrValeur(i);
+}
+
 void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
   using namespace korvo;
   TRef<TPersistanceParametresApplicatif> parametres(CreerRef<TPersistanceParametresApplicatif>(
@@ -121,8 +135,11 @@ void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Dossier();
   korvo::InitialiserBases();
-  // As a service: the override file is applied without asking.
+  // As a service where the machine allows developer options: the override file is applied without asking; the
+  // files written are the program's user's and writable by it only.
   korvo::TCmdLine::DefinirArguments({"fuzz", "-svc"});
+  korvo::TRegistre().EcrireClef(korvo::CleRegistreUsageInterne, korvo::ValeurOptionsDeveloppeur, "1");
+  ::umask(022);
   return 0;
 }
 
@@ -138,9 +155,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         LireParametres(nullptr);
         break;
       case 1: {
-        TOptionsFuzz options;
-        Ecrire(options.FichierSauvegarde(), fichier, longueur);
-        options.FromFile();
+        // The set: by the rest of byte 0.
+        switch ((donnees[0] / 3) % 5) {
+          case 0: {
+            TOptionsFuzz options;
+            LireOptions(options, fichier, longueur);
+            break;
+          }
+          case 1: {
+            TOptionsWrapperLibrairies options;
+            LireOptions(options, fichier, longueur);
+            ReinitialiserOptionsLibrairies();
+            break;
+          }
+          case 2: {
+            TOptionsWrapperCommunProduits options;
+            LireOptions(options, fichier, longueur);
+            // A file never weakens the passwords' checks.
+            if (OptionsCommunProduits().AutoriserMdpSPRVide || OptionsCommunProduits().AutoriserMotDePasseAdminVide)
+              __builtin_trap();
+            ReinitialiserOptionsCommunProduits();
+            break;
+          }
+          case 3: {
+            TOptionsWrapperCommunProduitsFichiersInternet options;
+            LireOptions(options, fichier, longueur);
+            ReinitialiserOptionsCommunProduitsFichiersInternet();
+            break;
+          }
+          default: {
+            TOptionsWrapperTest options("Test");
+            LireOptions(options, fichier, longueur);
+            OptionsTestParametrables() = TypeTestOptionsParametrables{};
+            break;
+          }
+        }
         break;
       }
       default: {

@@ -6,6 +6,7 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "http/AiguilleurHttp.h"
 #include "http/EchangeConnexionHttp.h"
 #include "http/EvenementConnexion.h"
@@ -19,17 +20,6 @@
 namespace korvo {
 
 namespace {
-
-bool EgalesSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // A Content-Length as the size check reads it: absent is 0; false when it is not a decimal number of at most 31 bits
 // (such a request is refused, so that the limit cannot be dodged).
@@ -108,7 +98,7 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp* aEchange) {
     if (FGestionnaireJournaux)
       FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TReceptionEnteteRequeteHttp>(connexion));
 
-    if (EgalesSansCasse(connexion->GetEntete(EnteteConnection), "close")) connexion->SetConnection("close");
+    if (EgalesSansCasseAscii(connexion->GetEntete(EnteteConnection), "close")) connexion->SetConnection("close");
     connexion->SetTypeContenu(TTypesMIME::C_TexteHtml());
     connexion->SetCharset("utf-8");
     echange->SetEnteteReponse(EntetePragma, "no-cache");
@@ -207,7 +197,7 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
     const std::string type = connexion->GetTypeContenu();
     if (!type.empty()) {
       bool compressible = false;
-      for (const std::string& t : FTypesCompressibles) compressible = compressible || EgalesSansCasse(t, type);
+      for (const std::string& t : FTypesCompressibles) compressible = compressible || EgalesSansCasseAscii(t, type);
       if (!compressible) FGestionnaireCompresseurs->SetActif(false);
     }
     if (!FGestionnaireCompresseurs->ChoisirCompresseur(*connexion, taille == 0, compresseur, nomFormat)) {

@@ -1,5 +1,8 @@
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -10,11 +13,14 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 #include "Librairies/LibrairiesKorvo/Reglages/EncodageSetOf.h"
 #include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "platform/Dossiers.h"
+#include "platform/JournalSysteme.h"
 
 namespace korvo {
 
@@ -22,6 +28,20 @@ namespace {
 
 constexpr const char* NomsTypes[] = {"Integer", "Cardinal",   "Int64", "Extended", "STRING",
                                      "Boolean", "Proprietes", "Set",   "Blob",     "TDateTime"};
+
+// A regular file (links not followed) owned by root or by the program's user, writable by its owner only.
+bool FichierSur(const std::string& AFichier) {
+  struct stat etat {};
+  if (::lstat(AFichier.c_str(), &etat) != 0) return false;
+  if (!S_ISREG(etat.st_mode)) return false;
+  if (etat.st_uid != 0 && etat.st_uid != ::geteuid()) return false;
+  return (etat.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool OptionsDeveloppeurAutorisees() {
+  TRegistre registre;
+  return registre.LireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur) == "1";
+}
 
 std::string NomEnum(const TAutreInfo* AInfo, int64_t AValeur, bool& ATrouve) {
   ATrouve = false;
@@ -270,8 +290,19 @@ std::vector<TProprietes::TypeCoupleEnumere> TOptionsWrapper::ValeursDesVariables
 std::vector<std::string> TOptionsWrapper::FromFile() {
   const std::string fichier = FichierSauvegarde();
   if (!TFile::Exists(fichier)) return {};
-  if (!CommutateurService() && AfficherMessageSimple(true, Format(OptionsWrapper_RS_LireFichierRelease, {NomClasse()}),
-                                                     "", GenreMessageConfirmation, BoutonOui | BoutonNon) != mrYes)
+  const std::string ignore = Format(OptionsWrapper_RS_FichierOptionsIgnore, {fichier});
+  if (!FichierSur(fichier)) {
+    JournaliserEchec("Application", ignore, LireChaine(OptionsWrapper_RS_FichierNonSur), TGraviteEchec::Avertissement);
+    return {};
+  }
+  const bool service = CommutateurService();
+  if (service && !OptionsDeveloppeurAutorisees()) {
+    JournaliserEchec("Application", ignore, LireChaine(OptionsWrapper_RS_OptionsDeveloppeurNonAutorisees),
+                     TGraviteEchec::Avertissement);
+    return {};
+  }
+  if (!service && AfficherMessageSimple(true, Format(OptionsWrapper_RS_LireFichierRelease, {NomClasse()}), "",
+                                        GenreMessageConfirmation, BoutonOui | BoutonNon) != mrYes)
     return {};
   // The variables as they are, to tell the changes and to put them back when the file is refused.
   Initialiser();
@@ -280,6 +311,14 @@ std::vector<std::string> TOptionsWrapper::FromFile() {
     std::unique_ptr<TDocumentXml> document = TDocumentXml::ChargerFichier(fichier);
     if (!document || !document->Racine()) throw EXmlErreur("Options");
     TSauvegardeurXML::LireXML(*FValeurOptions, document->Racine());
+    for (const TProprietes::TypeCoupleEnumere& option : FValeurOptions->Feuilles()) {
+      if (!OptionReserveeAuProgramme(option.PathProp)) continue;
+      if (avant->ProprieteExiste(option.PathProp) && option.ValeurProp == avant->GetAvecException(option.PathProp))
+        continue;
+      JournaliserEchec("Application", Format(OptionsWrapper_RS_OptionNonLueDuFichier, {option.PathProp, fichier}),
+                       LireChaine(OptionsWrapper_RS_OptionReserveeSecurite), TGraviteEchec::Avertissement);
+      FValeurOptions->Affecter(option.PathProp, avant->GetAvecException(option.PathProp));
+    }
     Valider();
   } catch (const std::exception&) {
     JournaliserExceptionCourante("Application", Format(OptionsWrapper_RS_FichierOptionsRefuse, {fichier}),
@@ -298,6 +337,30 @@ std::vector<std::string> TOptionsWrapper::FromFile() {
     if (avant->ProprieteExiste(option.PathProp) && option.ValeurProp == avant->GetAvecException(option.PathProp))
       continue;
     changements.push_back(option.PathProp + " = " + TexteValeur(option.ValeurProp, AutreInfo(option.PathProp)));
+  }
+  return changements;
+}
+
+std::vector<std::string> TOptionsWrapper::ChargerEtJournaliser() noexcept {
+  std::vector<std::string> changements;
+  std::string fichier;
+  try {
+    fichier = FichierSauvegarde();
+    changements = FromFile();
+  } catch (...) {
+    return {};
+  }
+  if (changements.empty()) return changements;
+  // Diagnostics never raise.
+  try {
+    std::string detail;
+    for (const std::string& c : changements) detail += (detail.empty() ? "" : "; ") + c;
+    const std::string infos = Format(OptionsWrapper_RS_OptionsModifieesParFichier, {fichier});
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, infos + " : " + detail);
+    if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->EcrireEvenement("Application", LireChaine(I_JournalEvenements_RS_PrioriteWarning), infos, detail, 1);
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, e.what());
   }
   return changements;
 }

@@ -22,9 +22,20 @@ KORVO_RS(OptionsWrapper, OptionsModifieesParFichier, "Options modifiées par le 
 KORVO_RS(OptionsWrapper, OptionsNonEnregistrees, "Options %s non enregistrées");
 KORVO_RS(OptionsWrapper, FichierOptionsRefuse, "Fichier d'options %s refusé et supprimé");
 KORVO_RS(OptionsWrapper, OptionsNonRestaurees, "Options %s non restaurées");
+KORVO_RS(OptionsWrapper, FichierOptionsIgnore, "Fichier d'options %s ignoré");
+KORVO_RS(OptionsWrapper, FichierNonSur,
+         "le fichier doit être un fichier ordinaire appartenant à root ou à l'utilisateur du programme, modifiable "
+         "par lui seul");
+KORVO_RS(OptionsWrapper, OptionsDeveloppeurNonAutorisees,
+         "options de développement non autorisées sur ce poste en mode service");
+KORVO_RS(OptionsWrapper, OptionNonLueDuFichier, "Option %s du fichier %s ignorée");
+KORVO_RS(OptionsWrapper, OptionReserveeSecurite, "cette option ne se règle pas par fichier");
 
 inline constexpr const char* SuffixeFichierOptions = "_POD";
 inline constexpr const char* ExtensionFichierOptions = ".xml";
+// The machine setting (string value "1") that lets a service apply override files.
+inline constexpr const char* CleRegistreUsageInterne = "Software\\Korvo\\UsageInterne\\";
+inline constexpr const char* ValeurOptionsDeveloppeur = "OptionsDeveloppeur";
 
 // The type information of an enumeration (or of a set's element type): its name and the names of its values
 // from the lowest ordinal on.
@@ -107,13 +118,22 @@ class TOptionsWrapper : public TObjet {
   void DeleteFile();
   // Applies the override file (asking first unless the command line has the switch "svc"); a file that
   // cannot be read is deleted and every variable keeps its value. Answers the options the file changed,
-  // "path = value" each.
+  // "path = value" each. The file is read only when it is a regular file owned by root or by the program's user
+  // and writable by its owner only; with the switch "svc" only when the machine setting ValeurOptionsDeveloppeur
+  // is "1" (ChargerEtJournaliser then journals the changes). Options for which OptionReserveeAuProgramme holds keep
+  // their value, with a journal line. A file refused for these reasons stays where it is.
   std::vector<std::string> FromFile();
+  // FromFile, then each option the file changed written once to the event journal (and to the system journal).
+  // Never raises. Answers those changes.
+  std::vector<std::string> ChargerEtJournaliser() noexcept;
   template <class T>
   static std::vector<std::string> ChargerDepuisFichier() {
     T options;
     return options.FromFile();
   }
+
+  // The options that a file never sets (those that weaken security).
+  virtual bool OptionReserveeAuProgramme(std::string_view) const { return false; }
 
   const std::string& NomOptions() const { return FNomOptions; }
   TProprietes& ValeurOptions() { return *FValeurOptions; }

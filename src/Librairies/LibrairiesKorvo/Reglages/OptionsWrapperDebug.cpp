@@ -1,9 +1,6 @@
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 
-#include "Librairies/LibrairiesKorvo/Format.h"
-#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
-#include "platform/JournalSysteme.h"
 
 namespace korvo {
 
@@ -76,28 +73,12 @@ void TOptionsWrapperDebug::BindOptions(TypeModeLiaison AMode) {
 
 std::vector<std::string> InitialiserOptionsDebugZK() {
   OptionsDebugZK() = OptionsLibrairies().debug ? TypeOptionsDebugZK::Debug() : TypeOptionsDebugZK::Release();
-  std::vector<std::string> changements;
-  std::string fichier;
   try {
     TOptionsWrapperDebug options;
-    fichier = options.FichierSauvegarde();
-    changements = options.FromFile();
+    return options.ChargerEtJournaliser();
   } catch (...) {
     return {};
   }
-  if (changements.empty()) return changements;
-  // Diagnostics never raise.
-  try {
-    std::string detail;
-    for (const std::string& c : changements) detail += (detail.empty() ? "" : "; ") + c;
-    const std::string infos = Format(OptionsWrapper_RS_OptionsModifieesParFichier, {fichier});
-    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, infos + " : " + detail);
-    if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
-      journaux->EcrireEvenement("Application", LireChaine(I_JournalEvenements_RS_PrioriteWarning), infos, detail, 1);
-  } catch (const std::exception& e) {
-    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, e.what());
-  }
-  return changements;
 }
 
 }  // namespace korvo

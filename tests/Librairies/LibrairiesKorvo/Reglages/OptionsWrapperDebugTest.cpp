@@ -9,6 +9,7 @@
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 
 namespace korvo {
 namespace {
@@ -18,6 +19,8 @@ class OptionsDebug : public testing::Test {
   void SetUp() override {
     setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", FDossier.Chemin().c_str(), 1);
     TCmdLine::DefinirArguments({"zk", "/svc"});
+    // A service applies override files only where the machine allows it.
+    TRegistre().EcrireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur, "1");
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, FJournaux.get());
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 #include "Librairies/LibrairiesKorvo/Reglages/FonctionnaliteZK.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
@@ -125,6 +126,8 @@ class FichierOptions : public testing::Test {
   void SetUp() override {
     setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", FDossier.Chemin().c_str(), 1);
     TCmdLine::DefinirArguments({"zk", "-SVC"});
+    // A service applies override files only where the machine allows it.
+    TRegistre().EcrireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur, "1");
     OptionsDebugZK() = TypeOptionsDebugZK::Release();
   }
   void TearDown() override {
