@@ -12,8 +12,8 @@
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "ServeurGraphique/Demarrage/ControleurActiviteUtilisateur.h"
-#include "serveur/TraitementDiffereApresSortieSaisie.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
+#include "serveur/TraitementDiffereApresSortieSaisie.h"
 
 namespace korvo {
 

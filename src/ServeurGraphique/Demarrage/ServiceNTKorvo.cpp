@@ -9,7 +9,7 @@
 #include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
-#include "ServeurGraphique/Demarrage/I_MachineAEtatsServeurZK.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
 
 namespace korvo {
 

@@ -30,9 +30,9 @@
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ProcessusEnfant.h"
 #include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
-#include "ServeurGraphique/Demarrage/I_MachineAEtatsServeurZK.h"
 #include "bases/TypesServeur.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
 
 namespace korvo {
 namespace {
