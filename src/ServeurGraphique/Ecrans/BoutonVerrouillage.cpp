@@ -6,13 +6,14 @@
 
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
-#include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ServeurGraphique/Demarrage/ImplVerrouillageAdmin.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
 
 namespace korvo {
 
 namespace {
+
+using TGestionnaireChangement = void(const TNotificationChangementVerrouillageIU&);
 
 constexpr int kLargeurPanneau = 40;
 // The panel's border colour (BGR).
@@ -79,16 +80,14 @@ TBoutonVerrouillage::TBoutonVerrouillage(TGestionnaireInvocateursMultiples& AGes
     FTimer->Rafraichir();
     FTimer->start();
   }
-  InvocateurEvenement<TNotificationChangementVerrouillageIU>(FGestionnaire)
-      ->Ajouter(TMethode<TGestionnaireEvenement<TNotificationChangementVerrouillageIU>>(
-          this, &TBoutonVerrouillage::SurChangement));
+  FGestionnaire.GetInvocateur<TGestionnaireChangement>()->Ajouter(
+      TMethode<TGestionnaireChangement>(this, &TBoutonVerrouillage::SurChangement));
   Rafraichir();
 }
 
 TBoutonVerrouillage::~TBoutonVerrouillage() {
-  InvocateurEvenement<TNotificationChangementVerrouillageIU>(FGestionnaire)
-      ->Enlever(TMethode<TGestionnaireEvenement<TNotificationChangementVerrouillageIU>>(
-          this, &TBoutonVerrouillage::SurChangement));
+  FGestionnaire.GetInvocateur<TGestionnaireChangement>()->Enlever(
+      TMethode<TGestionnaireChangement>(this, &TBoutonVerrouillage::SurChangement));
 }
 
 void TBoutonVerrouillage::Rafraichir() {
