@@ -23,6 +23,7 @@
 #include "ServeurGraphique/Ecrans/EcranLicenceServeur.h"
 #include "ServeurGraphique/Ecrans/FiltreActiviteUtilisateur.h"
 #include "ServeurGraphique/Ecrans/FrameConfigAdresseEcoute.h"
+#include "ServeurGraphique/Ecrans/InterfaceMachineAEtatsFenetree.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
 
 namespace korvo {
@@ -199,6 +200,40 @@ TEST_F(FenetresMachineAEtats, BoutonVerrouillageEtDecompte) {
     verrou->SetVerrouille(false);
     EXPECT_FALSE(bouton->GetDown());
   }
+}
+
+// The windowed dialogs: the identification window made for the registered machine when it is to be shown, enabled
+// or not, hidden with the main window; no step while a modal window is open.
+TEST_F(FenetresMachineAEtats, InterfaceFenetree) {
+  TRef<TInformationsMachineAEtats> informations = CreerRef<TInformationsMachineAEtats>();
+  TMachineEssai machine;
+  TInterfaceMachineAEtatsFenetree ihm(*informations);
+  EXPECT_TRUE(ihm.AvecAffichage());
+  // No machine registered: nothing to show.
+  ihm.DefinirFenetres(false, true, true);
+  EXPECT_EQ(ihm.Identification(), nullptr);
+  TSingletonDictionnaireExtensions::AjouterExtension(IMachineAEtatsServeurZK::IID,
+                                                     static_cast<IMachineAEtatsServeurZK*>(&machine));
+  ihm.DefinirFenetres(false, true, true);
+  ASSERT_NE(ihm.Identification(), nullptr);
+  EXPECT_TRUE(ihm.Identification()->isVisible());
+  EXPECT_TRUE(ihm.Identification()->BtnValider()->isEnabled());
+  // The login being sent: shown, disabled.
+  machine.Etat = EHS_EnCoursDeLogin;
+  ihm.DefinirFenetres(false, true, false);
+  EXPECT_TRUE(ihm.Identification()->isVisible());
+  EXPECT_FALSE(ihm.Identification()->BtnValider()->isEnabled());
+  ihm.AfficherFenetrePrincipale();
+  EXPECT_FALSE(ihm.Identification()->isVisible());
+  EXPECT_TRUE(machine.Etats.empty());
+  EXPECT_FALSE(ihm.BoiteMessageOuverte());
+  QWidget modale;
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(ihm.BoiteMessageOuverte());
+  modale.hide();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsServeurZK::IID);
 }
 
 // The application's events that stand for activity, and those that do not.
