@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
@@ -21,6 +22,7 @@
 #include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
+#include "Librairies/ReseauKorvo/CanalOrdres.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
@@ -29,11 +31,16 @@
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
+#include "ServeurGraphique/Demarrage/ClientControleurMachine.h"
+#include "ServeurGraphique/Demarrage/ContexteMachineAEtatsServeur.h"
 #include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Demarrage/ImplParametresConnexionServiceNTClient.h"
+#include "ServeurGraphique/Demarrage/ImplVerrouillageApplicationZK.h"
+#include "ServeurGraphique/Demarrage/InterfaceMachineAEtatsSansAffichage.h"
+#include "ServeurGraphique/Demarrage/MachineAEtatsServeurZK.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 #include "ServeurGraphique/Demarrage/ServiceServeurInstalle.h"
 #include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
@@ -42,8 +49,10 @@
 #include "bases/Utilisateurs/BaseXiUTI.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/InstanciateurBaseUTI.h"
+#include "bases/Utilisateurs/NetBaseUTI.h"
 #include "http/DeclarationFichiersHttp.h"
 #include "http/ListeFournisseurLogStatistiques.h"
+#include "http/ServeurConnexionHttp.h"
 #include "http/ZKGestionnaireTraductionAdminServeur.h"
 #include "http/console/AdministrationHttpServeurZK.h"
 #include "http/console/ImplAdminServeurJournalEvenement.h"
@@ -52,6 +61,7 @@
 #include "planning/impression/DefinitionImpression.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/RemplacementFichier.h"
 #include "serveur/AdminServeurPublication.h"
 #include "serveur/AdministrationServeurDonnees.h"
 #include "serveur/ControleurEtatApplication.h"
@@ -309,8 +319,83 @@ void TApplicationServeurModeServeur::CreerGestionBaseDemarrage() {
   FBaseDemarrage->Lire();
 }
 
+void TApplicationServeurModeServeur::CreerVerrouillage() {
+  FVerrouillage =
+      CreerRef<TVerrouillageApplicationZK>(Evenements(), TRef<IControleurActiviteUtilisateur>(), FParametres.get());
+  // Nobody is connected yet: closed until the machine connects a user identified in the window.
+  FVerrouillage->SetVerrouille(true);
+  Enregistrer<IVerrouillageAdministrationAuthentification>(FVerrouillage.get());
+  Enregistrer<IUtilisateurConnecte>(FVerrouillage.get());
+}
+
 void TApplicationServeurModeServeur::CreerInformationsMachineAEtats() {
-  Enregistrer<IInformationsMachineAEtats>(CreerRef<TInformationsMachineAEtats>().get());
+  FInformations = CreerRef<TInformationsMachineAEtats>();
+  Enregistrer<IInformationsMachineAEtats>(FInformations.get());
+}
+
+std::unique_ptr<IInterfaceMachineAEtats> TApplicationServeurModeServeur::CreerInterfaceMachineAEtats() {
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur())
+    return fenetres->CreerInterfaceMachineAEtats(*FInformations);
+  return std::make_unique<TInterfaceMachineAEtatsSansAffichage>();
+}
+
+bool TApplicationServeurModeServeur::InscrireCopieUtilisateurs() {
+  TKvClient& client = FLien->Client();
+  if (!FUtilisateurs || client.CopiesRecues() == 0) return false;
+  TBaseXiUTI* base = FUtilisateurs->GetBaseUtilisateurs();
+  if (!base) return false;
+  // This data server is the copy's current one: its record carries the published name and the tokens.
+  base->SetIdentifiantServeurDonneesCourant(client.GetParametresConnexion().GUID);
+  return true;
+}
+
+void TApplicationServeurModeServeur::CreerMachineAEtats() {
+  // Pair 1: this data server's GUID and its sealed credential from the link settings.
+  RenseignerPaireServeur(*FInformations, FParametresLien->Lire());
+  FClientMachine =
+      std::make_unique<TClientControleurMachine>(FLien->Client(), [this] { return InscrireCopieUtilisateurs(); });
+  FContexteMachine = std::make_unique<TContexteMachineAEtatsServeur>(
+      [this](const std::string& titre, const std::string& message) { ArretCritique(titre, message); }, FCle, *FListe);
+  FInterfaceMachine = CreerInterfaceMachineAEtats();
+  TMachineAEtatsServeurZK::TDependances d;
+  d.Application = &Evenements();
+  d.Client = FClientMachine.get();
+  d.Serveur = static_cast<IServeur*>(&FModule->Serveur());
+  d.Informations = FInformations.get();
+  d.Interface = FInterfaceMachine.get();
+  d.Contexte = FContexteMachine.get();
+  d.ListeBases = FListe.get();
+  d.UtilisateurConnecte = FVerrouillage.get();
+  d.Verrouillage = FVerrouillage.get();
+  d.FichierTrace = CheminTraceEtats(GetInformationApplication()->GetRepertoireDonnees());
+  FMachine = CreerRef<TMachineAEtatsServeurZK>(d);
+  Enregistrer<IMachineAEtatsServeurZK>(FMachine.get());
+  FLien->SetMachineAEtats(static_cast<IMachineAEtatsServeurZK*>(FMachine.get()));
+  InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(Evenements())
+      ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(
+          this, &TApplicationServeurModeServeur::SurChangementEtatMachine));
+  TRef<TMachineAEtatsServeurZK> machine = FMachine;
+  SetEtapeMachineAEtats([machine](TObjet*, bool& fini) { machine->Etape(fini); });
+}
+
+void TApplicationServeurModeServeur::SurChangementEtatMachine(
+    const TEvenementChangementEtatMachineAEtatsServeurZK& evenement) {
+  if (evenement.ANouveau == EHS_ServeurActif && evenement.AAncien != EHS_ServeurActif) PublierFichierPret();
+}
+
+void TApplicationServeurModeServeur::PublierFichierPret() {
+  if (FFichierPret.empty() || !FModule) return;
+  TKvServeurDonnees& serveur = FModule->Serveur();
+  std::string ligne =
+      Format("port %d\nempreinte %s\npid %d\n",
+             {static_cast<int64_t>(serveur.CoteTcp().PortEcoute()),
+              TexteEmpreinteSha256(serveur.CoteTcp().EmpreinteCertificat()), static_cast<int64_t>(getpid())});
+  if (FConsole)
+    if (TServeurConnexionHttp* http = FConsole->Serveur(); http && http->PortEcoute() != 0)
+      ligne += Format("console %d\n", {static_cast<int64_t>(http->PortEcoute())});
+  std::string erreur;
+  if (!plateforme::PublierFichier(FFichierPret, ligne, &erreur, 0600))
+    JournaliserEchec("Application", Format("fichier prêt %s", {FFichierPret.string()}), erreur);
 }
 
 void TApplicationServeurModeServeur::CreerBaseUtilisateurs() {
@@ -413,6 +498,26 @@ void TApplicationServeurModeServeur::Demarrer() {
   DemarrerConsole();
   DeclarerInterlocuteurs();
   PreparerModeService();
+  ActiverMachineAEtats();
+}
+
+void TApplicationServeurModeServeur::ActiverMachineAEtats() {
+  if (FMachine) FMachine->Activer();
+}
+
+void TApplicationServeurModeServeur::ArreterMachineAEtats() {
+  SetEtapeMachineAEtats({});
+  if (!FMachine) return;
+  FMachine->Desactiver();
+  InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(Evenements())
+      ->Enlever(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(
+          this, &TApplicationServeurModeServeur::SurChangementEtatMachine));
+  // Launched here (the controller was told at the identification): told stopped.
+  if (FLien && FUtilisateurs && FMachine->GetEtat() >= EHS_Logue && FLien->Client().EstActif())
+    if (TBaseXiUTI* base = FUtilisateurs->GetBaseUtilisateurs())
+      SansEchec("arrêt signalé au contrôleur", [&] {
+        std::ignore = FLien->Client().ServeurDonneesArreteSansErreur(base->NumeroServeurDonneesCourant());
+      });
 }
 
 void TApplicationServeurModeServeur::CreerFenetres() {
@@ -547,6 +652,13 @@ void TApplicationServeurModeServeur::FermerBaseAffichee() {
 }
 
 void TApplicationServeurModeServeur::DechargerBases() {
+  // The controller channel's serialisation context is the copy's base: released before the copy is unloaded.
+  if (FLien && FUtilisateurs)
+    if (TNetBaseUTI* copie = FUtilisateurs->GetNetBaseUtilisateurs()) {
+      TCanalOrdres& canal = FLien->Client().GetCanalOrdres();
+      if (canal.GetContexteSerialisation() == static_cast<IContexteSerialisation*>(copie))
+        canal.SetContexteSerialisation(nullptr);
+    }
   if (FUtilisateurs) SansEchec("base des utilisateurs déchargée", [this] { FUtilisateurs->Decharger(); });
   if (FListe) SansEchec("bases déchargées", [this] { FListe->DechargerToutesLesBases(); });
   TRef<IGestionnaireInterlocuteurs> gestion = GetGestionnaireInterlocuteurs();
@@ -556,6 +668,7 @@ void TApplicationServeurModeServeur::DechargerBases() {
 void TApplicationServeurModeServeur::Terminer() {
   TSingletonServiceNTKorvo::SetStatutArretEnCours();
   OnIdle = {};
+  ArreterMachineAEtats();
   DesactiverServeurs();
   FermerBaseAffichee();
   DechargerBases();
@@ -579,9 +692,19 @@ void TApplicationServeurModeServeur::Terminer() {
     FLien->SetMachineAEtats(nullptr);
     FLien->Client().SetGestionCopie(nullptr);
   }
-  Retirer({IInformationsMachineAEtats::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
-           IGestionBaseDemarrageServeur::IID, IGestionModeExclusifServeur::IID, IParametresLienControleur::IID,
-           ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID});
+  Retirer({IMachineAEtatsServeurZK::IID});
+  // The windows first: the identification window refers to the machine.
+  FInterfaceMachine.reset();
+  FMachine = nullptr;
+  FContexteMachine.reset();
+  FClientMachine.reset();
+  Retirer({IInformationsMachineAEtats::IID});
+  FInformations = nullptr;
+  Retirer({IUtilisateurConnecte::IID, IVerrouillageAdministrationAuthentification::IID});
+  FVerrouillage = nullptr;
+  Retirer({IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IGestionBaseDemarrageServeur::IID,
+           IGestionModeExclusifServeur::IID, IParametresLienControleur::IID, ITraceurEvenementsTcp::IID,
+           IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID});
   Retirer({IParametresConnexionServiceNTClient::IID, IControleurServiceNT::IID});
   FConnexionServiceNT = nullptr;
   FControleServiceNT = nullptr;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,13 @@ class TTransfertFluxServeurZK;
 class TTraceurEvenementsTcp;
 class TImplGestionBaseDemarrageServeur;
 class TListeFournisseurLogStatistiques;
+class TClientControleurMachine;
+class TContexteMachineAEtatsServeur;
+class TInformationsMachineAEtats;
+class TMachineAEtatsServeurZK;
+class TVerrouillageApplicationZK;
+class IInterfaceMachineAEtats;
+struct TEvenementChangementEtatMachineAEtatsServeurZK;
 
 KORVO_RS(ApplicationServeurModeServeur, NomAffichage, "Serveur Zekora");
 KORVO_RS(ApplicationServeurModeServeur, DescriptionRaccourci, "Raccourci de serveur Zekora vers le planning");
@@ -111,8 +119,14 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   using TEtapeMachineAEtats = std::function<void(TObjet* sender, bool& fini)>;
   void SetEtapeMachineAEtats(TEtapeMachineAEtats etape) { FEtapeMachine = std::move(etape); }
 
+  // The file published once the base is served (state EHS_ServeurActif): "port <n>", "empreinte <hex>", "pid <n>",
+  // "console <n>" lines, private to the user; none when empty (the default).
+  void SetFichierPret(std::filesystem::path fichier) { FFichierPret = std::move(fichier); }
+
   // What the build made (nil before it or after the tear-down).
   TModuleServeurDonneesZK* Module() const { return FModule.get(); }
+  TMachineAEtatsServeurZK* MachineAEtats() const { return FMachine.get(); }
+  TVerrouillageApplicationZK* Verrouillage() const { return FVerrouillage.get(); }
   TListeNetBases* ListeBases() const { return FListe.get(); }
   TPersistanceParametresApplicatif* Parametres() const { return FParametres.get(); }
   TAdministrationHttpServeurZK* Console() const { return FConsole.get(); }
@@ -146,11 +160,15 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void RelierClientEtServeur();
   void CreerEtatModeExclusif();
   void CreerGestionBaseDemarrage();
-  // The inactivity lock (its unit registers it here).
-  virtual void CreerVerrouillage() {}
+  // The inactivity lock joined to the connected user, registered under both its interfaces; closed until a user
+  // identified in the window is connected.
+  virtual void CreerVerrouillage();
   void CreerInformationsMachineAEtats();
-  // The state machine (its unit registers it here and sets the idle step's machine).
-  virtual void CreerMachineAEtats() {}
+  // The state machine on the controller client, the program's context and the windows (headless: their headless
+  // answers), registered and kept by the link; its step is the idle step.
+  virtual void CreerMachineAEtats();
+  // The windows' side of the state machine: the windows module's when windowed, else the headless answers.
+  virtual std::unique_ptr<IInterfaceMachineAEtats> CreerInterfaceMachineAEtats();
   void CreerBaseUtilisateurs();
   void CreerParametresServicesNT();
   void CreerGestionUtilisateurConnecte();
@@ -170,8 +188,11 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void DeclarerInterlocuteurs();
   // As a system service: the service's stored login as the state machine's second pair; then READY=1.
   void PreparerModeService();
+  void ActiverMachineAEtats();
 
   // ---- The tear-down's steps ----
+  // The machine deactivated; the controller told this data server stopped when it was launched.
+  void ArreterMachineAEtats();
   void DesactiverServeurs();
   void FermerBaseAffichee();
   void DechargerBases();
@@ -179,6 +200,11 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   virtual void LibererFenetres() {}
 
  private:
+  // The controller's copy of the user base registered with this data server as its current one; whether it came.
+  bool InscrireCopieUtilisateurs();
+  void SurChangementEtatMachine(const TEvenementChangementEtatMachineAEtatsServeurZK& evenement);
+  void PublierFichierPret();
+
   int32_t FCodeSortie = 0;
   TInstanceUnique FInstance;
   std::string FCle;
@@ -207,6 +233,13 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   TRef<IInterface> FBasePubliee;
   TRef<IInterface> FServiceInfos;
   std::unique_ptr<TAdministrationHttpServeurZK> FConsole;
+  TRef<TVerrouillageApplicationZK> FVerrouillage;
+  TRef<TInformationsMachineAEtats> FInformations;
+  std::unique_ptr<TClientControleurMachine> FClientMachine;
+  std::unique_ptr<TContexteMachineAEtatsServeur> FContexteMachine;
+  std::unique_ptr<IInterfaceMachineAEtats> FInterfaceMachine;
+  TRef<TMachineAEtatsServeurZK> FMachine;
+  std::filesystem::path FFichierPret;
 };
 
 }  // namespace korvo

@@ -1,6 +1,7 @@
 #include "ServeurGraphique/Demarrage/ClientControleurMachine.h"
 
 #include <tuple>
+#include <utility>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 
@@ -12,53 +13,57 @@ void RenseignerPaireServeur(IInformationsMachineAEtats& informations,
   informations.SetMotDePasse1(parametres.Credentiel);
 }
 
-TClientControleurMachine::TClientControleurMachine(TLienControleurServeurDonnees& lien) : FLien(lien) {
-  FLien.Client().SetLoginAutomatique(false);
+TClientControleurMachine::TClientControleurMachine(TLienControleurServeurDonnees& lien)
+    : TClientControleurMachine(lien.Client(), [&lien] { return lien.InscrireCopie(); }) {}
+
+TClientControleurMachine::TClientControleurMachine(TKvClient& client, std::function<bool()> inscrireCopie)
+    : FClient(client), FInscrireCopie(std::move(inscrireCopie)) {
+  FClient.SetLoginAutomatique(false);
 }
 
 TGestionnaireInvocateursMultiples& TClientControleurMachine::GetGestionnaireEvenements() {
-  return FLien.Client().GetGestionnaireEvenements();
+  return FClient.GetGestionnaireEvenements();
 }
 
-bool TClientControleurMachine::RechercheUdp() { return FLien.Client().GetParametresConnexion().RechercheUdp; }
+bool TClientControleurMachine::RechercheUdp() { return FClient.GetParametresConnexion().RechercheUdp; }
 
 void TClientControleurMachine::Activer(TypeEnsembleProtocoles protocoles) {
   TContexteActivation contexte(protocoles, false, false);
-  FLien.Client().Activer(contexte);
+  FClient.Activer(contexte);
 }
 
 void TClientControleurMachine::Desactiver(TypeEnsembleProtocoles protocoles) {
   TContexteDesactivation contexte(protocoles, false, MDA_ArretFonctionServeur);
-  FLien.Client().Desactiver(contexte);
+  FClient.Desactiver(contexte);
 }
 
-bool TClientControleurMachine::EstActif() { return FLien.Client().EstActif(); }
+bool TClientControleurMachine::EstActif() { return FClient.EstActif(); }
 
-bool TClientControleurMachine::EstUdpActif() { return FLien.Client().EstUdpActif(); }
+bool TClientControleurMachine::EstUdpActif() { return FClient.EstUdpActif(); }
 
-uint32_t TClientControleurMachine::GetIdentConnexionDirecte() { return FLien.Client().GetIdentConnexionDirecte(); }
+uint32_t TClientControleurMachine::GetIdentConnexionDirecte() { return FClient.GetIdentConnexionDirecte(); }
 
 bool TClientControleurMachine::DemanderLogin(uint32_t identConnexion, TypeModeLogin mode,
                                              const TypePaireCredentiels& paire1, const TypePaireCredentiels& paire2) {
-  FCopiesAuLogin = FLien.Client().CopiesRecues();
-  return FLien.Client().Identification(identConnexion, mode, paire1, paire2);
+  FCopiesAuLogin = FClient.CopiesRecues();
+  return FClient.Identification(identConnexion, mode, paire1, paire2);
 }
 
-void TClientControleurMachine::DemanderInfosProfils() { std::ignore = FLien.Client().DemanderInfosProfils(); }
+void TClientControleurMachine::DemanderInfosProfils() { std::ignore = FClient.DemanderInfosProfils(); }
 
-void TClientControleurMachine::SetIdentServeurDonnees(uint32_t ident) { FLien.Client().SetIdentServeurDonnees(ident); }
+void TClientControleurMachine::SetIdentServeurDonnees(uint32_t ident) { FClient.SetIdentServeurDonnees(ident); }
 
 void TClientControleurMachine::ServeurDonneesLance(uint32_t numeroServeurDonnees, const std::string&) {
-  if (!FLien.Client().ServeurDonneesLanceSansErreur(numeroServeurDonnees))
+  if (!FClient.ServeurDonneesLanceSansErreur(numeroServeurDonnees))
     throw Exception(ClientControleurMachine_RS_LancementRefuse);
 }
 
 bool TClientControleurMachine::ServeurDonneesEnService(uint32_t numeroServeurDonnees) {
-  return FLien.Client().ServeurDonneesEnServiceSansErreur(numeroServeurDonnees);
+  return FClient.ServeurDonneesEnServiceSansErreur(numeroServeurDonnees);
 }
 
 bool TClientControleurMachine::BaseUtilisateursRecue() {
-  return FLien.Client().CopiesRecues() > FCopiesAuLogin && FLien.InscrireCopie();
+  return FClient.CopiesRecues() > FCopiesAuLogin && FInscrireCopie();
 }
 
 }  // namespace korvo

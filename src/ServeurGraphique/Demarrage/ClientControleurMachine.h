@@ -4,6 +4,8 @@
 // fixed service login, no empty password. Main thread only.
 #pragma once
 
+#include <functional>
+
 #include "ServeurGraphique/Demarrage/EnvironnementMachineAEtatsServeur.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
 #include "serveur/LienControleurServeurDonnees.h"
@@ -19,6 +21,9 @@ class TClientControleurMachine : public IClientControleurMachine {
  public:
   // The link outlives this object; its client stops logging in by itself (the machine sends the login).
   explicit TClientControleurMachine(TLienControleurServeurDonnees& lien);
+  // A client of the composition root: `inscrireCopie` registers the copy that came (whether it is registered). The
+  // client outlives this object; it stops logging in by itself.
+  TClientControleurMachine(TKvClient& client, std::function<bool()> inscrireCopie);
 
   TGestionnaireInvocateursMultiples& GetGestionnaireEvenements() override;
   bool RechercheUdp() override;
@@ -39,7 +44,8 @@ class TClientControleurMachine : public IClientControleurMachine {
   bool BaseUtilisateursRecue() override;
 
  private:
-  TLienControleurServeurDonnees& FLien;
+  TKvClient& FClient;
+  std::function<bool()> FInscrireCopie;
   uint32_t FCopiesAuLogin = 0;
 };
 

@@ -3,6 +3,7 @@
 // the skin manager. Headless nothing is registered and the roles use their headless answers. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -10,6 +11,9 @@
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 
 namespace korvo {
+
+class IInformationsMachineAEtats;
+class IInterfaceMachineAEtats;
 
 class IFabriqueFenetresServeur : public virtual IInterface {
   KORVO_INTERFACE(IFabriqueFenetresServeur, "{E13FA08F-EBB1-4C41-905A-57E002E98BDF}")
@@ -24,6 +28,10 @@ class IFabriqueFenetresServeur : public virtual IInterface {
   // IGestionSkin. `evenements` must outlive it.
   virtual void EnregistrerGestionSkin(TGestionnaireInvocateursMultiples& evenements) = 0;
   virtual void RetirerGestionSkin() = 0;
+  // The data server's state-machine windows and dialogs (`informations` outlives them), the application's activity
+  // then fed to the inactivity watcher.
+  virtual std::unique_ptr<IInterfaceMachineAEtats> CreerInterfaceMachineAEtats(
+      IInformationsMachineAEtats& informations) = 0;
 
  protected:
   ~IFabriqueFenetresServeur() = default;

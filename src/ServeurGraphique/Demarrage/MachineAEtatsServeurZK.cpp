@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -59,7 +60,12 @@ TMachineAEtatsServeurZK::TMachineAEtatsServeurZK(const TDependances& dependances
     FAbonneListeBases = std::make_unique<TAbonneurEvenementListeNetBase>(
         FDep.ListeBases, 0, [](TypeEvenementListeBase, const TEntreeListeNetBases&) {},
         [this](TNetBase* base, TypeEvenementNetBase evenement) {
-          if (evenement == evt_FinLectureBase) SurFinLectureBase(base && base->EstChargee());
+          if (evenement != evt_FinLectureBase) return;
+          // A base's reading announces its end before the base is marked loaded: the next step looks again.
+          if (base && base->EstChargee())
+            SurFinLectureBase(true);
+          else
+            FFinLectureAVerifier = true;
         });
 }
 
@@ -146,6 +152,7 @@ void TMachineAEtatsServeurZK::Etape(bool& fini) {
   if (!FActif || FEnCours || FDep.Interface->BoiteMessageOuverte()) return;
   FEnCours = true;
   FSortieAnticipee = false;
+  if (std::exchange(FFinLectureAVerifier, false) && FDep.Contexte->BaseUtilisable()) SurFinLectureBase(true);
   const TypeEtatZkServeur avant = FEtat;
   try {
     Agir(avant);

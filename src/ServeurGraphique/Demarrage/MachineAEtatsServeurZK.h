@@ -185,6 +185,8 @@ class TMachineAEtatsServeurZK : public TObjetInterfacable, public virtual IMachi
   bool FSuspendreDemande = false;
   // A critical stop or an early exit ended the step.
   bool FSortieAnticipee = false;
+  // A reading ended on a base not yet marked loaded.
+  bool FFinLectureAVerifier = false;
   uint32_t FNumeroServeurDonnees = 0;
   int32_t FMinutesRestantes = kMinutesAvantArret;
   uint64_t FIdMinuterie = 0;

@@ -7,7 +7,9 @@
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
 #include "ServeurGraphique/Ecrans/FabriqueProgressionFenetres.h"
+#include "ServeurGraphique/Ecrans/FiltreActiviteUtilisateur.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
+#include "ServeurGraphique/Ecrans/InterfaceMachineAEtatsFenetree.h"
 
 namespace korvo {
 
@@ -43,6 +45,12 @@ void TFabriqueFenetresServeur::EnregistrerGestionSkin(TGestionnaireInvocateursMu
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueProgressionBaseServie::IID,
       static_cast<IFabriqueProgressionBaseServie*>(CreerRef<TFabriqueProgressionFenetres>(gestion).get()));
+}
+
+std::unique_ptr<IInterfaceMachineAEtats> TFabriqueFenetresServeur::CreerInterfaceMachineAEtats(
+    IInformationsMachineAEtats& informations) {
+  if (!FFiltreActivite) FFiltreActivite = std::make_unique<TFiltreActiviteUtilisateur>();
+  return std::make_unique<TInterfaceMachineAEtatsFenetree>(informations);
 }
 
 void TFabriqueFenetresServeur::RetirerGestionSkin() {

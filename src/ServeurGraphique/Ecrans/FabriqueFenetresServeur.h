@@ -10,6 +10,7 @@
 namespace korvo {
 
 class THintManager;
+class TFiltreActiviteUtilisateur;
 
 class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabriqueFenetresServeur {
   KORVO_CLASSE(TFabriqueFenetresServeur, TObjetInterfacable)
@@ -25,9 +26,13 @@ class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabr
   // A TGestionSkinZK, with the skinned wait windows installed and the served bases' progress factory registered.
   void EnregistrerGestionSkin(TGestionnaireInvocateursMultiples& evenements) override;
   void RetirerGestionSkin() override;
+  // A TInterfaceMachineAEtatsFenetree; the activity filter installed (once).
+  std::unique_ptr<IInterfaceMachineAEtats> CreerInterfaceMachineAEtats(
+      IInformationsMachineAEtats& informations) override;
 
  private:
   std::unique_ptr<THintManager> FBulles;
+  std::unique_ptr<TFiltreActiviteUtilisateur> FFiltreActivite;
 };
 
 // Registers the factory in the extension registry (once); false when one is registered already.

@@ -28,7 +28,11 @@
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 #include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
+#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Demarrage/ImplVerrouillageApplicationZK.h"
 #include "ServeurGraphique/Demarrage/InstanceUnique.h"
+#include "ServeurGraphique/Demarrage/MachineAEtatsServeurZK.h"
 #include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
 #include "bases/GestionnaireRepertoire.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
@@ -56,6 +60,7 @@
 #include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_ModeleSauvegardeArchivage.h"
 #include "serveur/I_ParametresConnexionServiceNTClient.h"
+#include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
 #include "serveur/MessagerieInterne.h"
 #include "serveur/ModuleServeurDonneesZK.h"
@@ -125,6 +130,7 @@ class TServeurComposition : public TApplicationServeurModeServeur {
   TRef<IJournauxEvenements> CreerJournauxEvenements() override { return TRef<IJournauxEvenements>(Journaux.get()); }
   void CreerVerrouillage() override {
     if (EchecVerrouillage) throw Exception("verrouillage indisponible");
+    TApplicationServeurModeServeur::CreerVerrouillage();
   }
 };
 
@@ -137,11 +143,13 @@ const std::vector<TGUID>& GuidsConstruction() {
       IAdminParametresSecuriteClientServeur::IID, IServeur::IID, IGestionLienControleur::IID,
       IListeFournisseurLogStatistiques::IID, ITraceurEvenementsTcp::IID, IControleurServiceNT::IID,
       IParametresConnexionServiceNTClient::IID, IParametresLienControleur::IID, IConsultationEtatModeExclusif::IID,
-      IManipulationEtatModeExclusif::IID, IGestionBaseDemarrageServeur::IID, IInformationsMachineAEtats::IID,
-      IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID, IParametresServicesNT::IID,
-      IGestionUtilisateurConnecte::IID, IDefinitionImpression::IID, IGestionnaireTransfertFluxServeur::IID,
-      IGestionModeExclusifServeur::IID, IInfosBasePublieeServeur::IID, IGestionDernieresBasesOuvertes::IID,
-      IMessagerieInterne::IID, IGestionTraitementDiffere::IID};
+      IManipulationEtatModeExclusif::IID, IGestionBaseDemarrageServeur::IID,
+      // The lock under both its interfaces, the machine's information, the machine.
+      IVerrouillageAdministrationAuthentification::IID, IUtilisateurConnecte::IID, IInformationsMachineAEtats::IID,
+      IMachineAEtatsServeurZK::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID,
+      IParametresServicesNT::IID, IGestionUtilisateurConnecte::IID, IDefinitionImpression::IID,
+      IGestionnaireTransfertFluxServeur::IID, IGestionModeExclusifServeur::IID, IInfosBasePublieeServeur::IID,
+      IGestionDernieresBasesOuvertes::IID, IMessagerieInterne::IID, IGestionTraitementDiffere::IID};
   return guids;
 }
 
@@ -173,10 +181,11 @@ const std::vector<TGUID>& GuidsDemontage() {
       IInfosBasePublieeServeur::IID, IMessagerieInterne::IID, IGestionDernieresBasesOuvertes::IID,
       IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID,
       IParametresServicesNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID,
-      IInformationsMachineAEtats::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
-      IGestionBaseDemarrageServeur::IID, IGestionModeExclusifServeur::IID, IParametresLienControleur::IID,
-      ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID,
-      IParametresConnexionServiceNTClient::IID, IControleurServiceNT::IID, IServeur::IID,
+      IMachineAEtatsServeurZK::IID, IInformationsMachineAEtats::IID, IUtilisateurConnecte::IID,
+      IVerrouillageAdministrationAuthentification::IID, IManipulationEtatModeExclusif::IID,
+      IConsultationEtatModeExclusif::IID, IGestionBaseDemarrageServeur::IID, IGestionModeExclusifServeur::IID,
+      IParametresLienControleur::IID, ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID,
+      IGestionLienControleur::IID, IParametresConnexionServiceNTClient::IID, IControleurServiceNT::IID, IServeur::IID,
       // The module freed.
       IAdminParametresSecuriteClientServeur::IID, IPersistanceParametresApplicatif::IID,
       IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID, IContexteExecution::IID};
@@ -252,6 +261,43 @@ TEST_F(CompositionServeur, RegistrationsDansLOrdre) {
   EXPECT_EQ(FRole->Journaux->Lignes.front(),
             "Application|Informations|Lancement de l'application|Lancement application");
   EXPECT_EQ(FRole->Journaux->Lignes.back(), "Application|Informations|Arrêt de l'application|Arrêt application");
+}
+
+// The machine is registered, kept by the link and active once started; the idle step steps it; the lock is closed
+// (nobody connected); at the tear-down the machine is inactive and released.
+TEST_F(CompositionServeur, MachineAEtatsEtVerrouillage) {
+  bool active = false, gardee = false, verrouille = false, trace = false;
+  int etapes = 0;
+  TRef<TMachineAEtatsServeurZK> machine;
+  FRole->Action = [&](TServeurComposition& role) {
+    machine = role.MachineAEtats();
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(GetMachineAEtatsServeurZK().get(), static_cast<IMachineAEtatsServeurZK*>(machine.get()));
+    active = machine->EstActive();
+    gardee =
+        GetGestionLienControleur()->GetMachineAEtats().get() == static_cast<IMachineAEtatsServeurZK*>(machine.get());
+    verrouille = GetVerrouillageAdministrationAuthentification()->EstVerrouille() &&
+                 GetUtilisateurConnecte()->GetNumeroUtilisateur() == 0;
+    InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(role.Evenements())
+        ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(
+            &etapes, [&etapes](const TEvenementChangementEtatMachineAEtatsServeurZK&) { ++etapes; }));
+    // One idle step: the machine leaves its first state.
+    bool fini = true;
+    role.EtapeInactivite(nullptr, fini);
+    trace = fs::is_directory(CheminTraceEtats(GetInformationApplication()->GetRepertoireDonnees()).parent_path());
+    InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(role.Evenements())
+        ->Enlever(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(&etapes, nullptr));
+  };
+  FRole->Run();
+  EXPECT_TRUE(active);
+  EXPECT_TRUE(gardee);
+  EXPECT_TRUE(verrouille);
+  EXPECT_GE(etapes, 1);
+  EXPECT_TRUE(trace);
+  ASSERT_TRUE(machine);
+  EXPECT_FALSE(machine->EstActive());
+  EXPECT_EQ(FRole->MachineAEtats(), nullptr);
+  AucuneRegistration();
 }
 
 TEST_F(CompositionServeur, ConstructionEchoueeDemonteCeQuiExiste) {
