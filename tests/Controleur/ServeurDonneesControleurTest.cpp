@@ -58,7 +58,9 @@ class TServeurDonneesEssai : public TApplicationServeurModeServeur {
   std::function<void(TServeurDonneesEssai&)> Action;
 
  protected:
+  // The link's settings written at the service step, before the machine reads them.
   void CreerControleServiceNT() override {
+    TApplicationServeurModeServeur::CreerControleServiceNT();
     Lien.Ecrire(fs::path(GetInformationApplication()->GetRepertoireDonnees()) / NomFichierParametresLienControleur);
   }
 };

@@ -155,7 +155,7 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void CreerStatistiques();
   void CreerTraceurEvenementsTcp();
   // The system service's publication check and its client-connection settings.
-  void CreerControleServiceNT();
+  virtual void CreerControleServiceNT();
   void CreerParametresLienControleur();
   void RelierClientEtServeur();
   void CreerEtatModeExclusif();
