@@ -207,8 +207,9 @@ void TFicheListeSauvegardesEtArchives::showEvent(QShowEvent* AEvent) {
   FBandeDonnees->setGeometry(marge + 200, haut, largeurBande, 18);
   const int lignes = std::max<int>(4, static_cast<int>(std::min<size_t>(FInventaire->Nombre(), 12)));
   FListeArchives->setGeometry(marge, haut + 18, FListeArchives->width(), 24 + kHauteurLigne * lignes + 6);
+  // Its row and the list's panel below it.
   FListeBaseActuelle->setGeometry(marge, FListeArchives->geometry().bottom() + 6, FListeBaseActuelle->width(),
-                                  kHauteurLigne + 6);
+                                  std::max(kHauteurLigne + 6, FListeBaseActuelle->GetHauteurTotaleLignes() + 4));
   const int largeur = 2 * marge + FListeArchives->width() + 25;
   FPanelBouton->setGeometry(largeur - 110, FListeBaseActuelle->geometry().bottom() + 8, 100, 34);
   FBtnClose->setGeometry(0, 4, 90, 26);
