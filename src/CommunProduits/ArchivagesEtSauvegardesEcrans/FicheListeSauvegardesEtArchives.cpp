@@ -1,16 +1,16 @@
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheListeSauvegardesEtArchives.h"
 
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QTreeWidget>
 #include <cstdio>
 #include <filesystem>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/RepriseServeur.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/RestaurationArchive.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskStringList.h"
+#include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "bases/I_Serveur.h"
@@ -61,8 +61,21 @@ std::string TexteDate(TDateTime ADate) {
 TInfoColonneZKListeSauvegardesEtArchives::TInfoColonneZKListeSauvegardesEtArchives(const TXiAffichageListeArchi* ATable,
                                                                                    std::string ATitre, int32_t ALargeur,
                                                                                    std::string ANom)
-    : TInfoColonne(std::move(ANom), ALargeur, ATitre), FTableAffichage(ATable), FTitre(std::move(ATitre)) {
+    : TKvInfoColonneSkinnee(std::move(ANom), ALargeur, ATitre), FTableAffichage(ATable), FTitre(std::move(ATitre)) {
   FEditable = false;
+}
+
+void TInfoColonneZKListeSauvegardesEtArchives::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect,
+                                                               TListVeskDrawState AState) {
+  TypeInfosCellule infos;
+  InitialiserParametresCellule(infos, ACol, ARow, ARect, AState);
+  const int32_t ligne = ARow - (VeskStringList ? VeskStringList->FixedRows() : 0) + 1;
+  AfficherChaine(infos, false, Texte(ligne), Centree() ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+void TInfoColonneZKListeSauvegardesEtArchives::DessinerCelluleTitre(int32_t, int32_t, QRect& ARect,
+                                                                    TListVeskDrawState) {
+  AfficherTitre(ARect, FTitre);
 }
 
 std::string TInfoColonneZKListeSauvegardesEtArchives::Texte(int32_t ARow) const {
@@ -96,8 +109,8 @@ TFicheListeSauvegardesEtArchives::TFicheListeSauvegardesEtArchives(QWidget* AOwn
       FInventaire(std::make_unique<TXiAffichageListeArchi>()),
       FBaseActuelle(std::make_unique<TXiAffichageListeArchi>()),
       FBandeDonnees(new QLabel(this)),
-      FListeArchives(new QTreeWidget(this)),
-      FListeBaseActuelle(new QTreeWidget(this)),
+      FListeArchives(new TKvSkinListe(this)),
+      FListeBaseActuelle(new TKvSkinListe(this)),
       FPanelBouton(new QFrame(this)),
       FBtnClose(new TKvbsSkinButton(FPanelBouton)) {
   SetCaption(Q(FicheListeSauvegardesEtArchives_RS_Titre));
@@ -107,32 +120,36 @@ TFicheListeSauvegardesEtArchives::TFicheListeSauvegardesEtArchives(QWidget* AOwn
   FBandeDonnees->setText(Q(FicheListeSauvegardesEtArchives_RS_Donnees));
   FBandeDonnees->setAlignment(Qt::AlignCenter);
   FBandeDonnees->setStyleSheet(QStringLiteral("font-weight: bold; border: 1px solid #a0a0a0; background: #e8e8e8;"));
-  for (QTreeWidget* liste : {FListeArchives, FListeBaseActuelle}) {
-    liste->setRootIsDecorated(false);
-    liste->setUniformRowHeights(true);
-    liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    liste->header()->setSectionResizeMode(QHeaderView::Fixed);
-    liste->header()->setStretchLastSection(false);
-    QFont gras = liste->header()->font();
-    gras.setBold(true);
-    liste->header()->setFont(gras);
-  }
-  FListeBaseActuelle->setHeaderHidden(true);
-  FListeBaseActuelle->setSelectionMode(QAbstractItemView::NoSelection);
-  FListeBaseActuelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  FListeArchives->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  FListeArchives->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(FListeArchives, &QWidget::customContextMenuRequested, FListeArchives, [this](const QPoint& APoint) {
-    QMenu* menu = ConstruireMenu();
-    menu->exec(FListeArchives->viewport()->mapToGlobal(APoint));
+  FListeArchives->setObjectName(QStringLiteral("ListeArchives"));
+  FListeBaseActuelle->setObjectName(QStringLiteral("ListeBaseActuelle"));
+  AjouterColonnes(FListeArchives, FInventaire.get());
+  AjouterColonnes(FListeBaseActuelle, FBaseActuelle.get());
+  FListeArchives->SetFixedRows(1);
+  FListeBaseActuelle->SetFixedRows(0);
+  FListeBaseActuelle->SetVeskOptions(TVeskOptions{TVeskOption::SansSelection});
+  FListeBaseActuelle->SetScrollBars(TScrollStyle::ssNone);
+  FListeArchives->SetScrollBars(TScrollStyle::ssVertical);
+  // The menu on a selected line.
+  FListeArchives->OnContextPopup = [this](TKvSkinListe* AListe, QPoint APoint) {
+    const QPoint g = AListe->Grille()->mapFrom(AListe, APoint);
+    int32_t col = -1, row = -1;
+    AListe->GetCelluleSousPoint(g.x(), g.y(), col, row);
+    if (row < AListe->FixedRows() ||
+        !AListe->Grille()->EstLigneSelectionnee(static_cast<uint32_t>(row - AListe->FixedRows() + 1)))
+      return true;
+    TKvSkinPopupMenu* menu = ConstruireMenu();
+    menu->SetPopupComponent(AListe);
+    const QPoint ecran = AListe->mapToGlobal(APoint);
+    menu->Popup(ecran.x(), ecran.y());
     menu->deleteLater();
-  });
+    return true;
+  };
 }
 
 TFicheListeSauvegardesEtArchives::~TFicheListeSauvegardesEtArchives() = default;
 
-QMenu* TFicheListeSauvegardesEtArchives::ConstruireMenu() {
-  auto* menu = new QMenu(this);
+TKvSkinPopupMenu* TFicheListeSauvegardesEtArchives::ConstruireMenu() {
+  auto* menu = new TKvSkinPopupMenu(this);
   if (FOptions & OFL_Ouvrir)
     QObject::connect(menu->addAction(Q(FicheListeSauvegardesEtArchives_RS_Ouvrir)), &QAction::triggered, menu,
                      [this] { BtnRestauBaseClick(); });
@@ -143,13 +160,14 @@ QMenu* TFicheListeSauvegardesEtArchives::ConstruireMenu() {
 }
 
 void TFicheListeSauvegardesEtArchives::ActualiserListes() {
-  FInventaire = std::make_unique<TXiAffichageListeArchi>();
+  // The lists' columns keep the tables: they are emptied in place.
+  *FInventaire = TXiAffichageListeArchi();
   if (FOptions & OFL_InventaireLocal) {
     TArrayOfTypeAffichageListeArchi entrees;
     RechercherSauvegardesEtArchives(FSauvegarde, FArchivage, entrees);
     for (TypeAffichageListeArchi& e : entrees) FInventaire->Ajouter(std::move(e));
   }
-  FBaseActuelle = std::make_unique<TXiAffichageListeArchi>();
+  *FBaseActuelle = TXiAffichageListeArchi();
   TypeAffichageListeArchi courante;
   courante.TypeArchi = TypeEnumereTypeArchi::BaseCourante;
   courante.DateArchi = Maintenant();
@@ -162,46 +180,36 @@ void TFicheListeSauvegardesEtArchives::ActualiserListes() {
   FBaseActuelle->Ajouter(std::move(courante));
 }
 
-void TFicheListeSauvegardesEtArchives::Remplir(QTreeWidget* AListe, const TXiAffichageListeArchi& ATable,
-                                               bool ATitres) {
-  AListe->clear();
-  AListe->setColumnCount(static_cast<int>(std::size(kColonnes)));
-  QStringList titres;
+void TFicheListeSauvegardesEtArchives::AjouterColonnes(TKvSkinListe* AListe, const TXiAffichageListeArchi* ATable) {
   int largeur = 0;
-  std::vector<std::unique_ptr<TInfoColonneZKListeSauvegardesEtArchives>> colonnes;
   for (const TDefinitionColonne& c : kColonnes) {
-    colonnes.push_back(std::make_unique<TInfoColonneZKListeSauvegardesEtArchives>(&ATable, c.Titre, c.Largeur, c.Nom));
-    titres << QString::fromUtf8(c.Titre);
+    AListe->AjouterColonne(new TInfoColonneZKListeSauvegardesEtArchives(ATable, c.Titre, c.Largeur, c.Nom));
+    largeur += c.Largeur;
   }
-  if (ATitres) AListe->setHeaderLabels(titres);
-  for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
-    AListe->setColumnWidth(c, colonnes[static_cast<size_t>(c)]->Largeur);
-    largeur += colonnes[static_cast<size_t>(c)]->Largeur;
-  }
-  for (size_t r = 1; r <= ATable.Nombre(); ++r) {
-    auto* item = new QTreeWidgetItem(AListe);
-    for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
-      const auto& colonne = *colonnes[static_cast<size_t>(c)];
-      item->setText(c, QString::fromStdString(colonne.Texte(static_cast<int32_t>(r))));
-      item->setTextAlignment(c, colonne.Centree() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-      item->setSizeHint(c, QSize(colonne.Largeur, kHauteurLigne));
-    }
-  }
-  AListe->setFixedWidth(largeur + (ATitres ? 20 : 4));
+  AListe->SetDefaultRowHeight(kHauteurLigne);
+  AListe->setFixedWidth(largeur + 40);
+}
+
+void TFicheListeSauvegardesEtArchives::Remplir(TKvSkinListe* AListe, const TXiAffichageListeArchi& ATable) {
+  AListe->ViderSelection();
+  AListe->SetRowCount(AListe->FixedRows() + static_cast<int32_t>(ATable.Nombre()));
+  AListe->ActualiserPanneaux();
+  AListe->Grille()->viewport()->update();
 }
 
 void TFicheListeSauvegardesEtArchives::showEvent(QShowEvent* AEvent) {
   ActualiserListes();
-  Remplir(FListeArchives, *FInventaire, true);
-  Remplir(FListeBaseActuelle, *FBaseActuelle, false);
+  Remplir(FListeArchives, *FInventaire);
+  Remplir(FListeBaseActuelle, *FBaseActuelle);
   const int marge = 10;
   const int haut = HauteurBandeTitre() + 8;
   const int largeurBande = FListeArchives->width() - 20 - 200;
   FBandeDonnees->setGeometry(marge + 200, haut, largeurBande, 18);
   const int lignes = std::max<int>(4, static_cast<int>(std::min<size_t>(FInventaire->Nombre(), 12)));
   FListeArchives->setGeometry(marge, haut + 18, FListeArchives->width(), 24 + kHauteurLigne * lignes + 6);
+  // Its row and the list's panel below it.
   FListeBaseActuelle->setGeometry(marge, FListeArchives->geometry().bottom() + 6, FListeBaseActuelle->width(),
-                                  kHauteurLigne + 6);
+                                  std::max(kHauteurLigne + 6, FListeBaseActuelle->GetHauteurTotaleLignes() + 4));
   const int largeur = 2 * marge + FListeArchives->width() + 25;
   FPanelBouton->setGeometry(largeur - 110, FListeBaseActuelle->geometry().bottom() + 8, 100, 34);
   FBtnClose->setGeometry(0, 4, 90, 26);
@@ -210,18 +218,17 @@ void TFicheListeSauvegardesEtArchives::showEvent(QShowEvent* AEvent) {
 }
 
 const TypeAffichageListeArchi* TFicheListeSauvegardesEtArchives::EntreeSelectionnee() const {
-  const QTreeWidgetItem* item = FListeArchives->currentItem();
-  if (!item || !item->isSelected()) return nullptr;
-  const int ligne = FListeArchives->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
-  if (ligne < 0 || static_cast<size_t>(ligne) >= FInventaire->Nombre()) return nullptr;
-  return &FInventaire->EntreeParDate(static_cast<size_t>(ligne) + 1);
+  if (FListeArchives->GetNombreLignesSelectionnees() == 0) return nullptr;
+  const uint32_t ligne = FListeArchives->GetLigneSelectionnee(1);
+  if (ligne < 1 || ligne > FInventaire->Nombre()) return nullptr;
+  return &FInventaire->EntreeParDate(ligne);
 }
 
 void TFicheListeSauvegardesEtArchives::SelectionnerLigne(int32_t ALigne) {
-  if (QTreeWidgetItem* item = FListeArchives->topLevelItem(ALigne)) {
-    FListeArchives->setCurrentItem(item);
-    item->setSelected(true);
-  }
+  if (ALigne < 0 || static_cast<size_t>(ALigne) >= FInventaire->Nombre()) return;
+  FListeArchives->ViderSelection();
+  FListeArchives->AjouterLigneSelectionnee(static_cast<uint32_t>(ALigne) + 1);
+  FListeArchives->Grille()->viewport()->update();
 }
 
 void TFicheListeSauvegardesEtArchives::BtnRestauBaseClick() {

@@ -12,16 +12,15 @@
 
 #include "CommunProduits/ArchivagesEtSauvegardes/InventaireSauvegardesArchives.h"
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheModaleArchivage.h"
-#include "Librairies/ComposantsTransitoires/InfoColonne.h"
+#include "Librairies/ComposantsTransitoires/InfosColonnes.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 class QFrame;
 class QLabel;
-class QMenu;
-class QTreeWidget;
-
 namespace korvo {
 
+class TKvSkinListe;
+class TKvSkinPopupMenu;
 class TKvbsSkinButton;
 
 KORVO_RS(FicheListeSauvegardesEtArchives, Titre, "Liste de sauvegardes et d'archives");
@@ -34,8 +33,8 @@ KORVO_RS(FicheListeSauvegardesEtArchives, Sauvegarde, "Sauvegarde");
 KORVO_RS(FicheListeSauvegardesEtArchives, BaseActuelle, "Base actuelle");
 
 // A column bound to a table (not owned): its name says what it shows; the data row R (from 1) is the entry of rank
-// R in date order.
-class TInfoColonneZKListeSauvegardesEtArchives : public TInfoColonne {
+// R in date order. It draws its title and its cells in the skinned list.
+class TInfoColonneZKListeSauvegardesEtArchives : public TKvInfoColonneSkinnee {
  public:
   TInfoColonneZKListeSauvegardesEtArchives(const TXiAffichageListeArchi* ATable, std::string ATitre, int32_t ALargeur,
                                            std::string ANom);
@@ -44,6 +43,8 @@ class TInfoColonneZKListeSauvegardesEtArchives : public TInfoColonne {
   bool SousBandeDonnees() const { return Nom != "Type" && Nom != "Date"; }
   bool Centree() const { return Nom != "Type"; }
   std::string Texte(int32_t ARow) const;
+  void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListVeskDrawState AState) override;
+  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListVeskDrawState AState) override;
 
  private:
   const TXiAffichageListeArchi* FTableAffichage;
@@ -63,11 +64,13 @@ class TFicheListeSauvegardesEtArchives : public TFicheModaleArchivage {
   void SelectionnerLigne(int32_t ALigne);
   void BtnRestauBaseClick();
   void BtnConsultClick();
-  // The context menu's items, rebuilt as it opens.
-  QMenu* ConstruireMenu();
+  // The context menu's items, rebuilt as it opens (owned by the window).
+  TKvSkinPopupMenu* ConstruireMenu();
 
-  QTreeWidget* ListeArchives() const { return FListeArchives; }
-  QTreeWidget* ListeBaseActuelle() const { return FListeBaseActuelle; }
+  // Data rows from 1 (the archives list's row 0 holds the titles); each column is a
+  // TInfoColonneZKListeSauvegardesEtArchives.
+  TKvSkinListe* ListeArchives() const { return FListeArchives; }
+  TKvSkinListe* ListeBaseActuelle() const { return FListeBaseActuelle; }
   TKvbsSkinButton* BtnClose() const { return FBtnClose; }
   const TXiAffichageListeArchi& Inventaire() const { return *FInventaire; }
   const TXiAffichageListeArchi& BaseActuelle() const { return *FBaseActuelle; }
@@ -82,13 +85,14 @@ class TFicheListeSauvegardesEtArchives : public TFicheModaleArchivage {
   TypeParametresArchivage FArchivage;
 
  private:
-  void Remplir(QTreeWidget* AListe, const TXiAffichageListeArchi& ATable, bool ATitres);
+  void AjouterColonnes(TKvSkinListe* AListe, const TXiAffichageListeArchi* ATable);
+  void Remplir(TKvSkinListe* AListe, const TXiAffichageListeArchi& ATable);
 
   std::unique_ptr<TXiAffichageListeArchi> FInventaire;
   std::unique_ptr<TXiAffichageListeArchi> FBaseActuelle;
   QLabel* FBandeDonnees;
-  QTreeWidget* FListeArchives;
-  QTreeWidget* FListeBaseActuelle;
+  TKvSkinListe* FListeArchives;
+  TKvSkinListe* FListeBaseActuelle;
   QFrame* FPanelBouton;
   TKvbsSkinButton* FBtnClose;
 };

@@ -4,14 +4,14 @@
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTreeWidget>
 #include <filesystem>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/InformationsBase.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/Patience.h"
@@ -31,6 +31,8 @@ QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireCh
 QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 
 constexpr int kLargeur = 620;
+// The columns' names, in the order of ListeRechercheColumnClick.
+constexpr const char* kNomsColonnes[] = {"Nom", "Dossier", "Taille", "DateModif"};
 
 }  // namespace
 
@@ -43,7 +45,7 @@ TFicheRechercherBase::TFicheRechercherBase(const std::string& ARacine, QWidget* 
       FRechercher(new TKvbsSkinButton(this)),
       FArreter(new TKvbsSkinButton(this)),
       FPanelTrouve(new QLabel(this)),
-      FListe(new QTreeWidget(this)),
+      FListe(new TKvSkinListe(this)),
       FAnnuler(new TKvbsSkinButton(this)),
       FOuvrirFichier(new TKvbsSkinButton(this)),
       FPanelVerrouillageAuto(new QLabel(this)) {
@@ -70,17 +72,27 @@ TFicheRechercherBase::TFicheRechercherBase(const std::string& ARacine, QWidget* 
   labelResultats->setGeometry(10, haut + 92, 80, 20);
   FPanelTrouve->setGeometry(90, haut + 92, kLargeur - 100, 20);
   FListe->setGeometry(10, haut + 114, kLargeur - 20, 220);
-  FListe->setRootIsDecorated(false);
-  FListe->setColumnCount(4);
-  FListe->setHeaderLabels({Q(FicheRechercherBase_RS_ColonneNom), Q(FicheRechercherBase_RS_ColonneDossier),
-                           Q(FicheRechercherBase_RS_ColonneTaille), Q(FicheRechercherBase_RS_ColonneModifie)});
-  const int reste = FListe->width() - 195;
-  FListe->setColumnWidth(0, reste / 3);
-  FListe->setColumnWidth(1, reste * 2 / 3);
-  FListe->setColumnWidth(2, 70);
-  FListe->setColumnWidth(3, 105);
-  FListe->header()->setSectionsClickable(true);
-  FListe->installEventFilter(this);
+  FListe->setObjectName(QStringLiteral("ListeRecherche"));
+  FListe->SetFixedRows(1);
+  FListe->SetRowCount(1);
+  const int reste = FListe->width() - 215;
+  const TChaineRessource* titres[] = {&FicheRechercherBase_RS_ColonneNom, &FicheRechercherBase_RS_ColonneDossier,
+                                      &FicheRechercherBase_RS_ColonneTaille, &FicheRechercherBase_RS_ColonneModifie};
+  const int largeurs[] = {reste / 3, reste * 2 / 3, 70, 105};
+  for (int c = 0; c < 4; ++c) {
+    const std::string titre = LireChaine(*titres[c]);
+    const auto dessinTitre = [titre](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+      DessinerTexteAvecMarges(g->GetCanvas(), r, 2, 2, Q(titre), Qt::AlignHCenter | Qt::AlignVCenter);
+    };
+    const auto dessinCellule = [this, c](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+      TCanvasListe& cv = g->GetCanvas();
+      cv.FillRect(r);
+      DessinerTexteAvecMarges(cv, r, 2, 2, Q(TexteCellule(ARow - g->FixedRows(), c)),
+                              (c == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    };
+    FListe->AjouterColonneProcedures(kNomsColonnes[c], largeurs[c], dessinTitre, nullptr, dessinCellule, nullptr,
+                                     titre);
+  }
   FPanelVerrouillageAuto->setText(Q(FicheRechercherBase_RS_Verrouillage));
   FPanelVerrouillageAuto->setStyleSheet(QStringLiteral("color: #a00000;"));
   FPanelVerrouillageAuto->setGeometry(10, haut + 342, kLargeur - 20, 20);
@@ -98,10 +110,20 @@ TFicheRechercherBase::TFicheRechercherBase(const std::string& ARacine, QWidget* 
   FArreter->OnClick = [this](QWidget*) { ArreterClick(); };
   FAnnuler->OnClick = [this](QWidget*) { Fermer(mrCancel); };
   FOuvrirFichier->OnClick = [this](QWidget*) { OuvrirFichierClick(); };
-  QObject::connect(FListe, &QTreeWidget::itemSelectionChanged, FListe, [this] { ListeRechercheClick(); });
-  QObject::connect(FListe, &QTreeWidget::itemDoubleClicked, FListe, [this] { OuvrirFichierClick(); });
-  QObject::connect(FListe->header(), &QHeaderView::sectionClicked, FListe,
-                   [this](int AColonne) { ListeRechercheColumnClick(AColonne); });
+  FListe->SurSelection = [this](TKvSkinListe*) { ListeRechercheClick(); };
+  FListe->OnDblClick = [this](TKvSkinListe*) { OuvrirFichierClick(); };
+  FListe->OnKeyDown = [this](TKvSkinListe*, QKeyEvent* AEvent) {
+    if (AEvent->key() == Qt::Key_Delete) SupprimerSelection();
+  };
+  // A click on a title sorts by its column.
+  FListe->OnMouseDown = [this](TKvSkinListe* AListe, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int AX, int AY) {
+    int32_t col = -1, row = -1;
+    AListe->GetCelluleSousPoint(AX, AY, col, row);
+    if (ABouton != Qt::LeftButton || row < 0 || row >= AListe->FixedRows()) return;
+    const std::string nom = AListe->GetNomColParPosition(AX);
+    for (int c = 0; c < 4; ++c)
+      if (nom == kNomsColonnes[c]) ListeRechercheColumnClick(c);
+  };
 }
 
 TFicheRechercherBase::~TFicheRechercherBase() { FArret = true; }
@@ -128,20 +150,54 @@ void TFicheRechercherBase::EcrireStatut(const std::string& ATexte) {
   FPanelTrouve->setText(Q(ATexte));
 }
 
+std::string TFicheRechercherBase::TexteCellule(int32_t ALigne, int AColonne) const {
+  if (ALigne < 0 || ALigne >= NombreLignes()) return {};
+  const TLigneAffichee& l = FLignes[static_cast<size_t>(ALigne)];
+  switch (AColonne) {
+    case 0:
+      return l.Ligne.Nom;
+    case 1:
+      return l.Ligne.Dossier;
+    case 2:
+      return TexteTaille(l.Ligne.Taille, l.ApresTri);
+    case 3:
+      return TexteDateHeure(l.Ligne.DateModif);
+    default:
+      return {};
+  }
+}
+
+int32_t TFicheRechercherBase::LigneSelectionnee() const {
+  if (FListe->GetNombreLignesSelectionnees() == 0) return -1;
+  const int32_t ligne = static_cast<int32_t>(FListe->GetLigneSelectionnee(1)) - 1;
+  return ligne >= 0 && ligne < NombreLignes() ? ligne : -1;
+}
+
+void TFicheRechercherBase::SelectionnerLigne(int32_t ALigne) {
+  if (ALigne < 0 || ALigne >= NombreLignes()) return;
+  FListe->Grille()->SelectionnerLigne(TListCoord{0, FListe->FixedRows() + ALigne});
+}
+
+void TFicheRechercherBase::ViderLignes() {
+  FLignes.clear();
+  FListe->ViderSelection();
+  FListe->SetRowCount(FListe->FixedRows());
+  FListe->Grille()->viewport()->update();
+}
+
 void TFicheRechercherBase::AjouterLigne(const TypeLigne& ALigne, bool AApresTri) {
-  auto* item = new QTreeWidgetItem;
-  int position = FListe->topLevelItemCount();
+  size_t position = FLignes.size();
   // While searching the lines are kept in name order (French collation, case ignored); after a sort, appended.
   if (!AApresTri)
-    while (position > 0 &&
-           ComparerTextesLocale(FListe->topLevelItem(position - 1)->text(0).toStdString(), ALigne.Nom, true) > 0)
-      --position;
-  FListe->insertTopLevelItem(position, item);
-  item->setText(0, Q(ALigne.Nom));
-  item->setText(1, Q(ALigne.Dossier));
-  item->setText(2, Q(TexteTaille(ALigne.Taille, AApresTri)));
-  item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-  item->setText(3, Q(TexteDateHeure(ALigne.DateModif)));
+    while (position > 0 && ComparerTextesLocale(FLignes[position - 1].Ligne.Nom, ALigne.Nom, true) > 0) --position;
+  FLignes.insert(FLignes.begin() + static_cast<std::ptrdiff_t>(position), TLigneAffichee{ALigne, AApresTri});
+  // The selected line stays on its file.
+  if (const int32_t choisie = LigneSelectionnee(); choisie >= static_cast<int32_t>(position)) {
+    FListe->ViderSelection();
+    FListe->AjouterLigneSelectionnee(static_cast<uint32_t>(choisie) + 2);
+  }
+  FListe->SetRowCount(FListe->FixedRows() + NombreLignes());
+  FListe->Grille()->viewport()->update();
 }
 
 void TFicheRechercherBase::RechercherClick() {
@@ -154,7 +210,7 @@ void TFicheRechercherBase::RechercherClick() {
   FOuvrirFichier->setEnabled(false);
   FArret = false;
   FRecherche = std::make_unique<TRechercheFichiersBase>(FRacine, FMotifs);
-  FListe->clear();
+  ViderLignes();
   FRechercher->setEnabled(false);
   while (!FArret && FRecherche->Etape()) {
     for (size_t i = FRecherche->PremiereLigneNouvelle(); i < FRecherche->Resultats().Nombre(); ++i)
@@ -180,9 +236,10 @@ void TFicheRechercherBase::ArreterClick() {
 }
 
 std::string TFicheRechercherBase::CheminSelectionne() const {
-  const QList<QTreeWidgetItem*> selection = FListe->selectedItems();
-  if (selection.isEmpty()) return {};
-  return (fs::path(selection.front()->text(1).toStdString()) / selection.front()->text(0).toStdString()).string();
+  const int32_t ligne = LigneSelectionnee();
+  if (ligne < 0) return {};
+  const TypeLigne& l = FLignes[static_cast<size_t>(ligne)].Ligne;
+  return (fs::path(l.Dossier) / l.Nom).string();
 }
 
 void TFicheRechercherBase::ListeRechercheClick() {
@@ -198,7 +255,7 @@ void TFicheRechercherBase::ListeRechercheColumnClick(int AColonne) {
   static constexpr TypeOrdreLigne kOrdres[] = {TypeOrdreLigne::Nom, TypeOrdreLigne::Dossier, TypeOrdreLigne::Taille,
                                                TypeOrdreLigne::DateModif};
   if (AColonne < 0 || AColonne > 3) return;
-  FListe->clear();
+  ViderLignes();
   const TXiLigne& lignes = FRecherche->Resultats();
   for (const size_t i : lignes.Ordre(kOrdres[AColonne])) {
     const TypeLigne& ligne = lignes.Ligne(i);
@@ -210,13 +267,17 @@ void TFicheRechercherBase::ListeRechercheColumnClick(int AColonne) {
 }
 
 void TFicheRechercherBase::SupprimerSelection() {
-  const QList<QTreeWidgetItem*> selection = FListe->selectedItems();
-  if (selection.isEmpty()) return;
+  const int32_t ligne = LigneSelectionnee();
+  if (ligne < 0) return;
   const std::string chemin = CheminSelectionne();
   // Without a display nothing is deleted.
   if (!GetPileGestionMessageSimple()) return;
   if (AfficherConfirmation(LireChaine(FicheRechercherBase_RS_Ecraser) + "\n" + chemin, {}) != mrYes) return;
-  if (SupprimerFichierTrouve(chemin, FMotifs)) delete selection.front();
+  if (!SupprimerFichierTrouve(chemin, FMotifs)) return;
+  FLignes.erase(FLignes.begin() + ligne);
+  FListe->ViderSelection();
+  FListe->SetRowCount(FListe->FixedRows() + NombreLignes());
+  FListe->Grille()->viewport()->update();
 }
 
 void TFicheRechercherBase::keyPressEvent(QKeyEvent* AEvent) {
@@ -225,15 +286,6 @@ void TFicheRechercherBase::keyPressEvent(QKeyEvent* AEvent) {
     return;
   }
   TFicheModaleArchivage::keyPressEvent(AEvent);
-}
-
-bool TFicheRechercherBase::eventFilter(QObject* AObjet, QEvent* AEvent) {
-  if (AObjet == FListe && AEvent->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
-    SupprimerSelection();
-    return true;
-  }
-  return TFicheModaleArchivage::eventFilter(AObjet, AEvent);
 }
 
 void TFicheRechercherBase::OuvrirFichierClick() {

@@ -16,11 +16,10 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace korvo {
 
+class TKvSkinListe;
 class TKvbsSkinButton;
 
 KORVO_RS(FicheRechercherBase, Titre, "Rechercher une base");
@@ -59,22 +58,34 @@ class TFicheRechercherBase : public TFicheModaleArchivage {
   void ListeRechercheColumnClick(int AColonne);
   void SupprimerSelection();
   void OuvrirFichierClick();
+  // Selects the line ALigne (from 0), as a click on it does.
+  void SelectionnerLigne(int32_t ALigne);
+  // The lines shown and the text of column AColonne (0 to 3, as above) on line ALigne (from 0).
+  int32_t NombreLignes() const { return static_cast<int32_t>(FLignes.size()); }
+  std::string TexteCellule(int32_t ALigne, int AColonne) const;
   const std::string& Statut() const { return FStatut; }
   // Called after each folder walked (tests act there, as the user would).
   std::function<void()> ApresDossier;
 
   QLineEdit* EditNom() const { return FEditNom; }
-  QTreeWidget* ListeRecherche() const { return FListe; }
+  TKvSkinListe* ListeRecherche() const { return FListe; }
   TKvbsSkinButton* BoutonRechercher() const { return FRechercher; }
   TKvbsSkinButton* BoutonArreter() const { return FArreter; }
   TKvbsSkinButton* BoutonOuvrir() const { return FOuvrirFichier; }
 
  protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
-  bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
  private:
+  // A line shown; its size is written as after a sort (ApresTri) or as while searching.
+  struct TLigneAffichee {
+    TypeLigne Ligne;
+    bool ApresTri = false;
+  };
   void AjouterLigne(const TypeLigne& ALigne, bool AApresTri);
+  void ViderLignes();
+  // The shown line selected (from 0), -1 when none.
+  int32_t LigneSelectionnee() const;
   std::string CheminSelectionne() const;
   void EcrireStatut(const std::string& ATexte);
 
@@ -90,7 +101,8 @@ class TFicheRechercherBase : public TFicheModaleArchivage {
   TKvbsSkinButton* FRechercher;
   TKvbsSkinButton* FArreter;
   QLabel* FPanelTrouve;
-  QTreeWidget* FListe;
+  std::vector<TLigneAffichee> FLignes;
+  TKvSkinListe* FListe;
   TKvbsSkinButton* FAnnuler;
   TKvbsSkinButton* FOuvrirFichier;
   QLabel* FPanelVerrouillageAuto;

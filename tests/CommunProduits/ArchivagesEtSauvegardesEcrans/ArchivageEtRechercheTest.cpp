@@ -11,7 +11,6 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +24,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheRechercherBase.h"
 #include "DossierTemporaire.h"
 #include "ExtensionsEssai.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/VclDlgs.h"
@@ -175,10 +175,11 @@ class RechercheBase : public essai::TEssaiQt {
     }
     fs::create_directory_symlink(dossier.Chemin(), dossier / "a" / "b" / "boucle");
   }
-  static std::vector<std::string> Colonne(QTreeWidget* AListe, int AColonne) {
+  // The texts of a column, with the skinned list holding as many data rows.
+  static std::vector<std::string> Colonne(const TFicheRechercherBase& AFiche, int AColonne) {
     std::vector<std::string> textes;
-    for (int i = 0; i < AListe->topLevelItemCount(); ++i)
-      textes.push_back(AListe->topLevelItem(i)->text(AColonne).toStdString());
+    EXPECT_EQ(AFiche.ListeRecherche()->RowCount() - AFiche.ListeRecherche()->FixedRows(), AFiche.NombreLignes());
+    for (int32_t i = 0; i < AFiche.NombreLignes(); ++i) textes.push_back(AFiche.TexteCellule(i, AColonne));
     return textes;
   }
   tests::DossierTemporaire dossier;
@@ -193,16 +194,18 @@ TEST_F(RechercheBase, TaillesTriEtBoucleDeLiens) {
   fiche.EditNom()->setText(QStringLiteral("*.zek ; Lycee ; *.zip"));
   fiche.RechercherClick();
   EXPECT_EQ(fiche.Statut(), "5 fichier(s) trouvé(s) sur 4 dossiers parcourus.");
-  QTreeWidget* l = fiche.ListeRecherche();
-  ASSERT_EQ(l->topLevelItemCount(), 5);
-  EXPECT_EQ(Colonne(l, 0), (std::vector<std::string>{"a.ZIP", "Lycee.zek", "Lycee01.sauv", "Trois.zek", "Un.zek"}));
-  EXPECT_EQ(Colonne(l, 2)[1], "1023");
-  EXPECT_EQ(Colonne(l, 2)[2], "2Ko");
+  ASSERT_EQ(fiche.NombreLignes(), 5);
+  EXPECT_EQ(Colonne(fiche, 0), (std::vector<std::string>{"a.ZIP", "Lycee.zek", "Lycee01.sauv", "Trois.zek", "Un.zek"}));
+  EXPECT_EQ(Colonne(fiche, 2)[1], "1023");
+  EXPECT_EQ(Colonne(fiche, 2)[2], "2Ko");
   essai::EnregistrerCapture(fiche, "recherche_base");
-  fiche.ListeRechercheColumnClick(2);
-  EXPECT_EQ(Colonne(l, 0), (std::vector<std::string>{"a.ZIP", "Lycee.zek", "Lycee01.sauv", "Un.zek", "Trois.zek"}));
-  EXPECT_EQ(Colonne(l, 2)[2], "2 Ko");
-  EXPECT_EQ(Colonne(l, 2)[4], "3145729 Ko");
+  // A click on the title "Taille" of the list sorts by size.
+  TKvSkinListe* l = fiche.ListeRecherche();
+  ASSERT_TRUE(l->OnMouseDown);
+  l->OnMouseDown(l, Qt::LeftButton, {}, l->GetPositionColParNom("Taille") + 5, 2);
+  EXPECT_EQ(Colonne(fiche, 0), (std::vector<std::string>{"a.ZIP", "Lycee.zek", "Lycee01.sauv", "Un.zek", "Trois.zek"}));
+  EXPECT_EQ(Colonne(fiche, 2)[2], "2 Ko");
+  EXPECT_EQ(Colonne(fiche, 2)[4], "3145729 Ko");
   essai::EnregistrerCapture(fiche, "recherche_base_triee_par_taille");
 }
 
@@ -210,7 +213,7 @@ TEST_F(RechercheBase, SelectionArreteLaRecherche) {
   TFicheRechercherBase fiche(dossier.Chemin().string());
   fiche.show();
   fiche.ApresDossier = [&] {
-    if (fiche.ListeRecherche()->topLevelItemCount() > 0) fiche.ListeRecherche()->topLevelItem(0)->setSelected(true);
+    if (fiche.NombreLignes() > 0) fiche.SelectionnerLigne(0);
   };
   fiche.RechercherClick();
   EXPECT_EQ(fiche.Statut(), "1 fichier(s) trouvé(s) sur 1 dossiers parcourus (recherche stoppée...)");
@@ -226,10 +229,9 @@ TEST_F(RechercheBase, SuppressionEtOuvertureDUnZipEnMajuscules) {
   fiche.show();
   fiche.EditNom()->setText(QStringLiteral("*.ZIP;*.sauv"));
   fiche.RechercherClick();
-  QTreeWidget* l = fiche.ListeRecherche();
-  ASSERT_EQ(l->topLevelItemCount(), 2);
+  ASSERT_EQ(fiche.NombreLignes(), 2);
   // "a.ZIP" is read as a base (no extraction), which fails: the window stays open.
-  l->topLevelItem(0)->setSelected(true);
+  fiche.SelectionnerLigne(0);
   ASSERT_TRUE(fiche.BoutonOuvrir()->isEnabled() || true);
   fiche.BoutonOuvrir()->setEnabled(true);
   fiche.OuvrirFichierClick();
@@ -237,14 +239,13 @@ TEST_F(RechercheBase, SuppressionEtOuvertureDUnZipEnMajuscules) {
   EXPECT_FALSE(s.Liste->BaseDuRangUtilisable(0));
   EXPECT_TRUE(fs::exists(dossier / "a" / "b" / "a.ZIP"));
   // Delete: No keeps the file, Yes removes it and its line.
-  l->clearSelection();
-  l->topLevelItem(1)->setSelected(true);
+  fiche.SelectionnerLigne(1);
   messages.Messages->Reponses = {mrNo, mrYes};
   fiche.SupprimerSelection();
   EXPECT_TRUE(fs::exists(dossier / "a" / "Lycee01.sauv"));
   fiche.SupprimerSelection();
   EXPECT_FALSE(fs::exists(dossier / "a" / "Lycee01.sauv"));
-  EXPECT_EQ(l->topLevelItemCount(), 1);
+  EXPECT_EQ(Colonne(fiche, 0), std::vector<std::string>{"a.ZIP"});
   EXPECT_NE(messages.Messages->Messages.back().find("Désirez-vous vraiment écraser le fichier\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(dossier / "Lycee.zek"));
 }

@@ -6,8 +6,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QTreeWidget>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -21,7 +19,10 @@
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheListeSauvegardesEtArchives.h"
 #include "ExtensionsEssai.h"
 #include "JournauxEssai.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Librairies/DialoguesKorvo/KvGroupBox.h"
+#include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
@@ -104,24 +105,38 @@ class ListeSauvegardes : public essai::TEssaiQt {
   std::string Octets;
 };
 
+// The text the list's column `ANom` draws on data row `ALigne` (from 1).
+QString TexteCellule(TKvSkinListe* AListe, int32_t ALigne, const std::string& ANom) {
+  auto* colonne = dynamic_cast<TInfoColonneZKListeSauvegardesEtArchives*>(
+      AListe->Grille()->GetColParNum(AListe->GetNumColParNom(ANom)));
+  return colonne ? QString::fromStdString(colonne->Texte(ALigne)) : QStringLiteral("<sans colonne>");
+}
+
+int32_t LignesDonnees(const TKvSkinListe* AListe) { return AListe->RowCount() - AListe->FixedRows(); }
+
 TEST_F(ListeSauvegardes, TroisLignesLaPlusRecenteDAbordPuisRestauration) {
   serveur.Actif = true;
   TFicheListeSauvegardesEtArchivesServeur fiche;
   fiche.show();
   EXPECT_EQ(fiche.Caption(), QStringLiteral("Liste de sauvegardes et d'archives"));
-  QTreeWidget* l = fiche.ListeArchives();
-  ASSERT_EQ(l->topLevelItemCount(), 3);
-  EXPECT_EQ(l->topLevelItem(0)->text(0), QStringLiteral("Archive"));
-  EXPECT_EQ(l->topLevelItem(1)->text(0), QStringLiteral("Sauvegarde"));
-  EXPECT_EQ(l->topLevelItem(1)->text(1).left(8), QStringLiteral("03/06/13"));
-  EXPECT_EQ(l->topLevelItem(2)->text(1).left(8), QStringLiteral("01/06/13"));
-  ASSERT_EQ(fiche.ListeBaseActuelle()->topLevelItemCount(), 1);
-  EXPECT_EQ(fiche.ListeBaseActuelle()->topLevelItem(0)->text(0), QStringLiteral("Base actuelle"));
+  TKvSkinListe* l = fiche.ListeArchives();
+  TKvSkinListe* actuelle = fiche.ListeBaseActuelle();
+  ASSERT_EQ(LignesDonnees(l), 3);
+  EXPECT_EQ(TexteCellule(l, 1, "Type"), QStringLiteral("Archive"));
+  EXPECT_EQ(TexteCellule(l, 2, "Type"), QStringLiteral("Sauvegarde"));
+  EXPECT_EQ(TexteCellule(l, 2, "Date").left(8), QStringLiteral("03/06/13"));
+  EXPECT_EQ(TexteCellule(l, 3, "Date").left(8), QStringLiteral("01/06/13"));
+  ASSERT_EQ(LignesDonnees(actuelle), 1);
+  EXPECT_EQ(TexteCellule(actuelle, 1, "Type"), QStringLiteral("Base actuelle"));
   // The counts of the generated planning, in the backups' lines and the base in service's.
-  const QString cours = fiche.ListeBaseActuelle()->topLevelItem(0)->text(2);
+  const QString cours = TexteCellule(actuelle, 1, "DonneesCours");
   EXPECT_NE(cours, QStringLiteral("0"));
-  EXPECT_EQ(l->topLevelItem(1)->text(2), cours);
-  QMenu* menu = fiche.ConstruireMenu();
+  EXPECT_EQ(TexteCellule(l, 2, "DonneesCours"), cours);
+  // Nothing selected, no entry; the line chosen is the entry of that rank.
+  EXPECT_EQ(fiche.EntreeSelectionnee(), nullptr);
+  fiche.SelectionnerLigne(1);
+  EXPECT_EQ(fiche.EntreeSelectionnee(), &fiche.Inventaire().EntreeParDate(2));
+  TKvSkinPopupMenu* menu = fiche.ConstruireMenu();
   ASSERT_EQ(menu->actions().size(), 1);
   EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Ouvrir"));
   essai::EnregistrerCapture(fiche, "liste_sauvegardes_et_archives");
