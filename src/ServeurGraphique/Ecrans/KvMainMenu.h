@@ -1,15 +1,17 @@
 // TKvMainMenu: the server windows' main menu, a menu bar and its menus drawn by the program: the bar in Color with
-// the selected item framed, the menus as owner-drawn popups (TKvPopupMenu: image bar, vertical gradient, title
-// items, checked boxes, flat rounded windows) that take the main menu's settings. Every item gets the main menu's
-// measure and draw handlers, also items added later. Created with its form but not attached to it: the form sets it
-// as its menu bar when it wants it. Entering and leaving the menu loop is notified, Qt's menu animation off
-// meanwhile. Main thread only.
+// the selected item framed, the menus as owner-drawn popups (TKvPopupMenu windows: flat rounded, the main menu's
+// settings) whose items the main menu draws itself: image bar, a vertical gradient over the whole popup, title
+// items, pictures and check marks from its image list. Every item gets the main menu's measure and draw handlers,
+// also items added later. Created with its form but not attached to it: the form sets it as its menu bar when it
+// wants it. Entering and leaving the menu loop is notified, Qt's menu animation off meanwhile. Main thread only.
 #pragma once
 
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
+#include <QtGui/QImage>
 #include <QtWidgets/QMenuBar>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,15 @@ class TKvMainMenu : public QMenuBar {
   const QFont& FontMenuTitre() const { return FFontMenuTitre; }
   void SetFontMenuTitre(const QFont& AValeur);
 
+  // The items' pictures, an item taking the one at its index (SetImageIndex). Without a list of its own the menu uses
+  // an internal one holding the check mark (16 × 16, transparent), drawn for checked items without a picture.
+  const std::vector<QImage>& Images() const { return FImages ? *FImages : FImagesInternes; }
+  void SetImages(std::vector<QImage> AImages);
+  void RetirerImages();
+  static void SetImageIndex(QAction* AItem, int AIndex);
+  // -1 when the item has none.
+  static int ImageIndex(const QAction* AItem);
+
   // Entering (true) and leaving (false) the menu loop.
   std::function<void(TKvMainMenu* ASender, bool AEntree)> NotifyEnterLoop;
 
@@ -117,6 +128,8 @@ class TKvMainMenu : public QMenuBar {
   bool FUseSystemFont = true;
   int FRayonCourbure = 8;
   QFont FFontMenuTitre;
+  std::optional<std::vector<QImage>> FImages;
+  std::vector<QImage> FImagesInternes;
   bool FDansBoucle = false;
   bool FAnimationCoupee = false;
 };

@@ -1,7 +1,8 @@
 // The small controls of the server windows: a label whose margins exceed it draws nothing outside them, the main
-// menu's items (also those added after loading) drawn by its handlers, its loop notification, the rounded panel's
-// skin colours, the skinned model (cached tab pictures, activation queries, grey display), the frame class of a
-// display, with the screenshot of the main menu with a title item and checked items.
+// menu's items (also those added after loading) drawn by its handlers, its vertical gradient and image list, its
+// loop notification, the rounded panel's skin colours, the skinned model (cached tab pictures, activation queries,
+// grey display), the frame class of a display, with the screenshot of the main menu with a title item and checked
+// items.
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
@@ -152,6 +153,74 @@ TEST_F(Controles, MenuPrincipal) {
   QApplication::processEvents();
   EXPECT_FALSE(menu->DansBoucleMenu());
   EXPECT_EQ(boucle, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Controles, MenuPrincipalDegradeVerticalEtImages) {
+  QWidget fenetre;
+  auto* menu = new TKvMainMenu(&fenetre);
+  AppliquerReglagesFenetreServeur(*menu);
+  menu->SetCheckedColor(0x0000FF00);
+  // Without a list of its own: the internal one, the check mark alone.
+  ASSERT_EQ(menu->Images().size(), 1u);
+  EXPECT_EQ(menu->Images().front().size(), QSize(16, 16));
+  TKvPopupMenu* fichier = menu->AjouterMenu(QStringLiteral("&Fichier"));
+  std::vector<QAction*> items;
+  for (const char* texte : {"Ouvrir...", "Fermer", "Enregistrer", "Imprimer"}) {
+    items.push_back(fichier->addAction(QString::fromUtf8(texte)));
+    TKvPopupMenu::SetOnClick(items.back(), [] {});
+  }
+  QAction* separateur = fichier->addSeparator();
+  QAction* coche = fichier->addAction(QStringLiteral("Publication automatique"));
+  QAction* image = fichier->addAction(QStringLiteral("Avec image"));
+  for (QAction* a : {coche, image}) {
+    a->setCheckable(true);
+    a->setChecked(true);
+    TKvPopupMenu::SetOnClick(a, [] {});
+  }
+  TKvMainMenu::SetImageIndex(image, 0);
+  EXPECT_EQ(TKvMainMenu::ImageIndex(image), 0);
+  EXPECT_EQ(TKvMainMenu::ImageIndex(coche), -1);
+  menu->Loaded();
+  fenetre.show();
+  fichier->popup(fenetre.mapToGlobal(QPoint(0, 20)));
+  QApplication::processEvents();
+
+  QImage grab = fichier->grab().toImage();
+  const int droite = grab.width() - 6;
+  // Vertical: along a row the background does not change; down the popup it goes from Color to the end colour,
+  // one gradient across the items' edges.
+  const int ySep = fichier->actionGeometry(separateur).top() + 1;
+  EXPECT_LE(std::abs(qGray(grab.pixel(30, ySep)) - qGray(grab.pixel(droite, ySep))), 2);
+  const int haut = qGray(grab.pixel(droite, 1)), bas = qGray(grab.pixel(droite, grab.height() - 2));
+  EXPECT_GE(haut, 0xE4);
+  EXPECT_LE(bas, 0xD2);
+  for (size_t i = 1; i < items.size(); ++i) {
+    const QRect r = fichier->actionGeometry(items[i]);
+    EXPECT_LE(std::abs(qGray(grab.pixel(droite, r.top() - 1)) - qGray(grab.pixel(droite, r.top()))), 2);
+  }
+  // The internal list's check mark for both checked items (the second's index finds nothing in it).
+  const QRect rCoche = fichier->actionGeometry(coche), rImage = fichier->actionGeometry(image);
+  EXPECT_GT(PixelsSombres(grab, QRect(4, rCoche.top(), 16, rCoche.height())), 3);
+  EXPECT_GT(PixelsSombres(grab, QRect(4, rImage.top(), 16, rImage.height())), 3);
+
+  // A list of its own: the item shows its picture in a checked box, the one without a picture a framed box.
+  QImage rouge(16, 16, QImage::Format_ARGB32);
+  rouge.fill(Qt::red);
+  menu->SetImages({rouge});
+  grab = fichier->grab().toImage();
+  const int yImage = rImage.top() + (rImage.height() - 16) / 2;
+  EXPECT_EQ(QColor(grab.pixel(12, yImage + 8)), QColor(Qt::red));
+  EXPECT_EQ(QColor(grab.pixel(3, yImage + 8)), QColor(Qt::green));
+  const int yBoite = rCoche.top() + (rCoche.height() - 19) / 2;
+  EXPECT_EQ(QColor(grab.pixel(11, yBoite + 9)), QColor(Qt::green));
+  EXPECT_EQ(QColor(grab.pixel(2, yBoite + 9)), QColor(Qt::black));
+  // Back to the internal list.
+  menu->RetirerImages();
+  EXPECT_EQ(menu->Images().size(), 1u);
+  grab = fichier->grab().toImage();
+  EXPECT_NE(QColor(grab.pixel(12, yImage + 8)), QColor(Qt::red));
+  fichier->close();
+  QApplication::processEvents();
 }
 
 TEST_F(Controles, PanelArrondiSkinne) {
