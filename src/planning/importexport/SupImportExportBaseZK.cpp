@@ -654,7 +654,9 @@ void TViewImportSimulationZK::EcrireOptions(TProprietes& AProprietes) const {
 std::string TViewImportSimulationZK::TexteLigneSource() const {
   TViewSourceImportTxt* vue = ViewSourceTxt();
   TSourceImportTxt* source = vue ? vue->SourceTxt() : nullptr;
-  return source ? source->StrLigne() : std::string();
+  if (!source) return {};
+  source->GetEntreeCourante();
+  return source->StrLigne();
 }
 
 void TViewImportSimulationZK::Ecrire(TFichierLog* AFichier, const std::string& ALigne) {
