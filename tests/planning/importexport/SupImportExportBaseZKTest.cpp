@@ -47,7 +47,8 @@ std::string Lire(const std::string& AChemin) {
 
 class CatalogueZK : public PlanningServi {
  protected:
-  ~CatalogueZK() override { SetPaysEdition(TypePaysDistribution::FRANCE); }
+  ~CatalogueZK() override { SetPaysEdition(FPays); }
+  const TypePaysDistribution FPays = GetPaysEdition();
 };
 
 TEST_F(CatalogueZK, TablesDesDeuxCataloguesSelonLeContexte) {
