@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/ImportExport/ImportExportAutomatique.h"
 #include "CommunProduits/ImportExport/ImportExportTxt.h"
 #include "DossierTemporaire.h"
+#include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/Reglages/PaysEdition.h"
 #include "PlanningImportExportEssai.h"
 #include "planning/importexport/SupExportUtilitaires.h"
 #include "planning/importexport/SupImportExportTableZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_ExportTexte.h"
 
 namespace korvo::tests {
 namespace {
@@ -517,6 +520,33 @@ TEST_F(CatalogueZK, CatalogueEnregistrePourLesExecutionsAutomatiques) {
             nullptr);
   auto imp = GetFabriqueViewImportAutomatique()->CreerViewImportAutomatique();
   EXPECT_TRUE(imp->SetTableActivePourImportAutomatique(tiaSalle));
+}
+
+class ExportAutoZK : public PlanningServi {
+ protected:
+  ExportAutoZK() : PlanningServi(TProfilPlanning::Echelle(30)) {}
+};
+
+// The engine's automatic export of the courses through the registered catalogue, journalled.
+TEST_F(ExportAutoZK, ExportAutomatiqueDesCoursSurLeCatalogueReel) {
+  TJournalCapture journal;
+  DossierTemporaire dossier;
+  TParametresExportTexte p;
+  p.SetRepertoire(teaCours, dossier.Chemin().string());
+  p.SetNomFormat(teaCours, "");
+  p.SetNomFichier(teaCours, "EXP_COURS");
+  p.SetExtension(teaCours, ".txt");
+  ASSERT_TRUE(ExecuterExportAutomatique(teaCours, p));
+  const std::string texte = Lire((dossier.Chemin() / "EXP_COURS.txt").string());
+  size_t lignes = 0;
+  for (size_t i = texte.find('\n'); i != std::string::npos; i = texte.find('\n', i + 1)) ++lignes;
+  std::string ascii;
+  for (char c : texte)
+    if (c) ascii += c;
+  ASSERT_GT(Xi->XiCours->Numeros().Items().size(), 0u);
+  EXPECT_GT(lignes, 1u) << ascii.substr(0, 600);
+  ASSERT_FALSE(journal.journaux->Evenements.empty());
+  EXPECT_EQ(journal.journaux->Evenements.back().Information, "Export automatique : Cours");
 }
 
 }  // namespace
