@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CommunProduits/ImportExport/ImportExportAutomatique.h"
+#include "CommunProduits/ImportExport/ImportExportSauvegardeFormat.h"
 #include "CommunProduits/ImportExport/ImportExportTxt.h"
 #include "DossierTemporaire.h"
 #include "JournauxEssai.h"
@@ -22,6 +23,8 @@
 #include "planning/importexport/SupImportExportTableZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_ExportTexte.h"
+#include "planning/schema/ParametresZK_ImportTexte.h"
+#include "planning/schema/TableZK_Ressource.h"
 
 namespace korvo::tests {
 namespace {
@@ -547,6 +550,40 @@ TEST_F(ExportAutoZK, ExportAutomatiqueDesCoursSurLeCatalogueReel) {
   EXPECT_GT(lignes, 1u) << ascii.substr(0, 600);
   ASSERT_FALSE(journal.journaux->Evenements.empty());
   EXPECT_EQ(journal.journaux->Evenements.back().Information, "Export automatique : Cours");
+}
+
+// The engine's automatic import of the rooms through the registered catalogue, with a saved format beside the file.
+TEST_F(ExportAutoZK, ImportAutomatiqueDesSallesSurLeCatalogueReel) {
+  TJournalCapture journal;
+  DossierTemporaire dossier;
+  const std::filesystem::path fichier = dossier.Chemin() / "salles.txt";
+  std::ofstream(fichier, std::ios::binary) << "code;nom\r\nS99;Salle importée\r\n";
+  {
+    TViewImportBaseZK vue(true);
+    ASSERT_TRUE(vue.SetTableActivePourImportAutomatique(tiaSalle));
+    TViewImportSimulationZK simulation(TypeSourceImport::tsiTexteAvecSeparateur);
+    simulation.ViewSourceTxt()->SetSeparateur(u';');
+    TCorrespondanceImport correspondance;
+    correspondance.Associer("1", vue.Table()->ChercherChampParNomRef("CODE"));
+    correspondance.Associer("2", vue.Table()->ChercherChampParNomRef("NOM"));
+    TImportExportSauvegardeFormat format;
+    format.EcrireLesParametresDImport((dossier.Chemin() / "DefautImportAuto.xml").string(), &vue, &simulation,
+                                      &correspondance);
+  }
+  TParametresImportTexte p;
+  p.SetRepertoire(tiaSalle, fichier.string());
+  p.SetNomFormat(tiaSalle, "");
+  int32_t lignes = 0;
+  ASSERT_TRUE(ExecuterImportAutomatique(tiaSalle, p, lignes));
+  EXPECT_EQ(lignes, 1);
+  int32_t trouvees = 0;
+  std::string noms;
+  for (uint32_t s : Xi->XiRessource->ChercherParGenre(Salle)) {
+    trouvees += Xi->XiRessource->Contenu(s)->Code == "S99";
+    noms += Xi->XiRessource->Contenu(s)->Code + "/" + Xi->XiRessource->Contenu(s)->Nom + " ";
+  }
+  EXPECT_EQ(trouvees, 1) << noms;
+  ASSERT_FALSE(journal.journaux->Evenements.empty());
 }
 
 }  // namespace
