@@ -719,6 +719,19 @@ class TFabriqueCatalogueZK : public TObjetInterfacable,
   std::unique_ptr<TViewImportBaseAutomatique> CreerViewImportAutomatique() override {
     return std::make_unique<TViewImportBaseZK>(true);
   }
+  // The log files only when the saved options ask for them.
+  std::unique_ptr<TViewImportSimulation> CreerViewImportSimulationAutomatique() override {
+    auto vue = std::make_unique<TViewImportSimulationZK>(TypeSourceImport::tsiTexteAvecSeparateur);
+    vue->SetAvecFichierDeLog(false);
+    return vue;
+  }
+  TypeHandlerImportExport HandlerImportAutomatique(TViewImportSimulation& ASimulation, TImport& AImport,
+                                                   TViewImportBaseAutomatique& AVue) override {
+    auto* zk = dynamic_cast<TViewImportSimulationZK*>(&ASimulation);
+    if (!zk || !zk->FichiersLogOuverts()) return {};
+    zk->SetImport(&AImport, AVue.ViewTable());
+    return zk->HandlerLog();
+  }
   std::unique_ptr<TViewExportBaseAutomatique> CreerViewExportAutomatique() override {
     return std::make_unique<TViewExportBaseZK>(true);
   }

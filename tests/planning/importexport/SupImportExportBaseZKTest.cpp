@@ -586,5 +586,40 @@ TEST_F(ExportAutoZK, ImportAutomatiqueDesSallesSurLeCatalogueReel) {
   ASSERT_FALSE(journal.journaux->Evenements.empty());
 }
 
+// The automatic import writes "x.log" and "x.err" (0600) beside "x.txt" only when its saved options ask for them.
+TEST_F(ExportAutoZK, ImportAutomatiqueEcritSesFichiersLogSelonLesOptions) {
+  for (const bool avecLog : {true, false}) {
+    DossierTemporaire dossier;
+    const std::filesystem::path fichier = dossier.Chemin() / "x.txt";
+    std::ofstream(fichier, std::ios::binary) << "code;nom\r\nS98;Salle du journal\r\n";
+    {
+      TViewImportBaseZK vue(true);
+      ASSERT_TRUE(vue.SetTableActivePourImportAutomatique(tiaSalle));
+      TViewImportSimulationZK simulation(TypeSourceImport::tsiTexteAvecSeparateur);
+      simulation.ViewSourceTxt()->SetSeparateur(u';');
+      simulation.SetAvecFichierDeLog(avecLog);
+      TCorrespondanceImport correspondance;
+      correspondance.Associer("1", vue.Table()->ChercherChampParNomRef("CODE"));
+      correspondance.Associer("2", vue.Table()->ChercherChampParNomRef("NOM"));
+      TImportExportSauvegardeFormat format;
+      format.EcrireLesParametresDImport((dossier.Chemin() / "DefautImportAuto.xml").string(), &vue, &simulation,
+                                        &correspondance);
+    }
+    TParametresImportTexte p;
+    p.SetRepertoire(tiaSalle, fichier.string());
+    p.SetNomFormat(tiaSalle, "");
+    int32_t lignes = 0;
+    EXPECT_TRUE(ExecuterImportAutomatique(tiaSalle, p, lignes)) << avecLog;
+    for (const char* extension : {".log", ".err"}) {
+      const std::filesystem::path log = dossier.Chemin() / (std::string("x") + extension);
+      ASSERT_EQ(std::filesystem::exists(log), avecLog) << extension;
+      if (!avecLog) continue;
+      struct stat etat {};
+      ASSERT_EQ(::stat(log.c_str(), &etat), 0);
+      EXPECT_EQ(etat.st_mode & 0777, 0600u) << extension;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvo::tests
