@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CommunProduits/ImportExport/ImportSimulation.h"
 #include "CommunProduits/ImportExport/ViewImportExport.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "planning/schema/Type_ImportExportAutomatique.h"
@@ -40,6 +41,19 @@ class IFabriqueViewImportAutomatique : public virtual IInterface {
  public:
   // A new view in automatic mode, its tables declared.
   virtual std::unique_ptr<TViewImportBaseAutomatique> CreerViewImportAutomatique() = 0;
+  // The simulation view of an automatic text import, before its saved options are read; the engine's by default.
+  virtual std::unique_ptr<TViewImportSimulation> CreerViewImportSimulationAutomatique() {
+    return std::make_unique<TViewImportSimulation>(TypeSourceImport::tsiTexteAvecSeparateur);
+  }
+  // The handler of the real run of AImport (the current table of AVue) through ASimulation, once its source is
+  // made; none by default.
+  virtual TypeHandlerImportExport HandlerImportAutomatique(TViewImportSimulation& ASimulation, TImport& AImport,
+                                                           TViewImportBaseAutomatique& AVue) {
+    (void)ASimulation;
+    (void)AImport;
+    (void)AVue;
+    return {};
+  }
 
  protected:
   ~IFabriqueViewImportAutomatique() = default;

@@ -183,7 +183,8 @@ bool ExecuterImportAutomatique(TypeImportAsciiAutomatique AType, const TParametr
   const std::string titre = Format(ImportExportAutomatique_RS_TitreImportAuto, {vue->LibelleTableCourante()});
   try {
     const TParametresImportAutoASCII reglages = AParametres.GetRec(AType);
-    TViewImportSimulation simulation(TypeSourceImport::tsiTexteAvecSeparateur);
+    std::unique_ptr<TViewImportSimulation> vueSimulation = fabrique->CreerViewImportSimulationAutomatique();
+    TViewImportSimulation& simulation = *vueSimulation;
     TCorrespondanceImport sauvee;
     const fs::path format =
         FichierFormat(reglages.NomFormat, fs::path(CheminDuFichier(reglages.Repertoire)), NomFormatImportAutoParDefaut);
@@ -193,7 +194,8 @@ bool ExecuterImportAutomatique(TypeImportAsciiAutomatique AType, const TParametr
     }
     TPatience patience(titre);
     TFileStream flux(reglages.Repertoire, TModeFichier::Lecture);
-    simulation.SetFichier(&flux, NomDuFichier(reglages.Repertoire));
+    // The whole path: the log files go beside the imported file.
+    simulation.SetFichier(&flux, reglages.Repertoire);
     simulation.SetViewTable(vue->ViewTable());
     std::unique_ptr<TSourceImport> source = simulation.InitSourceImport(false);
     struct TOubli {
@@ -211,7 +213,8 @@ bool ExecuterImportAutomatique(TypeImportAsciiAutomatique AType, const TParametr
         if (TChampImport* champ = sauvee.GetAssocie(colonne)) correspondance.Associer(colonne, champ);
       }
       source->SetProgression(patience.Fenetre());
-      ALignes = import->LancerImport(*source, correspondance, {});
+      ALignes =
+          import->LancerImport(*source, correspondance, fabrique->HandlerImportAutomatique(simulation, *import, *vue));
     }
   } catch (...) {
     JournaliserRun(ImportSQLAutomatique_RS_Categorie, false, titre);

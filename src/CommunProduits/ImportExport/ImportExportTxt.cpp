@@ -259,7 +259,12 @@ TSourceImportTxt::TSourceImportTxt(TStream& AStream, char16_t ASeparateurChamps,
 void TSourceImportTxt::Ouvrir(TStream& AStream, const TEncodage* AEncodingSiPasBOM, int32_t ANbLignesIgnorees) {
   FReader = std::make_unique<TTextStreamReader>(AStream, AEncodingSiPasBOM);
   FNombreTuple = -1;
-  FNbLignesIgnorees = std::min(ANbLignesIgnorees, FReader->GetNbLignes() - 1);
+  // Header lines the file holds are skipped whatever follows (a file of its header only gives no tuple); a count
+  // beyond the file keeps its last line.
+  const int32_t nbLignes = FReader->GetNbLignes();
+  FNbLignesIgnorees = ANbLignesIgnorees > 0 && ANbLignesIgnorees <= nbLignes
+                          ? ANbLignesIgnorees
+                          : std::min(ANbLignesIgnorees, nbLignes - 1);
 }
 
 void TSourceImportTxt::SauterLignesIgnorees() {

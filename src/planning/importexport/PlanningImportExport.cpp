@@ -1,6 +1,7 @@
 #include "planning/importexport/PlanningImportExport.h"
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "planning/importexport/SupImportExportBaseZK.h"
 #include "planning/importexport/SupImportExportCours.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -13,6 +14,7 @@ void InitialiserPlanningImportExport() {
     InitialiserRequetesPlanning();
   });
   EnregistrerTextePonderationCours();
+  EnregistrerCatalogueImportExportZK();
 }
 
 }  // namespace korvo

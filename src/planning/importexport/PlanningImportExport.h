@@ -11,8 +11,8 @@
 namespace korvo {
 
 // Registers what the library's units need (the planning schema and its queries, the engine's below them) once,
-// whichever caller is first, and the weighting text of the journal of course operations (again when the registry
-// was emptied). Main thread only.
+// whichever caller is first, and the weighting text of the journal of course operations and the catalogue of the
+// engine's automatic and SQL runs (again when the registry was emptied). Main thread only.
 void InitialiserPlanningImportExport();
 
 }  // namespace korvo

@@ -137,6 +137,28 @@ TEST(SourceImportTxt, LignesIgnoreesBorneesEtColonnesNumerotees) {
             (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", ""}, {"d", "e"}}));
 }
 
+TEST(SourceImportTxt, FichierDeSonSeulEnteteSansTuple) {
+  struct Cas {
+    std::string Texte;
+    int32_t Ignorees;
+    std::vector<std::vector<std::string>> Tuples;
+  };
+  const Cas cas[] = {
+      {"Nom;Code\r\n", 1, {}},
+      {"Nom;Code", 1, {}},
+      {"t1\r\nt2\r\n", 2, {}},
+      {"Nom;Code\r\nA;1\r\n", 1, {{"A", "1"}}},
+  };
+  for (const Cas& c : cas) {
+    auto flux = FluxDe(c.Texte);
+    TSourceImportTxt source(*flux, u';', c.Ignorees, nullptr, &TEncodage::UTF8());
+    EXPECT_EQ(source.NbLignesIgnorees(), c.Ignorees) << c.Texte;
+    source.InitialiserSource();
+    EXPECT_EQ(source.ProchainTupleImport(), !c.Tuples.empty()) << c.Texte;
+    EXPECT_EQ(Importer(c.Texte, 2, u';', c.Ignorees), c.Tuples) << c.Texte;
+  }
+}
+
 TEST(SourceImportTxt, UneLimiteDeNLaissePasserNPlusUnTuples) {
   std::string texte;
   for (int i = 0; i < 30; ++i) texte += std::to_string(i) + "\r\n";
