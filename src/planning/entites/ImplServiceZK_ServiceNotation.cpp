@@ -301,8 +301,11 @@ bool TServiceServiceNotation::LierPeriodesOuvertes(uint32_t AService, const std:
     liees.push_back(APeriode);
   };
   bool uneOuverte = false;
-  for (uint32_t p : APeriodes) {
-    const bool ouverte = PeriodeOuverte(AService, p);
+  // No write below changes the service's resources: their classes are read once for every period.
+  const std::vector<bool> ouvertes = Notation().PeriodesNonClotureesPourService(AService, APeriodes);
+  for (size_t i = 0; i < APeriodes.size(); ++i) {
+    const uint32_t p = APeriodes[i];
+    const bool ouverte = ouvertes[i];
     uneOuverte = uneOuverte || ouverte;
     if (liens.TrouverRelation(p, AService) != 0) {
       if (liens.TrouverRelation(0, AService) == 0) lier(0, false, true);
@@ -1244,13 +1247,15 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     const TypeCours* lu = b.XiCours->Contenu(cours);
     if (!lu || lu->ParenteCours == CoursPere) continue;
     const uint32_t matiere = lu->NumeroMatiere;
-    auto deGenres = [&](TypeListeGenreRessource AGenres) {
-      return Trie(requetesCours.RessourcesDeCoursSurDomaine(cours, DomaineAnneeComplete, AGenres));
-    };
-    const Ensemble profs = deGenres(GenresRessource({Professeur}));
-    Ensemble classes = deGenres(GenresRessource({TypeGenreRessource::Classe}));
-    Ensemble parties = deGenres(GenresRessource({TD, Option}));
-    Ensemble groupes = deGenres(GenresRessource({Groupe}));
+    // The course's resources by genre, each set ascending, in one walk of its relations.
+    std::vector<Ensemble> parGenres = requetesCours.RessourcesDeCoursSurDomaineParMasques(
+        cours, DomaineAnneeComplete,
+        {GenresRessource({Professeur}), GenresRessource({TypeGenreRessource::Classe}), GenresRessource({TD, Option}),
+         GenresRessource({Groupe})});
+    const Ensemble profs = std::move(parGenres[0]);
+    Ensemble classes = std::move(parGenres[1]);
+    Ensemble parties = std::move(parGenres[2]);
+    Ensemble groupes = std::move(parGenres[3]);
     Ensemble exclues;
     for (uint32_t r : Union(classes, parties))
       if (!ouverte(r)) exclues.push_back(r);

@@ -84,6 +84,26 @@ std::vector<uint32_t> TRequetesCours::RessourcesDeCoursSurDomaine(uint32_t ACour
   return resultat;
 }
 
+std::vector<std::vector<uint32_t>> TRequetesCours::RessourcesDeCoursSurDomaineParMasques(
+    uint32_t ACours, const TypeDomaine& ADomaine, std::initializer_list<TypeListeGenreRessource> AMasques) const {
+  std::vector<std::vector<uint32_t>> resultat(AMasques.size());
+  TypeListeGenreRessource tous = 0;
+  for (TypeListeGenreRessource m : AMasques) tous |= m;
+  PourRelationsDeCours(ACours, ADomaine, tous, [&](const TypeRelationCours& r, const TypeDomaine&) {
+    const uint32_t ressource = XiRessource->Contenu(r.NumeroRessource) ? r.NumeroRessource : 0;
+    size_t i = 0;
+    for (TypeListeGenreRessource m : AMasques) {
+      if (GenreDansMasque(r.Genre, m)) resultat[i].push_back(ressource);
+      ++i;
+    }
+  });
+  for (std::vector<uint32_t>& ensemble : resultat) {
+    EnEnsemble(ensemble);
+    if (!ensemble.empty() && ensemble.front() == 0) ensemble.erase(ensemble.begin());  // a resource that is gone
+  }
+  return resultat;
+}
+
 std::vector<uint32_t> TRequetesCours::RessourcesDeCours(uint32_t ACours) const {
   return RessourcesDeCoursSurDomaine(ACours, DomaineAnneeComplete, MasqueTousGenres);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,9 @@ class TRequetesCours : public TRequetesXi, public IRequetesCours {
                                                          TypeListeGenreRessource AMasque) const;
   std::vector<uint32_t> RessourcesDeCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
                                                     TypeListeGenreRessource AMasque) const;
+  // RessourcesDeCoursSurDomaine for each mask of AMasques, in one walk of the course's relations.
+  std::vector<std::vector<uint32_t>> RessourcesDeCoursSurDomaineParMasques(
+      uint32_t ACours, const TypeDomaine& ADomaine, std::initializer_list<TypeListeGenreRessource> AMasques) const;
   std::vector<uint32_t> RessourcesDeCours(uint32_t ACours) const;
   // Over ADomaine for a mobile course, over ADomaine and the course's weeks otherwise; empty for a missing course.
   std::vector<uint32_t> RessourcesDeCoursDansSonDomaine(uint32_t ACours, TypeListeGenreRessource AMasque,

@@ -109,6 +109,23 @@ bool TRequetesNotation::PeriodeNonClotureePourService(uint32_t AService, uint32_
   return true;
 }
 
+std::vector<bool> TRequetesNotation::PeriodesNonClotureesPourService(uint32_t AService,
+                                                                     const std::vector<uint32_t>& APeriodes) const {
+  std::vector<bool> ouvertes(APeriodes.size(), true);
+  if (std::all_of(APeriodes.begin(), APeriodes.end(), [](uint32_t p) { return p == 0; })) return ouvertes;
+  std::vector<uint32_t> meres;
+  for (const uint32_t r : XiRelationRessourceServiceNotation->ListeRessourcesDeService(AService))
+    meres.push_back(RequetesRessources->RessourceMere(r));
+  meres = Trier(std::move(meres));
+  for (size_t i = 0; i < APeriodes.size(); ++i) {
+    const uint32_t periode = APeriodes[i];
+    ouvertes[i] = periode == 0 || std::none_of(meres.begin(), meres.end(), [&](uint32_t m) {
+                    return XiRelationRessourcePeriodeNotation->EstCloture(periode, m);
+                  });
+  }
+  return ouvertes;
+}
+
 bool TRequetesNotation::RessourceDansService(uint32_t AService, uint32_t ARessource) const {
   for (const uint32_t r : XiRelationRessourceServiceNotation->ListeRessourcesDeService(AService)) {
     const TypeRessource* ressource = XiRessource->Contenu(r);

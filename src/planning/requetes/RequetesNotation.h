@@ -98,6 +98,8 @@ class TRequetesNotation : public TRequetesXi {
                                          uint32_t APeriode) const;
   // True without period, or when the period is closed on the parent of none of the service's resources.
   bool PeriodeNonClotureePourService(uint32_t AService, uint32_t APeriode) const;
+  // PeriodeNonClotureePourService for each period of APeriodes, in its order, the service's resources read once.
+  std::vector<bool> PeriodesNonClotureesPourService(uint32_t AService, const std::vector<uint32_t>& APeriodes) const;
   // Whether ARessource is one of the service's classes, the parent of one of its TDs or options, or the parent of a
   // component of one of its groups.
   bool RessourceDansService(uint32_t AService, uint32_t ARessource) const;

@@ -49,6 +49,18 @@ TEST_F(Cours, RessourcesEtPublic) {
   EXPECT_EQ(paires[0].RessourceEx, (TypeRessourceEx{ProfesseurEx, prof}));
   EXPECT_EQ(paires[0].Domaine, Semaines(3, 4));
   EXPECT_TRUE(p.R.Cours->RessourcesDeCoursSurDomaine(cours, TypeDomaine(), MasqueTousGenres).empty());
+  // One walk for several masks: each set as its own query gives it, a genre in two masks in both.
+  const TypeListeGenreRessource publics = GenresRessource({Groupe, TypeGenreRessource::Classe});
+  for (const TypeDomaine& domaine : {DomaineAnneeComplete, Semaines(5, 52), TypeDomaine()}) {
+    const auto parMasques = p.R.Cours->RessourcesDeCoursSurDomaineParMasques(
+        cours, domaine, {MasqueProfesseurs, publics, GenresRessource({Groupe}), MasqueSalles});
+    ASSERT_EQ(parMasques.size(), 4u);
+    EXPECT_EQ(parMasques[0], p.R.Cours->RessourcesDeCoursSurDomaine(cours, domaine, MasqueProfesseurs));
+    EXPECT_EQ(parMasques[1], p.R.Cours->RessourcesDeCoursSurDomaine(cours, domaine, publics));
+    EXPECT_EQ(parMasques[2], p.R.Cours->RessourcesDeCoursSurDomaine(cours, domaine, GenresRessource({Groupe})));
+    EXPECT_TRUE(parMasques[3].empty());
+  }
+  EXPECT_EQ(p.R.Cours->RessourcesDeCoursSurDomaineParMasques(cours, DomaineAnneeComplete, {publics})[0], (V{c, g}));
   // A group and one of its classes: the group alone with groups, the class alone without.
   EXPECT_EQ(p.R.Cours->PublicDeCours(cours, DomaineAnneeComplete, true), (V{g}));
   EXPECT_EQ(p.R.Cours->PublicDeCours(cours, DomaineAnneeComplete, false), (V{c}));

@@ -193,6 +193,9 @@ TEST_F(Notation, DevoirsEtPeriodes) {
   EXPECT_FALSE(N.PeriodeNonClotureePourService(s, p1));
   EXPECT_TRUE(N.PeriodeNonClotureePourService(s, p2));
   EXPECT_TRUE(N.PeriodeNonClotureePourService(s, 0));
+  // The same answers for a list, in its order, repeats kept.
+  EXPECT_EQ(N.PeriodesNonClotureesPourService(s, {p1, p2, 0, p1}), (std::vector<bool>{false, true, true, false}));
+  EXPECT_TRUE(N.PeriodesNonClotureesPourService(s, {}).empty());
   EXPECT_FALSE(N.AucunePeriodeActiveCloturee(s));
   EXPECT_TRUE(N.NotesDansPeriodeCloturee(s));
   EXPECT_TRUE(N.DevoirDansPeriodeCloturee(d1));
@@ -203,6 +206,7 @@ TEST_F(Notation, DevoirsEtPeriodes) {
   rp.EstCloture = false;
   p.Base->XiRelationRessourcePeriodeNotation->ModifierArticle(relation, rp);
   EXPECT_TRUE(N.AucunePeriodeActiveCloturee(s));
+  EXPECT_EQ(N.PeriodesNonClotureesPourService(s, {p1, p2}), (std::vector<bool>{true, true}));
   EXPECT_FALSE(N.NotesDansPeriodeCloturee(s));
   EXPECT_FALSE(N.DevoirDansPeriodeCloturee(d1));
 }
