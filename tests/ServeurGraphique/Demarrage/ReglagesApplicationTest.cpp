@@ -12,6 +12,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/Registre.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 #include "ServeurGraphique/Demarrage/BasculeMAJAutomatique.h"
 #include "planning/impression/SupOptionsApplicationImpression.h"
 
@@ -26,7 +27,7 @@ class ReglagesApplication : public testing::Test {
     setenv("KORVO_DOSSIER_CONFIGURATION", FDossier.Chemin().c_str(), 1);
     setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", FDossier.Chemin().c_str(), 1);
     InitialiserRegistre(TypeVersion::Create({24, 1, 3}, "ZkServeur"));
-    // As a service the override file is applied without asking.
+    // As a service the override file is applied without asking, once the machine allows developer options.
     TCmdLine::DefinirArguments({"zekora-serveur", "-svc"});
   }
   void TearDown() override {
@@ -58,7 +59,11 @@ TEST_F(ReglagesApplication, OptionsImpressionParFichier) {
   const std::set<std::string> descriptions{options.GetStrDescription(0), options.GetStrDescription(1)};
   EXPECT_EQ(descriptions, (std::set<std::string>{"Réinitialise parametres à chaque ouverture de fiche d'impression",
                                                  "trace les cadres d'impression"}));
+  // A service reads it only where the machine allows developer options.
   OptionsImpressionZK() = TypeOptionsImpressionZK{};
+  EXPECT_TRUE(InitialiserOptionsImpressionZK().empty());
+  EXPECT_FALSE(OptionsImpressionZK().TraceCadre);
+  TRegistre().EcrireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur, "1");
   EXPECT_EQ(InitialiserOptionsImpressionZK().size(), 2u);
   EXPECT_TRUE(OptionsImpressionZK().TraceCadre);
   EXPECT_TRUE(OptionsImpressionZK().ReinitialisationParametres);
