@@ -15,7 +15,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/FrameParametresAutomatique.h"
 #include "CommunProduits/ImportExportEcrans/NomsFichiersAuto.h"
-#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
+#include "Librairies/DialoguesKorvo/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"

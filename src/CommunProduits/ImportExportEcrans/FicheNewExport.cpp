@@ -12,7 +12,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/NomsFichiersAuto.h"
 #include "CommunProduits/ImportExportEcrans/PanneauHoraireAuto.h"
-#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
+#include "Librairies/DialoguesKorvo/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"

@@ -9,7 +9,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/NomsFichiersAuto.h"
 #include "CommunProduits/ImportExportEcrans/PanneauHoraireAuto.h"
-#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
+#include "Librairies/DialoguesKorvo/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
