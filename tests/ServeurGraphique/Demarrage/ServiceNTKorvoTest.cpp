@@ -79,10 +79,10 @@ class SocketNotification {
   bool Attendre(const std::string& attendu, std::chrono::milliseconds delai, std::vector<std::string>& lus) {
     const auto fin = std::chrono::steady_clock::now() + delai;
     while (std::chrono::steady_clock::now() < fin) {
-      for (const std::string& m : Lire(std::chrono::milliseconds(100))) {
-        lus.push_back(m);
-        if (m == attendu) return true;
-      }
+      // The whole batch is kept: what came with the awaited message is read too.
+      const std::vector<std::string> recus = Lire(std::chrono::milliseconds(100));
+      lus.insert(lus.end(), recus.begin(), recus.end());
+      if (std::find(recus.begin(), recus.end(), attendu) != recus.end()) return true;
     }
     return false;
   }
@@ -207,6 +207,8 @@ TEST_F(ServiceNTKorvo, LeProgrammeSousSystemd) {
       textes.push_back("STATUS=" + TexteEtatZkServeur(static_cast<TypeEtatZkServeur>(e)));
   for (const std::string& m : lus)
     if (estStatut(m)) EXPECT_NE(std::find(textes.begin(), textes.end(), m), textes.end()) << m;
+  const auto premier = std::find_if(lus.begin(), lus.end(), estStatut);
+  if (premier != lus.end()) EXPECT_EQ(*premier, "STATUS=" + TexteEtatZkServeur(EHS_EnRechercheDuControleur));
   // Stopped twice: one STOPPING=1, the second signal dropped during the tear-down, exit 0.
   ::kill(serveur, SIGTERM);
   ASSERT_TRUE(socket.Attendre("STOPPING=1", std::chrono::seconds(30), lus)) << testing::PrintToString(lus);
