@@ -1,7 +1,9 @@
 // A simple-message handler for tests, registered on a message stack for its life: it answers every message with the
-// queued results (yes when none) and keeps the texts and titles.
+// queued results (yes when none) and keeps the texts and titles; `Action`, when set, answers instead (an operator
+// that acts on what the message asks).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ class TMessagesSimplesEssai : public TObjetInterfacable, public virtual IGestion
                           TObjet*, bool, bool) override {
     Messages.push_back(message);
     Titres.push_back(titre);
+    if (Action) return Action(message);
     if (Reponses.empty()) return mrYes;
     const int32_t r = Reponses.front();
     Reponses.erase(Reponses.begin());
@@ -35,6 +38,7 @@ class TMessagesSimplesEssai : public TObjetInterfacable, public virtual IGestion
   std::vector<std::string> Messages;
   std::vector<std::string> Titres;
   std::vector<int32_t> Reponses;
+  std::function<int32_t(const std::string&)> Action;
 };
 
 // Registers a message stack holding the handler; removes it at the end.

@@ -1,8 +1,8 @@
 #include "CommunProduits/ImportExportEcrans/FicheEditerSQL.h"
 
-#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
+#include "Librairies/DialoguesKorvo/PlacementFenetreQt.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
 namespace korvo {

@@ -22,6 +22,8 @@
 #include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Traces/DbgLogger.h"
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
@@ -52,6 +54,7 @@
 #include "bases/Utilisateurs/NetBaseUTI.h"
 #include "http/DeclarationFichiersHttp.h"
 #include "http/ListeFournisseurLogStatistiques.h"
+#include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
 #include "http/ServeurConnexionHttp.h"
 #include "http/ZKGestionnaireTraductionAdminServeur.h"
 #include "http/console/AdministrationHttpServeurZK.h"
@@ -172,6 +175,10 @@ TApplicationServeurModeServeur::~TApplicationServeurModeServeur() = default;
 
 void TApplicationServeurModeServeur::Initialiser() {
   TApplicationZKBase::Initialiser();
+  // The program-wide debug logger and the developers' option sets, each from its override file.
+  InstallerDebugLogger();
+  InitialiserOptionsLibrairiesEtCommunProduits();
+  InitialiserOptionsCommunProduitsFichiersInternet();
   DeclarerOrdres();
   LireCle();
   CreerContexteExecution();

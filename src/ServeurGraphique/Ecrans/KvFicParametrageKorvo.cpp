@@ -3,6 +3,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/DialoguesKorvo/PlacementFenetreQt.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Reglages/TestOptionsParametrables.h"
 
@@ -24,6 +26,8 @@ namespace korvo {
 namespace {
 
 constexpr std::array<int32_t, kNbColonnesParametrage> kPoids = {3, 2, 2, 2};
+// The stored placement's name.
+constexpr const char* kNomPlacementParametrage = "TKvFicheParametrageKorvo";
 constexpr std::array<const char*, kNbColonnesParametrage> kNomsColonnes = {"colProp", "colDesc", "colType", "colVal"};
 const std::array<const TChaineRessource*, kNbColonnesParametrage> kTitres = {
     &KvFicParametrageKorvo_RS_Identifiant, &KvFicParametrageKorvo_RS_Description, &KvFicParametrageKorvo_RS_Type,
@@ -219,6 +223,9 @@ TKvFicheParametrageKorvo::TKvFicheParametrageKorvo(QWidget* AOwner, const std::s
     const int32_t n = o ? PremiereOptionApres(*o, ATexte) : -1;
     return n < 0 ? -1 : n + 1;
   };
+  FListe->SurAccederHint = [this](TKvSkinListe*, int32_t, int32_t ALigne, std::string& ANomCol, int32_t& ALargeurSup) {
+    return TexteHint(ALigne - 1, ANomCol, ALargeurSup);
+  };
   FListe->Grille()->installEventFilter(this);
   FMenu = new TKvSkinPopupMenu(this);
   QAction* defaut = FMenu->addAction(Q(KvFicParametrageKorvo_RS_ValeurParDefaut));
@@ -333,6 +340,22 @@ bool TKvFicheParametrageKorvo::LigneEnGras(int32_t ANumero) const {
   return o && ANumero >= 0 && ANumero < o->GetNbOptions() && !o->GetEstValeurParDefaut(ANumero);
 }
 
+std::string TKvFicheParametrageKorvo::TexteHint(int32_t ANumero, const std::string& ANomColonne,
+                                                int32_t& ALargeurSup) const {
+  const auto colonne = std::find(kNomsColonnes.begin(), kNomsColonnes.end(), ANomColonne);
+  if (colonne == kNomsColonnes.end()) return {};
+  const QString texte =
+      QString::fromStdString(TexteCellule(ANumero, static_cast<int32_t>(colonne - kNomsColonnes.begin())));
+  if (texte.isEmpty() || !LigneEnGras(ANumero)) return texte.toStdString();
+  // Rich text: the hint's width is measured on its markup, the cell draws the text in bold.
+  const QString hint = QStringLiteral("<b>") + texte.toHtmlEscaped() + QStringLiteral("</b>");
+  QFont gras = FListe->Grille()->font();
+  gras.setBold(true);
+  ALargeurSup =
+      QFontMetrics(gras).horizontalAdvance(texte) - QFontMetrics(FListe->Grille()->font()).horizontalAdvance(hint);
+  return hint.toStdString();
+}
+
 bool TKvFicheParametrageKorvo::EditerOption(int32_t ANumero) {
   TOptionsWrapper* o = OptionsCourantes();
   if (!o || ANumero < 0 || ANumero >= o->GetNbOptions()) return false;
@@ -410,8 +433,17 @@ void TKvFicheParametrageKorvo::MemoriserLargeurs() {
     LargeursColonnesParametrage()[static_cast<size_t>(c)] = FListe->GetLargeurColParNum(c + 1);
 }
 
+void TKvFicheParametrageKorvo::showEvent(QShowEvent* AEvent) {
+  if (!FPlacementRestaure) {
+    FPlacementRestaure = true;
+    RestaurerPlacement(*this, kNomPlacementParametrage);
+  }
+  TKvSkinFormArrondie::showEvent(AEvent);
+}
+
 void TKvFicheParametrageKorvo::closeEvent(QCloseEvent* AEvent) {
   MemoriserLargeurs();
+  SauverPlacement(*this, kNomPlacementParametrage);
   TKvSkinFormArrondie::closeEvent(AEvent);
 }
 

@@ -101,6 +101,9 @@ class TKvFicheParametrageKorvo : public TKvSkinFormArrondie {
   // The texts a row shows, by column (0 identifier ... 3 value); the bold rule.
   std::string TexteCellule(int32_t ANumero, int32_t AColonne) const;
   bool LigneEnGras(int32_t ANumero) const;
+  // The hint of a row's cell by the column's name (empty for none): the cell's text, in bold for a bold row;
+  // ALargeurSup brings the hint's measured width to the text's drawn width.
+  std::string TexteHint(int32_t ANumero, const std::string& ANomColonne, int32_t& ALargeurSup) const;
   // The number of the option drawn now (the grid's walk).
   int32_t NumeroCourant() const { return FCourant; }
 
@@ -108,6 +111,8 @@ class TKvFicheParametrageKorvo : public TKvSkinFormArrondie {
   void resizeEvent(QResizeEvent* AEvent) override;
   // The grid's own resizes widen the columns.
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+  // The stored window placement restored at the first showing (else centred), stored on closing.
+  void showEvent(QShowEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
 
  private:
@@ -126,6 +131,7 @@ class TKvFicheParametrageKorvo : public TKvSkinFormArrondie {
   bool FImmediat = false;
   int32_t FCourant = 0;
   int32_t FResultat = 0;
+  bool FPlacementRestaure = false;
   TKvSkinListe* FListe = nullptr;
   QWidget* FPanelChoix = nullptr;
   TKvbsSkinComboBox* FCombo = nullptr;

@@ -6,6 +6,7 @@
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/ObjetAffichage.h"
 #include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "platform/Dossiers.h"
 
 namespace korvo {
@@ -103,6 +104,8 @@ bool TDefinitionImpression::OuvrirFormImpression(const std::vector<std::string>&
   if (!ImprimanteDisponible()) return false;
   const std::string adresse = FabriquerAdresse(AParts);
   if (GetDefFormImpression(adresse) == nullptr) return false;
+  // Debugging: each print window starts from the default settings.
+  if (OptionsImpressionZK().ReinitialisationParametres) ReinitialiserDefinition();
   AfficherFormImpression(adresse, AParametre);
   return true;
 }

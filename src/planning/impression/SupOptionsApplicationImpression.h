@@ -13,6 +13,8 @@ struct TypeOptionsImpressionZK {
 };
 // The flags the print engine reads.
 TypeOptionsImpressionZK& OptionsImpressionZK();
+// Whether a report draws its zones' outlines: its own debug trace, or "TraceCadre" for every report.
+inline bool TracerCadresImpression(bool ADebugTrace) { return ADebugTrace || OptionsImpressionZK().TraceCadre; }
 
 class TOptionsWrapperImpressionZK : public TOptionsWrapper {
   KORVO_CLASSE(TOptionsWrapperImpressionZK, TOptionsWrapper)

@@ -18,6 +18,7 @@
 #include "Librairies/LibrairiesKorvo/Registre.h"
 #include "planning/impression/ConvertisseurUnitesImp.h"
 #include "planning/impression/ImpressionUtil.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "planning/impressionqt/ConvertisseurUnitesQt.h"
 #include "planning/impressionqt/FicheImp_ApercuConfiguration.h"
 #include "planning/impressionqt/ImpressionCible.h"
@@ -511,7 +512,7 @@ void TFicheApercuImp::AfficherPage(bool AMajMiniatures, int32_t APasse) {
       {
         QPainter peintre(&bitmap);
         peintre.fillRect(bitmap.rect(), CouleurQt(ListeMiniatures->JeuCourant().CouleurLight));
-        const bool trace = FRapport->Options().DebugTrace;
+        const bool trace = TracerCadresImpression(FRapport->Options().DebugTrace);
         if (trace) {
           peintre.setPen(QColor(0xC0, 0xC0, 0xC0));
           peintre.drawRect(bitmap.rect().adjusted(0, 0, -1, -1));

@@ -7,6 +7,7 @@
 
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "planning/impressionqt/ConvertisseurUnitesQt.h"
 #include "planning/impressionqt/DessinImp.h"
 #include "planning/impressionqt/ImpressionDebug.h"
@@ -662,7 +663,7 @@ void TRapport::TerminerPage() {
       r.Right = r.Left + FTaillePage.width();
       r.Bottom = FOriginePage.y();
       r.Top = r.Bottom - FOptions->TaillesEnteteEtPied.HautEnPixels();
-      if (FOptions->DebugTrace) TTraceDebug::TraceZone(*canvas, r, "debug entete", 0xFF0000);
+      if (TracerCadresImpression(FOptions->DebugTrace)) TTraceDebug::TraceZone(*canvas, r, "debug entete", 0xFF0000);
       TDessinImp::EcrireTextesDroiteEtGaucheAjustes(*canvas, r, droite, gauche,
                                                     FOptions->PoliceEntete.TailleMinEnPixels(), taLeftJustify);
     }
@@ -742,7 +743,7 @@ void TRapport::ImprimerNumerosPages() {
       if (!(n > 1 || reservations.AvecPageDeDocumentUnique) || canvas == nullptr || RectVide(r)) continue;
       const TFontSauvegarde sauvegarde(*canvas);
       reservations.AppliquerPolice(*canvas);
-      if (FOptions->DebugTrace) TTraceDebug::TraceZone(*canvas, r, "debug no page", 0x008000);
+      if (TracerCadresImpression(FOptions->DebugTrace)) TTraceDebug::TraceZone(*canvas, r, "debug no page", 0x008000);
       TDessinImp::EcrireTexteAjuste(*canvas, r, TexteNumeroPage(reservations, k, n), 1, reservations.Alignment(),
                                     taCenter, false, ".");
     }

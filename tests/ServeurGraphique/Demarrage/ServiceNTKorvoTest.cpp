@@ -79,10 +79,10 @@ class SocketNotification {
   bool Attendre(const std::string& attendu, std::chrono::milliseconds delai, std::vector<std::string>& lus) {
     const auto fin = std::chrono::steady_clock::now() + delai;
     while (std::chrono::steady_clock::now() < fin) {
-      for (const std::string& m : Lire(std::chrono::milliseconds(100))) {
-        lus.push_back(m);
-        if (m == attendu) return true;
-      }
+      // The whole batch is kept: what came with the awaited message is read too.
+      const std::vector<std::string> recus = Lire(std::chrono::milliseconds(100));
+      lus.insert(lus.end(), recus.begin(), recus.end());
+      if (std::find(recus.begin(), recus.end(), attendu) != recus.end()) return true;
     }
     return false;
   }
@@ -194,6 +194,21 @@ TEST_F(ServiceNTKorvo, LeProgrammeSousSystemd) {
     return std::string(std::istreambuf_iterator<char>(f), {});
   };
   ASSERT_TRUE(socket.Attendre("READY=1", std::chrono::seconds(60), lus)) << testing::PrintToString(lus) << erreurs();
+  // Then the state machine's states: without a controller it goes looking for one, each state told by its text.
+  const auto estStatut = [](const std::string& m) { return m.rfind("STATUS=", 0) == 0; };
+  const auto statuts = [&] { return std::count_if(lus.begin(), lus.end(), estStatut); };
+  for (const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       statuts() == 0 && std::chrono::steady_clock::now() < fin;)
+    for (const std::string& m : socket.Lire(std::chrono::milliseconds(100))) lus.push_back(m);
+  EXPECT_GT(statuts(), 0) << testing::PrintToString(lus) << erreurs();
+  std::vector<std::string> textes;
+  for (int e = EHS_SuspendreRecherche; e <= EHS_ServeurActif; ++e)
+    if (NomEtatZkServeur(static_cast<TypeEtatZkServeur>(e)).rfind("EHS_?", 0) != 0)
+      textes.push_back("STATUS=" + TexteEtatZkServeur(static_cast<TypeEtatZkServeur>(e)));
+  for (const std::string& m : lus)
+    if (estStatut(m)) EXPECT_NE(std::find(textes.begin(), textes.end(), m), textes.end()) << m;
+  const auto premier = std::find_if(lus.begin(), lus.end(), estStatut);
+  if (premier != lus.end()) EXPECT_EQ(*premier, "STATUS=" + TexteEtatZkServeur(EHS_EnRechercheDuControleur));
   // Stopped twice: one STOPPING=1, the second signal dropped during the tear-down, exit 0.
   ::kill(serveur, SIGTERM);
   ASSERT_TRUE(socket.Attendre("STOPPING=1", std::chrono::seconds(30), lus)) << testing::PrintToString(lus);
@@ -205,6 +220,9 @@ TEST_F(ServiceNTKorvo, LeProgrammeSousSystemd) {
   EXPECT_EQ(std::count(lus.begin(), lus.end(), "STOPPING=1"), 1) << testing::PrintToString(lus);
   EXPECT_EQ(std::count(lus.begin(), lus.end(), "READY=1"), 1) << testing::PrintToString(lus);
   EXPECT_EQ(lus.back(), "STOPPING=1") << testing::PrintToString(lus);
+  // READY first, every state after it.
+  EXPECT_EQ(std::find_if(lus.begin(), lus.end(), estStatut) - std::find(lus.begin(), lus.end(), "READY=1"), 1)
+      << testing::PrintToString(lus);
 }
 
 TEST_F(ServiceNTKorvo, LUniteDuServeurDeDonneesPasseSystemdAnalyze) {

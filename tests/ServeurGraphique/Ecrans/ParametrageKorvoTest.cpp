@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
 #include "Librairies/LibrairiesKorvo/Reglages/TestOptionsParametrables.h"
@@ -47,6 +49,8 @@ class ParametrageKorvo : public essai::TEssaiQt {
   void SetUp() override {
     essai::TEssaiQt::SetUp();
     setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", FDossier.Chemin().c_str(), 1);
+    // The form stores its placement in the user's settings.
+    setenv("KORVO_DOSSIER_CONFIGURATION", FDossier.Chemin().c_str(), 1);
     ReinitialiserOptionsLibrairies();
     ReinitialiserOptionsCommunProduits();
     OptionsTestParametrables() = TypeTestOptionsParametrables{};
@@ -54,6 +58,7 @@ class ParametrageKorvo : public essai::TEssaiQt {
   }
   void TearDown() override {
     unsetenv("KORVO_DOSSIER_CONFIGURATION_MACHINE");
+    unsetenv("KORVO_DOSSIER_CONFIGURATION");
     ReinitialiserOptionsLibrairies();
     ReinitialiserOptionsCommunProduits();
     OptionsTestParametrables() = TypeTestOptionsParametrables{};
@@ -132,6 +137,42 @@ TEST_F(ParametrageKorvo, TheModelessFormAppliesAtOnce) {
   EXPECT_TRUE(OptionsLibrairies().trace.actif);
   fiche->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A bold row's hint is bold too (rich text, measured as the bold text); the window's placement is stored on closing
+// and restored at the next opening.
+TEST_F(ParametrageKorvo, BoldHintsAndStoredPlacement) {
+  InitialiserRegistre(TypeVersion::Create({24, 1, 3}, "ZkServeur"));
+  TOptionsWrapperLibrairies options;
+  QRect ferme;
+  {
+    TKvFicheParametrageKorvo fiche(nullptr, "", nullptr, false);
+    fiche.AjouterOptions(&options);
+    fiche.Preparer();
+    fiche.SaisieValeur = Repondre(5);
+    fiche.show();
+    const int32_t xi = Numero(options, "xi.debugxi");
+    int32_t sup = 0;
+    EXPECT_EQ(fiche.TexteHint(xi, "colProp", sup), "xi.debugxi");
+    EXPECT_EQ(sup, 0);
+    EXPECT_EQ(fiche.TexteHint(xi, "inconnue", sup), "");
+    fiche.EditerOption(xi);
+    EXPECT_EQ(fiche.TexteHint(xi, "colProp", sup), "<b>xi.debugxi</b>");
+    QFont gras = fiche.ListeParam()->Grille()->font();
+    gras.setBold(true);
+    const QFontMetrics normale(fiche.ListeParam()->Grille()->font());
+    EXPECT_EQ(normale.horizontalAdvance(QStringLiteral("<b>xi.debugxi</b>")) + sup,
+              QFontMetrics(gras).horizontalAdvance(QStringLiteral("xi.debugxi")));
+    fiche.setGeometry(40, 50, 700, 420);
+    ferme = fiche.geometry();
+    fiche.close();
+  }
+  TKvFicheParametrageKorvo autre(nullptr, "", nullptr, false);
+  autre.AjouterOptions(&options);
+  autre.Preparer();
+  autre.show();
+  EXPECT_EQ(autre.geometry(), ferme);
+  autre.close();
 }
 
 TEST_F(ParametrageKorvo, TheModalExampleAppliesOnlyAfterOk) {

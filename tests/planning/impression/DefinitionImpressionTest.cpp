@@ -8,6 +8,7 @@
 
 #include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
 #include "MessagesSimplesEssai.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 
 namespace korvo {
 namespace {
@@ -93,6 +94,37 @@ TEST_F(DefinitionImpression, SansImprimanteRienNeSOuvre) {
   EXPECT_TRUE(def->EstDansIDs("Salles"));
   EXPECT_FALSE(def->EstDansIDs("salles"));
   EXPECT_EQ(def->OrdEnumereListe, -1);
+}
+
+// "ReinitialisationParametres": each opening of a print window starts from new settings trees and common options;
+// off, the window finds what the last one left. "TraceCadre" draws every report's outlines.
+TEST_F(DefinitionImpression, OptionsDeDebogageDeLImpression) {
+  SetListeurImprimantes([] { return std::vector<std::string>{"Salle 12"}; });
+  FDefinition->DeclarerFormImpression("TFormImpListe", {"Liste", "Salles"}, "ImpListeSalles");
+  std::vector<int32_t> valeursVues;
+  FDefinition->SetAfficheurForm(
+      [&](const TDefFormImpression&, const std::vector<std::string>&, TProprietes* A, const std::string&, int32_t) {
+        valeursVues.push_back(A->Get("Valeur", int32_t{0}));
+        A->Affecter("Valeur", int32_t{7});
+        return 1;
+      });
+  for (const bool reinitialiser : {false, true}) {
+    SCOPED_TRACE(reinitialiser);
+    OptionsImpressionZK().ReinitialisationParametres = reinitialiser;
+    valeursVues.clear();
+    FDefinition->GetProprietes("ImpListeSalles")->Affecter("Valeur", int32_t{3});
+    FDefinition->GetOptionsCommunes().ObjetMailPublipostage = "x";
+    ASSERT_TRUE(FDefinition->OuvrirFormImpression({"Liste", "Salles"}, 0));
+    ASSERT_TRUE(FDefinition->OuvrirFormImpression({"Liste", "Salles"}, 0));
+    EXPECT_EQ(valeursVues, reinitialiser ? (std::vector<int32_t>{0, 0}) : (std::vector<int32_t>{3, 7}));
+    EXPECT_EQ(FDefinition->GetOptionsCommunes().ObjetMailPublipostage, reinitialiser ? "" : "x");
+  }
+  OptionsImpressionZK() = {};
+  EXPECT_FALSE(TracerCadresImpression(false));
+  EXPECT_TRUE(TracerCadresImpression(true));
+  OptionsImpressionZK().TraceCadre = true;
+  EXPECT_TRUE(TracerCadresImpression(false));
+  OptionsImpressionZK() = {};
 }
 
 TEST_F(DefinitionImpression, OptionsCommunes) {

@@ -1,4 +1,4 @@
-#include "CommunProduits/ImportExportEcrans/PlacementFenetreQt.h"
+#include "Librairies/DialoguesKorvo/PlacementFenetreQt.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
