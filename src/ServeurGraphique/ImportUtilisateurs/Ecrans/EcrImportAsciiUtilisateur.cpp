@@ -21,7 +21,7 @@
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/Registre.h"
-#include "ServeurGraphique/ImportUtilisateurs/Ecrans/SupAffichageZK.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/Actualisable.h"
 #include "ServeurGraphique/ImportUtilisateurs/SupImportBaseUtilisateurs.h"
 
 namespace korvo {

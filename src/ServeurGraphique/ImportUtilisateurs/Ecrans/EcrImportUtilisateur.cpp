@@ -3,7 +3,7 @@
 #include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
-#include "ServeurGraphique/ImportUtilisateurs/Ecrans/SupAffichageZK.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/Actualisable.h"
 #include "ServeurGraphique/ImportUtilisateurs/SupImportBaseUtilisateurs.h"
 
 namespace korvo {

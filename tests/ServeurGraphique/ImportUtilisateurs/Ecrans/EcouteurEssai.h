@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
-#include "ServeurGraphique/ImportUtilisateurs/Ecrans/SupAffichageZK.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/Actualisable.h"
 
 namespace korvo::tests {
 

@@ -1,5 +1,5 @@
-// IActualisable: a screen that can refresh itself. The window showing it calls it after each state refresh; the
-// users list passes itself as one to the import dialogs, which call it after each import.
+// IActualisable: a screen that can refresh itself. The users list passes itself as one to the import dialogs, which
+// call it after each import; the server windows, above this library, take the same interface for their screens.
 // Threads: main thread only.
 #pragma once
 
