@@ -22,6 +22,7 @@
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/Registre.h"
 #include "ServeurGraphique/ImportUtilisateurs/Ecrans/Actualisable.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/ControlesFichesImport.h"
 #include "ServeurGraphique/ImportUtilisateurs/SupImportBaseUtilisateurs.h"
 
 namespace korvo {
@@ -36,77 +37,48 @@ constexpr int kLigne = 22;
 constexpr int kLargeurHaut = 715;
 constexpr int kApercuMin = 160;
 
-QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireChaine(ATexte)); }
-
-QLabel* Titre(QWidget* AParent, const TChaineRessource& ATexte, bool AGras = true) {
-  auto* l = new QLabel(Q(ATexte), AParent);
-  if (AGras) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
-
-template <class W>
-W* Cree(QWidget* AParent, const TChaineRessource& ATexte) {
-  auto* w = new W(AParent);
-  w->SetCaption(Q(ATexte));
-  return w;
-}
-
 std::string SansDossier(const std::string& AFichier) { return fs::path(AFichier).filename().string(); }
-std::string NomSansExtension(const std::string& AFichier) { return fs::path(AFichier).stem().string(); }
-
-bool MemeNom(const std::string& A, const std::string& B) {
-  return QString::fromStdString(A).compare(QString::fromStdString(B), Qt::CaseInsensitive) == 0;
-}
-
-std::string FiltreFormat() {
-  const std::string libelle = LireChaine(EcrImportAsciiUtilisateur_RS_FiltreFormat);
-  return libelle + " (*.xml)|*.xml";
-}
 
 }  // namespace
 
 TFicheImportAsciiUtilisateurZK::TFicheImportAsciiUtilisateurZK(QWidget* AOwner, TBaseXiUTI* ABase)
     : TKvSkinFormArrondie(AOwner),
       FBase(ABase),
-      FTitreFichier(Titre(this, EcrImportAsciiUtilisateur_RS_ChoixFichier)),
+      FTitreFichier(LibelleFiche(this, EcrImportAsciiUtilisateur_RS_ChoixFichier, true)),
       FLabelNomFichier(new QLabel(this)),
-      FBtnChangerSource(Cree<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Parcourir)),
-      FTitreDonnees(Titre(this, EcrImportAsciiUtilisateur_RS_TypeDonnees)),
+      FBtnChangerSource(ControleFiche<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Parcourir)),
+      FTitreDonnees(LibelleFiche(this, EcrImportAsciiUtilisateur_RS_TypeDonnees, true)),
       FCBChoixDonnees(new TKvbsSkinComboBox(this)),
-      FTitreFormat(Titre(this, EcrImportAsciiUtilisateur_RS_FormatImport)),
+      FTitreFormat(LibelleFiche(this, EcrImportAsciiUtilisateur_RS_FormatImport, true)),
       FLabelNomFormat(new QLabel(this)),
-      FBtnLoadFormat(Cree<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Ouvrir)),
-      FBtnSaveFormat(Cree<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Enregistrer)),
-      FTitreSeparateur(Titre(this, EcrImportAsciiUtilisateur_RS_SeparateurChamps)),
-      FSelTab(Cree<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Tabulation)),
-      FSelPointVirgule(Cree<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_PointVirgule)),
-      FSelEspace(Cree<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Espace)),
-      FSelVirgule(Cree<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Virgule)),
-      FSelAutre(Cree<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Autre)),
+      FBtnLoadFormat(ControleFiche<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Ouvrir)),
+      FBtnSaveFormat(ControleFiche<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Enregistrer)),
+      FTitreSeparateur(LibelleFiche(this, EcrImportAsciiUtilisateur_RS_SeparateurChamps, true)),
+      FSelTab(ControleFiche<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Tabulation)),
+      FSelPointVirgule(ControleFiche<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_PointVirgule)),
+      FSelEspace(ControleFiche<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Espace)),
+      FSelVirgule(ControleFiche<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Virgule)),
+      FSelAutre(ControleFiche<TKvSkinRadioButton>(this, EcrImportAsciiUtilisateur_RS_Autre)),
       FEditAutre(new TKvbsSkinEdit(this)),
       FTitreOptions(new QLabel(this)),
-      FCBChampsPremiereLigne(Cree<TKvSkinCheckBox>(this, EcrImportAsciiUtilisateur_RS_NePasImporter)),
+      FCBChampsPremiereLigne(ControleFiche<TKvSkinCheckBox>(this, EcrImportAsciiUtilisateur_RS_NePasImporter)),
       FComboLignesIgnorees(new TKvbsSkinComboBox(this)),
-      FLabelPremieresLignes(Titre(this, EcrImportAsciiUtilisateur_RS_PremieresLignes, false)),
-      FTitreDefinitions(Titre(this, EcrImportAsciiUtilisateur_RS_Definitions)),
-      FCBToutVisualiser(Cree<TKvSkinCheckBox>(this, EcrImportAsciiUtilisateur_RS_ToutVisualiser)),
+      FLabelPremieresLignes(LibelleFiche(this, EcrImportAsciiUtilisateur_RS_PremieresLignes, false)),
+      FTitreDefinitions(LibelleFiche(this, EcrImportAsciiUtilisateur_RS_Definitions, true)),
+      FCBToutVisualiser(ControleFiche<TKvSkinCheckBox>(this, EcrImportAsciiUtilisateur_RS_ToutVisualiser)),
       FGrille(new TFrameImportSelectionChamps(this)),
-      FCheckBoxFermerImport(Cree<TKvSkinCheckBox>(this, EcrImportAsciiUtilisateur_RS_FermerApresImport)),
-      FBtnImporter(Cree<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Importer)),
-      FBtnFermer(Cree<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Fermer)) {
+      FCheckBoxFermerImport(ControleFiche<TKvSkinCheckBox>(this, EcrImportAsciiUtilisateur_RS_FermerApresImport)),
+      FBtnImporter(ControleFiche<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Importer)),
+      FBtnFermer(ControleFiche<TKvbsSkinButton>(this, EcrImportAsciiUtilisateur_RS_Fermer)) {
   SetAide(false);
   SetConfiguration(false);
   SetFermer(true);
   SetResizeable(true);
-  SetCaption(Q(EcrImportAsciiUtilisateur_RS_Titre));
+  SetCaption(TexteQt(EcrImportAsciiUtilisateur_RS_Titre));
   QFont gras = FTitreOptions->font();
   gras.setBold(true);
   FTitreOptions->setFont(gras);
-  FTitreOptions->setText(QStringLiteral(" ") + Q(EcrImportAsciiUtilisateur_RS_Options) + QStringLiteral(" "));
+  FTitreOptions->setText(QStringLiteral(" ") + TexteQt(EcrImportAsciiUtilisateur_RS_Options) + QStringLiteral(" "));
 
   // The views, the saved format and its mapping; table 0's mapping as the format has it.
   FVueBase = std::make_unique<TViewImportBaseUtilisateurs>(FBase);
@@ -222,7 +194,7 @@ void TFicheImportAsciiUtilisateurZK::Afficher() {
   if (fichier.empty())
     fichier = CheminFormatAuto(NomFormatImportAsciiParDefaut, FDossierBase, NomFormatImportAsciiParDefaut);
   FFichierFormat = fichier;
-  FLabelNomFormat->setText(QString::fromStdString(NomSansExtension(fichier)));
+  FLabelNomFormat->setText(QString::fromStdString(NomFormatImport(fichier)));
   if (FichierExiste(fichier))
     FFormat->LireLesParametresDImport(fichier, FVueBase.get(), FVueSimulation.get(), FSauvee.get(), true);
   AfficherReglages();
@@ -290,7 +262,7 @@ void TFicheImportAsciiUtilisateurZK::OuvrirFormat() {
   std::string fichier = FFichierFormat;
   if (!ChoisirFormatAOuvrir(fichier)) return;
   FGrille->Vider();
-  FLabelNomFormat->setText(QString::fromStdString(NomSansExtension(fichier)));
+  FLabelNomFormat->setText(QString::fromStdString(NomFormatImport(fichier)));
   FFormat->LireLesParametresDImport(fichier, FVueBase.get(), FVueSimulation.get(), FSauvee.get(), false);
   FFichierFormat = fichier;
   EcrireValeurSession(CleSessionFormatImportAscii, fichier);
@@ -302,13 +274,13 @@ void TFicheImportAsciiUtilisateurZK::OuvrirFormat() {
 void TFicheImportAsciiUtilisateurZK::EnregistrerFormat() {
   std::string fichier = FFichierFormat;
   if (!ChoisirFichierFormat(fichier)) return;
-  if (MemeNom(NomSansExtension(fichier), FLabelNomFormat->text().toStdString()) && FichierExiste(fichier) &&
+  if (MemeNomFormat(NomFormatImport(fichier), FLabelNomFormat->text().toStdString()) && FichierExiste(fichier) &&
       AfficherMessageSimple(true, LireChaine(EcrImportAsciiUtilisateur_RS_QuestionRemplacer), {},
                             GenreMessageConfirmation, BoutonOui | BoutonNon) != mrYes)
     return;
   FFormat->EcrireLesParametresDImport(fichier, FVueBase.get(), FVueSimulation.get(), FGrille->GetCorrespondance());
   FFormat->LireLaCorrespondance(FVueBase.get(), FVueSimulation.get(), FSauvee.get());
-  FLabelNomFormat->setText(QString::fromStdString(NomSansExtension(fichier)));
+  FLabelNomFormat->setText(QString::fromStdString(NomFormatImport(fichier)));
   FFichierFormat = fichier;
   EcrireValeurSession(CleSessionFormatImportAscii, fichier);
   FModifie = false;
@@ -409,12 +381,12 @@ bool TFicheImportAsciiUtilisateurZK::DemanderFichierImport(std::string& AFichier
 }
 
 bool TFicheImportAsciiUtilisateurZK::ChoisirFichierFormat(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormat(), "xml", CheminDuFichier(AFichier),
-                                                           {}, {}, ofOverwritePrompt, this);
+  return TKvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormatsImport(), "xml",
+                                                           CheminDuFichier(AFichier), {}, {}, ofOverwritePrompt, this);
 }
 
 bool TFicheImportAsciiUtilisateurZK::ChoisirFormatAOuvrir(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormat(), "xml", CheminDuFichier(AFichier), {}, {},
+  return TKvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormatsImport(), "xml", CheminDuFichier(AFichier), {}, {},
                                              ofHideReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist, this);
 }
 

@@ -55,7 +55,6 @@ KORVO_RS(EcrImportAsciiUtilisateur, Fermer, "Fermer");
 KORVO_RS(EcrImportAsciiUtilisateur, Importer, "Importer");
 KORVO_RS(EcrImportAsciiUtilisateur, ChoisirFichier, "Choisissez le fichier à importer");
 KORVO_RS(EcrImportAsciiUtilisateur, RapportDImport, "Rapport d'import");
-KORVO_RS(EcrImportAsciiUtilisateur, FiltreFormat, "Fichiers de format d'import");
 KORVO_RS(EcrImportAsciiUtilisateur, QuestionRemplacer,
          "Voulez-vous vraiment remplacer ce fichier par le nouveau format ?");
 KORVO_RS(EcrImportAsciiUtilisateur, QuestionSauvegarde,

@@ -3,7 +3,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "CommunProduits/ImportExport/ImportAvecRapport.h"
@@ -22,13 +21,12 @@
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Registre.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/ControlesFichesImport.h"
 #include "ServeurGraphique/ImportUtilisateurs/Ecrans/KvSelecStd.h"
 #include "ServeurGraphique/ImportUtilisateurs/ImportLDAP.h"
 #include "ServeurGraphique/ImportUtilisateurs/ImportSimulationLDAP.h"
 
 namespace korvo {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,42 +37,6 @@ constexpr int kLargeurHaut = 715;
 constexpr int kApercuMin = 100;
 constexpr int kEcart = 5;
 
-QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireChaine(ATexte)); }
-
-QLabel* Libelle(QWidget* AParent, const TChaineRessource& ATexte, bool AGras = false) {
-  auto* l = new QLabel(Q(ATexte), AParent);
-  if (AGras) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
-
-template <class W>
-W* Cree(QWidget* AParent, const TChaineRessource& ATexte) {
-  auto* w = new W(AParent);
-  w->SetCaption(Q(ATexte));
-  return w;
-}
-
-std::string NomSansExtension(const std::string& AFichier) { return fs::path(AFichier).stem().string(); }
-
-bool MemeNom(const std::string& A, const std::string& B) {
-  return QString::fromStdString(A).compare(QString::fromStdString(B), Qt::CaseInsensitive) == 0;
-}
-
-std::string FiltreFormat() { return LireChaine(FicheImportLDAP_RS_FiltreFormat) + " (*.xml)|*.xml"; }
-
-std::vector<std::string> VersVecteur(const TypeListeString& AListe) {
-  std::vector<std::string> r;
-  r.reserve(static_cast<size_t>(AListe.Count()));
-  for (int32_t i = 0; i < AListe.Count(); ++i) r.push_back(AListe.GetVal(i));
-  return r;
-}
-
-bool MemesClasses(const TypeListeString& A, const TypeListeString& B) { return VersVecteur(A) == VersVecteur(B); }
-
 std::string Texte(const TKvbsSkinEdit* AEdit) { return AEdit->text().toStdString(); }
 
 }  // namespace
@@ -84,42 +46,42 @@ TFicheImportLDAP::TFicheImportLDAP(QWidget* AOwner)
       FVueSimulation(std::make_unique<TViewImportSimulationLDAP>()),
       FSauvee(std::make_unique<TCorrespondanceImport>()),
       FFormat(std::make_unique<TImportExportSauvegardeFormat>()),
-      FTitreDonnees(Libelle(this, FicheImportLDAP_RS_TypeDonnees, true)),
+      FTitreDonnees(LibelleFiche(this, FicheImportLDAP_RS_TypeDonnees, true)),
       FCBChoixDonnees(new TKvbsSkinComboBox(this)),
-      FTitreFormat(Libelle(this, FicheImportLDAP_RS_FormatImport, true)),
+      FTitreFormat(LibelleFiche(this, FicheImportLDAP_RS_FormatImport, true)),
       FLabelNomFormat(new QLabel(this)),
-      FBtnLoadFormat(Cree<TKvbsSkinButton>(this, FicheImportLDAP_RS_Ouvrir)),
-      FBtnSaveFormat(Cree<TKvbsSkinButton>(this, FicheImportLDAP_RS_Enregistrer)),
-      FTitreConnexion(Libelle(this, FicheImportLDAP_RS_TitreConnexion, true)),
-      FLabelURL(Libelle(this, FicheImportLDAP_RS_URL)),
+      FBtnLoadFormat(ControleFiche<TKvbsSkinButton>(this, FicheImportLDAP_RS_Ouvrir)),
+      FBtnSaveFormat(ControleFiche<TKvbsSkinButton>(this, FicheImportLDAP_RS_Enregistrer)),
+      FTitreConnexion(LibelleFiche(this, FicheImportLDAP_RS_TitreConnexion, true)),
+      FLabelURL(LibelleFiche(this, FicheImportLDAP_RS_URL)),
       FEditURL(new TKvbsSkinEdit(this)),
-      FLabelRacine(Libelle(this, FicheImportLDAP_RS_Racine)),
+      FLabelRacine(LibelleFiche(this, FicheImportLDAP_RS_Racine)),
       FEditRacine(new TKvbsSkinEdit(this)),
-      FLabelLogin(Libelle(this, FicheImportLDAP_RS_Login)),
+      FLabelLogin(LibelleFiche(this, FicheImportLDAP_RS_Login)),
       FEditLogin(new TKvbsSkinEdit(this)),
-      FLabelPwd(Libelle(this, FicheImportLDAP_RS_MotDePasse)),
+      FLabelPwd(LibelleFiche(this, FicheImportLDAP_RS_MotDePasse)),
       FEditPwd(new TKvbsSkinEdit(this)),
       FVerrMaj(new TKvLabelVerrMaj(this)),
-      FCBMemoriserMdp(Cree<TKvSkinCheckBox>(this, FicheImportLDAP_RS_MemoriserMdp)),
-      FCBAnonyme(Cree<TKvSkinCheckBox>(this, FicheImportLDAP_RS_Anonyme)),
-      FBtnConnexion(Cree<TKvbsSkinButton>(this, FicheImportLDAP_RS_SeConnecter)),
-      FTitreDefinition(Libelle(this, FicheImportLDAP_RS_Definition, true)),
+      FCBMemoriserMdp(ControleFiche<TKvSkinCheckBox>(this, FicheImportLDAP_RS_MemoriserMdp)),
+      FCBAnonyme(ControleFiche<TKvSkinCheckBox>(this, FicheImportLDAP_RS_Anonyme)),
+      FBtnConnexion(ControleFiche<TKvbsSkinButton>(this, FicheImportLDAP_RS_SeConnecter)),
+      FTitreDefinition(LibelleFiche(this, FicheImportLDAP_RS_Definition, true)),
       FPanelVisualisation(new QWidget(this)),
-      FLabelObjet(Libelle(FPanelVisualisation, FicheImportLDAP_RS_Objet)),
+      FLabelObjet(LibelleFiche(FPanelVisualisation, FicheImportLDAP_RS_Objet)),
       FCBObjectClass(new TKvbsSkinComboBox(FPanelVisualisation)),
-      FLabelFiltre(Libelle(FPanelVisualisation, FicheImportLDAP_RS_Filtre)),
+      FLabelFiltre(LibelleFiche(FPanelVisualisation, FicheImportLDAP_RS_Filtre)),
       FEditFiltre(new TKvbsSkinEdit(FPanelVisualisation)),
-      FBtnApply(Cree<TKvbsSkinButton>(FPanelVisualisation, FicheImportLDAP_RS_Appliquer)),
-      FCBToutVisualiser(Cree<TKvSkinCheckBox>(FPanelVisualisation, FicheImportLDAP_RS_ToutVisualiser)),
+      FBtnApply(ControleFiche<TKvbsSkinButton>(FPanelVisualisation, FicheImportLDAP_RS_Appliquer)),
+      FCBToutVisualiser(ControleFiche<TKvSkinCheckBox>(FPanelVisualisation, FicheImportLDAP_RS_ToutVisualiser)),
       FGrille(new TFrameImportSelectionChamps(this)),
-      FCheckBoxFermerImport(Cree<TKvSkinCheckBox>(this, FicheImportLDAP_RS_FermerApresImport)),
-      FBtnImporter(Cree<TKvbsSkinButton>(this, FicheImportLDAP_RS_Importer)),
-      FBtnFermer(Cree<TKvbsSkinButton>(this, FicheImportLDAP_RS_Fermer)) {
+      FCheckBoxFermerImport(ControleFiche<TKvSkinCheckBox>(this, FicheImportLDAP_RS_FermerApresImport)),
+      FBtnImporter(ControleFiche<TKvbsSkinButton>(this, FicheImportLDAP_RS_Importer)),
+      FBtnFermer(ControleFiche<TKvbsSkinButton>(this, FicheImportLDAP_RS_Fermer)) {
   SetAide(false);
   SetConfiguration(false);
   SetFermer(true);
   SetResizeable(true);
-  SetCaption(Q(FicheImportLDAP_RS_Titre));
+  SetCaption(TexteQt(FicheImportLDAP_RS_Titre));
   FEditPwd->setEchoMode(QLineEdit::Password);
   FVerrMaj->Dimensionner();
   FEditURL->setPlaceholderText(QStringLiteral("LDAP://annuaire.ecole:389/"));
@@ -187,7 +149,7 @@ void TFicheImportLDAP::Ouvrir(const std::string& ADossierBase) {
   std::string fichier = LireValeurSession(CleSessionFormat());
   if (fichier.empty()) fichier = NomFormatParDefaut() + "xml";
   FFichierFormat = fichier;
-  FLabelNomFormat->setText(QString::fromStdString(NomSansExtension(fichier)));
+  FLabelNomFormat->setText(QString::fromStdString(NomFormatImport(fichier)));
   if (FVueBase && FichierExiste(fichier))
     FFormat->LireLesParametresDImport(fichier, FVueBase.get(), FVueSimulation.get(), FSauvee.get(), true);
   AfficherReglagesLDAP();
@@ -262,7 +224,7 @@ void TFicheImportLDAP::Connecter() {
       });
       FClassesTrouvees = trouvees;
       FCBObjectClass->ViderSansEvenement();
-      FCBObjectClass->AjouterSansEvenement(Q(FicheImportLDAP_RS_SelectionMultiple));
+      FCBObjectClass->AjouterSansEvenement(TexteQt(FicheImportLDAP_RS_SelectionMultiple));
       for (int32_t i = 0; i < FClassesTrouvees.Count(); ++i)
         FCBObjectClass->AjouterSansEvenement(QString::fromStdString(FClassesTrouvees.GetVal(i)));
       FSource = std::move(source);
@@ -295,7 +257,7 @@ void TFicheImportLDAP::AppliquerReglageSauve() {
   FFiltre = vue->FFiltre;
   try {
     FSource->SetFiltre(FiltreRecherche());
-    FSource->InitialiserListeChamps(VersVecteur(FClassesChoisies));
+    FSource->InitialiserListeChamps(FClassesChoisies.Items());
     FSource->InitialiserCorrespondance(*FSauvee);
     if (FVueBase) FFormat->LireLaCorrespondance(FVueBase.get(), FVueSimulation.get(), FSauvee.get());
     FColonnesAReconstruire = false;
@@ -328,7 +290,7 @@ void TFicheImportLDAP::ActualiserApercu() {
     FSource->SetNombreLignes(FCBToutVisualiser->Checked() ? -1 : 10);
     FApercu = std::make_unique<TCorrespondanceImport>();
     if (FColonnesAReconstruire) {
-      FSource->InitialiserListeChamps(VersVecteur(FClassesChoisies));
+      FSource->InitialiserListeChamps(FClassesChoisies.Items());
       FColonnesAReconstruire = false;
     }
     if (FSource->GetListeChamps().empty()) {
@@ -367,7 +329,7 @@ void TFicheImportLDAP::ChoisirClasse(int32_t AEntree) {
         if (p >= 0 && p < FClassesTrouvees.Count()) choix.Append(FClassesTrouvees.GetVal(p));
     }
   }
-  const bool change = !MemesClasses(choix, FClassesChoisies);
+  const bool change = !(choix == FClassesChoisies);
   FClassesChoisies = choix;
   SelectionnerEntreeClasse();
   if (!change) return;
@@ -417,7 +379,7 @@ void TFicheImportLDAP::SelectionnerTable(int32_t APosition) {
 void TFicheImportLDAP::OuvrirFormat() {
   std::string fichier = FFichierFormat;
   if (!ChoisirFormatAOuvrir(fichier)) return;
-  FLabelNomFormat->setText(QString::fromStdString(NomSansExtension(fichier)));
+  FLabelNomFormat->setText(QString::fromStdString(NomFormatImport(fichier)));
   LibererSource();
   if (FVueBase) FFormat->LireLesParametresDImport(fichier, FVueBase.get(), FVueSimulation.get(), FSauvee.get(), false);
   FFichierFormat = fichier;
@@ -430,7 +392,7 @@ void TFicheImportLDAP::EnregistrerFormat() {
   if (!FVueBase) return;
   std::string fichier = FFichierFormat;
   if (!ChoisirFichierFormat(fichier)) return;
-  if (MemeNom(NomSansExtension(fichier), FLabelNomFormat->text().toStdString()) && FichierExiste(fichier) &&
+  if (MemeNomFormat(NomFormatImport(fichier), FLabelNomFormat->text().toStdString()) && FichierExiste(fichier) &&
       AfficherMessageSimple(true, LireChaine(FicheImportLDAP_RS_QuestionRemplacer), {}, GenreMessageConfirmation,
                             BoutonOui | BoutonNon) != mrYes)
     return;
@@ -450,7 +412,7 @@ void TFicheImportLDAP::EnregistrerFormat() {
   FFormat->EcrireLesParametresDImport(fichier, FVueBase.get(), FVueSimulation.get(),
                                       FApercu ? FApercu.get() : FSauvee.get());
   FFormat->LireLaCorrespondance(FVueBase.get(), FVueSimulation.get(), FSauvee.get());
-  FLabelNomFormat->setText(QString::fromStdString(NomSansExtension(fichier)));
+  FLabelNomFormat->setText(QString::fromStdString(NomFormatImport(fichier)));
   FFichierFormat = fichier;
   EcrireValeurSession(CleSessionFormat(), fichier);
   FModifie = false;
@@ -529,12 +491,12 @@ void TFicheImportLDAP::hideEvent(QHideEvent* AEvent) {
 }
 
 bool TFicheImportLDAP::ChoisirFichierFormat(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormat(), "xml", CheminDuFichier(AFichier),
-                                                           {}, {}, ofOverwritePrompt, this);
+  return TKvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormatsImport(), "xml",
+                                                           CheminDuFichier(AFichier), {}, {}, ofOverwritePrompt, this);
 }
 
 bool TFicheImportLDAP::ChoisirFormatAOuvrir(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormat(), "xml", CheminDuFichier(AFichier), {}, {},
+  return TKvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormatsImport(), "xml", CheminDuFichier(AFichier), {}, {},
                                              ofHideReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist, this);
 }
 

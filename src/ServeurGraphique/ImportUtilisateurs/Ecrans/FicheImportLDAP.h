@@ -57,7 +57,6 @@ KORVO_RS(FicheImportLDAP, TitreSelection, "Sélection des promotions");
 KORVO_RS(FicheImportLDAP, AttenteConnexion, "Connexion au LDAP...");
 KORVO_RS(FicheImportLDAP, AttenteLecture, "Lecture des données du LDAP...");
 KORVO_RS(FicheImportLDAP, RapportDImport, "Rapport d'import");
-KORVO_RS(FicheImportLDAP, FiltreFormat, "Fichiers de format d'import");
 KORVO_RS(FicheImportLDAP, QuestionRemplacer, "Voulez-vous vraiment remplacer ce fichier par le nouveau format ?");
 
 class TFicheImportLDAP : public TKvSkinFormArrondie {

@@ -17,6 +17,7 @@
 #include "ApplicationQtEssai.h"
 #include "BaseUTIEssai.h"
 #include "CapturesEssai.h"
+#include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
 #include "DossierTemporaire.h"
 #include "EcouteurEssai.h"
@@ -309,6 +310,24 @@ TEST_F(DialogueImportLDAP, FermerApresUnChangementDemandeLaCaseDeFermetureNon) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.ResultatModal(), mrCancel);
   EXPECT_EQ(Pile.Messages->Messages.size(), 1u);
+}
+
+TEST_F(DialogueImportLDAP, LOuvertureDepuisLaListeDesUtilisateurs) {
+  // The users list's opening: the dialog shown modally, disconnected, on the default format of the base's folder.
+  int affichages = 0;
+  SetAffichageModalEcransImportExport([&](QWidget& AFiche) {
+    auto* fiche = dynamic_cast<TFicheImportUtilisateurZK*>(&AFiche);
+    ASSERT_NE(fiche, nullptr);
+    ++affichages;
+    EXPECT_EQ(fiche->FichierFormat(), FormatParDefaut());
+    EXPECT_EQ(fiche->Source(), nullptr);
+    EXPECT_FALSE(fiche->BoutonImport()->isEnabled());
+    fiche->CliquerFermer();
+  });
+  AfficherImportLDAPUtilisateurs(&Ecouteur, DossierBase());
+  SetAffichageModalEcransImportExport({});
+  EXPECT_EQ(affichages, 1);
+  EXPECT_TRUE(Pile.Messages->Messages.empty());
 }
 
 }  // namespace
