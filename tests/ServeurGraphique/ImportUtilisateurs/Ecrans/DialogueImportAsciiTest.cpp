@@ -1,9 +1,10 @@
 // The text-file user import dialog offscreen on the user-base fixture: a three-row ";" file with a header imported
 // with its report and the listener refreshed; the separator buttons a saved format checks (a space checks "Espace"
-// only); "Fermer" after a change asks to save the format, the close box does not; with the closing option the dialog
-// closes after the report, also when the import raised; a cancelled file chooser opens nothing.
+// only); "Fermer" (or Escape) after a change asks to save the format, the close box does not; with the closing option
+// the dialog closes after the report, also when the import raised; a cancelled file chooser opens nothing.
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
@@ -214,6 +215,19 @@ TEST_F(DialogueImportAscii, FermerApresUnChangementDemandeLaCaseDeFermetureNon) 
     EXPECT_FALSE(f.Modifie());
   }
   {
+    // Escape presses "Fermer": after a change, asked too (no here: nothing saved).
+    TFicheAsciiEssai f(nullptr, Base.Xi.get());
+    Ouvrir(f);
+    f.SelEspace()->SetChecked(true);
+    Pile.Messages->Reponses = {mrNo};
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f, &echap);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.ResultatModal(), mrOk);
+    EXPECT_EQ(questions(), 2);
+    EXPECT_EQ(f.DemandesFormat, 0);
+  }
+  {
     // Changed, then the close box: nothing asked, nothing saved.
     TFicheAsciiEssai f(nullptr, Base.Xi.get());
     Ouvrir(f);
@@ -222,7 +236,7 @@ TEST_F(DialogueImportAscii, FermerApresUnChangementDemandeLaCaseDeFermetureNon) 
     f.close();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.ResultatModal(), mrCancel);
-    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(questions(), 2);
     EXPECT_EQ(f.DemandesFormat, 0);
   }
 }
