@@ -1,4 +1,4 @@
-#include "ServeurGraphique/Ecrans/KvSelecStd.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/KvSelecStd.h"
 
 namespace korvo {
 

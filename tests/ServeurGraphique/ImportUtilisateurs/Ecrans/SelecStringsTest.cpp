@@ -1,7 +1,7 @@
 // The selection content over a list of texts: row i is text i of the list as it stands, nothing outside it.
 #include <gtest/gtest.h>
 
-#include "ServeurGraphique/Ecrans/KvSelecStd.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/KvSelecStd.h"
 
 namespace korvo::tests {
 namespace {
