@@ -31,10 +31,11 @@ void Texte(TVeskStringList* AGrille, const QRect& ARect, const std::string& ATex
 QImage ImageSkinGrille(const TVeskStringList* AGrille, const std::string& ANom) {
   if (TKvSkinListe* liste = TKvSkinListe::GetSkinListeDeGrille(AGrille))
     if (TKvbsSkinData* skin = liste->GetKvSkinData())
-      if (const QImage* image = skin->GetImagePng(ANom)) return *image;
+      if (const QImage* image = skin->GetImagePng(ANom)) return ImageAvecTransparence(*image);
   // A missing resource loads as the 2 x 2 placeholder.
   const auto trouvee = [](const QImage& AImage) { return !AImage.isNull() && AImage.size() != QSize(2, 2); };
-  if (QImage png = ChargerGraphicRessource(TClasseGraphique::PngImage, ANom); trouvee(png)) return png;
+  if (QImage png = ChargerGraphicRessource(TClasseGraphique::PngImage, ANom); trouvee(png))
+    return ImageAvecTransparence(png);
   if (QImage bitmap = ChargerGraphicRessource(TClasseGraphique::Bitmap, ANom); trouvee(bitmap))
     return ImageAvecTransparence(bitmap);
   return {};

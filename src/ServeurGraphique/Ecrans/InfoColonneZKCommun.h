@@ -16,8 +16,8 @@ namespace korvo {
 
 class TVeskStringList;
 
-// The picture of that name for the grid: its skinned list's, else the resource's (PNG, else bitmap with its magenta
-// transparent); null when neither has it.
+// The picture of that name for the grid: its skinned list's, else the resource's (PNG, else bitmap; magenta
+// transparent without an alpha channel); null when neither has it.
 QImage ImageSkinGrille(const TVeskStringList* AGrille, const std::string& ANom);
 
 // On AGrille's canvas. AFondClair: the list's light colour painted first when the row is not selected.

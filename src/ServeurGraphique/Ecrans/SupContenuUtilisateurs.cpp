@@ -173,12 +173,19 @@ void TContenuSelecZK_Utilisateurs::Couleurs(TModeleListeSelec* Sender, int32_t, 
   } else {
     Rect.Left += kRetraitUtilisateur;
   }
+  // The cell's drawing, which follows, paints the indentation in the same colour.
+  FCouleurRetrait = Brush ? Brush->color() : QColor();
 }
 
-void TContenuSelecZK_Utilisateurs::DessinerCellule(TModeleListeSelec*, int32_t, int32_t Ligne, bool, QPainter* Canvas,
-                                                   const TRectControle& Rect) {
+void TContenuSelecZK_Utilisateurs::DessinerCellule(TModeleListeSelec*, int32_t Colonne, int32_t Ligne, bool,
+                                                   QPainter* Canvas, const TRectControle& Rect) {
   const TContenuLigne* l = GetLigne(Ligne);
-  if (!Canvas || !l || l->GenreLigne != GenreLigneProfil) return;
+  if (!Canvas || !l) return;
+  const int retrait = l->GenreLigne == GenreLigneProfil ? kRetraitProfil : kRetraitUtilisateur;
+  if (FCouleurRetrait.isValid())
+    Canvas->fillRect(QRect(Rect.Left - retrait, Rect.Top, retrait, Rect.Bottom - Rect.Top), FCouleurRetrait);
+  // The picture at the line's top-left corner: in its first column.
+  if (l->GenreLigne != GenreLigneProfil || Colonne != 0) return;
   const QImage image = ImageSkinGrille(nullptr, "+AjoutItem");
   if (!image.isNull()) Canvas->drawImage(Rect.Left - kRetraitProfil + 4, Rect.Top + 4, image);
 }

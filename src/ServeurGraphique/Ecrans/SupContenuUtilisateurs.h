@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <QtGui/QColor>
+
 #include "Librairies/ComposantsTransitoires/ContenuSelecBalaise.h"
 
 namespace korvo {
@@ -69,6 +71,7 @@ class TContenuSelecZK_Utilisateurs : public TContenuSelecBalaise {
   TXiAffectationUtilisateur* FAffectations;
   uint32_t FUtilisateurConnecte = 0;
   bool FDroitEdition = false;
+  QColor FCouleurRetrait;
 };
 
 }  // namespace korvo
