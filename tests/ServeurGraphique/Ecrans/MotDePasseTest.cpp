@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "../../Librairies/ComposantsTransitoires/IdentificationEssai.h"
 #include "CapturesEssai.h"
+#include "IdentificationEssai.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinBoxCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../../Librairies/ComposantsTransitoires/IdentificationEssai.h"
 #include "CapturesEssai.h"
+#include "IdentificationEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/ComposantsTransitoires/CanvasListe.h"
 #include "Librairies/ComposantsTransitoires/ListeDeGrille.h"
