@@ -132,4 +132,13 @@ void TFicheAffectationUtilisateurs::Actualiser() {
   FPanneau->Afficher(NumeroServeurDonneesCourant(), FUtilisateur->GetNumeroUtilisateur(), {});
 }
 
+TypeClasseFrame ClasseFicheAffectationUtilisateurs() {
+  static const TypeClasseFrame classe = [] {
+    TypeClasseFrame c = ClasseFrameDe<TFicheAffectationUtilisateurs>("TFicheAffectationUtilisateurs");
+    RecenserClasseFrame(c);
+    return c;
+  }();
+  return classe;
+}
+
 }  // namespace korvo

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
+#include "ServeurGraphique/Ecrans/ClassesFrames.h"
+#include "ServeurGraphique/Ecrans/SupAffichageZK.h"
 
 class QLabel;
 
 namespace korvo {
 
 class IContainerListeSelec;
-class IUtilisateurConnecte;
 class TContenuSelecZK_Utilisateurs;
 class TListeSelec;
 class TModeleListeSelec;
@@ -48,16 +49,16 @@ class TPanneauAffectationUtilisateurs : public QWidget {
   TContenuSelecZK_Utilisateurs* FContenu = nullptr;
 };
 
-class TFicheAffectationUtilisateurs : public TKvSkinFrame {
+class TFicheAffectationUtilisateurs : public TKvSkinFrame, public INecessiteIUtilisateurConnecte, public IActualisable {
  public:
   explicit TFicheAffectationUtilisateurs(QWidget* AOwner = nullptr);
   ~TFicheAffectationUtilisateurs() override;
 
   TPanneauAffectationUtilisateurs* Panneau() const { return FPanneau; }
   // Kept (not owned), then the frame refreshed.
-  void SetUtilisateurConnecte(IUtilisateurConnecte* AUtilisateur);
+  void SetUtilisateurConnecte(IUtilisateurConnecte* AUtilisateur) override;
   // The served planning's users (NumeroServeurDonneesCourant), or the message when it serves none.
-  void Actualiser();
+  void Actualiser() override;
 
  private:
   class THote;
@@ -65,5 +66,8 @@ class TFicheAffectationUtilisateurs : public TKvSkinFrame {
   TPanneauAffectationUtilisateurs* FPanneau = nullptr;
   IUtilisateurConnecte* FUtilisateur = nullptr;
 };
+
+// The frame's class "TFicheAffectationUtilisateurs", registered at the first call.
+TypeClasseFrame ClasseFicheAffectationUtilisateurs();
 
 }  // namespace korvo

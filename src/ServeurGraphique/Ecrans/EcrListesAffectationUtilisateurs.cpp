@@ -122,4 +122,13 @@ void TFicheListesAffectationUtilisateurs::Actualiser() {
   FPanneau->Afficher(selection.size() == 1 ? selection.front() : 0, utilisateur, nom);
 }
 
+TypeClasseFrame ClasseFicheListesAffectationUtilisateurs() {
+  static const TypeClasseFrame classe = [] {
+    TypeClasseFrame c = ClasseFrameDe<TFicheListesAffectationUtilisateurs>("TFicheListesAffectationUtilisateurs");
+    RecenserClasseFrame(c);
+    return c;
+  }();
+  return classe;
+}
+
 }  // namespace korvo

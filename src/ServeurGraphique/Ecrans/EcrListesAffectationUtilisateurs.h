@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
+#include "ServeurGraphique/Ecrans/ClassesFrames.h"
+#include "ServeurGraphique/Ecrans/SupAffichageZK.h"
 
 class QLabel;
 
 namespace korvo {
 
-class IUtilisateurConnecte;
 class TContenuServeurDonnees;
 class TFrameSelec;
 class TPanneauAffectationUtilisateurs;
 
-class TFicheListesAffectationUtilisateurs : public TKvSkinFrame {
+class TFicheListesAffectationUtilisateurs : public TKvSkinFrame,
+                                            public INecessiteIUtilisateurConnecte,
+                                            public IActualisable {
  public:
   explicit TFicheListesAffectationUtilisateurs(QWidget* AOwner = nullptr);
   ~TFicheListesAffectationUtilisateurs() override;
@@ -28,8 +31,8 @@ class TFicheListesAffectationUtilisateurs : public TKvSkinFrame {
   // Nil while the list is hidden.
   TContenuServeurDonnees* ContenuPlannings() const { return FContenu; }
   TPanneauAffectationUtilisateurs* Panneau() const { return FPanneau; }
-  void SetUtilisateurConnecte(IUtilisateurConnecte* AUtilisateur);
-  void Actualiser();
+  void SetUtilisateurConnecte(IUtilisateurConnecte* AUtilisateur) override;
+  void Actualiser() override;
 
  private:
   class THote;
@@ -45,5 +48,8 @@ class TFicheListesAffectationUtilisateurs : public TKvSkinFrame {
   std::vector<uint32_t> FSelection;
   bool FActualisation = false;
 };
+
+// The frame's class "TFicheListesAffectationUtilisateurs", registered at the first call.
+TypeClasseFrame ClasseFicheListesAffectationUtilisateurs();
 
 }  // namespace korvo

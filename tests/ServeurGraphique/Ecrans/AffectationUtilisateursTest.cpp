@@ -318,5 +318,20 @@ TEST_F(AffectationUtilisateurs, SansDroitRienNeChange) {
   EXPECT_TRUE(fiche.Panneau()->Message()->isVisible());
 }
 
+TEST_F(AffectationUtilisateurs, ClassesRecenseesParNom) {
+  // Once registered, found by the names the windows' displays use; a frame of the class takes the connected user.
+  const TypeClasseFrame une = ClasseFicheAffectationUtilisateurs();
+  const TypeClasseFrame listes = ClasseFicheListesAffectationUtilisateurs();
+  EXPECT_EQ(ClasseFrameDuNom("TFicheAffectationUtilisateurs"), une);
+  EXPECT_EQ(ClasseFrameDuNom("TFicheListesAffectationUtilisateurs"), listes);
+  std::unique_ptr<TKvSkinFrame> frame(CreerFrame(ClasseFicheListesAffectationUtilisateurs(), nullptr));
+  auto* besoin = dynamic_cast<INecessiteIUtilisateurConnecte*>(frame.get());
+  ASSERT_NE(besoin, nullptr);
+  ASSERT_NE(dynamic_cast<IActualisable*>(frame.get()), nullptr);
+  connecte->Numero = Martin;
+  besoin->SetUtilisateurConnecte(connecte.get());
+  EXPECT_NE(static_cast<TFicheListesAffectationUtilisateurs*>(frame.get())->ContenuPlannings(), nullptr);
+}
+
 }  // namespace
 }  // namespace korvo
