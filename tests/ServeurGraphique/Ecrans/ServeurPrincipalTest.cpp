@@ -292,7 +292,13 @@ TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
   // Locked with a frame shown: the frame goes and the logo panel shows at the next refresh.
   verrou.SetNumeroUtilisateur(0);
   EXPECT_NE(fenetre->FrameCourante(), nullptr);
-  fenetre->ActualiserAffichage(true);
+  // The deferred refresh: 500 ms after its last arming.
+  fenetre->ActualiserAffichage();
+  QTest::qWait(200);
+  fenetre->ActualiserAffichage();
+  QTest::qWait(350);
+  EXPECT_NE(fenetre->FrameCourante(), nullptr);
+  QTest::qWait(400);
   EXPECT_EQ(fenetre->FrameCourante(), nullptr);
   EXPECT_TRUE(fenetre->PanelServeurVerrouille()->isVisible());
   essai::EnregistrerCapture(*fenetre, "principal_verrouille");
