@@ -57,8 +57,9 @@ void Colorer(QWidget* AWidget, TColor ACouleur) {
 
 QString Texte(const TChaineRessource& AChaine) { return QString::fromStdString(LireChaine(AChaine)); }
 
+// The server windows' colour set; the grey one without a skin manager.
 TJeuxCouleurs JeuServeur() {
-  TJeuxCouleurs jeu;
+  TJeuxCouleurs jeu = JeuCouleursGris();
   if (TRef<IGestionSkin> skin = GetGestionSkin()) skin->GetJeuCouleursSkin(0, jeu);
   return jeu;
 }
@@ -496,8 +497,7 @@ bool TFormServeurPrincipal::AllerA(const std::string& AIDOnglet, const std::stri
   TOnglet* onglet = FGroupe->Onglets()->GetItemFromID(AIDOnglet);
   TAffichage* affichage = onglet ? onglet->Affichages()->GetItemFromID(AIDAffichage) : nullptr;
   // Hidden or inactive elements cannot be chosen, as on the strip.
-  if (!affichage || !onglet->GetVisible() || !onglet->GetActif() || !affichage->GetVisible() ||
-      !affichage->GetActif())
+  if (!affichage || !onglet->GetVisible() || !onglet->GetActif() || !affichage->GetVisible() || !affichage->GetActif())
     return false;
   bool activer = true;
   if (FControleOnglets->OnQueryPageActivate) FControleOnglets->OnQueryPageActivate(FControleOnglets, onglet, activer);

@@ -25,6 +25,7 @@
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
@@ -171,6 +172,8 @@ class ServeurPrincipal : public essai::TEssaiQt {
       {IInformationsMachineAEtats::IID, static_cast<IInformationsMachineAEtats*>(informations.get())}};
   TPileMessagesEssai pile;
   TGestionnaireInvocateursMultiples evenements;
+  TRef<TGestionSkinZK> skins{CreerRef<TGestionSkinZK>(&evenements)};
+  TEnregistrementsEssai skin{IGestionSkin::IID, static_cast<IGestionSkin*>(skins.get())};
   std::unique_ptr<TFenetreEssai> fenetre;
   uint32_t serveur = 0, potentiel = 0, admin = 0;
   std::string guid;
@@ -289,7 +292,13 @@ TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
   // Locked with a frame shown: the frame goes and the logo panel shows at the next refresh.
   verrou.SetNumeroUtilisateur(0);
   EXPECT_NE(fenetre->FrameCourante(), nullptr);
-  fenetre->ActualiserAffichage(true);
+  // The deferred refresh: 500 ms after its last arming.
+  fenetre->ActualiserAffichage();
+  QTest::qWait(200);
+  fenetre->ActualiserAffichage();
+  QTest::qWait(350);
+  EXPECT_NE(fenetre->FrameCourante(), nullptr);
+  QTest::qWait(400);
   EXPECT_EQ(fenetre->FrameCourante(), nullptr);
   EXPECT_TRUE(fenetre->PanelServeurVerrouille()->isVisible());
   essai::EnregistrerCapture(*fenetre, "principal_verrouille");
@@ -407,6 +416,9 @@ class ParametresServeur : public essai::TEssaiQt {
       {IGestionLienControleur::IID, static_cast<IGestionLienControleur*>(&lien)},
       {IParametresLienControleur::IID, static_cast<IParametresLienControleur*>(&parametres)}};
   TPileMessagesEssai pile;
+  TGestionnaireInvocateursMultiples evenements;
+  TRef<TGestionSkinZK> skins{CreerRef<TGestionSkinZK>(&evenements)};
+  TEnregistrementsEssai skin{IGestionSkin::IID, static_cast<IGestionSkin*>(skins.get())};
   TFicheParametresServeur* fiche = nullptr;
 };
 
