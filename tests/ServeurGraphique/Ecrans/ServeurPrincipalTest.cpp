@@ -25,6 +25,7 @@
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
@@ -508,6 +509,91 @@ TEST_F(ParametresServeur, PendantLaRechercheSeulLeBoutonAgit) {
   EXPECT_EQ(machine.Etats, std::vector<int>{EHS_DeconnecteDuControleur});
   fiche->SetBoutonConnecterVisible(false);
   EXPECT_FALSE(fiche->BtnConnecter->isVisible());
+}
+
+// ---- The publication frame of a secondary server ----
+
+class PublicationServeurSecondaire : public ServeurPrincipal {
+ protected:
+  void SetUp() override {
+    ServeurPrincipal::SetUp();
+    secondaires->Creer(serveur, GSS_ServeurServiceWeb, "ServiceWeb", "zk", web);
+    secondaires->ModifierNomMachineLocaleDonnees(web, "SRV");
+    secondaires->ModifierPortTcpEcouteDonnees(web, "80");
+    verrou.SetNumeroUtilisateur(admin);
+    frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurSecondaire>(nullptr);
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete frame;
+    ServeurPrincipal::TearDown();
+  }
+  const TypeParametresPublication& Publication() {
+    return base.Xi->ServeursSecondaires()->Contenu(web)->ParametresPublication;
+  }
+
+  TRef<IServiceServeurSecondaire> secondaires = base.Service<IServiceServeurSecondaire>();
+  uint32_t web = 0;
+  TFrameParametresPublicationServeurSecondaire* frame = nullptr;
+};
+
+TEST_F(PublicationServeurSecondaire, ProtocoleEtPorts) {
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->LabelTitreConfiguration->text(), QStringLiteral("Configuration du Service Web"));
+  EXPECT_EQ(frame->RBUneCarteReseau->Caption(),
+            QStringLiteral("Le poste abritant \"ServiceWeb\" a une seule carte réseau"));
+  EXPECT_TRUE(frame->RBUneCarteReseau->Checked());
+  EXPECT_TRUE(frame->RB1CRHTTP->Checked());
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().startsWith(QStringLiteral("http://srv")))
+      << frame->EditURLServeurExterne->text().toStdString();
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled());
+  essai::EnregistrerCapture(*frame, "publication_serveur_secondaire");
+  // HTTPS on 80: the port moves to 443.
+  frame->ProtocoleClick(true);
+  EXPECT_EQ(Publication().PortTcpEcoute, "443");
+  EXPECT_TRUE(Publication().Chiffre);
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("443"));
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().startsWith(QStringLiteral("https://srv")));
+  // On 8080 only the protocol changes.
+  secondaires->ModifierPortTcpEcouteDonnees(web, "8080");
+  frame->Afficher(web, ES_Arrete, false);
+  frame->ProtocoleClick(false);
+  EXPECT_EQ(Publication().PortTcpEcoute, "8080");
+  EXPECT_FALSE(Publication().Chiffre);
+  frame->ProtocoleClick(true);
+  EXPECT_EQ(Publication().PortTcpEcoute, "8080");
+  EXPECT_TRUE(Publication().Chiffre);
+  // A reserved port is taken without a warning.
+  essai::Pendant({[](QWidget& c) { static_cast<QLineEdit&>(c).setText(QStringLiteral("80")); },
+                  [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+  frame->EditPortClick(frame->Edit1CRPort);
+  EXPECT_EQ(Publication().PortTcpEcoute, "80");
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  // An HTTP server's title.
+  uint32_t http = 0;
+  secondaires->Creer(serveur, GSS_ServeurHttp, "Web", "", http);
+  frame->Afficher(http, ES_Arrete, false);
+  EXPECT_EQ(frame->LabelTitreConfiguration->text(), QStringLiteral("Configuration du serveur HTTP"));
+  // In service: the port and the protocol locked.
+  frame->Afficher(web, ES_EnService, false);
+  EXPECT_FALSE(frame->RB1CRHTTPS->isEnabled());
+  EXPECT_TRUE(frame->LabelUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->RBUneCarteReseau->isVisible());
+}
+
+TEST_F(PublicationServeurSecondaire, UnNonAdministrateurNeChangeRien) {
+  verrou.SetNumeroUtilisateur(potentiel);
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{frame->Edit1CRPort, frame->Edit1CRNom, frame->Edit1CRPrefixe, frame->RB1CRHTTPS,
+                                       frame->RBUneCarteReseau, frame->EditURLServeurExterne})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_THROW(frame->Afficher(9999, ES_Arrete, false), Exception);
 }
 
 }  // namespace
