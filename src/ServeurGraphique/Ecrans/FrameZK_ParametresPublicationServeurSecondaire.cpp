@@ -81,6 +81,7 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   gras.setBold(true);
   LabelTitreConfiguration->setFont(gras);
   // One card.
+  const int avantUne = static_cast<int>(children().size());
   RBUneCarteReseau = radio("RBUneCarteReseau", {}, 12, 30, 420);
   LabelUneCarteReseau = label({}, 30, 30, 420);
   label(Texte(PublicationServeurSecondaire_RS_ChoixProtocole), 30, 54, 130);
@@ -95,6 +96,7 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   label(Texte(PublicationServeurSecondaire_RS_Racine), 360, 102, 50);
   Edit1CRPrefixe = edit("Edit1CRPrefixe", 410, 102, 200);
   // Several cards.
+  const int avantPlusieurs = static_cast<int>(children().size());
   RBPlusieursCartesReseau = radio("RBPlusieursCartesReseau", {}, 12, 134, 420);
   LabelPlusieursCartesReseau = label({}, 30, 134, 420);
   label(Texte(PublicationServeurSecondaire_RS_ChoixProtocole), 30, 158, 130);
@@ -111,6 +113,10 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 206, 90);
   label(Texte(PublicationServeurSecondaire_RS_Racine), 30, 230);
   EditPCRPrefixe = edit("EditPCRPrefixe", 145, 230, 200);
+  const int apresPlusieurs = static_cast<int>(children().size());
+  for (int i = avantUne; i < apresPlusieurs; ++i)
+    if (auto* w = qobject_cast<QWidget*>(children().at(i)))
+      (i < avantPlusieurs ? FZoneUneCarte : FZonePlusieursCartes).push_back(w);
   // Outside access.
   label(Texte(PublicationServeurSecondaire_RS_AdressePublique), 8, 264, 300)->setFont(gras);
   LabelUrlPublique = label({}, 12, 286, 300);
@@ -172,6 +178,8 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
 
   // 3-4. The card areas (by the record's addresses) and, for another server, the card button.
   const TPanneauxCartes panneaux = PanneauxCartes(lance, p.AdressesIPLocale.size());
+  for (QWidget* w : FZoneUneCarte) w->setVisible(panneaux.UneCarte);
+  for (QWidget* w : FZonePlusieursCartes) w->setVisible(panneaux.PlusieursCartes);
   LabelUneCarteReseau->setVisible(panneaux.Labels && panneaux.UneCarte);
   LabelPlusieursCartesReseau->setVisible(panneaux.Labels && panneaux.PlusieursCartes);
   RBUneCarteReseau->setVisible(panneaux.Radios);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
@@ -76,6 +77,8 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   bool Lire(TypeServeurSecondaire& AServeur) const;
   void RafraichirUrl();
 
+  // The controls of the one-card and several-cards areas (their panels).
+  std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };

@@ -25,6 +25,7 @@
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
@@ -594,6 +595,113 @@ TEST_F(PublicationServeurSecondaire, UnNonAdministrateurNeChangeRien) {
                                        frame->RBUneCarteReseau, frame->EditURLServeurExterne})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
   EXPECT_THROW(frame->Afficher(9999, ES_Arrete, false), Exception);
+}
+
+// ---- The publication frame of a data server ----
+
+class PublicationServeurDonnees : public ServeurPrincipal {
+ protected:
+  void SetUp() override {
+    ServeurPrincipal::SetUp();
+    serveurs->ModifierPortTcpEcoute(serveur, "49300");
+    serveurs->ModifierAdressesIpLocales(serveur, {"192.168.1.1"});
+    serveurs->ModifierNomMachineLocale(serveur, "SRV");
+    verrou.SetNumeroUtilisateur(admin);
+    frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurDonnees>(nullptr);
+    frame->AdressesLocales = [] { return std::vector<std::string>{"192.168.1.1"}; };
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete frame;
+    ServeurPrincipal::TearDown();
+  }
+  const TypeServeurDonnees& Record() { return *base.Serveurs()->Contenu(serveur); }
+  bool LectureSeule(QWidget* AEdit) { return AEdit->property("LectureSeule").toBool(); }
+  void SaisirPort(const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+    frame->EditPortClick(frame->Edit1CRPort);
+  }
+
+  TRef<IServiceServeurDonnees> serveurs = base.Service<IServiceServeurDonnees>();
+  TFrameParametresPublicationServeurDonnees* frame = nullptr;
+};
+
+TEST_F(PublicationServeurDonnees, UneAdresseEtServeurLance) {
+  frame->Afficher(serveur, ES_Lance);
+  EXPECT_TRUE(frame->LabelUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->RBUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->LabelPlusieursCartesReseau->isVisible());
+  EXPECT_EQ(frame->Edit1CRAdresseIP->text(), QStringLiteral("192.168.1.1"));
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRAdresseIP));
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRNom));
+  EXPECT_FALSE(LectureSeule(frame->Edit1CRPort));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled());
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Jean Moulin"));
+  essai::EnregistrerCapture(*frame, "publication_serveur_donnees");
+  frame->Afficher(serveur, ES_EnService);
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRPort));
+  EXPECT_TRUE(frame->EditNomPublication->isReadOnly());
+}
+
+TEST_F(PublicationServeurDonnees, SaisieDesPorts) {
+  frame->Afficher(serveur, ES_Arrete);
+  const std::string reserve =
+      " est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité avec "
+      "d'autres applications.";
+  struct TCas {
+    const char* Texte;
+    const char* Stocke;
+    std::string Message;
+  };
+  const TCas cas[] = {{"http", "http", "80" + reserve},
+                      {"65536", "http", "65536 n'est pas un numéro de port valide."},
+                      {"0", "http", "0 n'est pas un numéro de port valide."},
+                      {"49152", "49152", ""},
+                      {"49151", "49151", "49151" + reserve}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    pile.Messages->Messages.clear();
+    SaisirPort(c.Texte);
+    EXPECT_EQ(Record().ParametresPublication.PortTcpEcoute, c.Stocke);
+    EXPECT_EQ(frame->Edit1CRPort->text(), QString::fromUtf8(c.Stocke));
+    EXPECT_EQ(pile.Messages->Messages,
+              c.Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Message});
+  }
+}
+
+TEST_F(PublicationServeurDonnees, NomUneCarteEtNonAdministrateur) {
+  frame->Afficher(serveur, ES_Arrete);
+  // An emptied publication name: its message, the stored name back.
+  frame->EditNomPublication->setText(QStringLiteral("  "));
+  frame->EditNomPublicationExit();
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Le nom de publication doit être renseigné"});
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Jean Moulin"));
+  EXPECT_EQ(Record().NomPublie, "Lycée Jean Moulin");
+  frame->EditNomPublication->setText(QStringLiteral(" Lycée Moulin "));
+  frame->EditNomPublicationExit();
+  EXPECT_EQ(Record().NomPublie, "Lycée Moulin");
+  // Two addresses, listened to on the second; one card: only the first stays, every address listened to.
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.2");
+  delete frame;
+  frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurDonnees>(nullptr);
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.2"));
+  frame->RBUneCarteReseauClick();
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"10.0.0.1"});
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "");
+  // Not an administrator: every value shown, none can change.
+  verrou.SetNumeroUtilisateur(potentiel);
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Moulin"));
+  for (QWidget* w : std::initializer_list<QWidget*>{frame->EditNomPublication, frame->RBUneCarteReseau,
+                                                    frame->Edit1CRPort, frame->Edit1CRAdresseIP, frame->Edit1CRNom,
+                                                    frame->EditURLServeurExterne, frame->EditTCPServeurExterne})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 }  // namespace
