@@ -25,6 +25,8 @@
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
@@ -508,6 +510,198 @@ TEST_F(ParametresServeur, PendantLaRechercheSeulLeBoutonAgit) {
   EXPECT_EQ(machine.Etats, std::vector<int>{EHS_DeconnecteDuControleur});
   fiche->SetBoutonConnecterVisible(false);
   EXPECT_FALSE(fiche->BtnConnecter->isVisible());
+}
+
+// ---- The publication frame of a secondary server ----
+
+class PublicationServeurSecondaire : public ServeurPrincipal {
+ protected:
+  void SetUp() override {
+    ServeurPrincipal::SetUp();
+    secondaires->Creer(serveur, GSS_ServeurServiceWeb, "ServiceWeb", "zk", web);
+    secondaires->ModifierNomMachineLocaleDonnees(web, "SRV");
+    secondaires->ModifierPortTcpEcouteDonnees(web, "80");
+    verrou.SetNumeroUtilisateur(admin);
+    frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurSecondaire>(nullptr);
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete frame;
+    ServeurPrincipal::TearDown();
+  }
+  const TypeParametresPublication& Publication() {
+    return base.Xi->ServeursSecondaires()->Contenu(web)->ParametresPublication;
+  }
+
+  TRef<IServiceServeurSecondaire> secondaires = base.Service<IServiceServeurSecondaire>();
+  uint32_t web = 0;
+  TFrameParametresPublicationServeurSecondaire* frame = nullptr;
+};
+
+TEST_F(PublicationServeurSecondaire, ProtocoleEtPorts) {
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->LabelTitreConfiguration->text(), QStringLiteral("Configuration du Service Web"));
+  EXPECT_EQ(frame->RBUneCarteReseau->Caption(),
+            QStringLiteral("Le poste abritant \"ServiceWeb\" a une seule carte réseau"));
+  EXPECT_TRUE(frame->RBUneCarteReseau->Checked());
+  EXPECT_TRUE(frame->RB1CRHTTP->Checked());
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().startsWith(QStringLiteral("http://srv")))
+      << frame->EditURLServeurExterne->text().toStdString();
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled());
+  essai::EnregistrerCapture(*frame, "publication_serveur_secondaire");
+  // HTTPS on 80: the port moves to 443.
+  frame->ProtocoleClick(true);
+  EXPECT_EQ(Publication().PortTcpEcoute, "443");
+  EXPECT_TRUE(Publication().Chiffre);
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("443"));
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().startsWith(QStringLiteral("https://srv")));
+  // On 8080 only the protocol changes.
+  secondaires->ModifierPortTcpEcouteDonnees(web, "8080");
+  frame->Afficher(web, ES_Arrete, false);
+  frame->ProtocoleClick(false);
+  EXPECT_EQ(Publication().PortTcpEcoute, "8080");
+  EXPECT_FALSE(Publication().Chiffre);
+  frame->ProtocoleClick(true);
+  EXPECT_EQ(Publication().PortTcpEcoute, "8080");
+  EXPECT_TRUE(Publication().Chiffre);
+  // A reserved port is taken without a warning.
+  essai::Pendant({[](QWidget& c) { static_cast<QLineEdit&>(c).setText(QStringLiteral("80")); },
+                  [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+  frame->EditPortClick(frame->Edit1CRPort);
+  EXPECT_EQ(Publication().PortTcpEcoute, "80");
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  // An HTTP server's title.
+  uint32_t http = 0;
+  secondaires->Creer(serveur, GSS_ServeurHttp, "Web", "", http);
+  frame->Afficher(http, ES_Arrete, false);
+  EXPECT_EQ(frame->LabelTitreConfiguration->text(), QStringLiteral("Configuration du serveur HTTP"));
+  // In service: the port and the protocol locked.
+  frame->Afficher(web, ES_EnService, false);
+  EXPECT_FALSE(frame->RB1CRHTTPS->isEnabled());
+  EXPECT_TRUE(frame->LabelUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->RBUneCarteReseau->isVisible());
+}
+
+TEST_F(PublicationServeurSecondaire, UnNonAdministrateurNeChangeRien) {
+  verrou.SetNumeroUtilisateur(potentiel);
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{frame->Edit1CRPort, frame->Edit1CRNom, frame->Edit1CRPrefixe, frame->RB1CRHTTPS,
+                                       frame->RBUneCarteReseau, frame->EditURLServeurExterne})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_THROW(frame->Afficher(9999, ES_Arrete, false), Exception);
+}
+
+// ---- The publication frame of a data server ----
+
+class PublicationServeurDonnees : public ServeurPrincipal {
+ protected:
+  void SetUp() override {
+    ServeurPrincipal::SetUp();
+    serveurs->ModifierPortTcpEcoute(serveur, "49300");
+    serveurs->ModifierAdressesIpLocales(serveur, {"192.168.1.1"});
+    serveurs->ModifierNomMachineLocale(serveur, "SRV");
+    verrou.SetNumeroUtilisateur(admin);
+    frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurDonnees>(nullptr);
+    frame->AdressesLocales = [] { return std::vector<std::string>{"192.168.1.1"}; };
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete frame;
+    ServeurPrincipal::TearDown();
+  }
+  const TypeServeurDonnees& Record() { return *base.Serveurs()->Contenu(serveur); }
+  bool LectureSeule(QWidget* AEdit) { return AEdit->property("LectureSeule").toBool(); }
+  void SaisirPort(const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+    frame->EditPortClick(frame->Edit1CRPort);
+  }
+
+  TRef<IServiceServeurDonnees> serveurs = base.Service<IServiceServeurDonnees>();
+  TFrameParametresPublicationServeurDonnees* frame = nullptr;
+};
+
+TEST_F(PublicationServeurDonnees, UneAdresseEtServeurLance) {
+  frame->Afficher(serveur, ES_Lance);
+  EXPECT_TRUE(frame->LabelUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->RBUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->LabelPlusieursCartesReseau->isVisible());
+  EXPECT_EQ(frame->Edit1CRAdresseIP->text(), QStringLiteral("192.168.1.1"));
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRAdresseIP));
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRNom));
+  EXPECT_FALSE(LectureSeule(frame->Edit1CRPort));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled());
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Jean Moulin"));
+  essai::EnregistrerCapture(*frame, "publication_serveur_donnees");
+  frame->Afficher(serveur, ES_EnService);
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRPort));
+  EXPECT_TRUE(frame->EditNomPublication->isReadOnly());
+}
+
+TEST_F(PublicationServeurDonnees, SaisieDesPorts) {
+  frame->Afficher(serveur, ES_Arrete);
+  const std::string reserve =
+      " est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité avec "
+      "d'autres applications.";
+  struct TCas {
+    const char* Texte;
+    const char* Stocke;
+    std::string Message;
+  };
+  const TCas cas[] = {{"http", "http", "80" + reserve},
+                      {"65536", "http", "65536 n'est pas un numéro de port valide."},
+                      {"0", "http", "0 n'est pas un numéro de port valide."},
+                      {"49152", "49152", ""},
+                      {"49151", "49151", "49151" + reserve}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    pile.Messages->Messages.clear();
+    SaisirPort(c.Texte);
+    EXPECT_EQ(Record().ParametresPublication.PortTcpEcoute, c.Stocke);
+    EXPECT_EQ(frame->Edit1CRPort->text(), QString::fromUtf8(c.Stocke));
+    EXPECT_EQ(pile.Messages->Messages,
+              c.Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Message});
+  }
+}
+
+TEST_F(PublicationServeurDonnees, NomUneCarteEtNonAdministrateur) {
+  frame->Afficher(serveur, ES_Arrete);
+  // An emptied publication name: its message, the stored name back.
+  frame->EditNomPublication->setText(QStringLiteral("  "));
+  frame->EditNomPublicationExit();
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Le nom de publication doit être renseigné"});
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Jean Moulin"));
+  EXPECT_EQ(Record().NomPublie, "Lycée Jean Moulin");
+  frame->EditNomPublication->setText(QStringLiteral(" Lycée Moulin "));
+  frame->EditNomPublicationExit();
+  EXPECT_EQ(Record().NomPublie, "Lycée Moulin");
+  // Two addresses, listened to on the second; one card: only the first stays, every address listened to.
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.2");
+  delete frame;
+  frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurDonnees>(nullptr);
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.2"));
+  frame->RBUneCarteReseauClick();
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"10.0.0.1"});
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "");
+  // Not an administrator: every value shown, none can change.
+  verrou.SetNumeroUtilisateur(potentiel);
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Moulin"));
+  for (QWidget* w : std::initializer_list<QWidget*>{frame->EditNomPublication, frame->RBUneCarteReseau,
+                                                    frame->Edit1CRPort, frame->Edit1CRAdresseIP, frame->Edit1CRNom,
+                                                    frame->EditURLServeurExterne, frame->EditTCPServeurExterne})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 }  // namespace
