@@ -8,6 +8,7 @@
 #include "Librairies/DialoguesKorvo/KvHint.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrParametresPublicationServeur.h"
 #include "ServeurGraphique/Ecrans/FabriqueProgressionFenetres.h"
 #include "ServeurGraphique/Ecrans/FiltreActiviteUtilisateur.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
@@ -66,6 +67,7 @@ bool EnregistrerFabriqueFenetresServeur() {
   // The frame classes the windows' displays find by name.
   ClasseFicheAffectationUtilisateurs();
   ClasseFicheListesAffectationUtilisateurs();
+  ClasseFrameParametresPublicationServeur();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,
       static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));

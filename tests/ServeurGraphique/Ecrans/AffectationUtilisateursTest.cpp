@@ -10,14 +10,21 @@
 #include <string>
 #include <vector>
 
+#include <QtWidgets/QTabWidget>
 #include "CapturesEssai.h"
 #include "IdentificationEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/ComposantsTransitoires/FrameSelec.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrParametresPublicationServeur.h"
+#include "ServeurGraphique/Ecrans/FrameParametresServeurDonnees.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/ReglesAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/SupContenuServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/SupContenuUtilisateurs.h"
@@ -331,6 +338,80 @@ TEST_F(AffectationUtilisateurs, ClassesRecenseesParNom) {
   connecte->Numero = Martin;
   besoin->SetUtilisateurConnecte(connecte.get());
   EXPECT_NE(static_cast<TFicheListesAffectationUtilisateurs*>(frame.get())->ContenuPlannings(), nullptr);
+}
+
+TEST_F(AffectationUtilisateurs, CadreParametresPlanningPuisPublication) {
+  uint32_t publication = 0;
+  base.Service<IServiceServeurSecondaire>()->Creer(Serveur, GSS_ServeurServiceWeb, "Service Web Zekora", "zksw",
+                                                   publication);
+  ASSERT_NE(publication, 0u);
+  std::unique_ptr<TFrameParametresServeurDonnees> cadre(TKvCustomFrame::Creer<TFrameParametresServeurDonnees>(nullptr));
+  connecte->Numero = Martin;
+  cadre->SetUtilisateurConnecte(connecte.get());
+  cadre->show();
+  // A planning: both pages, its users for the connected user.
+  cadre->Afficher(Serveur, 0, 440, 680);
+  QApplication::processEvents();
+  EXPECT_EQ(cadre->size(), QSize(680, 440));
+  EXPECT_TRUE(cadre->OngletsParametres()->isVisible());
+  EXPECT_TRUE(cadre->PageUtilisateursVisible());
+  EXPECT_EQ(cadre->OngletsParametres()->tabText(0).toStdString(), "Paramètres de publication");
+  EXPECT_EQ(cadre->OngletsParametres()->tabText(1).toStdString(), "Affectation des utilisateurs");
+  EXPECT_TRUE(cadre->FramePublicationServeur()->isVisible());
+  EXPECT_FALSE(cadre->FramePublicationSecondaire()->isVisibleTo(cadre.get()));
+  ASSERT_NE(cadre->Contenu(), nullptr);
+  EXPECT_TRUE(cadre->Contenu()->DroitEdition());
+  EXPECT_NE(RangDe(*cadre->Contenu(), *cadre->ListeUtilisateurs(), "U:carle"), -1);
+  essai::EnregistrerCapture(*cadre, "parametres_planning_publication");
+  cadre->OngletsParametres()->setCurrentWidget(cadre->TabSheetUtilisateurs());
+  QApplication::processEvents();
+  essai::EnregistrerCapture(*cadre, "parametres_planning_utilisateurs");
+  // Then a publication: the users page hidden, the publication page kept active.
+  cadre->Afficher(Serveur, publication, 440, 680);
+  QApplication::processEvents();
+  EXPECT_FALSE(cadre->PageUtilisateursVisible());
+  EXPECT_EQ(cadre->OngletsParametres()->currentWidget(), cadre->TabSheetPublication());
+  EXPECT_TRUE(cadre->FramePublicationSecondaire()->isVisible());
+  EXPECT_FALSE(cadre->FramePublicationServeur()->isVisibleTo(cadre.get()));
+  EXPECT_EQ(cadre->Contenu(), nullptr);
+  EXPECT_EQ(cadre->ServeurSecondaire(), publication);
+  essai::EnregistrerCapture(*cadre, "parametres_publication");
+}
+
+TEST_F(AffectationUtilisateurs, EcranPublicationEnService) {
+  base.Xi->SetIdentifiantServeurDonneesCourant("{3C9A2E41-7B5D-4F08-A1C6-2D8E9F0B1A37}");
+  TSingletonDictionnaireExtensions::AjouterExtension(IUtilisateurConnecte::IID,
+                                                     static_cast<IUtilisateurConnecte*>(connecte.get()));
+  const TypeClasseFrame classe = ClasseFrameParametresPublicationServeur();
+  EXPECT_EQ(ClasseFrameDuNom("TFrameParametresPublicationServeur"), classe);
+  std::unique_ptr<TKvSkinFrame> frame(CreerFrame(classe, nullptr));
+  auto* ecran = dynamic_cast<TFrameParametresPublicationServeur*>(frame.get());
+  ASSERT_NE(ecran, nullptr);
+  ecran->EtatServeur = [] { return ES_EnService; };
+  ecran->show();
+  const auto lectureSeule = [](QWidget* AEdit) {
+    return !AEdit->isEnabled() || AEdit->property("LectureSeule").toBool();
+  };
+  // In service: name, public address and port read-only whoever is connected.
+  for (uint32_t u : {Superviseur, Martin, Dupont}) {
+    connecte->Numero = u;
+    ecran->Actualiser();
+    QApplication::processEvents();
+    TFrameParametresPublicationServeurDonnees& p = *ecran->FramePublication();
+    EXPECT_TRUE(lectureSeule(p.EditNomPublication)) << u;
+    EXPECT_TRUE(lectureSeule(p.EditURLServeurExterne)) << u;
+    EXPECT_TRUE(lectureSeule(p.EditTCPServeurExterne)) << u;
+  }
+  EXPECT_EQ(ecran->PanelParametresPublication()->height(), ecran->FramePublication()->height());
+  EXPECT_EQ(ecran->BoutonRaccourci()->Caption().toStdString(), "Créer un raccourci");
+  EXPECT_EQ(ecran->BoutonService()->Caption().toStdString(), "Créer le service Windows associé");
+  connecte->Numero = Martin;
+  ecran->EtatServeur = [] { return ES_Arrete; };
+  ecran->Actualiser();
+  QApplication::processEvents();
+  ecran->resize(ecran->sizeHint().expandedTo(QSize(660, 420)));
+  essai::EnregistrerCapture(*ecran, "ecran_publication");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IUtilisateurConnecte::IID);
 }
 
 }  // namespace
