@@ -1,9 +1,9 @@
 #include "ServeurGraphique/Ecrans/FrameParametresServeurDonnees.h"
 
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QTabWidget>
 
 #include "Librairies/ComposantsTransitoires/ListeSelec.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinTabs.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
@@ -31,11 +31,11 @@ TFrameParametresServeurDonnees::~TFrameParametresServeurDonnees() {
 
 bool TFrameParametresServeurDonnees::ConstruireFiche() {
   setObjectName(QStringLiteral("FrameParametresServeurDonnees"));
-  FOnglets = new QTabWidget(this);
+  FOnglets = new TKvbsSkinPageControl(this);
   FOnglets->setObjectName(QStringLiteral("OngletsParametres"));
-  FPagePublication = new QWidget;
+  FPagePublication = new TKvbsSkinTabSheet;
   FPagePublication->setObjectName(QStringLiteral("TabSheetPublication"));
-  FPageUtilisateurs = new QWidget;
+  FPageUtilisateurs = new TKvbsSkinTabSheet;
   FPageUtilisateurs->setObjectName(QStringLiteral("TabSheetUtilisateurs"));
   FOnglets->addTab(FPagePublication, QString::fromStdString(LireChaine(ParametresServeurDonnees_RS_PagePublication)));
   FOnglets->addTab(FPageUtilisateurs, QString::fromStdString(LireChaine(ParametresServeurDonnees_RS_PageUtilisateurs)));

@@ -10,13 +10,12 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "ServeurGraphique/Ecrans/SupAffichageZK.h"
 
-class QTabWidget;
-
 namespace korvo {
 
 class TContenuSelecZK_Utilisateurs;
 class TFrameParametresPublicationServeurDonnees;
 class TFrameParametresPublicationServeurSecondaire;
+class TKvbsSkinPageControl;
 class TListeSelec;
 
 KORVO_RS(ParametresServeurDonnees, PagePublication, "Paramètres de publication");
@@ -27,7 +26,7 @@ class TFrameParametresServeurDonnees : public TKvSkinFrame, public INecessiteIUt
   explicit TFrameParametresServeurDonnees(QWidget* AOwner = nullptr);
   ~TFrameParametresServeurDonnees() override;
 
-  QTabWidget* OngletsParametres() const { return FOnglets; }
+  TKvbsSkinPageControl* OngletsParametres() const { return FOnglets; }
   QWidget* TabSheetPublication() const { return FPagePublication; }
   QWidget* TabSheetUtilisateurs() const { return FPageUtilisateurs; }
   TFrameParametresPublicationServeurDonnees* FramePublicationServeur() const { return FFrameServeur; }
@@ -50,7 +49,7 @@ class TFrameParametresServeurDonnees : public TKvSkinFrame, public INecessiteIUt
  private:
   void LibererContenu();
 
-  QTabWidget* FOnglets = nullptr;
+  TKvbsSkinPageControl* FOnglets = nullptr;
   QWidget* FPagePublication = nullptr;
   QWidget* FPageUtilisateurs = nullptr;
   QWidget* FPanelPublication = nullptr;

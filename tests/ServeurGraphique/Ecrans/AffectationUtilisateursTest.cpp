@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <QtWidgets/QTabWidget>
 #include "CapturesEssai.h"
 #include "IdentificationEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/ComposantsTransitoires/FrameSelec.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinTabs.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
