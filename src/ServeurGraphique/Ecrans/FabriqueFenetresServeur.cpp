@@ -6,6 +6,9 @@
 #include "Librairies/DialoguesKorvo/KvEcranPatience.h"
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
+#include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrParametresPublicationServeur.h"
 #include "ServeurGraphique/Ecrans/FabriqueProgressionFenetres.h"
 #include "ServeurGraphique/Ecrans/FiltreActiviteUtilisateur.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
@@ -61,6 +64,10 @@ void TFabriqueFenetresServeur::RetirerGestionSkin() {
 
 bool EnregistrerFabriqueFenetresServeur() {
   if (GetFabriqueFenetresServeur()) return false;
+  // The frame classes the windows' displays find by name.
+  ClasseFicheAffectationUtilisateurs();
+  ClasseFicheListesAffectationUtilisateurs();
+  ClasseFrameParametresPublicationServeur();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,
       static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));

@@ -35,7 +35,8 @@ class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabr
   std::unique_ptr<TFiltreActiviteUtilisateur> FFiltreActivite;
 };
 
-// Registers the factory in the extension registry (once); false when one is registered already.
+// Registers the factory in the extension registry (once), and the frame classes the displays find by name; false
+// when a factory is registered already.
 bool EnregistrerFabriqueFenetresServeur();
 
 }  // namespace korvo

@@ -349,7 +349,8 @@ void TKvControleCollectionAffichage::Disposer() {
   FModeTexte = mode;
   std::vector<int> largeurs;
   for (TGraphicTab* t : onglets) largeurs.push_back(t->LargeurCalculee(mode));
-  const std::vector<int> x = PositionsOnglets(largeurs, FChevauchement, FAlignement == TLeftRight::Right, width());
+  const std::vector<int> x =
+      PositionsOnglets(largeurs, FChevauchement, FAlignement == TLeftRight::taRightJustify, width());
   for (size_t i = 0; i < onglets.size(); ++i) onglets[i]->setGeometry(x[i], 0, largeurs[i], FHauteurOnglet);
   AmenerDevant();
   for (TGraphicTab* t : onglets) t->update();

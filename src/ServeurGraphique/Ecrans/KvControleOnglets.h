@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
+#include "Librairies/DialoguesKorvo/KvReglesControles.h"
 #include "ServeurGraphique/Ecrans/DispositionOnglets.h"
 #include "ServeurGraphique/Ecrans/GroupesDeTravail.h"
 
@@ -26,8 +27,6 @@ namespace korvo {
 
 class TKvControleCollectionAffichage;
 class TKvFlatBoutonImage;
-
-enum class TLeftRight : uint8_t { Left, Right };
 
 // Asked before an element is activated from the strip: AActiver true on entry.
 using TNotifyQueryActionObjetAffichage = std::function<void(QObject* ASender, TObjetAffichage* AObjet, bool& AActiver)>;
@@ -188,7 +187,7 @@ class TKvControleCollectionAffichage : public QWidget {
   int FChevauchement = 5;
   int FMargeTexte = 10;
   int FRayonCourbure = 13;
-  TLeftRight FAlignement = TLeftRight::Left;
+  TLeftRight FAlignement = TLeftRight::taLeftJustify;
   TColor FCouleurNonSelectionne = 0x00C0C0C0;
   TColor FCouleur = kClBtnFace;
   bool FCocheSurMenuObjetCourant = false;

@@ -192,7 +192,7 @@ TEST_F(Onglets, LibellesCourtsQuandIlsNeTiennentPas) {
   EXPECT_EQ(bande.ModeTexte(), 0);
   EXPECT_EQ(onglets[1]->Texte(), Libelle("Sécurité"));
   // From the right: the last element's tab ends 8 pixels before the edge.
-  bande.SetAlignement(TLeftRight::Right);
+  bande.SetAlignement(TLeftRight::taRightJustify);
   bande.Disposer();
   EXPECT_EQ(onglets[2]->x() + onglets[2]->width(), 600 - 8);
 }

@@ -1,0 +1,295 @@
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QLabel>
+
+#include "Librairies/DialoguesKorvo/I_Saisies.h"
+#include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
+#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
+#include "ServeurGraphique/Ecrans/ReglesPublication.h"
+#include "ServeurGraphique/Ecrans/SaisiePort.h"
+#include "bases/Utilisateurs/AppelsServiceServeurDonnees.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+
+namespace korvo {
+
+namespace {
+
+QString Texte(const TChaineRessource& AChaine) { return QString::fromStdString(LireChaine(AChaine)); }
+
+// A guarded call's refusal: its journal line, then its message.
+bool Verifier(bool AReussi, const char* AAction, const std::string& AErreur, const TChaineRessource& AMessage) {
+  if (AReussi) return true;
+  JournaliserEchec("Application", AAction, AErreur.empty() ? std::string("refusé") : AErreur,
+                   TGraviteEchec::Avertissement);
+  AfficherMessageSimple(true, LireChaine(AMessage), LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible),
+                        GenreMessageInformation, BoutonFermer);
+  return false;
+}
+
+void Etat(QWidget* AControle, const TEtatChamp& AEtat) {
+  AControle->setEnabled(AEtat.Actif);
+  if (auto* edit = dynamic_cast<TKvbsSkinEdit*>(AControle)) edit->setProperty("LectureSeule", AEtat.LectureSeule);
+}
+
+bool LectureSeule(const TKvbsSkinEdit* AEdit) { return AEdit->property("LectureSeule").toBool(); }
+
+}  // namespace
+
+TFrameParametresPublicationServeurDonnees::TFrameParametresPublicationServeurDonnees(QWidget* AOwner)
+    : TKvSkinFrame(AOwner), AdressesLocales([] { return ListerAdressesIpLocales(); }) {}
+
+TFrameParametresPublicationServeurDonnees::~TFrameParametresPublicationServeurDonnees() {
+  if (EditNomPublication) QObject::disconnect(EditNomPublication, nullptr, this, nullptr);
+}
+
+bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
+  setObjectName(QStringLiteral("FrameParametresPublicationServeurDonnees"));
+  resize(640, 330);
+  auto label = [this](const QString& ATexte, int AX, int AY, int AL = 110) {
+    auto* l = new QLabel(ATexte, this);
+    l->setGeometry(AX, AY, AL, 20);
+    return l;
+  };
+  auto edit = [this](const char* ANom, int AX, int AY, int AL, bool AClic = true) {
+    auto* e = new TKvbsSkinEdit(this);
+    e->setObjectName(QString::fromLatin1(ANom));
+    e->setReadOnly(AClic);
+    e->setGeometry(AX, AY, AL, 20);
+    if (AClic) e->installEventFilter(this);
+    return e;
+  };
+  auto radio = [this](const char* ANom, const QString& ACaption, int AX, int AY, int AL) {
+    auto* r = new TKvSkinRadioButton(this);
+    r->setObjectName(QString::fromLatin1(ANom));
+    r->SetCaption(ACaption);
+    r->setGeometry(AX, AY, AL, 20);
+    return r;
+  };
+  const QString adresse = Texte(PublicationServeurSecondaire_RS_AdresseIP);
+  const QString nom = Texte(PublicationServeurSecondaire_RS_Nom);
+  const QString port = Texte(PublicationServeurSecondaire_RS_PortEcoute);
+  label(Texte(PublicationServeurDonnees_RS_NomPublication), 8, 6, 200);
+  EditNomPublication = edit("EditNomPublication", 213, 6, 400, false);
+  auto* interne = label(Texte(PublicationServeurDonnees_RS_ReseauInterne), 8, 36, 600);
+  QFont gras = interne->font();
+  gras.setBold(true);
+  interne->setFont(gras);
+  const int avantUne = static_cast<int>(children().size());
+  RBUneCarteReseau = radio("RBUneCarteReseau", {}, 12, 60, 420);
+  LabelUneCarteReseau = label({}, 30, 60, 420);
+  label(adresse, 30, 84);
+  Edit1CRAdresseIP = edit("Edit1CRAdresseIP", 145, 84, 200);
+  label(port, 30, 108);
+  Edit1CRPort = edit("Edit1CRPort", 145, 108, 90);
+  label(nom, 360, 84, 50);
+  Edit1CRNom = edit("Edit1CRNom", 410, 84, 200);
+  const int avantPlusieurs = static_cast<int>(children().size());
+  RBPlusieursCartesReseau = radio("RBPlusieursCartesReseau", {}, 12, 140, 420);
+  LabelPlusieursCartesReseau = label({}, 30, 140, 420);
+  label(nom, 30, 164);
+  EditPCRNom = edit("EditPCRNom", 145, 164, 200);
+  label(QStringLiteral("Écouter sur :"), 30, 188);
+  RBPCRToutesLesAdresses = radio("RBPCRToutesLesAdresses", QStringLiteral("Toutes les adresses"), 145, 188, 160);
+  RBPCRUniquementAdresse = radio("RBPCRUniquementAdresse", QStringLiteral("Uniquement l'adresse :"), 310, 188, 170);
+  CBPCRUniquementAdresse = new TKvbsSkinComboBox(this);
+  CBPCRUniquementAdresse->setObjectName(QStringLiteral("CBPCRUniquementAdresse"));
+  CBPCRUniquementAdresse->setGeometry(480, 188, 130, 20);
+  label(port, 30, 212);
+  EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 212, 90);
+  const int apresPlusieurs = static_cast<int>(children().size());
+  for (int i = avantUne; i < apresPlusieurs; ++i)
+    if (auto* w = qobject_cast<QWidget*>(children().at(i)))
+      (i < avantPlusieurs ? FZoneUneCarte : FZonePlusieursCartes).push_back(w);
+  label(Texte(PublicationServeurDonnees_RS_AccesExterieur), 8, 244, 600)->setFont(gras);
+  LabelAdressePublique = label({}, 12, 268, 500);
+  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 290, 500);
+  label(port, 12, 314);
+  EditTCPServeurExterne = edit("EditTCPServeurExterne", 127, 314, 90);
+  resize(640, 345);
+
+  connect(EditNomPublication, &QLineEdit::editingFinished, this, [this] { EditNomPublicationExit(); });
+  RBUneCarteReseau->OnClick = [this](QWidget*) { RBUneCarteReseauClick(); };
+  return true;
+}
+
+bool TFrameParametresPublicationServeurDonnees::eventFilter(QObject* AObjet, QEvent* AEvent) {
+  if (AEvent->type() == QEvent::MouseButtonPress) {
+    auto* e = dynamic_cast<TKvbsSkinEdit*>(AObjet);
+    if (e && e->isEnabled() && (e == Edit1CRPort || e == EditPCRPortEcoute || e == EditTCPServeurExterne)) {
+      EditPortClick(e);
+      return true;
+    }
+  }
+  return TKvSkinFrame::eventFilter(AObjet, AEvent);
+}
+
+bool TFrameParametresPublicationServeurDonnees::Lire(TypeServeurDonnees& AServeur) const {
+  TXiServeurDonnees* table = GetXiServeurDonnees();
+  return table && table->LireSiExiste(FServeur, AServeur);
+}
+
+void TFrameParametresPublicationServeurDonnees::SortieSiEnSaisie() { TerminerSaisieEnCours(false); }
+
+void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnees, TypeEtatServeur AEtat) {
+  // 1. Who administers it; the data server and its state kept.
+  TRef<IUtilisateurConnecte> connecte = GetUtilisateurConnecte();
+  TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
+  const bool administrateur =
+      connecte && affectations && affectations->EstAdministrateur(connecte->GetNumeroUtilisateur(), AServeurDonnees);
+  const bool change = AServeurDonnees != FServeur;
+  FServeur = AServeurDonnees;
+  FEtat = AEtat;
+  // 2. The record and its name in the texts.
+  TypeServeurDonnees s;
+  if (!Lire(s)) throw Exception(Format("Serveur de données %d inexistant", {AServeurDonnees}));
+  const TypeParametresPublication& p = s.ParametresPublication;
+  const QString uneCarte = QString::fromStdString(Format(PublicationServeurSecondaire_RS_UneCarte, {s.NomSysteme}));
+  const QString plusieurs =
+      QString::fromStdString(Format(PublicationServeurSecondaire_RS_PlusieursCartes, {s.NomSysteme}));
+  RBUneCarteReseau->SetCaption(uneCarte);
+  LabelUneCarteReseau->setText(uneCarte);
+  RBPlusieursCartesReseau->SetCaption(plusieurs);
+  LabelPlusieursCartesReseau->setText(plusieurs);
+  LabelAdressePublique->setText(Texte(PublicationServeurDonnees_RS_AdressePubliqueDe) + QStringLiteral(" \"") +
+                                QString::fromStdString(s.NomSysteme) + QStringLiteral("\""));
+  // 3. The card areas, by this machine's addresses once launched.
+  const bool lance = AEtat == ES_Lance || AEtat == ES_EnService;
+  const bool enService = AEtat == ES_EnService;
+  const TPanneauxCartes panneaux = PanneauxCartes(lance, lance ? AdressesLocales().size() : 0);
+  for (QWidget* w : FZoneUneCarte) w->setVisible(panneaux.UneCarte);
+  for (QWidget* w : FZonePlusieursCartes) w->setVisible(panneaux.PlusieursCartes);
+  LabelUneCarteReseau->setVisible(panneaux.Labels && panneaux.UneCarte);
+  LabelPlusieursCartesReseau->setVisible(panneaux.Labels && panneaux.PlusieursCartes);
+  RBUneCarteReseau->setVisible(panneaux.Radios);
+  RBPlusieursCartesReseau->setVisible(panneaux.Radios);
+  // 4. For another data server, the card button by the record's addresses.
+  if (change) {
+    RBUneCarteReseau->SetCheckedSansEvenement(p.AdressesIPLocale.size() < 2);
+    RBPlusieursCartesReseau->SetCheckedSansEvenement(p.AdressesIPLocale.size() > 1);
+  }
+  const bool une = panneaux.Radios ? RBUneCarteReseau->Checked() : panneaux.UneCarte;
+  // 5-6. The fields.
+  EditNomPublication->setText(QString::fromStdString(s.NomPublie));
+  EditURLServeurExterne->setText(QString::fromStdString(p.AdressePublique));
+  EditTCPServeurExterne->setText(QString::fromStdString(p.PortTcpPublic));
+  if (une) {
+    Edit1CRAdresseIP->setText(p.AdressesIPLocale.empty() ? QString()
+                                                         : QString::fromStdString(p.AdressesIPLocale.front()));
+    Edit1CRPort->setText(QString::fromStdString(p.PortTcpEcoute));
+    Edit1CRNom->setText(QString::fromStdString(p.NomMachineLocal));
+    EditPCRNom->clear();
+    EditPCRPortEcoute->clear();
+  } else {
+    for (TKvbsSkinEdit* e : {Edit1CRAdresseIP, Edit1CRPort, Edit1CRNom}) e->clear();
+    EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
+    EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
+  }
+  RBPCRToutesLesAdresses->SetCheckedSansEvenement(p.AdresseIPEcoute.empty());
+  RBPCRUniquementAdresse->SetCheckedSansEvenement(!p.AdresseIPEcoute.empty());
+  CBPCRUniquementAdresse->clear();
+  if (!une) {
+    for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
+    const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
+    CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  }
+  // 7. Enabled and read-only states.
+  TSituationPublication situation;
+  situation.Administrateur = administrateur;
+  situation.UneCarte = une;
+  situation.PlusieursCartes = !une;
+  situation.Lance = lance;
+  situation.EnService = enService;
+  situation.NombreAdresses = p.AdressesIPLocale.size();
+  situation.UniquementCoche = RBPCRUniquementAdresse->Checked();
+  situation.UneCarteVisibleEtCochee = RBUneCarteReseau->isVisibleTo(this) && RBUneCarteReseau->Checked();
+  const TEtatsControlesPublication e = EtatsControlesServeurDonnees(situation);
+  RBUneCarteReseau->setEnabled(e.RadiosCartes);
+  RBPlusieursCartesReseau->setEnabled(e.RadiosCartes);
+  Etat(Edit1CRAdresseIP, e.AdresseUneCarte);
+  Etat(Edit1CRNom, e.NomUneCarte);
+  Etat(Edit1CRPort, e.PortUneCarte);
+  Etat(EditPCRNom, e.NomPlusieurs);
+  Etat(EditPCRPortEcoute, e.PortPlusieurs);
+  RBPCRUniquementAdresse->setEnabled(e.Uniquement);
+  RBPCRToutesLesAdresses->setEnabled(e.Toutes);
+  CBPCRUniquementAdresse->setEnabled(e.Combo);
+  Etat(EditNomPublication, e.NomPublication);
+  EditNomPublication->setReadOnly(e.NomPublication.LectureSeule);
+  Etat(EditURLServeurExterne, e.AdressePublique);
+  Etat(EditTCPServeurExterne, e.PortPublic);
+}
+
+void TFrameParametresPublicationServeurDonnees::EditNomPublicationExit() {
+  TypeServeurDonnees s;
+  if (!Lire(s) || !EditNomPublication->isEnabled() || EditNomPublication->isReadOnly()) return;
+  std::string nom = EditNomPublication->text().trimmed().toStdString();
+  if (nom == s.NomPublie) return;
+  if (nom.empty()) {
+    JournaliserEchec("Application", "Modification du nom de publication", "nom vide", TGraviteEchec::Avertissement);
+    AfficherMessageSimple(true, LireChaine(PublicationServeurDonnees_RS_NomObligatoire),
+                          LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible), GenreMessageInformation,
+                          BoutonFermer);
+  } else {
+    std::string erreur;
+    Verifier(ModifierNomPublieServeurDonnees(FServeur, nom, &erreur), "Modification du nom de publication", erreur,
+             PublicationServeurDonnees_RS_NomNonModifie);
+  }
+  if (Lire(s)) EditNomPublication->setText(QString::fromStdString(s.NomPublie));
+}
+
+void TFrameParametresPublicationServeurDonnees::EditPortClick(TKvbsSkinEdit* AEdit) {
+  if (TerminerSaisieEnCours(false) || LectureSeule(AEdit)) return;
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  const bool publique = AEdit == EditTCPServeurExterne;
+  QString texte =
+      QString::fromStdString(publique ? s.ParametresPublication.PortTcpPublic : s.ParametresPublication.PortTcpEcoute);
+  if (SaisirPortDansRectangle(texte, TypeDefinitionProtocole::TCP, this, AEdit->geometry(), false)) {
+    std::string erreur;
+    const bool ok = publique ? ModifierPortTcpPublicServeurDonnees(FServeur, texte.toStdString(), &erreur)
+                             : ModifierPortTcpEcouteServeurDonnees(FServeur, texte.toStdString(), &erreur);
+    Verifier(ok, "Modification du port d'écoute", erreur, PublicationServeurDonnees_RS_PortImpossible);
+  }
+  if (Lire(s))
+    AEdit->setText(QString::fromStdString(publique ? s.ParametresPublication.PortTcpPublic
+                                                   : s.ParametresPublication.PortTcpEcoute));
+}
+
+void TFrameParametresPublicationServeurDonnees::RBUneCarteReseauClick() {
+  RBPlusieursCartesReseau->SetCheckedSansEvenement(false);
+  for (TKvbsSkinEdit* e : {EditPCRNom, EditPCRPortEcoute}) {
+    e->clear();
+    e->setEnabled(false);
+  }
+  RBPCRToutesLesAdresses->setEnabled(false);
+  RBPCRUniquementAdresse->setEnabled(false);
+  CBPCRUniquementAdresse->clear();
+  CBPCRUniquementAdresse->setEnabled(false);
+  for (TKvbsSkinEdit* e : {Edit1CRAdresseIP, Edit1CRPort, Edit1CRNom}) e->setEnabled(FEtat != ES_EnService);
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  const TypeParametresPublication& p = s.ParametresPublication;
+  Edit1CRNom->setText(QString::fromStdString(p.NomMachineLocal));
+  Edit1CRPort->setText(QString::fromStdString(p.PortTcpEcoute));
+  if (!p.AdressesIPLocale.empty()) {
+    // Only the first address stays, listened to on every address.
+    const std::string premiere = p.AdressesIPLocale.front();
+    std::string erreur;
+    if (!ModifierAdresseIpEcouteServeurDonnees(FServeur, {}, &erreur))
+      JournaliserEchec("Application", "Adresse d'écoute effacée", erreur, TGraviteEchec::Avertissement);
+    if (!ModifierAdressesIpLocalesServeurDonnees(FServeur, {premiere}, &erreur))
+      JournaliserEchec("Application", "Adresses du poste réduites à la première", erreur, TGraviteEchec::Avertissement);
+    Edit1CRAdresseIP->setText(QString::fromStdString(premiere));
+  }
+}
+
+}  // namespace korvo

@@ -1,0 +1,86 @@
+// TFrameParametresPublicationServeurSecondaire: how a secondary server of the user base (a web-client HTTP server or
+// a web-service server) listens and is reached from outside: one or several network cards, HTTP or HTTPS, the listen
+// port, the host name, the URL root and the public URL. It reads the record from the copy of the user base and sends
+// each change as one call of IServiceServeurSecondaire; a refused call leaves a journal line and its message, and the
+// field shows the record's value again. The host-address list is not part of this frame yet. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Librairies/DialoguesKorvo/KvSkinFrame.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
+
+class QLabel;
+
+namespace korvo {
+
+class TKvSkinRadioButton;
+class TKvbsSkinComboBox;
+class TKvbsSkinEdit;
+
+KORVO_RS(PublicationServeurSecondaire, UneCarte, "Le poste abritant \"%s\" a une seule carte réseau");
+KORVO_RS(PublicationServeurSecondaire, PlusieursCartes, "Le poste abritant \"%s\" a plusieurs cartes réseaux");
+KORVO_RS(PublicationServeurSecondaire, ChoixProtocole, "Choix du protocole :");
+KORVO_RS(PublicationServeurSecondaire, AdresseIP, "Adresse IP :");
+KORVO_RS(PublicationServeurSecondaire, Nom, "Nom :");
+KORVO_RS(PublicationServeurSecondaire, PortEcoute, "Port d'écoute :");
+KORVO_RS(PublicationServeurSecondaire, Racine, "Racine :");
+KORVO_RS(PublicationServeurSecondaire, AdressePublique, "Adresse publique");
+KORVO_RS(PublicationServeurSecondaire, UrlPublique, "URL publique de \"%s\"");
+KORVO_RS(PublicationServeurSecondaire, ModificationImpossible, "Modification impossible !");
+KORVO_RS(PublicationServeurSecondaire, PortImpossible, "Impossible de modifier le port d'écoute TCP.");
+
+class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
+ public:
+  explicit TFrameParametresPublicationServeurSecondaire(QWidget* AOwner = nullptr);
+
+  // Shows the record of a secondary server (a missing record raises Exception). `AReservation` false keeps the
+  // URL-prefix reservation hidden (the settings frame always passes false).
+  void Afficher(uint32_t AServeurSecondaire, TypeEtatServeur AEtat, bool AReservation);
+  // Ends the in-place entry in progress, if any.
+  void SortieSiEnSaisie();
+
+  // Handlers (the controls call them).
+  void ProtocoleClick(bool AChiffre);
+  void EditPortClick(TKvbsSkinEdit* AEdit);
+
+  QLabel* LabelTitreConfiguration = nullptr;
+  TKvSkinRadioButton* RBUneCarteReseau = nullptr;
+  QLabel* LabelUneCarteReseau = nullptr;
+  TKvSkinRadioButton* RB1CRHTTP = nullptr;
+  TKvSkinRadioButton* RB1CRHTTPS = nullptr;
+  TKvbsSkinEdit* Edit1CRAdresseIP = nullptr;
+  TKvbsSkinEdit* Edit1CRNom = nullptr;
+  TKvbsSkinEdit* Edit1CRPort = nullptr;
+  TKvbsSkinEdit* Edit1CRPrefixe = nullptr;
+  TKvSkinRadioButton* RBPlusieursCartesReseau = nullptr;
+  QLabel* LabelPlusieursCartesReseau = nullptr;
+  TKvSkinRadioButton* RBPCRHTTP = nullptr;
+  TKvSkinRadioButton* RBPCRHTTPS = nullptr;
+  TKvbsSkinEdit* EditPCRNom = nullptr;
+  TKvbsSkinEdit* EditPCRPortEcoute = nullptr;
+  TKvbsSkinEdit* EditPCRPrefixe = nullptr;
+  TKvSkinRadioButton* RBPCRToutesLesAdresses = nullptr;
+  TKvSkinRadioButton* RBPCRUniquementAdresse = nullptr;
+  TKvbsSkinComboBox* CBPCRUniquementAdresse = nullptr;
+  QLabel* LabelUrlPublique = nullptr;
+  TKvbsSkinEdit* EditURLServeurExterne = nullptr;
+
+ protected:
+  bool ConstruireFiche() override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+
+ private:
+  bool Lire(TypeServeurSecondaire& AServeur) const;
+  void RafraichirUrl();
+
+  // The controls of the one-card and several-cards areas (their panels).
+  std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  uint32_t FServeur = 0;
+  TypeEtatServeur FEtat = ES_Arrete;
+};
+
+}  // namespace korvo

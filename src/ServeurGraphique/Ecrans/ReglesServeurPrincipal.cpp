@@ -1,0 +1,50 @@
+#include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
+
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+
+namespace korvo {
+
+uint8_t ModeConnexionAcces(bool ASuperUtilisateur, bool AAvecServeur) {
+  if (ASuperUtilisateur) return 0;
+  return AAvecServeur ? 1 : 2;
+}
+
+std::optional<uint32_t> ServeurDuControle(const TTablesAcces& ATables, std::string_view AIdentServeur,
+                                          std::string_view AIdentServi, uint32_t ANumeroServi) {
+  if (AIdentServeur.empty()) return std::nullopt;
+  if (AIdentServeur == AIdentServi) return ANumeroServi;
+  return ATables.Serveurs ? ATables.Serveurs->NumeroDeGUID(std::string(AIdentServeur)) : 0;
+}
+
+bool ExisteUtilisateur(const TTablesAcces& ATables) {
+  return ATables.Utilisateurs && ATables.Utilisateurs->Nombre() > 0;
+}
+
+bool DroitsSuffisants(const TTablesAcces& ATables, uint32_t AUtilisateur, bool ASuperUtilisateur,
+                      std::optional<uint32_t> AServeur) {
+  if (!ATables.Utilisateurs || AUtilisateur == 0) return false;
+  const TypeUtilisateur* u = ATables.Utilisateurs->Contenu(AUtilisateur);
+  if (!u) return false;
+  if (ASuperUtilisateur) return u->GenreUtilisateur == GU_SuperUtilisateur;
+  if (AServeur)
+    return *AServeur != 0 && ATables.Affectations && ATables.Affectations->EstAdministrateur(AUtilisateur, *AServeur);
+  return ATables.Utilisateurs->EstAdministrateurPotentiel(AUtilisateur);
+}
+
+bool OngletProtege(std::string_view AIdOnglet) {
+  return AIdOnglet == IdOngletPublication || AIdOnglet == IdOngletUtilisateurs || AIdOnglet == IdOngletSecurite;
+}
+
+bool OngletActifDansEtat(std::string_view AIdOnglet, TypeEtatZkServeur AEtat) {
+  return !OngletProtege(AIdOnglet) || static_cast<int>(AEtat) >= static_cast<int>(EHS_ConnexionPrete);
+}
+
+bool PageAutoriseeSelonLien(std::string_view AIdOnglet, bool ATcpActif) {
+  return ATcpActif || AIdOnglet == IdOngletConnexion;
+}
+
+bool AffichageVisibleSelonBase(std::string_view AIdAffichage, bool ABaseChargee) {
+  return ABaseChargee || AIdAffichage != IdAffichageConflitsBase;
+}
+
+}  // namespace korvo

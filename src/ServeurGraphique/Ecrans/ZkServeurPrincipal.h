@@ -1,0 +1,238 @@
+// TFormServeurPrincipal: the data server's main window. Its one work group "PRINCIPAL" holds the four tabs of the
+// administration screens (publication, users' assignment, security, controller connection), each display bound to
+// the frame class that shows it; the frame of the current display is created when the display becomes current and
+// freed when another replaces it. One access check (ControlerAcces) guards the protected tabs: a login while the
+// administration is locked, else the connected user's rights in the user base. The header shows the planning and how
+// the program was started; the deferred refresh (500 ms) shows the locked panel, the tabs' activity and the header.
+// The menus' commands and the rest of the state display come with the window's later screens. Main thread only.
+#pragma once
+
+#include <QtWidgets/QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "ServeurGraphique/Ecrans/SupAffichageZK.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
+
+class QLabel;
+
+namespace korvo {
+
+class IServeur;
+class IGestionLienControleur;
+class IInformationsMachineAEtats;
+class IInfosBasePublieeServeur;
+class IUtilisateurConnecte;
+class IVerrouillageAdministrationAuthentification;
+class TActionDifferee;
+class TBoutonVerrouillage;
+class TKvControleOngletsEtAffichages;
+class TKvFlatBoutonImage;
+class TKvSkinPanel;
+class TKvSkinPanelArrondi;
+class TKvbsSkinButton;
+class TKvbsSkinEdit;
+struct TEvenementChangementActivationTcp;
+struct TNotificationChangementVerrouillageIU;
+
+KORVO_RS(ZkServeurPrincipal, TitreParDefaut, "Serveur Zekora");
+KORVO_RS(ZkServeurPrincipal, LanceParService, "Lancé par un Service Windows");
+KORVO_RS(ZkServeurPrincipal, LanceManuellement, "Lancé manuellement");
+KORVO_RS(ZkServeurPrincipal, OngletPublication, "Publication");
+KORVO_RS(ZkServeurPrincipal, OngletUtilisateurs, "Affectation des utilisateurs");
+KORVO_RS(ZkServeurPrincipal, OngletSecurite, "Sécurité");
+KORVO_RS(ZkServeurPrincipal, OngletConnexion, "Connexion au contrôleur");
+KORVO_RS(ZkServeurPrincipal, AffListe, "Liste");
+KORVO_RS(ZkServeurPrincipal, BulleListe, "Nom et adresses de publication");
+KORVO_RS(ZkServeurPrincipal, AffAffectation, "Affectation des utilisateurs");
+KORVO_RS(ZkServeurPrincipal, BulleAffectation, "Affecter les utilisateurs aux profils");
+KORVO_RS(ZkServeurPrincipal, AffConflits, "Récapitulatif des utilisateurs de la base");
+KORVO_RS(ZkServeurPrincipal, BulleConflits, "Afficher le récapitulatif des utilisateurs de la base");
+KORVO_RS(ZkServeurPrincipal, AffSecurite, "Gérer la connexion par adresse");
+KORVO_RS(ZkServeurPrincipal, AffRecapitulatif, "Liste des connexions");
+KORVO_RS(ZkServeurPrincipal, BulleRecapitulatif, "Afficher la liste des dernières connexions");
+KORVO_RS(ZkServeurPrincipal, AffConnexion, "Paramétrer la connexion au contrôleur");
+KORVO_RS(ZkServeurPrincipal, BulleControleur, "Administrer le contrôleur");
+KORVO_RS(ZkServeurPrincipal, BaseAssociee, "Base associée :");
+KORVO_RS(ZkServeurPrincipal, NouvelleBase, "Nouvelle base");
+KORVO_RS(ZkServeurPrincipal, Ouvrir, "Ouvrir");
+KORVO_RS(ZkServeurPrincipal, OuvrirUneBase, "Ouvrir une base");
+KORVO_RS(ZkServeurPrincipal, Connectes, "Connectés :");
+KORVO_RS(ZkServeurPrincipal, AfficherUtilisateurs, "Afficher les utilisateurs");
+KORVO_RS(ZkServeurPrincipal, Sauvegarde, "Sauvegarde :");
+KORVO_RS(ZkServeurPrincipal, Archivage, "Archivage :");
+KORVO_RS(ZkServeurPrincipal, Desactivee, "Désactivée");
+KORVO_RS(ZkServeurPrincipal, Desactive, "Désactivé");
+KORVO_RS(ZkServeurPrincipal, Modifier, "Modifier");
+KORVO_RS(ZkServeurPrincipal, BulleSauvegarde, "Modifier les paramètres de sauvegarde et d'archivage");
+KORVO_RS(ZkServeurPrincipal, Voir, "Voir");
+KORVO_RS(ZkServeurPrincipal, BulleListeSauvegardes, "Voir la liste des sauvegardes et archives");
+KORVO_RS(ZkServeurPrincipal, MettreEnService, "Mettre en service");
+
+// The work group of the main window, its tabs and their displays (each display borrowing its tab's picture).
+class TGroupeDeTravailZK : public TKvGroupeDeTravail {
+  KORVO_CLASSE(TGroupeDeTravailZK, TKvGroupeDeTravail)
+ public:
+  using TKvGroupeDeTravail::TKvGroupeDeTravail;
+};
+
+class TOngletZK : public TKvOnglet {
+  KORVO_CLASSE(TOngletZK, TKvOnglet)
+ public:
+  using TKvOnglet::TKvOnglet;
+  // A display with its captions, the tab's picture of that name, its hint and its frame class.
+  TAffichageZK* AjouterAffichage(const std::string& AIdent, const TChaineRessource& ALibelle, const std::string& AImage,
+                                 const TChaineRessource& ABulle, TypeClasseFrame AClasse);
+};
+
+class TOngletPublication : public TOngletZK {
+  KORVO_CLASSE(TOngletPublication, TOngletZK)
+ public:
+  explicit TOngletPublication(TOnglets* AOnglets);
+};
+
+class TOngletUtilisateurs : public TOngletZK {
+  KORVO_CLASSE(TOngletUtilisateurs, TOngletZK)
+ public:
+  explicit TOngletUtilisateurs(TOnglets* AOnglets);
+};
+
+class TOngletParametresSecurite : public TOngletZK {
+  KORVO_CLASSE(TOngletParametresSecurite, TOngletZK)
+ public:
+  explicit TOngletParametresSecurite(TOnglets* AOnglets);
+};
+
+class TOngletParametresConnexion : public TOngletZK {
+  KORVO_CLASSE(TOngletParametresConnexion, TOngletZK)
+ public:
+  explicit TOngletParametresConnexion(TOnglets* AOnglets);
+};
+
+class TFormServeurPrincipal : public QWidget {
+ public:
+  // `AEvenements`: the application's manager, on which the lock and the state machine notify their changes. The
+  // interfaces of the composition are fetched from the extension registry at creation.
+  explicit TFormServeurPrincipal(TGestionnaireInvocateursMultiples& AEvenements, QWidget* AOwner = nullptr);
+  ~TFormServeurPrincipal() override;
+
+  // The single window (nil when none).
+  static TFormServeurPrincipal* Instance();
+
+  // Attaches the data-server module (its TCP activation refreshes the state display); nil detaches it.
+  void SetServeurDonnees(IServeur* AModule);
+  // Attaches the controller link module; nil detaches it.
+  void SetClientControleur(IGestionLienControleur* AModule);
+
+  // Whether the action may go on (see the window's comment); a refusal shows "Accès impossible !".
+  bool ControlerAcces(bool ASuperUtilisateur, const std::string& AIdentServeur, bool ADepuisBoutonVerrou,
+                      bool AReactiverAffichage);
+  // Activates a display by its tab's and its own identifiers; false when refused, and, unless forced, when it is
+  // already the current one.
+  bool AllerA(const std::string& AIDOnglet, const std::string& AIDAffichage, bool AForcer);
+  bool ReactiverAffichageCourant();
+  // The state display: at once, or through the 500 ms deferred refresh.
+  void ActualiserAffichage(bool AImmediat = false);
+  // The lock button's click: locks while open; while locked, the access check (not on "PRM_CNX"), then the
+  // current display again.
+  void BoutonVerrouClick();
+
+  // Shown for the first time: the tabs given to the strip, "PRM_CNX"."LISTE", the administration unlocked.
+  void FormShow();
+
+  TGroupeDeTravailZK* GroupeDeTravail() const { return FGroupe.get(); }
+  TKvControleOngletsEtAffichages* ControleOnglets() const { return FControleOnglets; }
+  QWidget* FrameCourante() const { return FFrameCourante; }
+  TKvSkinPanelArrondi* PanelServeurVerrouille() const { return FPanelServeurVerrouille; }
+  TKvSkinPanelArrondi* PanelContainer() const { return FPanelContainer; }
+  TKvSkinPanelArrondi* SkinPanelArrondi() const { return FSkinPanelArrondi; }
+  TKvSkinPanelArrondi* PanelTitre() const { return FPanelTitre; }
+  QLabel* LabelTitre() const { return FLabelTitre; }
+  QLabel* LabelNomPlanning() const { return FLabelNomPlanning; }
+  QLabel* LabelEtatServiceWindows() const { return FLabelEtatServiceWindows; }
+  QLabel* LabelEtatServeur() const { return FLabelEtatServeur; }
+  TKvFlatBoutonImage* BoutonVerrou() const { return FBoutonVerrou; }
+  TKvFlatBoutonImage* BtnControleur() const { return FBtnControleur; }
+
+ protected:
+  // The login dialog for the check's mode (0 the super user, 1 an administrator of APlanning, 2 a potential
+  // administrator); true and the user's article number when accepted.
+  virtual bool DemanderConnexion(uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur);
+  // The controller link's TCP communication is active.
+  virtual bool TcpControleurActif();
+  void showEvent(QShowEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void CreerGroupeDeTravail();
+  void Placer();
+  void PlacerContainer();
+  void ConstruirePopupTitre();
+  bool Verrouille();
+  TypeEtatZkServeur Etat();
+  // The served data server's article number (0: none).
+  uint32_t NumeroServeurServi() const;
+  bool ControlerAccesServeur(bool ASuperUtilisateur, std::optional<uint32_t> AServeur, bool ADepuisBoutonVerrou,
+                             bool AReactiverAffichage);
+  void ActualiserAffichageImmediat();
+  void LibererFrameCourante();
+  void AffichageActive(TObjetAffichage* AAffichage);
+  // The model's queries and updates.
+  void RequeteOnglet(TObjetAffichage* AObjet, intptr_t AValeur, bool& AAccepter);
+  void RequeteAffichage(TObjetAffichage* AObjet, intptr_t AValeur, bool& AAccepter);
+  void MiseAJourOnglet(TObjet* AContexte, TObjetAffichage* AObjet, TypeEtatObjetAffichage& AEtat);
+  void MiseAJourAffichage(TObjet* AContexte, TObjetAffichage* AObjet, TypeEtatObjetAffichage& AEtat);
+  void SurChangementVerrouillage(const TNotificationChangementVerrouillageIU& ANotification);
+  void SurChangementEtatMachine(const TEvenementChangementEtatMachineAEtatsServeurZK& AEvenement);
+  void SurActivationTcp(const TEvenementChangementActivationTcp& AEvenement);
+
+  TGestionnaireInvocateursMultiples& FEvenements;
+  TRef<IInformationsMachineAEtats> FInformations;
+  TRef<IInfosBasePublieeServeur> FInfosBase;
+  TRef<IUtilisateurConnecte> FUtilisateurConnecte;
+  TRef<IVerrouillageAdministrationAuthentification> FVerrouillage;
+  TRef<IMachineAEtatsServeurZK> FMachine;
+  TRef<IServeur> FServeurDonnees;
+  TRef<IGestionLienControleur> FClientControleur;
+
+  TProprio<TGroupeDeTravailZK> FGroupe;
+  QWidget* FFrameCourante = nullptr;
+  TObjetAffichage* FAffichageDeLaFrame = nullptr;
+  std::unique_ptr<TActionDifferee> FActualisateur;
+  std::unique_ptr<TBoutonVerrouillage> FLienBoutonVerrou;
+  bool FAffiche = false;
+  bool FActualisationEnCours = false;
+
+  TKvSkinPanel* FPanelPrincipal = nullptr;
+  QLabel* FLabelTitre = nullptr;
+  QLabel* FLabelNomPlanning = nullptr;
+  QLabel* FLabelEtatServiceWindows = nullptr;
+  TKvbsSkinButton* FBtnMettreEnServiceBase = nullptr;
+  TKvControleOngletsEtAffichages* FControleOnglets = nullptr;
+  TKvFlatBoutonImage* FBoutonVerrou = nullptr;
+  TKvFlatBoutonImage* FBtnControleur = nullptr;
+  QLabel* FLabelEtatServeur = nullptr;
+  TKvSkinPanelArrondi* FPanelTitre = nullptr;
+  TKvbsSkinEdit* FLabelNomBase = nullptr;
+  TKvbsSkinButton* FBtnNouvelle = nullptr;
+  TKvbsSkinButton* FBtnOuvrir = nullptr;
+  TKvbsSkinButton* FBtnAfficherConnectes = nullptr;
+  QLabel* FLabelSauvegarde = nullptr;
+  QLabel* FLabelArchivage = nullptr;
+  TKvbsSkinButton* FBtnSauvegarde = nullptr;
+  TKvbsSkinButton* FBtnAfficherListeSauvegardes = nullptr;
+  TKvSkinPanelArrondi* FPanelContainer = nullptr;
+  TKvSkinPanelArrondi* FSkinPanelArrondi = nullptr;
+  TKvSkinPanelArrondi* FPanelServeurVerrouille = nullptr;
+  QLabel* FLogo = nullptr;
+};
+
+}  // namespace korvo

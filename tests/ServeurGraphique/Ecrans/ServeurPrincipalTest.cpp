@@ -1,0 +1,708 @@
+// The data server's main window offscreen over a user base with its local services, a state-machine double and a
+// lock double: its tabs and displays, the access check before the protected tabs (rights, login while locked, no
+// user at all), the tabs' activity by state and link, AllerA, the frame of the current display and the locked
+// panel; and the controller-connection settings frame over a real controller client; with their screenshots.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <optional>
+
+#include "ActionsEnBoucle.h"
+#include "ApplicationQtEssai.h"
+#include "BaseUTIEssai.h"
+#include "CapturesEssai.h"
+#include "DossierTemporaire.h"
+#include "ExtensionsEssai.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
+#include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
+#include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "MessagesSimplesEssai.h"
+#include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
+#include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
+#include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
+#include "ServeurGraphique/Ecrans/GestionSkinZK.h"
+#include "ServeurGraphique/Ecrans/KvControleOnglets.h"
+#include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
+#include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
+#include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
+#include "serveur/I_VerrouillageAdministrationAuthentification.h"
+#include "serveur/ImplInformationsMachineAEtats.h"
+
+namespace korvo {
+namespace {
+
+using tests::TBaseEnregistree;
+using tests::TBaseUTIEssai;
+using tests::TCleInstallationEssai;
+using tests::TEnregistrementsEssai;
+using tests::TPileMessagesEssai;
+
+class TMachineDouble : public TObjetInterfacable, public virtual IMachineAEtatsServeurZK {
+  KORVO_CLASSE(TMachineDouble, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IMachineAEtatsServeurZK)
+ public:
+  TMachineDouble() : TObjetInterfacable(false) {}
+  bool InformationsArret(int32_t&) override { return false; }
+  TypeEtatZkServeur GetEtat() override { return Etat; }
+  void SetEtat(TypeEtatZkServeur etat) override {
+    Etat = etat;
+    Etats.push_back(etat);
+  }
+  uint8_t GetPhase() override { return PhaseEtatZkServeur(Etat); }
+  bool GetDejaLogue() override { return false; }
+  void SetDejaLogue(bool) override {}
+  void SetSuspendreDemande(bool valeur) override { Suspendre = valeur; }
+  bool GetSuspendreDemande() override { return Suspendre; }
+  void Activer() override {}
+  void Desactiver() override {}
+  void Etape(bool&) override {}
+  std::string TexteEtat() override { return TexteEtatZkServeur(Etat); }
+  TypeEtatServeur GetEtatServeur() override { return EtatServeurDeEtatZk(Etat); }
+
+  TypeEtatZkServeur Etat = EHS_ConnexionPrete;
+  std::vector<int> Etats;
+  bool Suspendre = true;
+};
+
+// The lock joined to the connected user, as the composition's: connecting opens it, nobody closes it.
+class TVerrouDouble : public TObjetInterfacable,
+                      public virtual IVerrouillageAdministrationAuthentification,
+                      public virtual IUtilisateurConnecte {
+  KORVO_CLASSE(TVerrouDouble, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IVerrouillageAdministrationAuthentification, IUtilisateurConnecte)
+ public:
+  TVerrouDouble() : TObjetInterfacable(false) {}
+  bool EstVerrouille() override { return Verrouille; }
+  void SetVerrouille(bool verrouille) override { Verrouille = verrouille; }
+  uint32_t GetDelai() override { return 0; }
+  bool SetDelai(uint32_t) override { return false; }
+  void ControlerDecompte(bool) override {}
+  TDateTime GetHeureVerrouillage() override { return {}; }
+  uint32_t GetNumeroUtilisateur() override { return Utilisateur; }
+  void SetNumeroUtilisateur(uint32_t numero) override {
+    Utilisateur = numero;
+    Verrouille = numero == 0;
+  }
+  TypeLoginChiffre GetLogin() override { return {}; }
+
+  bool Verrouille = true;
+  uint32_t Utilisateur = 0;
+};
+
+// The window with the login dialog's answer and the controller's TCP state given by the test.
+class TFenetreEssai : public TFormServeurPrincipal {
+ public:
+  using TFormServeurPrincipal::TFormServeurPrincipal;
+  std::vector<int> Modes;
+  std::string Planning;
+  std::optional<uint32_t> Reponse;
+  bool Tcp = true;
+
+ protected:
+  bool DemanderConnexion(uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur) override {
+    Modes.push_back(AMode);
+    Planning = APlanning;
+    if (!Reponse) return false;
+    AUtilisateur = *Reponse;
+    return true;
+  }
+  bool TcpControleurActif() override { return Tcp; }
+};
+
+// The registered composition: the user base, the machine, the lock, the machine's information, the messages.
+class ServeurPrincipal : public essai::TEssaiQt {
+ protected:
+  explicit ServeurPrincipal(bool AvecUtilisateurs = true) {
+    if (AvecUtilisateurs) {
+      base->CreerArticlesInitiaux(false);
+      serveur = base.Serveurs()->NumeroServeurNonSupprimable();
+      guid = base.Serveurs()->Contenu(serveur)->GUID;
+      base.Service<IServiceServeurDonnees>()->ModifierNomPublie(serveur, "Lycée Jean Moulin");
+      const uint32_t modification = base.Groupes()->NumeroDeNom("Modification");
+      const uint32_t administration = base.Groupes()->NumeroGroupeAdministration();
+      auto utilisateurs = base.Service<IServiceUtilisateur>();
+      auto affectations = base.Service<IServiceAffectationUtilisateur>();
+      uint32_t a = 0;
+      utilisateurs->Creer("", "Potentiel", "Paul", TypeLoginChiffre::De("potentiel"), GU_Standard, potentiel);
+      utilisateurs->ModifierAdminPotentiel(potentiel, true);
+      affectations->Creer(serveur, potentiel, modification, a);
+      utilisateurs->Creer("", "Admin", "Alice", TypeLoginChiffre::De("admin"), GU_Standard, admin);
+      affectations->Creer(serveur, admin, administration, a);
+    }
+  }
+  // The window created and shown, serving the data server.
+  void Ouvrir() {
+    fenetre = std::make_unique<TFenetreEssai>(evenements);
+    base.Xi->SetIdentifiantServeurDonneesCourant(guid);
+    fenetre->show();
+    QApplication::setActiveWindow(fenetre.get());
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    fenetre.reset();
+    essai::TEssaiQt::TearDown();
+  }
+  std::string IdCourant() {
+    TOnglet* o = fenetre->GroupeDeTravail()->Onglets()->GetOngletCourant();
+    TAffichage* a = o ? o->Affichages()->GetAffichageCourant() : nullptr;
+    return (o ? o->GetIdent() : "-") + "." + (a ? a->GetIdent() : "-");
+  }
+  bool Actif(std::string_view AOnglet) {
+    return fenetre->GroupeDeTravail()->Onglets()->GetItemFromID(AOnglet)->GetActif();
+  }
+
+  tests::DossierTemporaire dossier;
+  TCleInstallationEssai cle{dossier.Chemin()};
+  TBaseUTIEssai base;
+  TRef<TBaseEnregistree> enregistree{CreerRef<TBaseEnregistree>(base.Xi.get())};
+  TMachineDouble machine;
+  TVerrouDouble verrou;
+  TRef<TInformationsMachineAEtats> informations{CreerRef<TInformationsMachineAEtats>()};
+  TEnregistrementsEssai enregistrements{
+      {IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(enregistree.get())},
+      {IMachineAEtatsServeurZK::IID, static_cast<IMachineAEtatsServeurZK*>(&machine)},
+      {IVerrouillageAdministrationAuthentification::IID,
+       static_cast<IVerrouillageAdministrationAuthentification*>(&verrou)},
+      {IUtilisateurConnecte::IID, static_cast<IUtilisateurConnecte*>(&verrou)},
+      {IInformationsMachineAEtats::IID, static_cast<IInformationsMachineAEtats*>(informations.get())}};
+  TPileMessagesEssai pile;
+  TGestionnaireInvocateursMultiples evenements;
+  TRef<TGestionSkinZK> skins{CreerRef<TGestionSkinZK>(&evenements)};
+  TEnregistrementsEssai skin{IGestionSkin::IID, static_cast<IGestionSkin*>(skins.get())};
+  std::unique_ptr<TFenetreEssai> fenetre;
+  uint32_t serveur = 0, potentiel = 0, admin = 0;
+  std::string guid;
+};
+
+TEST_F(ServeurPrincipal, GroupeOngletsEtAffichages) {
+  Ouvrir();
+  TGroupeDeTravailZK* g = fenetre->GroupeDeTravail();
+  EXPECT_EQ(g->GetIdent(), "PRINCIPAL");
+  struct TCas {
+    const char* Onglet;
+    const char* Libelle;
+    std::vector<std::string> Affichages;
+  };
+  const TCas cas[] = {{"PLANGS", "Publication", {"LISTE"}},
+                      {"UTLS", "Affectation des utilisateurs", {"AFF_UTL", "GST_CONFLITBASE"}},
+                      {"PRM_SECR", "Sécurité", {"LISTE", "RECAPITULATIF"}},
+                      {"PRM_CNX", "Connexion au contrôleur", {"LISTE"}}};
+  ASSERT_EQ(g->Onglets()->Nombre(), 4);
+  for (int i = 0; i < 4; ++i) {
+    TOnglet* o = g->Onglets()->GetItemFromIndex(i);
+    SCOPED_TRACE(cas[i].Onglet);
+    EXPECT_EQ(o->GetIdent(), cas[i].Onglet);
+    EXPECT_EQ(o->GetLibelle(0), cas[i].Libelle);
+    std::vector<std::string> ids;
+    for (int j = 0; j < o->Affichages()->Nombre(); ++j) ids.push_back(o->Affichages()->GetItemFromIndex(j)->GetIdent());
+    EXPECT_EQ(ids, cas[i].Affichages);
+    EXPECT_EQ(o->Affichages()->GetAffichageCourant(), o->Affichages()->GetItemFromIndex(0));
+  }
+  EXPECT_NE(dynamic_cast<TOngletPublication*>(g->Onglets()->GetItemFromID("PLANGS")), nullptr);
+  EXPECT_NE(dynamic_cast<TOngletParametresConnexion*>(g->Onglets()->GetItemFromID("PRM_CNX")), nullptr);
+  auto* cnx = dynamic_cast<TAffichageZK*>(g->Onglets()->GetItemFromID("PRM_CNX")->Affichages()->GetItemFromID("LISTE"));
+  ASSERT_NE(cnx, nullptr);
+  EXPECT_EQ(cnx->ClasseControle(), ClasseFicheParametresServeur());
+  EXPECT_EQ(cnx->GetLibelle(2), "Paramétrer la connexion au contrôleur");
+  // No base loaded: the base users' display is hidden.
+  EXPECT_FALSE(g->Onglets()->GetItemFromID("UTLS")->Affichages()->GetItemFromID("GST_CONFLITBASE")->GetVisible());
+
+  // Shown: the connection tab current with its frame, the administration unlocked, the header.
+  EXPECT_EQ(fenetre->size(), QSize(814, 680));
+  EXPECT_EQ(IdCourant(), "PRM_CNX.LISTE");
+  EXPECT_NE(dynamic_cast<TFicheParametresServeur*>(fenetre->FrameCourante()), nullptr);
+  EXPECT_EQ(fenetre->FrameCourante()->parentWidget(), fenetre->SkinPanelArrondi());
+  EXPECT_EQ(fenetre->FrameCourante()->size(), fenetre->SkinPanelArrondi()->size());
+  EXPECT_FALSE(verrou.Verrouille);
+  EXPECT_FALSE(fenetre->PanelServeurVerrouille()->isVisible());
+  EXPECT_EQ(fenetre->LabelEtatServiceWindows()->text(), QStringLiteral("Lancé manuellement"));
+  EXPECT_EQ(fenetre->LabelNomPlanning()->text(), QStringLiteral("Lycée Jean Moulin"));
+  EXPECT_EQ(fenetre->SkinPanelArrondi()->geometry(),
+            QRect(8, 0, fenetre->PanelContainer()->width() - 16, fenetre->PanelContainer()->height() - 8));
+  EXPECT_EQ(fenetre->BtnControleur()->toolTip(), QStringLiteral("Administrer le contrôleur"));
+  essai::EnregistrerCapture(*fenetre, "principal_connexion");
+}
+
+TEST_F(ServeurPrincipal, ControleDAccesDesOnglets) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(potentiel);
+  // A potential administrator without an administrators' group on the served data server.
+  EXPECT_TRUE(fenetre->AllerA("PLANGS", "LISTE", false));
+  EXPECT_EQ(IdCourant(), "PLANGS.LISTE");
+  essai::EnregistrerCapture(*fenetre, "principal_publication");
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  for (const char* onglet : {"UTLS", "PRM_SECR"}) {
+    SCOPED_TRACE(onglet);
+    pile.Messages->Messages.clear();
+    EXPECT_FALSE(fenetre->AllerA(onglet, onglet == std::string("UTLS") ? "AFF_UTL" : "LISTE", false));
+    EXPECT_EQ(IdCourant(), "PLANGS.LISTE");
+    EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
+    EXPECT_EQ(pile.Messages->Titres, std::vector<std::string>{"Accès impossible !"});
+    pile.Messages->Titres.clear();
+  }
+  // The administrator of the data server opens them; the state machine's stored login names the user.
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  EXPECT_TRUE(fenetre->AllerA("UTLS", "AFF_UTL", false));
+  EXPECT_EQ(verrou.Utilisateur, admin);
+  essai::EnregistrerCapture(*fenetre, "principal_utilisateurs");
+  EXPECT_TRUE(fenetre->AllerA("PRM_SECR", "RECAPITULATIF", false));
+  EXPECT_EQ(IdCourant(), "PRM_SECR.RECAPITULATIF");
+  essai::EnregistrerCapture(*fenetre, "principal_securite");
+  // Already current: nothing unless forced.
+  EXPECT_FALSE(fenetre->AllerA("PRM_SECR", "RECAPITULATIF", false));
+  EXPECT_TRUE(fenetre->AllerA("PRM_SECR", "RECAPITULATIF", true));
+  EXPECT_TRUE(fenetre->ReactiverAffichageCourant());
+  EXPECT_FALSE(fenetre->AllerA("PRM_SECR", "INCONNU", false));
+}
+
+TEST_F(ServeurPrincipal, EtatDeLaMachineEtLienDuControleur) {
+  Ouvrir();
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  ASSERT_TRUE(fenetre->AllerA("UTLS", "AFF_UTL", false));
+  // The publication tab asks for a potential administrator.
+  informations->SetLogin2(TypeLoginChiffre::De("potentiel"));
+  // Before EHS_ConnexionPrete the protected tabs are inactive; the current one gives way to the connection tab.
+  machine.Etat = EHS_ConnecteAuControleur;
+  fenetre->ActualiserAffichage(true);
+  for (const char* onglet : {"PLANGS", "UTLS", "PRM_SECR"}) EXPECT_FALSE(Actif(onglet)) << onglet;
+  EXPECT_TRUE(Actif("PRM_CNX"));
+  EXPECT_EQ(IdCourant(), "PRM_CNX.LISTE");
+  EXPECT_NE(dynamic_cast<TFicheParametresServeur*>(fenetre->FrameCourante()), nullptr);
+  EXPECT_FALSE(fenetre->AllerA("PLANGS", "LISTE", false));
+  machine.Etat = EHS_Logue;
+  fenetre->ActualiserAffichage(true);
+  for (const char* onglet : {"PLANGS", "UTLS", "PRM_SECR", "PRM_CNX"}) EXPECT_TRUE(Actif(onglet)) << onglet;
+  // The controller's TCP communication down: only the connection tab can be chosen.
+  fenetre->Tcp = false;
+  EXPECT_FALSE(fenetre->AllerA("PLANGS", "LISTE", false));
+  EXPECT_FALSE(fenetre->AllerA("UTLS", "AFF_UTL", false));
+  EXPECT_EQ(IdCourant(), "PRM_CNX.LISTE");
+  fenetre->Tcp = true;
+  EXPECT_TRUE(fenetre->AllerA("PLANGS", "LISTE", false));
+}
+
+TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
+  Ouvrir();
+  ASSERT_NE(fenetre->FrameCourante(), nullptr);
+  // Locked with a frame shown: the frame goes and the logo panel shows at the next refresh.
+  verrou.SetNumeroUtilisateur(0);
+  EXPECT_NE(fenetre->FrameCourante(), nullptr);
+  // The deferred refresh: 500 ms after its last arming.
+  fenetre->ActualiserAffichage();
+  QTest::qWait(200);
+  fenetre->ActualiserAffichage();
+  QTest::qWait(350);
+  EXPECT_NE(fenetre->FrameCourante(), nullptr);
+  QTest::qWait(400);
+  EXPECT_EQ(fenetre->FrameCourante(), nullptr);
+  EXPECT_TRUE(fenetre->PanelServeurVerrouille()->isVisible());
+  essai::EnregistrerCapture(*fenetre, "principal_verrouille");
+  // A cancelled login leaves the lock closed and the display unchanged.
+  EXPECT_FALSE(fenetre->AllerA("PLANGS", "LISTE", false));
+  EXPECT_EQ(fenetre->Modes, std::vector<int>{2});
+  EXPECT_TRUE(verrou.Verrouille);
+  EXPECT_EQ(IdCourant(), "PRM_CNX.LISTE");
+  // An accepted login (mode 1 for the served data server): the user connected, its login kept by the machine.
+  fenetre->Modes.clear();
+  fenetre->Reponse = admin;
+  EXPECT_TRUE(fenetre->AllerA("UTLS", "AFF_UTL", false));
+  EXPECT_EQ(fenetre->Modes, std::vector<int>{1});
+  EXPECT_EQ(fenetre->Planning, base.Serveurs()->Contenu(serveur)->NomSysteme);
+  EXPECT_FALSE(verrou.Verrouille);
+  EXPECT_EQ(verrou.Utilisateur, admin);
+  EXPECT_EQ(informations->GetLogin2().ValeurEnClair(), "admin");
+  EXPECT_FALSE(fenetre->PanelServeurVerrouille()->isVisible());
+  // The lock button locks while open; while locked on the connection tab it asks nothing.
+  fenetre->BoutonVerrouClick();
+  EXPECT_TRUE(verrou.Verrouille);
+  EXPECT_TRUE(fenetre->PanelServeurVerrouille()->isVisible());
+  fenetre->Tcp = false;
+  fenetre->Modes.clear();
+  EXPECT_FALSE(fenetre->AllerA("PLANGS", "LISTE", false));
+  EXPECT_TRUE(fenetre->Modes.empty());
+}
+
+class ServeurPrincipalSansUtilisateur : public ServeurPrincipal {
+ protected:
+  ServeurPrincipalSansUtilisateur() : ServeurPrincipal(false) {}
+};
+
+TEST_F(ServeurPrincipalSansUtilisateur, SeuleLaConnexionEstPermise) {
+  Ouvrir();
+  verrou.SetVerrouille(true);
+  fenetre->Reponse = 1;
+  for (const char* onglet : {"PLANGS", "UTLS", "PRM_SECR"}) {
+    SCOPED_TRACE(onglet);
+    EXPECT_FALSE(fenetre->ControlerAcces(false, onglet == std::string("PLANGS") ? "" : guid, false, false));
+    EXPECT_TRUE(verrou.Verrouille);
+  }
+  EXPECT_TRUE(fenetre->Modes.empty());
+  EXPECT_TRUE(fenetre->AllerA("PRM_CNX", "LISTE", true));
+  EXPECT_TRUE(verrou.Verrouille);
+}
+
+// ---- The controller-connection settings ----
+
+class TLienEssai : public TObjetInterfacable, public virtual IGestionLienControleur {
+  KORVO_CLASSE(TLienEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IGestionLienControleur)
+ public:
+  TLienEssai() : TObjetInterfacable(false) {}
+  TKvClient& Client() override { return FClient; }
+  TRef<IInterface> GetMachineAEtats() override { return {}; }
+  void SetMachineAEtats(IInterface*) override {}
+
+ private:
+  TKvClient FClient;
+};
+
+class TParametresEssai : public TObjetInterfacable, public virtual IParametresLienControleur {
+  KORVO_CLASSE(TParametresEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IParametresLienControleur)
+ public:
+  explicit TParametresEssai(TLienEssai& lien) : TObjetInterfacable(false), FLien(lien) {}
+  TParametresConnexionControleur Lire() override {
+    return Ecrits.empty() ? TParametresConnexionControleur{} : Ecrits.back();
+  }
+  void Ecrire(const TParametresConnexionControleur& parametres) override {
+    Ecrits.push_back(parametres);
+    FLien.Client().SetParametresConnexion(parametres);
+  }
+  std::vector<TParametresConnexionControleur> Ecrits;
+
+ private:
+  TLienEssai& FLien;
+};
+
+class ParametresServeur : public essai::TEssaiQt {
+ protected:
+  void SetUp() override {
+    essai::TEssaiQt::SetUp();
+    TParametresConnexionControleur p;
+    p.GUID = "{11111111-2222-3333-4444-555555555555}";
+    p.PortUdp = "49611";
+    lien.Client().SetParametresConnexion(p);
+    fiche = TKvCustomFrame::Creer<TFicheParametresServeur>(nullptr);
+    fiche->resize(700, 260);
+    fiche->show();
+    QApplication::setActiveWindow(fiche);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete fiche;
+    essai::TEssaiQt::TearDown();
+  }
+  void Saisir(const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+  }
+  std::vector<bool> Actifs() {
+    return {fiche->RBRechercheUDP->isEnabled(),     fiche->RBRechercheTCP->isEnabled(),
+            fiche->PanelSaisiePortUDP->isEnabled(), fiche->PanelSaisieAdresseIP->isEnabled(),
+            fiche->PanelSaisiePortTCP->isEnabled(), fiche->BtnDefaut->isEnabled(),
+            fiche->LabelAdresseIP->isEnabled(),     fiche->BtnConnecter->isEnabled()};
+  }
+
+  TMachineDouble machine;
+  TLienEssai lien;
+  TParametresEssai parametres{lien};
+  TEnregistrementsEssai enregistrements{
+      {IMachineAEtatsServeurZK::IID, static_cast<IMachineAEtatsServeurZK*>(&machine)},
+      {IGestionLienControleur::IID, static_cast<IGestionLienControleur*>(&lien)},
+      {IParametresLienControleur::IID, static_cast<IParametresLienControleur*>(&parametres)}};
+  TPileMessagesEssai pile;
+  TGestionnaireInvocateursMultiples evenements;
+  TRef<TGestionSkinZK> skins{CreerRef<TGestionSkinZK>(&evenements)};
+  TEnregistrementsEssai skin{IGestionSkin::IID, static_cast<IGestionSkin*>(skins.get())};
+  TFicheParametresServeur* fiche = nullptr;
+};
+
+TEST_F(ParametresServeur, ModesAdresseEtPorts) {
+  EXPECT_EQ(fiche->PanelTitreListe->text(), QStringLiteral(" Paramètres de connexion"));
+  EXPECT_EQ(fiche->BtnDefaut->Caption(), QStringLiteral("Valeurs par défaut"));
+  EXPECT_EQ(fiche->BtnDefaut->x(),
+            QFontMetrics(fiche->PanelTitreListe->font()).horizontalAdvance(fiche->PanelTitreListe->text()) + 9);
+  // Idle, UDP: only the UDP port among the fields.
+  machine.Etat = EHS_DeconnecteDuControleur;
+  fiche->Actualiser();
+  EXPECT_TRUE(fiche->RBRechercheUDP->Checked());
+  EXPECT_EQ(Actifs(), (std::vector<bool>{true, true, true, false, false, true, false, true}));
+  EXPECT_EQ(fiche->PanelSaisiePortUDP->text(), QStringLiteral("49611"));
+  EXPECT_EQ(fiche->BtnConnecter->Caption(), QStringLiteral("Se connecter"));
+  essai::EnregistrerCapture(*fiche, "parametres_serveur_udp");
+  // UDP → TCP: the address and the TCP port at once, the mode stored.
+  fiche->RBRechercheClick(false);
+  EXPECT_TRUE(fiche->RBRechercheTCP->Checked());
+  EXPECT_EQ(Actifs(), (std::vector<bool>{true, true, false, true, true, true, true, true}));
+  ASSERT_EQ(parametres.Ecrits.size(), 1u);
+  EXPECT_FALSE(parametres.Ecrits.back().RechercheUdp);
+  // A masked address: stored without its blanks; Enter goes on to the TCP port (cancelled here).
+  Saisir(" 10. 0. 0. 1");
+  QTimer::singleShot(300, [] {
+    if (QWidget* c = QApplication::focusWidget()) QTest::keyClick(c, Qt::Key_Escape);
+  });
+  fiche->PanelSaisieAdresseIPClick();
+  EXPECT_EQ(lien.Client().GetParametresConnexion().Adresse, "10.0.0.1");
+  ASSERT_EQ(parametres.Ecrits.size(), 2u);
+  EXPECT_EQ(parametres.Ecrits.back().Adresse, "10.0.0.1");
+  EXPECT_EQ(fiche->PanelSaisieAdresseIP->text(), QStringLiteral("10.0.0.1"));
+  // A name (or anything else not an address): reported, kept by the client, not stored.
+  Saisir("controleur.ecole.fr");
+  fiche->PanelSaisieAdresseIPClick();
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Cette adresse IP n'est pas valide !"});
+  EXPECT_EQ(lien.Client().GetParametresConnexion().Adresse, "controleur.ecole.fr");
+  EXPECT_EQ(fiche->PanelSaisieAdresseIP->text(), QStringLiteral("controleur.ecole.fr"));
+  EXPECT_EQ(parametres.Ecrits.size(), 2u);
+  // The TCP port: stored, the focus on the connect button.
+  pile.Messages->Messages.clear();
+  Saisir("49700");
+  fiche->PanelSaisiePortClick(2);
+  EXPECT_EQ(parametres.Ecrits.back().PortTcp, "49700");
+  EXPECT_EQ(fiche->PanelSaisiePortTCP->text(), QStringLiteral("49700"));
+  EXPECT_TRUE(fiche->BtnConnecter->hasFocus());
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  // A refused port leaves the stored one.
+  Saisir("65536");
+  fiche->PanelSaisiePortClick(2);
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"65536 n'est pas un numéro de port valide."});
+  EXPECT_EQ(lien.Client().GetParametresConnexion().PortTcp, "49700");
+  essai::EnregistrerCapture(*fiche, "parametres_serveur_tcp");
+  // The defaults: the mode, the address and the ports; the data server's identity stays.
+  fiche->BtnDefautClick();
+  const TParametresConnexionControleur p = parametres.Ecrits.back();
+  EXPECT_TRUE(p.RechercheUdp);
+  EXPECT_EQ(p.Adresse, "");
+  EXPECT_EQ(p.PortTcp, TParametresConnexionControleur{}.PortTcp);
+  EXPECT_EQ(p.PortUdp, TParametresConnexionControleur{}.PortUdp);
+  EXPECT_EQ(p.GUID, "{11111111-2222-3333-4444-555555555555}");
+  EXPECT_TRUE(fiche->RBRechercheUDP->Checked());
+}
+
+TEST_F(ParametresServeur, PendantLaRechercheSeulLeBoutonAgit) {
+  TContexteActivation contexte(kProtocoleUdp, false, false);
+  lien.Client().Activer(contexte);
+  ASSERT_TRUE(lien.Client().EstUdpActif());
+  machine.Etat = EHS_EnRechercheDuControleur;
+  fiche->Actualiser();
+  EXPECT_EQ(Actifs(), (std::vector<bool>{false, false, false, false, false, false, false, true}));
+  EXPECT_TRUE(fiche->JaugeRechercheControleur->isVisible());
+  EXPECT_EQ(fiche->BtnConnecter->Caption(), QStringLiteral("Se déconnecter"));
+  essai::EnregistrerCapture(*fiche, "parametres_serveur_recherche");
+  // The button: the hold released, the search suspended (no access check without TCP).
+  fiche->BtnConnecterClick();
+  EXPECT_FALSE(machine.Suspendre);
+  EXPECT_EQ(machine.Etats, std::vector<int>{EHS_SuspendreRecherche});
+  TContexteDesactivation fin;
+  lien.Client().Desactiver(fin);
+  machine.Etat = EHS_DeconnecteDuControleur;
+  machine.Etats.clear();
+  fiche->Actualiser();
+  EXPECT_FALSE(fiche->JaugeRechercheControleur->isVisible());
+  EXPECT_EQ(Actifs(), (std::vector<bool>{true, true, true, false, false, true, false, true}));
+  fiche->BtnConnecterClick();
+  EXPECT_EQ(machine.Etats, std::vector<int>{EHS_DeconnecteDuControleur});
+  fiche->SetBoutonConnecterVisible(false);
+  EXPECT_FALSE(fiche->BtnConnecter->isVisible());
+}
+
+// ---- The publication frame of a secondary server ----
+
+class PublicationServeurSecondaire : public ServeurPrincipal {
+ protected:
+  void SetUp() override {
+    ServeurPrincipal::SetUp();
+    secondaires->Creer(serveur, GSS_ServeurServiceWeb, "ServiceWeb", "zk", web);
+    secondaires->ModifierNomMachineLocaleDonnees(web, "SRV");
+    secondaires->ModifierPortTcpEcouteDonnees(web, "80");
+    verrou.SetNumeroUtilisateur(admin);
+    frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurSecondaire>(nullptr);
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete frame;
+    ServeurPrincipal::TearDown();
+  }
+  const TypeParametresPublication& Publication() {
+    return base.Xi->ServeursSecondaires()->Contenu(web)->ParametresPublication;
+  }
+
+  TRef<IServiceServeurSecondaire> secondaires = base.Service<IServiceServeurSecondaire>();
+  uint32_t web = 0;
+  TFrameParametresPublicationServeurSecondaire* frame = nullptr;
+};
+
+TEST_F(PublicationServeurSecondaire, ProtocoleEtPorts) {
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->LabelTitreConfiguration->text(), QStringLiteral("Configuration du Service Web"));
+  EXPECT_EQ(frame->RBUneCarteReseau->Caption(),
+            QStringLiteral("Le poste abritant \"ServiceWeb\" a une seule carte réseau"));
+  EXPECT_TRUE(frame->RBUneCarteReseau->Checked());
+  EXPECT_TRUE(frame->RB1CRHTTP->Checked());
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().startsWith(QStringLiteral("http://srv")))
+      << frame->EditURLServeurExterne->text().toStdString();
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled());
+  essai::EnregistrerCapture(*frame, "publication_serveur_secondaire");
+  // HTTPS on 80: the port moves to 443.
+  frame->ProtocoleClick(true);
+  EXPECT_EQ(Publication().PortTcpEcoute, "443");
+  EXPECT_TRUE(Publication().Chiffre);
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("443"));
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().startsWith(QStringLiteral("https://srv")));
+  // On 8080 only the protocol changes.
+  secondaires->ModifierPortTcpEcouteDonnees(web, "8080");
+  frame->Afficher(web, ES_Arrete, false);
+  frame->ProtocoleClick(false);
+  EXPECT_EQ(Publication().PortTcpEcoute, "8080");
+  EXPECT_FALSE(Publication().Chiffre);
+  frame->ProtocoleClick(true);
+  EXPECT_EQ(Publication().PortTcpEcoute, "8080");
+  EXPECT_TRUE(Publication().Chiffre);
+  // A reserved port is taken without a warning.
+  essai::Pendant({[](QWidget& c) { static_cast<QLineEdit&>(c).setText(QStringLiteral("80")); },
+                  [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+  frame->EditPortClick(frame->Edit1CRPort);
+  EXPECT_EQ(Publication().PortTcpEcoute, "80");
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  // An HTTP server's title.
+  uint32_t http = 0;
+  secondaires->Creer(serveur, GSS_ServeurHttp, "Web", "", http);
+  frame->Afficher(http, ES_Arrete, false);
+  EXPECT_EQ(frame->LabelTitreConfiguration->text(), QStringLiteral("Configuration du serveur HTTP"));
+  // In service: the port and the protocol locked.
+  frame->Afficher(web, ES_EnService, false);
+  EXPECT_FALSE(frame->RB1CRHTTPS->isEnabled());
+  EXPECT_TRUE(frame->LabelUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->RBUneCarteReseau->isVisible());
+}
+
+TEST_F(PublicationServeurSecondaire, UnNonAdministrateurNeChangeRien) {
+  verrou.SetNumeroUtilisateur(potentiel);
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{frame->Edit1CRPort, frame->Edit1CRNom, frame->Edit1CRPrefixe, frame->RB1CRHTTPS,
+                                       frame->RBUneCarteReseau, frame->EditURLServeurExterne})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_THROW(frame->Afficher(9999, ES_Arrete, false), Exception);
+}
+
+// ---- The publication frame of a data server ----
+
+class PublicationServeurDonnees : public ServeurPrincipal {
+ protected:
+  void SetUp() override {
+    ServeurPrincipal::SetUp();
+    serveurs->ModifierPortTcpEcoute(serveur, "49300");
+    serveurs->ModifierAdressesIpLocales(serveur, {"192.168.1.1"});
+    serveurs->ModifierNomMachineLocale(serveur, "SRV");
+    verrou.SetNumeroUtilisateur(admin);
+    frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurDonnees>(nullptr);
+    frame->AdressesLocales = [] { return std::vector<std::string>{"192.168.1.1"}; };
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete frame;
+    ServeurPrincipal::TearDown();
+  }
+  const TypeServeurDonnees& Record() { return *base.Serveurs()->Contenu(serveur); }
+  bool LectureSeule(QWidget* AEdit) { return AEdit->property("LectureSeule").toBool(); }
+  void SaisirPort(const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+    frame->EditPortClick(frame->Edit1CRPort);
+  }
+
+  TRef<IServiceServeurDonnees> serveurs = base.Service<IServiceServeurDonnees>();
+  TFrameParametresPublicationServeurDonnees* frame = nullptr;
+};
+
+TEST_F(PublicationServeurDonnees, UneAdresseEtServeurLance) {
+  frame->Afficher(serveur, ES_Lance);
+  EXPECT_TRUE(frame->LabelUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->RBUneCarteReseau->isVisible());
+  EXPECT_FALSE(frame->LabelPlusieursCartesReseau->isVisible());
+  EXPECT_EQ(frame->Edit1CRAdresseIP->text(), QStringLiteral("192.168.1.1"));
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRAdresseIP));
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRNom));
+  EXPECT_FALSE(LectureSeule(frame->Edit1CRPort));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled());
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Jean Moulin"));
+  essai::EnregistrerCapture(*frame, "publication_serveur_donnees");
+  frame->Afficher(serveur, ES_EnService);
+  EXPECT_TRUE(LectureSeule(frame->Edit1CRPort));
+  EXPECT_TRUE(frame->EditNomPublication->isReadOnly());
+}
+
+TEST_F(PublicationServeurDonnees, SaisieDesPorts) {
+  frame->Afficher(serveur, ES_Arrete);
+  const std::string reserve =
+      " est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité avec "
+      "d'autres applications.";
+  struct TCas {
+    const char* Texte;
+    const char* Stocke;
+    std::string Message;
+  };
+  const TCas cas[] = {{"http", "http", "80" + reserve},
+                      {"65536", "http", "65536 n'est pas un numéro de port valide."},
+                      {"0", "http", "0 n'est pas un numéro de port valide."},
+                      {"49152", "49152", ""},
+                      {"49151", "49151", "49151" + reserve}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    pile.Messages->Messages.clear();
+    SaisirPort(c.Texte);
+    EXPECT_EQ(Record().ParametresPublication.PortTcpEcoute, c.Stocke);
+    EXPECT_EQ(frame->Edit1CRPort->text(), QString::fromUtf8(c.Stocke));
+    EXPECT_EQ(pile.Messages->Messages,
+              c.Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Message});
+  }
+}
+
+TEST_F(PublicationServeurDonnees, NomUneCarteEtNonAdministrateur) {
+  frame->Afficher(serveur, ES_Arrete);
+  // An emptied publication name: its message, the stored name back.
+  frame->EditNomPublication->setText(QStringLiteral("  "));
+  frame->EditNomPublicationExit();
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Le nom de publication doit être renseigné"});
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Jean Moulin"));
+  EXPECT_EQ(Record().NomPublie, "Lycée Jean Moulin");
+  frame->EditNomPublication->setText(QStringLiteral(" Lycée Moulin "));
+  frame->EditNomPublicationExit();
+  EXPECT_EQ(Record().NomPublie, "Lycée Moulin");
+  // Two addresses, listened to on the second; one card: only the first stays, every address listened to.
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.2");
+  delete frame;
+  frame = TKvCustomFrame::Creer<TFrameParametresPublicationServeurDonnees>(nullptr);
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.2"));
+  frame->RBUneCarteReseauClick();
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"10.0.0.1"});
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "");
+  // Not an administrator: every value shown, none can change.
+  verrou.SetNumeroUtilisateur(potentiel);
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_EQ(frame->EditNomPublication->text(), QStringLiteral("Lycée Moulin"));
+  for (QWidget* w : std::initializer_list<QWidget*>{frame->EditNomPublication, frame->RBUneCarteReseau,
+                                                    frame->Edit1CRPort, frame->Edit1CRAdresseIP, frame->Edit1CRNom,
+                                                    frame->EditURLServeurExterne, frame->EditTCPServeurExterne})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+}  // namespace
+}  // namespace korvo
