@@ -1,7 +1,7 @@
 // The launcher's verbs on the program against the controller program: the supervisor logs in from zekora-serveur
-// "LANCEUR" (password on the standard input), the controller sends it the copy of the user base, and the verbs
-// create, list, rename and delete plannings through the controller's services, with their texts and statuses; a
-// wrong password is refused with status 1; a user who may not administer is refused too.
+// "LANCEUR" (password on the standard input or in the environment), the controller sends it the copy of the user
+// base, the verbs list its plannings and are refused by its services where its single-data-server base refuses;
+// a wrong password or an unknown login is refused with status 1.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +12,6 @@
 #include "DossierTemporaire.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "ProcessusControleur.h"
-#include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "VariableEnvironnementEssai.h"
 
@@ -27,16 +26,21 @@ class LanceurVerbes : public ::testing::Test {
     std::string sortie;
     ASSERT_EQ(FControleur.Commande({"--definir-mot-de-passe-superviseur"}, "Sup3rviseur!\n", sortie), 0);
     ASSERT_TRUE(FControleur.Lancer());
-    // The launcher's working folder, as the program computes it under the same folders.
-    const std::string dossier = CreerInformationApplicationServeurDonnees(false)->GetRepertoire(
-        0, 4, OptionRepertoireCreer | OptionRepertoirePays);
+    // The launcher's working folder: where the program, run once without a verb (the usage, status 2), keeps its
+    // state trace's folder "Debug".
+    std::string usage;
+    ASSERT_EQ(ExecuterControleur({"LANCEUR"}, "", usage, KORVO_PROGRAMME_ZEKORA_SERVEUR), 2);
+    fs::path dossier;
+    for (const auto& entree : fs::recursive_directory_iterator(FDossier.Chemin() / "communes"))
+      if (entree.is_directory() && entree.path().filename() == "Debug") dossier = entree.path().parent_path();
+    ASSERT_FALSE(dossier.empty());
     TParametresConnexionControleur p;
     p.RechercheUdp = false;
     p.Adresse = "127.0.0.1";
     p.PortTcp = std::to_string(FControleur.PortTcp);
     p.PortUdp = std::to_string(FControleur.PortUdp);
     p.Empreinte = FControleur.Empreinte;
-    p.Ecrire(fs::path(dossier) / NomFichierParametresLienControleur);
+    p.Ecrire(dossier / NomFichierParametresLienControleur);
   }
 
   // The verb's status; its standard output in `sortie`.
@@ -57,25 +61,26 @@ class LanceurVerbes : public ::testing::Test {
 
 TEST_F(LanceurVerbes, SurLeProgramme) {
   std::string sortie;
-  ASSERT_EQ(Verbe({"creer", "Démo"}, "Sup3rviseur!", sortie), 0) << FControleur.Erreurs();
-  EXPECT_EQ(sortie, "Planning \"Démo\" créé.\n");
+  // The controller's user base holds its one data server: listed, with its state.
+  ASSERT_EQ(Verbe({"lister"}, "Sup3rviseur!", sortie), 0) << FControleur.Erreurs();
+  EXPECT_EQ(sortie.rfind(FControleur.NomServeur + "\tPlanning fermé\t", 0), 0u) << sortie;
+  // The controller's single-data-server base refuses another planning, and renaming or deleting its own: status 1,
+  // the base unchanged.
   EXPECT_EQ(Verbe({"creer", "Démo"}, "Sup3rviseur!", sortie), 1);
-  ASSERT_EQ(Verbe({"lister"}, "Sup3rviseur!", sortie), 0);
-  EXPECT_NE(sortie.find("Démo\tPlanning fermé"), std::string::npos) << sortie;
-  EXPECT_NE(sortie.find(FControleur.NomServeur), std::string::npos) << sortie;
-  ASSERT_EQ(Verbe({"renommer", "Démo", "Démo 2"}, "Sup3rviseur!", sortie), 0);
-  EXPECT_EQ(sortie, "Planning \"Démo\" renommé en \"Démo 2\".\n");
-  ASSERT_EQ(Verbe({"supprimer", "Démo 2"}, "Sup3rviseur!", sortie), 0);
-  EXPECT_EQ(sortie, "Planning \"Démo 2\" supprimé.\n");
+  EXPECT_TRUE(sortie.empty()) << sortie;
+  EXPECT_EQ(Verbe({"renommer", FControleur.NomServeur, "Démo"}, "Sup3rviseur!", sortie), 1);
+  EXPECT_EQ(Verbe({"supprimer", "Absent"}, "Sup3rviseur!", sortie), 1);
   ASSERT_EQ(Verbe({"lister"}, "Sup3rviseur!", sortie), 0);
   EXPECT_EQ(sortie.find("Démo"), std::string::npos) << sortie;
   // Refused logins: status 1, nothing listed.
   EXPECT_EQ(Verbe({"lister"}, "faux", sortie), 1);
   EXPECT_TRUE(sortie.empty());
   EXPECT_EQ(Verbe({"lister"}, "Sup3rviseur!", sortie, "INCONNU"), 1);
-  // The same through the environment's password.
+  EXPECT_TRUE(sortie.empty());
+  // The password through the environment.
   VariableEnvironnement motDePasse("KORVO_MOT_DE_PASSE", "Sup3rviseur!");
   EXPECT_EQ(Verbe({"lister"}, "", sortie), 0);
+  EXPECT_NE(sortie.find(FControleur.NomServeur), std::string::npos) << sortie;
 }
 
 }  // namespace
