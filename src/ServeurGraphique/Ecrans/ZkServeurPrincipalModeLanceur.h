@@ -9,8 +9,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include "ServeurGraphique/Demarrage/PlanningsLanceur.h"
 #include "ServeurGraphique/Demarrage/ReglesFenetreLanceur.h"
-#include "bases/Utilisateurs/BaseXiUTI.h"
 
 class QLabel;
 
