@@ -7,6 +7,7 @@
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/ServiceJetonServeurDonnees.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "bases/ChargementBase.h"
@@ -63,6 +64,33 @@ class TSourceUtilisateursControleur : public TSourceUtilisateursBaseUTI {
 
  private:
   TBaseXiUTI* FBase;
+};
+
+// A data server's new credential for an administrator of that planning (the launcher opening it or installing its
+// service), never for another user.
+class TServiceJetonControleur : public TObjetInterfacable, public virtual IServiceJetonServeurDonnees {
+  KORVO_CLASSE(TServiceJetonControleur, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceJetonServeurDonnees)
+ public:
+  TServiceJetonControleur(TBaseXiUTI* base, TCredentielsServeurs& credentiels)
+      : TObjetInterfacable(true), FBase(base), FCredentiels(credentiels) {}
+  void EmettreJeton(uint32_t numero, std::string& jeton) override {
+    const TRef<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte();
+    const uint32_t utilisateur = u && u->GetStatut() != NonAutorise ? u->GetNumeroUtilisateur() : 0;
+    TypeServeurDonnees serveur;
+    if (!FBase->ServeursDonnees()->LireSiExiste(numero, serveur))
+      Refuser(Format(Controleur_RS_ServeurInconnu, {numero}));
+    const bool administrateur = utilisateur != 0 && (FBase->Utilisateurs()->EstSuperUtilisateur(utilisateur) ||
+                                                     FBase->Affectations()->EstAdministrateur(utilisateur, numero));
+    if (!administrateur) Refuser(LireChaine(ServiceJetonServeurDonnees_RS_AdministrateurSeul));
+    jeton = FCredentiels.Emettre(serveur.GUID);
+    JournaliserReseau(TypePrioriteJournalReseau::Info,
+                      Format("Jeton du serveur de données %s émis pour %s", {serveur.GUID, u->GetLogin()}));
+  }
+
+ private:
+  TBaseXiUTI* FBase;
+  TCredentielsServeurs& FCredentiels;
 };
 
 // The state reports of the data servers, for the connection the call came from.
@@ -167,6 +195,10 @@ void TControleur::Demarrer() {
       CreerRef<TServiceProfilsMessagerie>(FParametres.Dossier / kNomFichierProfilsMessagerie));
   FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceProfilsMessagerie>>(profils.get(), false,
                                                                                          kClientCopieBaseUtilisateurs)
+                           .release());
+  TRef<IServiceJetonServeurDonnees> jetons(CreerRef<TServiceJetonControleur>(base, FCredentiels));
+  FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceJetonServeurDonnees>>(jetons.get(), false,
+                                                                                           kClientCopieBaseUtilisateurs)
                            .release());
   InitialiserServeurs();
 

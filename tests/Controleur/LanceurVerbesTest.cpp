@@ -4,9 +4,16 @@
 // a wrong password or an unknown login is refused with status 1.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DossierTemporaire.h"
@@ -19,6 +26,19 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The data servers the launcher started (in their own session) for that GUID: SIGTERM, then waited for.
+void ArreterServeurDonnees(const std::string& guid) {
+  for (const auto& entree : fs::directory_iterator("/proc")) {
+    std::ifstream f(entree.path() / "cmdline");
+    std::string ligne((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (ligne.find("-Serveur") == std::string::npos || ligne.find(guid) == std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(entree.path().filename().string()));
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (kill(pid, 0) == 0) kill(pid, SIGKILL);
+  }
+}
 
 class LanceurVerbes : public ::testing::Test {
  protected:
@@ -77,6 +97,34 @@ TEST_F(LanceurVerbes, SurLeProgramme) {
   EXPECT_TRUE(sortie.empty());
   EXPECT_EQ(Verbe({"lister"}, "Sup3rviseur!", sortie, "INCONNU"), 1);
   EXPECT_TRUE(sortie.empty());
+  // Opening: the data server gets its own credential from the controller, sealed with the connection settings in
+  // a private file of its folder, and is started; it logs in with it and the controller marks it launched.
+  ASSERT_EQ(Verbe({"ouvrir", FControleur.NomServeur}, "Sup3rviseur!", sortie), 0) << FControleur.Erreurs();
+  EXPECT_EQ(sortie, "Planning \"" + FControleur.NomServeur + "\" ouvert.\n");
+  fs::path parametres;
+  for (const auto& entree : fs::recursive_directory_iterator(FDossier.Chemin() / "communes"))
+    if (entree.path().filename() == NomFichierParametresLienControleur &&
+        entree.path().parent_path().filename() == FControleur.GUID)
+      parametres = entree.path();
+  ASSERT_FALSE(parametres.empty());
+  EXPECT_EQ(fs::status(parametres).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream lu(parametres);
+  std::stringstream texte;
+  texte << lu.rdbuf();
+  EXPECT_NE(texte.str().find("guid " + FControleur.GUID), std::string::npos) << texte.str();
+  EXPECT_NE(texte.str().find("jeton "), std::string::npos);
+  EXPECT_EQ(texte.str().find("Sup3rviseur"), std::string::npos);
+  bool lance = false;
+  for (int i = 0; i < 150 && !lance; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    lance = Verbe({"lister"}, "Sup3rviseur!", sortie) == 0 &&
+            sortie.find(FControleur.NomServeur + "\tPlanning fermé") == std::string::npos;
+  }
+  EXPECT_TRUE(lance) << sortie;
+  // Open elsewhere now: neither opened again nor deleted.
+  EXPECT_EQ(Verbe({"ouvrir", FControleur.NomServeur}, "Sup3rviseur!", sortie), 1);
+  ArreterServeurDonnees(FControleur.GUID);
+
   // The password through the environment.
   VariableEnvironnement motDePasse("KORVO_MOT_DE_PASSE", "Sup3rviseur!");
   EXPECT_EQ(Verbe({"lister"}, "", sortie), 0);

@@ -11,6 +11,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
+#include "Librairies/ReseauKorvo/ServiceJetonServeurDonnees.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 #include "ServeurGraphique/Demarrage/ClientControleurMachine.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
@@ -78,6 +79,8 @@ void TApplicationServeurModeLanceur::Initialiser() {
   const std::string dossier = information->GetRepertoire(0, 4, OptionRepertoireCreer | OptionRepertoirePays);
   information->SetRepertoireDonnees(dossier);
 
+  // The controller's credential service is made again from the proxy array that comes with the copy.
+  DeclarerProxyServiceJetonServeurDonnees();
   FLien = CreerRef<TGestionLienControleur>();
   Ajouter(IGestionLienControleur::IID, static_cast<IGestionLienControleur*>(FLien.get()));
   TKvClient& client = FLien->Client();
@@ -179,6 +182,9 @@ void TApplicationServeurModeLanceur::ExecuterVerbe() {
   contexte.Information = GetInformationApplication().get();
   contexte.Instanciateur = FInstanciateur.get();
   contexte.EnService = CommutateurService();
+  contexte.PreparerServeurDonnees = [this](const TPlanningLanceur& planning, std::string& erreur) {
+    return PreparerServeurDonnees(planning, erreur);
+  };
   int32_t code = kSortieVerbeRefuse;
   try {
     code = ExecuterCommandeLanceur(FCommande, plannings, contexte, std::cout, std::cerr);
@@ -188,6 +194,38 @@ void TApplicationServeurModeLanceur::ExecuterVerbe() {
   std::cout.flush();
   FVerbeEnCours = false;
   Terminer(code);
+}
+
+bool TApplicationServeurModeLanceur::PreparerServeurDonnees(const TPlanningLanceur& planning, std::string& erreur) {
+  // Its own credential, issued by the controller to this administrator: no administrator's password is copied.
+  const TRef<IServiceJetonServeurDonnees> service = ServiceJetonServeurDonnees();
+  if (!service) {
+    erreur = LireChaine(ApplicationServeurModeLanceur_RS_JetonIndisponible);
+    return false;
+  }
+  std::string jeton;
+  try {
+    service->EmettreJeton(planning.Numero, jeton);
+  } catch (const std::exception& e) {
+    erreur = e.what();
+    return false;
+  }
+  TParametresConnexionControleur parametres = FParametresLien->Lire();
+  parametres.GUID = planning.Serveur.GUID;
+  parametres.SetCredentiel(jeton);
+  try {
+    const TRef<IContexteExecution> contexte =
+        CreerContexteExecutionServeurDonnees(GetInformationApplication().get(), planning.Serveur.GUID);
+    const fs::path dossier = contexte->GetRepertoirePlannings();
+    fs::create_directories(dossier);
+    const fs::path fichier = dossier / NomFichierParametresLienControleur;
+    // A private file (0600), the credential sealed under the installation key.
+    parametres.Ecrire(fichier);
+  } catch (const std::exception& e) {
+    erreur = e.what();
+    return false;
+  }
+  return true;
 }
 
 int32_t TApplicationServeurModeLanceur::CreerRaccourciBureau(int32_t numeroServeur) {

@@ -28,6 +28,8 @@ KORVO_RS(ApplicationServeurModeLanceur, TitreArret, "Arrêt application");
 KORVO_RS(ApplicationServeurModeLanceur, EchecIdentification, "Échec lors de l'identification");
 KORVO_RS(ApplicationServeurModeLanceur, CausesIdentification,
          "Causes possibles : \r\n- identifiant invalide\r\n- mot de passe incorrect\r\n- autorisations insuffisantes");
+KORVO_RS(ApplicationServeurModeLanceur, JetonIndisponible,
+         "Le contrôleur ne délivre pas de jeton de serveur de données.");
 KORVO_RS(ApplicationServeurModeLanceur, SansReponse, "Le contrôleur n'a pas répondu dans le délai (%d s).");
 
 // How long a verb waits for the controller, the login and the copy of the user base (s).
@@ -65,6 +67,8 @@ class TApplicationServeurModeLanceur : public TApplicationZKBase {
   void Terminer(int32_t code);
   void EtapeVerbe(TObjet* sender, bool& fini);
   void ExecuterVerbe();
+  // The data server's credential from the controller and the connection settings, sealed, in its folder (0600).
+  bool PreparerServeurDonnees(const TPlanningLanceur& planning, std::string& erreur);
 
   int32_t FCodeSortie = 0;
   TCommandeLanceur FCommande;

@@ -1,7 +1,9 @@
 #include "ServeurGraphique/Demarrage/PlanningsLanceur.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -54,6 +56,11 @@ bool TLanceurProgrammePosix::Lancer(const std::vector<std::string>& arguments, c
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!dossier.empty()) posix_spawn_file_actions_addchdir_np(&actions, dossier.c_str());
+  // Detached from the caller's input and output (the caller ends): its own session, its errors kept.
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  // Nothing else of the caller's: its sockets, pipes and locks stay with it.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   posix_spawnattr_t attributs;
   posix_spawnattr_init(&attributs);
   sigset_t aucun;

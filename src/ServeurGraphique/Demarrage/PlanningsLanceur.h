@@ -110,7 +110,8 @@ class ILanceurProgramme {
 
 class TLanceurProgrammePosix : public ILanceurProgramme {
  public:
-  // arguments[0] is the program's path (not searched in PATH); the child is not waited for.
+  // arguments[0] is the program's path (not searched in PATH); the child runs in its own session, its standard
+  // input and output on /dev/null, none of the caller's other descriptors, and is not waited for.
   bool Lancer(const std::vector<std::string>& arguments, const std::filesystem::path& dossier) override;
 };
 

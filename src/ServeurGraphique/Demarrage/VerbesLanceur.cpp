@@ -144,6 +144,10 @@ int32_t ExecuterCommandeLanceur(const TCommandeLanceur& commande, TPlanningsLanc
       return 0;
     }
     case V::Ouvrir: {
+      std::string erreur;
+      if (planning.Serveur.Etat == ES_Arrete && contexte.PreparerServeurDonnees &&
+          !contexte.PreparerServeurDonnees(planning, erreur))
+        return Refuser(erreurs, {false, erreur, LireChaine(PlanningsLanceur_RS_LancementImpossible)});
       TLanceurProgrammePosix posix;
       const TResultatPlanning r =
           plannings.Ouvrir(numero, contexte.Programme, contexte.Lanceur ? *contexte.Lanceur : posix);
@@ -171,6 +175,9 @@ int32_t ExecuterCommandeLanceur(const TCommandeLanceur& commande, TPlanningsLanc
     return Refuser(erreurs, {false, LireChaine(VerbesLanceur_RS_ServiceIndisponible), {}});
   if (!EstAdministrateurWindows())
     return Refuser(erreurs, {false, LireChaine(AdministrateurWindows_RS_DroitsRequis), {}});
+  if (std::string erreur; action == TypeGenreActionServiceWindows::GASW_Creation && contexte.PreparerServeurDonnees &&
+                          !contexte.PreparerServeurDonnees(planning, erreur))
+    return Refuser(erreurs, {false, erreur, {}});
   const bool succes =
       contexte.ActionService ? contexte.ActionService(parametres) : ExecuterActionService(parametres, true);
   if (!succes) return Refuser(erreurs, {false, LireChaine(ActionServiceWindows_RS_Renouveler), {}});

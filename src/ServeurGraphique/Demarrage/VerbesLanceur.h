@@ -75,6 +75,9 @@ struct TContexteVerbesLanceur {
   IInformationApplication* Information = nullptr;
   IInstanciateurParametresServiceNT* Instanciateur = nullptr;
   std::function<bool(const TypeParamGestionServiceWindows&)> ActionService;
+  // Before a planning is opened or its service installed: its data server's own credential and the connection
+  // settings stored in its folder; false with the reason. Nothing when not given.
+  std::function<bool(const TPlanningLanceur&, std::string& erreur)> PreparerServeurDonnees;
   bool EnService = false;
 };
 
