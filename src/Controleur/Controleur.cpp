@@ -1,5 +1,6 @@
 #include "Controleur/Controleur.h"
 
+#include "Controleur/ServiceJetonControleur.h"
 #include "Controleur/ServiceProfilsMessagerie.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
@@ -64,33 +65,6 @@ class TSourceUtilisateursControleur : public TSourceUtilisateursBaseUTI {
 
  private:
   TBaseXiUTI* FBase;
-};
-
-// A data server's new credential for an administrator of that planning (the launcher opening it or installing its
-// service), never for another user.
-class TServiceJetonControleur : public TObjetInterfacable, public virtual IServiceJetonServeurDonnees {
-  KORVO_CLASSE(TServiceJetonControleur, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceJetonServeurDonnees)
- public:
-  TServiceJetonControleur(TBaseXiUTI* base, TCredentielsServeurs& credentiels)
-      : TObjetInterfacable(true), FBase(base), FCredentiels(credentiels) {}
-  void EmettreJeton(uint32_t numero, std::string& jeton) override {
-    const TRef<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte();
-    const uint32_t utilisateur = u && u->GetStatut() != NonAutorise ? u->GetNumeroUtilisateur() : 0;
-    TypeServeurDonnees serveur;
-    if (!FBase->ServeursDonnees()->LireSiExiste(numero, serveur))
-      Refuser(Format(Controleur_RS_ServeurInconnu, {numero}));
-    const bool administrateur = utilisateur != 0 && (FBase->Utilisateurs()->EstSuperUtilisateur(utilisateur) ||
-                                                     FBase->Affectations()->EstAdministrateur(utilisateur, numero));
-    if (!administrateur) Refuser(LireChaine(ServiceJetonServeurDonnees_RS_AdministrateurSeul));
-    jeton = FCredentiels.Emettre(serveur.GUID);
-    JournaliserReseau(TypePrioriteJournalReseau::Info,
-                      Format("Jeton du serveur de données %s émis pour %s", {serveur.GUID, u->GetLogin()}));
-  }
-
- private:
-  TBaseXiUTI* FBase;
-  TCredentielsServeurs& FCredentiels;
 };
 
 // The state reports of the data servers, for the connection the call came from.
