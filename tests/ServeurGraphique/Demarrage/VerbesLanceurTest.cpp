@@ -13,9 +13,16 @@
 #include "BaseUTIEssai.h"
 #include "ConfigAdminEssai.h"
 #include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/Guid.h"
+#include "ServeurGraphique/Demarrage/ApplicationServeurModeLanceur.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
+#include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
+#include "VariableEnvironnementEssai.h"
 #include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
+#include "platform/BoucleEvenements.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
+#include "serveur/ImplInformationsMachineAEtats.h"
 
 namespace korvo {
 namespace {
@@ -228,6 +235,41 @@ TEST_F(VerbesLanceurBase, ServicesSansRootRefuses) {
     EXPECT_EQ(Executer({"supprimer-services"}, sortie, erreurs), 1);
     EXPECT_TRUE(FActions.empty());
   });
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+bool Present(const TGUID& guid) { return static_cast<bool>(TSingletonDictionnaireExtensions::GetExtension(guid)); }
+
+// The launcher's role in process: built, started without a verb and without display (the usage, status 2), torn
+// down with nothing of its own left registered; and a tear-down of a role whose build made nothing (no link module).
+TEST(CompositionLanceur, ConstruitDemarreEtDemonte) {
+  tests::DossierTemporaire dossier;
+  tests::VariableEnvironnement communes("KORVO_DOSSIER_DONNEES_COMMUNES", (dossier.Chemin() / "communes").string());
+  tests::VariableEnvironnement execution("KORVO_DOSSIER_EXECUTION", (dossier.Chemin() / "execution").string());
+  plateforme::TBoucleEvenements::Principale().Reinitialiser();
+  TCmdLine::DefinirArguments({"zekora-serveur"});
+  const std::vector<TGUID> propres = {IGestionLienControleur::IID,           IParametresLienControleur::IID,
+                                      IInformationsMachineAEtats::IID,       IMachineAEtatsServeurZK::IID,
+                                      IGestionBaseUtilisateurs::IID,         IGestionNetBaseUtilisateurs::IID,
+                                      IInstanciateurParametresServiceNT::IID};
+  {
+    TProprio<TApplicationServeurModeLanceur> lanceur = CreerProprio<TApplicationServeurModeLanceur>();
+    lanceur->Run();
+    EXPECT_EQ(lanceur->CodeSortie(), kSortieVerbeUsage);
+    for (const TGUID& guid : propres) EXPECT_FALSE(Present(guid)) << guid.EnChaine();
+  }
+  {
+    TProprio<TApplicationServeurModeLanceur> lanceur = CreerProprio<TApplicationServeurModeLanceur>();
+    EXPECT_NO_THROW(lanceur->Terminer());
+    for (const TGUID& guid : propres) EXPECT_FALSE(Present(guid)) << guid.EnChaine();
+  }
+  TCmdLine::DefinirArguments({});
+  plateforme::TBoucleEvenements::Principale().Reinitialiser();
 }
 
 }  // namespace
