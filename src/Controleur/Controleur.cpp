@@ -1,5 +1,6 @@
 #include "Controleur/Controleur.h"
 
+#include "Controleur/ServiceJetonControleur.h"
 #include "Controleur/ServiceProfilsMessagerie.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
@@ -7,6 +8,7 @@
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/ServiceJetonServeurDonnees.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "bases/ChargementBase.h"
@@ -29,6 +31,13 @@ namespace {
 
 [[noreturn]] void Refuser(const std::string& texte) { throw EResultat(CreerErreur(texte)); }
 
+// The super user, a potential administrator, or an administrator of a planning.
+bool PeutAdministrerPlannings(TBaseXiUTI& base, uint32_t numero) {
+  const TypeUtilisateur* u = numero != 0 ? base.Utilisateurs()->Contenu(numero) : nullptr;
+  return u && (u->GenreUtilisateur == GU_SuperUtilisateur || u->AdminPotentiel ||
+               base.Affectations()->EstAdministrateurDUnPlanning(numero));
+}
+
 // The user base's source for logins at the controller: none is accepted while the supervisor has no password.
 class TSourceUtilisateursControleur : public TSourceUtilisateursBaseUTI {
   KORVO_CLASSE(TSourceUtilisateursControleur, TSourceUtilisateursBaseUTI)
@@ -38,6 +47,15 @@ class TSourceUtilisateursControleur : public TSourceUtilisateursBaseUTI {
     // A refused login costs a check all the same.
     if (!SuperviseurAMotDePasse()) return TSourceUtilisateursBaseUTI::PreparerVerification(0, motDePasse);
     return TSourceUtilisateursBaseUTI::PreparerVerification(numero, motDePasse);
+  }
+  // The controller serves no planning: a user logs in to it to administer plannings (the launcher), so the super
+  // user, a potential administrator or an administrator of a planning.
+  bool EstAffecte(uint32_t numero) override {
+    return PeutAdministrerPlannings(*FBase, numero) || TSourceUtilisateursBaseUTI::EstAffecte(numero);
+  }
+  TypeStatutConnection StatutAutorise(uint32_t numero) override {
+    return PeutAdministrerPlannings(*FBase, numero) ? AutoriseModif
+                                                    : TSourceUtilisateursBaseUTI::StatutAutorise(numero);
   }
   bool SuperviseurAMotDePasse() const {
     const uint32_t numero = FBase->Utilisateurs()->NumeroSuperviseur();
@@ -151,6 +169,10 @@ void TControleur::Demarrer() {
       CreerRef<TServiceProfilsMessagerie>(FParametres.Dossier / kNomFichierProfilsMessagerie));
   FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceProfilsMessagerie>>(profils.get(), false,
                                                                                          kClientCopieBaseUtilisateurs)
+                           .release());
+  TRef<IServiceJetonServeurDonnees> jetons(CreerRef<TServiceJetonControleur>(base, FCredentiels));
+  FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceJetonServeurDonnees>>(jetons.get(), false,
+                                                                                           kClientCopieBaseUtilisateurs)
                            .release());
   InitialiserServeurs();
 
@@ -344,7 +366,10 @@ TypeResultatReponseLogin TControleur::VerifierIdentification(TBaseXiUTI& base, c
 
 void TControleur::SurReponseLogin(const TEvenementReponseLogin& evenement) {
   const auto it = FConnexions.find(evenement.IdentConnexion);
-  if (it == FConnexions.end()) return;
+  if (it == FConnexions.end()) {
+    if (evenement.ACode == LoginOk) EnvoyerCopieAdministrateur(evenement.IdentConnexion);
+    return;
+  }
   if (evenement.ACode != LoginOk) {
     FConnexions.erase(it);
     return;
@@ -357,6 +382,22 @@ void TControleur::SurReponseLogin(const TEvenementReponseLogin& evenement) {
   plateforme::TBoucleEvenements::Principale().Poster([this, ident, vivant = std::weak_ptr<bool>(FVivant)] {
     const auto connexion = vivant.lock() ? FConnexions.find(ident) : FConnexions.end();
     if (vivant.lock() && connexion != FConnexions.end() && connexion->second.Logue) EnvoyerCopie(ident);
+  });
+}
+
+void TControleur::EnvoyerCopieAdministrateur(uint32_t ident) {
+  TypeClientIP client;
+  TBaseXiUTI* base = Base();
+  if (!base || !FServeur->CoteTcp().LireClient(ident, client) || client.GenreClient != GP_Client) return;
+  const uint32_t utilisateur = base->Utilisateurs()->NumeroDeLogin(TypeLoginChiffre::De(client.Login));
+  if (!PeutAdministrerPlannings(*base, utilisateur)) return;
+  JournaliserReseau(TypePrioriteJournalReseau::Info,
+                    Format("Administrateur %s connecté (connexion %d)", {client.Login, ident}));
+  // After the login's answer, which the server writes once this event has run; the copy only to a logged connection.
+  plateforme::TBoucleEvenements::Principale().Poster([this, ident, vivant = std::weak_ptr<bool>(FVivant)] {
+    TypeClientIP c;
+    if (vivant.lock() && FServeur->CoteTcp().LireClient(ident, c) && c.GenreClient == GP_Client && !c.Login.empty())
+      EnvoyerCopie(ident);
   });
 }
 

@@ -5,7 +5,8 @@
 // their states through IServiceEtatServeurDonnees and take a connection identifier and a token for each of their
 // clients. Users (pair 2) log in against the user base, but only once the supervisor has a password. Whatever a
 // connection held (launched states, its clients' tokens) is released when it ends, however it ends; at start every
-// state is reset to ES_Arrete. Main thread only.
+// state is reset to ES_Arrete. A user logged in from a client process (the launcher) who administers plannings
+// receives the copy and the broadcasts as a data server does. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -118,6 +119,8 @@ class TControleur : public TObjetInterfacable, public virtual IControleurServeur
   void SurChangementClients(const TEvenementChangementsClientsConnectes& evenement);
   void LibererConnexion(uint32_t ident);
   void EnvoyerCopie(uint32_t ident);
+  // A user who administers plannings (the launcher, a client process) receives the copy of the user base too.
+  void EnvoyerCopieAdministrateur(uint32_t ident);
   bool AdmettreOrdre(uint32_t ident);
   // Writes the data server's tokens in its record (NbUtilisateursLogues) when they changed.
   void EcrireJetons(const std::string& guid);

@@ -1,26 +1,88 @@
-// TApplicationServeurModeLanceur: the launcher (no argument). Its build arrives with the launcher's screens: until
-// then its start ends the role with exit code 1 and a line on the standard error.
+// TApplicationServeurModeLanceur: the launcher (no argument, or the first argument "LANCEUR" and a verb). Its build:
+// the working folder, the controller link (a client process of the controller) and its stored settings
+// "LienControleur.parametres" in the working folder, the identification pair, the launcher's state machine, the copy
+// of the user base, the service descriptions' builder. Without a display it runs one verb: it connects, logs the
+// administrator in (`--login`, the password from KORVO_MOT_DE_PASSE or the standard input), waits for the copy of
+// the user base, runs the verb and ends with its status; without a verb, or on a line it cannot read, the usage and
+// status 2. Its window arrives with the launcher's screens: until then the windowed launcher without a verb ends
+// with exit code 1 and a line on the standard error. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "Librairies/LibrairiesKorvo/ApplicationKorvo.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/Demarrage/ApplicationZK.h"
+#include "ServeurGraphique/Demarrage/VerbesLanceur.h"
 
 namespace korvo {
 
 KORVO_RS(ApplicationServeurModeLanceur, RoleNonDisponible, "Le lanceur n'est pas encore disponible dans ce programme.");
+KORVO_RS(ApplicationServeurModeLanceur, NomAffichage, "Serveur Zekora");
+KORVO_RS(ApplicationServeurModeLanceur, Lancement, "Lancement de l'application");
+KORVO_RS(ApplicationServeurModeLanceur, TitreLancement, "Lancement application");
+KORVO_RS(ApplicationServeurModeLanceur, Arret, "Arrêt de l'application");
+KORVO_RS(ApplicationServeurModeLanceur, TitreArret, "Arrêt application");
+KORVO_RS(ApplicationServeurModeLanceur, EchecIdentification, "Échec lors de l'identification");
+KORVO_RS(ApplicationServeurModeLanceur, CausesIdentification,
+         "Causes possibles : \r\n- identifiant invalide\r\n- mot de passe incorrect\r\n- autorisations insuffisantes");
+KORVO_RS(ApplicationServeurModeLanceur, JetonIndisponible,
+         "Le contrôleur ne délivre pas de jeton de serveur de données.");
+KORVO_RS(ApplicationServeurModeLanceur, SansReponse, "Le contrôleur n'a pas répondu dans le délai (%d s).");
 
-class TApplicationServeurModeLanceur : public TApplicationKorvo {
-  KORVO_CLASSE(TApplicationServeurModeLanceur, TApplicationKorvo)
+// How long a verb waits for the controller, the login and the copy of the user base (s).
+inline constexpr int32_t kDelaiVerbeLanceurSecondes = 60;
+
+class TGestionLienControleur;
+class TParametresLienControleur;
+class TInformationsMachineAEtats;
+class TMachineAEtatsServeurZkModeLanceur;
+class TGestionBaseUtilisateurs;
+class TClientControleurMachine;
+class TInterfaceMachineAEtatsSansAffichage;
+class IInstanciateurParametresServiceNT;
+
+class TApplicationServeurModeLanceur : public TApplicationZKBase {
+  KORVO_CLASSE(TApplicationServeurModeLanceur, TApplicationZKBase)
  public:
-  // The product's information for "SERVEUR", edition kind 2.
+  TApplicationServeurModeLanceur();
+  ~TApplicationServeurModeLanceur() override;
+
+  // The product's information for "SERVEUR", edition kind 2; its working folder: kind 0, depth 4, with the
+  // country code, created.
   TRef<IInterface> CreerInformationApplication() override;
+  void Initialiser() override;
   void Demarrer() override;
+  void Terminer() override;
+  // The shortcut to a data server of the copy of the user base.
+  int32_t CreerRaccourciBureau(int32_t numeroServeur) override;
   int32_t CodeSortie() const { return FCodeSortie; }
 
+  // The command line's arguments after "LANCEUR" (empty when the first argument is not "LANCEUR").
+  static std::vector<std::string> ArgumentsVerbe();
+
  private:
+  void Terminer(int32_t code);
+  void EtapeVerbe(TObjet* sender, bool& fini);
+  void ExecuterVerbe();
+  // The data server's credential from the controller and the connection settings, sealed, in its folder (0600).
+  bool PreparerServeurDonnees(const TPlanningLanceur& planning, std::string& erreur);
+
   int32_t FCodeSortie = 0;
+  TCommandeLanceur FCommande;
+  bool FVerbeEnCours = false;
+  bool FVerbeFini = false;
+  uint64_t FMinuterieDelai = 0;
+  TRef<TGestionLienControleur> FLien;
+  TRef<TParametresLienControleur> FParametresLien;
+  TRef<TInformationsMachineAEtats> FInformations;
+  TRef<TGestionBaseUtilisateurs> FUtilisateurs;
+  TRef<IInstanciateurParametresServiceNT> FInstanciateur;
+  std::unique_ptr<TClientControleurMachine> FClientMachine;
+  std::unique_ptr<TInterfaceMachineAEtatsSansAffichage> FInterfaceMachine;
+  TRef<TMachineAEtatsServeurZkModeLanceur> FMachine;
 };
 
 }  // namespace korvo

@@ -483,6 +483,10 @@ void TApplicationServeurModeServeur::CreerTraitementDiffere() {
 }
 
 int32_t TApplicationServeurModeServeur::CreerRaccourciBureau(int32_t numeroServeur) {
+  return CreerRaccourciBureauServeurDonnees(numeroServeur);
+}
+
+int32_t CreerRaccourciBureauServeurDonnees(int32_t numeroServeur) {
   TypeServeurDonnees serveur;
   TXiServeurDonnees* serveurs = GetXiServeurDonnees();
   if (!serveurs || !serveurs->LireSiExiste(static_cast<uint32_t>(numeroServeur), serveur)) return RaccourciErreur;

@@ -93,6 +93,11 @@ TRef<IInterface> DeclarerInterlocuteurDiffusion(TGestionnaireInterlocuteurs& int
                                                 IListeNetBases* liste, TListeProxiesServicesApplicatifServeur& services,
                                                 TListeProxiesServicesInvocables& amorce);
 
+// The desktop shortcut to a data server of the registered user base: named after its published name (else its
+// system name) "%s - ZKserveur", starting this program with "-Serveur <GUID>"; the shortcut creator's code
+// (RaccourciErreur when the data server cannot be read). Shared by the data server and the launcher.
+int32_t CreerRaccourciBureauServeurDonnees(int32_t numeroServeur);
+
 class TApplicationServeurModeServeur : public TApplicationZKBase {
   KORVO_CLASSE(TApplicationServeurModeServeur, TApplicationZKBase)
  public:

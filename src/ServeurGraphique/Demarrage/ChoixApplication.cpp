@@ -9,6 +9,7 @@
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeLanceur.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
+#include "ServeurGraphique/Demarrage/VerbesLanceur.h"
 
 namespace korvo {
 
@@ -17,6 +18,7 @@ TypeRoleApplication ChoisirRole() {
   const std::string premier = TCmdLine::ParamStr(1);
   if (premier == ArgumentConfigAdminWindows) return TypeRoleApplication::ConfigAdminWindows;
   if (premier == ArgumentInstallationHebergee) return TypeRoleApplication::InstallationHebergee;
+  if (premier == kArgumentLanceur) return TypeRoleApplication::Lanceur;
   return TypeRoleApplication::ServeurDonnees;
 }
 

@@ -22,7 +22,7 @@ enum class TypeRoleApplication : uint8_t {
   ConfigAdminWindows,    // "CONFIG_ADMIN_WINDOWS" <CAW1 line>
   InstallationHebergee,  // "INSTALLATION_HB" <CIHB1 line>
   ServeurDonnees,        // any other first argument
-  Lanceur,               // no argument
+  Lanceur,               // no argument, or "LANCEUR" <verb>
 };
 
 // The role the first argument calls for.

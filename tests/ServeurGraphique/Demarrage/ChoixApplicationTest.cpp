@@ -24,6 +24,7 @@
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeLanceur.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 #include "ServeurGraphique/Demarrage/Demarrage.h"
+#include "ServeurGraphique/Demarrage/VerbesLanceur.h"
 
 namespace korvo {
 namespace {
@@ -57,6 +58,9 @@ TEST_F(ChoixRole, TableDesRoles) {
   const TCas cas[] = {
       {{}, R::Lanceur},
       {{"--", "CONFIG_ADMIN_WINDOWS"}, R::Lanceur},
+      {{"LANCEUR", "lister", "--login", "a"}, R::Lanceur},
+      {{"LANCEUR"}, R::Lanceur},
+      {{"lanceur", "lister"}, R::ServeurDonnees},
       {{"CONFIG_ADMIN_WINDOWS", "CAW1;x"}, R::ConfigAdminWindows},
       {{"CONFIG_ADMIN_WINDOWS"}, R::ConfigAdminWindows},
       {{"config_admin_windows"}, R::ServeurDonnees},
@@ -189,8 +193,28 @@ TEST_F(ChoixRole, LeProgramme) {
   const TSortieProgramme configuration = Lancer({"CONFIG_ADMIN_WINDOWS", ""}, FDossier.Chemin());
   EXPECT_EQ(configuration.Statut, 0) << configuration.Erreurs;
 
-  // The role whose build is still to come says so and ends with status 1.
-  EXPECT_EQ(Lancer({}, FDossier.Chemin()).Erreurs, "Le lanceur n'est pas encore disponible dans ce programme.\n");
+  // The launcher without display and without a verb it can read: the usage, status 2; a password on the command
+  // line is refused so.
+  const std::string usage = LireChaine(VerbesLanceur_RS_Usage) + "\n";
+  struct TCasLanceur {
+    std::vector<std::string> Arguments;
+    int Statut;
+    std::string Erreurs;
+  };
+  const TCasLanceur lanceur[] = {
+      {{}, 2, usage},
+      {{"LANCEUR"}, 2, usage},
+      {{"LANCEUR", "lister"}, 2, usage},
+      {{"LANCEUR", "effacer", "Démo", "--login", "a"}, 2, "Verbe inconnu : \"effacer\".\n" + usage},
+      {{"LANCEUR", "lister", "--login", "a", "--mot-de-passe", "x"},
+       2,
+       LireChaine(VerbesLanceur_RS_MotDePasseInterdit) + "\n" + usage},
+  };
+  for (const TCasLanceur& c : lanceur) {
+    const TSortieProgramme sortie = Lancer(c.Arguments, FDossier.Chemin());
+    EXPECT_EQ(sortie.Statut, c.Statut) << testing::PrintToString(c.Arguments);
+    EXPECT_EQ(sortie.Erreurs, c.Erreurs) << testing::PrintToString(c.Arguments);
+  }
   // The data server serves until it is told to stop; then its status is 0.
   setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier / "communes").c_str(), 1);
   setenv("KORVO_DOSSIER_EXECUTION", (FDossier / "execution").c_str(), 1);
