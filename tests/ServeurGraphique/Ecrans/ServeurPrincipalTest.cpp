@@ -24,6 +24,7 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
+#include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
@@ -702,6 +703,45 @@ TEST_F(PublicationServeurDonnees, NomUneCarteEtNonAdministrateur) {
                                                     frame->Edit1CRPort, frame->Edit1CRAdresseIP, frame->Edit1CRNom,
                                                     frame->EditURLServeurExterne, frame->EditTCPServeurExterne})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(PublicationServeurDonnees, ListeDesAdressesDuPoste) {
+  auto contenu = Creer<TContenuAffAdresseIP>(serveur, 0u);
+  std::string titre;
+  contenu->TexteTitre(nullptr, 0, titre);
+  EXPECT_EQ(titre, "Adresse IP");
+  // Added to 192.168.1.1: stored in text order, 10.0.0.2 first.
+  EXPECT_TRUE(contenu->AjouterAdresse(" 10.0.0.2 "));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"10.0.0.2", "192.168.1.1"}));
+  EXPECT_EQ(contenu->Adresses(), Record().ParametresPublication.AdressesIPLocale);
+  EXPECT_EQ(contenu->TexteSelection({0, 1}), "10.0.0.2, 192.168.1.1");
+  // A duplicate, whether the row is before or after it, is refused and nothing is sent.
+  pile.Messages->Messages.clear();
+  EXPECT_FALSE(contenu->ModifierAdresse(0, "192.168.1.1"));
+  EXPECT_FALSE(contenu->ModifierAdresse(1, "10.0.0.2"));
+  EXPECT_FALSE(contenu->AjouterAdresse("10.0.0.2"));
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>(3, "L'adresse IP est déjà dans la liste"));
+  EXPECT_EQ(pile.Messages->Titres, (std::vector<std::string>{"Modification impossible !", "Modification impossible !",
+                                                             "Création impossible !"}));
+  EXPECT_FALSE(contenu->AjouterAdresse("10.0.0"));
+  EXPECT_EQ(pile.Messages->Messages.back(), "Cette adresse IP n'est pas valide !");
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"10.0.0.2", "192.168.1.1"}));
+  // Edited and deleted rows.
+  EXPECT_TRUE(contenu->ModifierAdresse(1, "172.16.0.1"));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"10.0.0.2", "172.16.0.1"}));
+  EXPECT_TRUE(contenu->Supprimer(nullptr, std::vector<int32_t>{0}));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"172.16.0.1"});
+  int32_t lignes = 0;
+  TIntegerDynArray coches, decoches;
+  EXPECT_EQ(contenu->Remplir(nullptr, coches, decoches, lignes, false), cValidationOk);
+  EXPECT_EQ(lignes, 1);
+  // A secondary server's list goes through its own service.
+  uint32_t web = 0;
+  base.Service<IServiceServeurSecondaire>()->Creer(serveur, GSS_ServeurHttp, "Web", "", web);
+  auto secondaire = Creer<TContenuAffAdresseIP>(0u, web);
+  EXPECT_TRUE(secondaire->AjouterAdresse("10.1.1.1"));
+  EXPECT_EQ(base.Xi->ServeursSecondaires()->Contenu(web)->ParametresPublication.AdressesIPLocale,
+            std::vector<std::string>{"10.1.1.1"});
 }
 
 }  // namespace
