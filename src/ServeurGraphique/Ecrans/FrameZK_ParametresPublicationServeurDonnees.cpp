@@ -6,6 +6,7 @@
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/DialoguesKorvo/Saisies.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -126,6 +127,11 @@ bool TFrameParametresPublicationServeurDonnees::eventFilter(QObject* AObjet, QEv
     auto* e = dynamic_cast<TKvbsSkinEdit*>(AObjet);
     if (e && e->isEnabled() && (e == Edit1CRPort || e == EditPCRPortEcoute || e == EditTCPServeurExterne)) {
       EditPortClick(e);
+      return true;
+    }
+    if (e && e->isEnabled() &&
+        (e == Edit1CRNom || e == EditPCRNom || e == EditURLServeurExterne || e == Edit1CRAdresseIP)) {
+      EditTexteClick(e);
       return true;
     }
   }
@@ -262,6 +268,42 @@ void TFrameParametresPublicationServeurDonnees::EditPortClick(TKvbsSkinEdit* AEd
   if (Lire(s))
     AEdit->setText(QString::fromStdString(publique ? s.ParametresPublication.PortTcpPublic
                                                    : s.ParametresPublication.PortTcpEcoute));
+}
+
+void TFrameParametresPublicationServeurDonnees::EditTexteClick(TKvbsSkinEdit* AEdit) {
+  if (TerminerSaisieEnCours(false) || LectureSeule(AEdit)) return;
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  const bool nom = AEdit == Edit1CRNom || AEdit == EditPCRNom;
+  const bool publique = AEdit == EditURLServeurExterne;
+  auto valeur = [&](const TypeServeurDonnees& AServeur) {
+    const TypeParametresPublication& q = AServeur.ParametresPublication;
+    if (nom) return q.NomMachineLocal;
+    if (publique) return q.AdressePublique;
+    return q.AdressesIPLocale.empty() ? std::string() : q.AdressesIPLocale.front();
+  };
+  QString texte = QString::fromStdString(valeur(s));
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  if (SaisirTexteDansRectangle(this, AEdit->geometry(), 100, nullptr, texte, touche, false, nullptr, false, true)) {
+    std::string erreur;
+    std::string t = texte.toStdString();
+    if (nom) {
+      Verifier(ModifierNomMachineLocaleServeurDonnees(FServeur, t, &erreur), "Modification du nom du poste", erreur,
+               PublicationServeurDonnees_RS_NomPosteImpossible);
+    } else if (publique) {
+      // A dotted address loses its blanks; a host name is sent as typed.
+      if (AdresseIPNormalisee(t)) t = SansBlancs(t);
+      Verifier(ModifierAdressePubliqueServeurDonnees(FServeur, t, &erreur), "Modification de l'adresse publique",
+               erreur, PublicationServeurDonnees_RS_AdresseImpossible);
+    } else if (!AdresseIPNormalisee(t)) {
+      AfficherMessageSimple(true, LireChaine(AdressesIP_RS_AdresseInvalide) + " !", {}, GenreMessageInformation,
+                            BoutonFermer);
+    } else {
+      Verifier(ModifierAdressesIpLocalesServeurDonnees(FServeur, {SansBlancs(t)}, &erreur),
+               "Modification de l'adresse du poste", erreur, PublicationServeurDonnees_RS_AdresseImpossible);
+    }
+  }
+  if (Lire(s)) AEdit->setText(QString::fromStdString(valeur(s)));
 }
 
 void TFrameParametresPublicationServeurDonnees::RBUneCarteReseauClick() {

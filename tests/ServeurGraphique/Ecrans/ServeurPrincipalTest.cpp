@@ -744,5 +744,27 @@ TEST_F(PublicationServeurDonnees, ListeDesAdressesDuPoste) {
             std::vector<std::string>{"10.1.1.1"});
 }
 
+TEST_F(PublicationServeurDonnees, NomEtAdresses) {
+  frame->Afficher(serveur, ES_Arrete);
+  auto saisir = [this](TKvbsSkinEdit* AEdit, const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+    frame->EditTexteClick(AEdit);
+  };
+  saisir(frame->Edit1CRNom, "poste-2");
+  EXPECT_EQ(Record().ParametresPublication.NomMachineLocal, "poste-2");
+  EXPECT_EQ(frame->Edit1CRNom->text(), QStringLiteral("poste-2"));
+  saisir(frame->EditURLServeurExterne, " 80. 1. 2. 3");
+  EXPECT_EQ(Record().ParametresPublication.AdressePublique, "80.1.2.3");
+  saisir(frame->EditURLServeurExterne, "planning.ecole.fr");
+  EXPECT_EQ(Record().ParametresPublication.AdressePublique, "planning.ecole.fr");
+  saisir(frame->Edit1CRAdresseIP, "10.0.0.300");
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Cette adresse IP n'est pas valide !"});
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"192.168.1.1"});
+  EXPECT_EQ(frame->Edit1CRAdresseIP->text(), QStringLiteral("192.168.1.1"));
+  saisir(frame->Edit1CRAdresseIP, "10.0.0.9");
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"10.0.0.9"});
+}
+
 }  // namespace
 }  // namespace korvo
