@@ -26,6 +26,7 @@
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
@@ -229,6 +230,22 @@ TEST_F(ServeurPrincipal, GroupeOngletsEtAffichages) {
             QRect(8, 0, fenetre->PanelContainer()->width() - 16, fenetre->PanelContainer()->height() - 8));
   EXPECT_EQ(fenetre->BtnControleur()->toolTip(), QStringLiteral("Administrer le contrôleur"));
   essai::EnregistrerCapture(*fenetre, "principal_connexion");
+}
+
+// Made by the windows module's factory for the data server's start, freed by its tear-down.
+TEST_F(ServeurPrincipal, CreeeParLaFabriqueDesFenetres) {
+  TRef<TFabriqueFenetresServeur> fabrique = CreerRef<TFabriqueFenetresServeur>();
+  fabrique->CreerFenetrePrincipale(evenements, nullptr, nullptr);
+  TFormServeurPrincipal* f = TFormServeurPrincipal::Instance();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_NE(dynamic_cast<TFicheParametresServeur*>(f->FrameCourante()), nullptr);
+  // One window: a second call makes none.
+  fabrique->CreerFenetrePrincipale(evenements, nullptr, nullptr);
+  EXPECT_EQ(TFormServeurPrincipal::Instance(), f);
+  fabrique->LibererFenetrePrincipale();
+  EXPECT_EQ(TFormServeurPrincipal::Instance(), nullptr);
+  fabrique->LibererFenetrePrincipale();
 }
 
 TEST_F(ServeurPrincipal, ControleDAccesDesOnglets) {
