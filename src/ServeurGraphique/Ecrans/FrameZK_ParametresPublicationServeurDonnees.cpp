@@ -1,6 +1,7 @@
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
@@ -119,6 +120,11 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
 
   connect(EditNomPublication, &QLineEdit::editingFinished, this, [this] { EditNomPublicationExit(); });
   RBUneCarteReseau->OnClick = [this](QWidget*) { RBUneCarteReseauClick(); };
+  RBPlusieursCartesReseau->OnClick = [this](QWidget*) { RBPlusieursCartesReseauClick(); };
+  RBPCRToutesLesAdresses->OnClick = [this](QWidget*) { RBAdresseEcouteClick(false); };
+  RBPCRUniquementAdresse->OnClick = [this](QWidget*) { RBAdresseEcouteClick(true); };
+  connect(CBPCRUniquementAdresse, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int) { CBPCRUniquementAdresseChange(); });
   return true;
 }
 
@@ -304,6 +310,66 @@ void TFrameParametresPublicationServeurDonnees::EditTexteClick(TKvbsSkinEdit* AE
     }
   }
   if (Lire(s)) AEdit->setText(QString::fromStdString(valeur(s)));
+}
+
+void TFrameParametresPublicationServeurDonnees::RBAdresseEcouteClick(bool AUniquement) {
+  (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
+  CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
+  if (FCorrection) return;
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  std::string adresse;
+  if (AUniquement) {
+    const int i = CBPCRUniquementAdresse->currentIndex();
+    if (i >= 0 && static_cast<size_t>(i) < s.ParametresPublication.AdressesIPLocale.size())
+      adresse = s.ParametresPublication.AdressesIPLocale[static_cast<size_t>(i)];
+    CBPCRUniquementAdresse->setFocus();
+  }
+  std::string erreur;
+  if (!Verifier(ModifierAdresseIpEcouteServeurDonnees(FServeur, adresse, &erreur), "Modification de l'adresse d'écoute",
+                erreur, PublicationServeurDonnees_RS_AdresseImpossible)) {
+    // The other choice back, through its ordinary setter, without sending it again.
+    FCorrection = true;
+    (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetChecked(true);
+    FCorrection = false;
+  }
+}
+
+void TFrameParametresPublicationServeurDonnees::CBPCRUniquementAdresseChange() {
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  std::string erreur;
+  if (!Verifier(
+          ModifierAdresseIpEcouteServeurDonnees(FServeur, CBPCRUniquementAdresse->currentText().toStdString(), &erreur),
+          "Modification de l'adresse d'écoute", erreur, PublicationServeurDonnees_RS_AdresseImpossible)) {
+    FCorrection = true;
+    RBPCRToutesLesAdresses->SetChecked(true);
+    FCorrection = false;
+  }
+}
+
+void TFrameParametresPublicationServeurDonnees::RBPlusieursCartesReseauClick() {
+  TypeServeurDonnees s;
+  if (!Lire(s)) throw Exception(Format("Serveur de données %d inexistant", {FServeur}));
+  const TypeParametresPublication& p = s.ParametresPublication;
+  const bool actif = FEtat != ES_EnService;
+  RBUneCarteReseau->SetCheckedSansEvenement(false);
+  EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
+  EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
+  EditPCRNom->setEnabled(actif);
+  EditPCRPortEcoute->setEnabled(actif);
+  RBPCRUniquementAdresse->setEnabled(actif && p.AdressesIPLocale.size() > 1);
+  RBPCRToutesLesAdresses->setEnabled(actif);
+  for (TKvbsSkinEdit* e : {Edit1CRAdresseIP, Edit1CRPort, Edit1CRNom}) {
+    e->clear();
+    e->setEnabled(false);
+  }
+  CBPCRUniquementAdresse->clear();
+  for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
+  const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
+  CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  if (p.AdresseIPEcoute.empty()) RBPCRToutesLesAdresses->SetChecked(true);
+  CBPCRUniquementAdresse->setEnabled(RBPCRUniquementAdresse->Checked() && actif);
 }
 
 void TFrameParametresPublicationServeurDonnees::RBUneCarteReseauClick() {

@@ -53,6 +53,10 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
   void EditNomPublicationExit();
   void EditPortClick(TKvbsSkinEdit* AEdit);
   void RBUneCarteReseauClick();
+  // "Toutes les adresses" (false) or "Uniquement l'adresse :" (true) chosen, or another address in the combo.
+  void RBAdresseEcouteClick(bool AUniquement);
+  void CBPCRUniquementAdresseChange();
+  void RBPlusieursCartesReseauClick();
   // The host name, the public address and the one-card address: in-place text entries of 100 characters.
   void EditTexteClick(TKvbsSkinEdit* AEdit);
 
@@ -82,6 +86,8 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
+  bool FCorrection = false;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };

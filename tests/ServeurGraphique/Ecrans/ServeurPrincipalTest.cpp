@@ -783,5 +783,34 @@ TEST_F(PublicationServeurDonnees, NomEtAdresses) {
   EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"10.0.0.9"});
 }
 
+TEST_F(PublicationServeurDonnees, AdresseDEcoute) {
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(serveur, ES_Arrete);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_FALSE(frame->CBPCRUniquementAdresse->isEnabled());
+  // "Uniquement l'adresse :": the combo's address listened to.
+  frame->CBPCRUniquementAdresse->setCurrentIndex(1);
+  frame->RBPCRUniquementAdresse->SetChecked(true);
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "10.0.0.2");
+  EXPECT_FALSE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_TRUE(frame->CBPCRUniquementAdresse->isEnabled());
+  frame->CBPCRUniquementAdresse->setCurrentIndex(0);
+  frame->CBPCRUniquementAdresseChange();
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "10.0.0.1");
+  // Every address again.
+  frame->RBPCRToutesLesAdresses->SetChecked(true);
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "");
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  // Back from one card to several: the several-cards fields from the record.
+  frame->RBUneCarteReseau->SetChecked(true);
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  frame->RBPlusieursCartesReseauClick();
+  EXPECT_EQ(frame->EditPCRPortEcoute->text(), QStringLiteral("49300"));
+  EXPECT_TRUE(frame->EditPCRNom->isEnabled());
+  EXPECT_FALSE(frame->Edit1CRPort->isEnabled());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
+}
+
 }  // namespace
 }  // namespace korvo
