@@ -812,5 +812,27 @@ TEST_F(PublicationServeurDonnees, AdresseDEcoute) {
   EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
 }
 
+TEST_F(PublicationServeurSecondaire, RacineNomEtUrl) {
+  frame->Afficher(web, ES_Arrete, false);
+  auto saisir = [this](TKvbsSkinEdit* AEdit, const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+    frame->EditTexteClick(AEdit);
+  };
+  saisir(frame->Edit1CRPrefixe, "edt");
+  EXPECT_EQ(Publication().Racine, "edt");
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().endsWith(QStringLiteral("/edt/")))
+      << frame->EditURLServeurExterne->text().toStdString();
+  saisir(frame->Edit1CRNom, "poste");
+  EXPECT_EQ(Publication().NomMachineLocal, "poste");
+  saisir(frame->EditURLServeurExterne, "https://planning.ecole.fr/edt/");
+  EXPECT_EQ(Publication().AdressePublique, "https://planning.ecole.fr/edt/");
+  EXPECT_EQ(frame->EditURLServeurExterne->text(), QStringLiteral("https://planning.ecole.fr/edt/"));
+  saisir(frame->Edit1CRAdresseIP, "10.2.3");
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Cette adresse IP n'est pas valide !"});
+  saisir(frame->Edit1CRAdresseIP, " 10.2.3.4");
+  EXPECT_EQ(Publication().AdressesIPLocale, std::vector<std::string>{"10.2.3.4"});
+}
+
 }  // namespace
 }  // namespace korvo
