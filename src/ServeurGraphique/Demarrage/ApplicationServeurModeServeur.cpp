@@ -535,6 +535,12 @@ void TApplicationServeurModeServeur::CreerFenetres() {
   // Headless: no window; the idle step drives the state machine, a termination signal ends the loop.
   OnIdle = TMethode<TNotifInactivite>(this, &TApplicationServeurModeServeur::EtapeInactivite);
   Boucle().EcouterSignauxTerminaison();
+  if (TRef<IFabriqueFenetresServeur> fabrique = GetFabriqueFenetresServeur(); fabrique && FModule)
+    fabrique->CreerFenetrePrincipale(Evenements(), static_cast<IServeur*>(&FModule->Serveur()), FLien.get());
+}
+
+void TApplicationServeurModeServeur::LibererFenetres() {
+  if (TRef<IFabriqueFenetresServeur> fabrique = GetFabriqueFenetresServeur()) fabrique->LibererFenetrePrincipale();
 }
 
 void TApplicationServeurModeServeur::EtapeInactivite(TObjet* sender, bool& fini) {

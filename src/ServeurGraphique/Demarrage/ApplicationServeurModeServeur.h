@@ -186,7 +186,7 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void CreerTraitementDiffere();
 
   // ---- The start's steps after the instance ----
-  // The windows: the windows module's; headless none.
+  // The windows: the windows module's main window when the module is there; headless none.
   virtual void CreerFenetres();
   void EnregistrerTravailleursAdministration();
   void DemarrerConsole();
@@ -202,7 +202,7 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void FermerBaseAffichee();
   void DechargerBases();
   // The windows freed: the windows module's.
-  virtual void LibererFenetres() {}
+  virtual void LibererFenetres();
 
  private:
   // The controller's copy of the user base registered with this data server as its current one; whether it came.

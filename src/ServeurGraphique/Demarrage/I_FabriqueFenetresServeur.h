@@ -12,8 +12,10 @@
 
 namespace korvo {
 
+class IGestionLienControleur;
 class IInformationsMachineAEtats;
 class IInterfaceMachineAEtats;
+class IServeur;
 
 class IFabriqueFenetresServeur : public virtual IInterface {
   KORVO_INTERFACE(IFabriqueFenetresServeur, "{E13FA08F-EBB1-4C41-905A-57E002E98BDF}")
@@ -32,6 +34,12 @@ class IFabriqueFenetresServeur : public virtual IInterface {
   // then fed to the inactivity watcher.
   virtual std::unique_ptr<IInterfaceMachineAEtats> CreerInterfaceMachineAEtats(
       IInformationsMachineAEtats& informations) = 0;
+  // The data server's main window (one), attached to the data-server module and the controller link, then shown;
+  // `evenements` (the application's, on which the lock and the state machine notify) outlives it.
+  virtual void CreerFenetrePrincipale(TGestionnaireInvocateursMultiples& evenements, IServeur* serveur,
+                                      IGestionLienControleur* lien) = 0;
+  // The main window detached and freed; nothing when there is none.
+  virtual void LibererFenetrePrincipale() = 0;
 
  protected:
   ~IFabriqueFenetresServeur() = default;

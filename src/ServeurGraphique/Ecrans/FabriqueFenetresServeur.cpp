@@ -1,6 +1,7 @@
 #include "ServeurGraphique/Ecrans/FabriqueFenetresServeur.h"
 
 #include <QtCore/Qt>
+#include <QtWidgets/QApplication>
 
 #include "Librairies/DialoguesKorvo/ImplGestionMessageSimpleSkin.h"
 #include "Librairies/DialoguesKorvo/KvEcranPatience.h"
@@ -13,12 +14,29 @@
 #include "ServeurGraphique/Ecrans/FiltreActiviteUtilisateur.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/InterfaceMachineAEtatsFenetree.h"
+#include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
 
 namespace korvo {
 
 TFabriqueFenetresServeur::TFabriqueFenetresServeur() : TObjetInterfacable(true) {}
 
-TFabriqueFenetresServeur::~TFabriqueFenetresServeur() = default;
+TFabriqueFenetresServeur::~TFabriqueFenetresServeur() { LibererFenetrePrincipale(); }
+
+void TFabriqueFenetresServeur::CreerFenetrePrincipale(TGestionnaireInvocateursMultiples& evenements, IServeur* serveur,
+                                                      IGestionLienControleur* lien) {
+  if (FFenetrePrincipale || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  FFenetrePrincipale = std::make_unique<TFormServeurPrincipal>(evenements);
+  FFenetrePrincipale->SetServeurDonnees(serveur);
+  FFenetrePrincipale->SetClientControleur(lien);
+  FFenetrePrincipale->show();
+}
+
+void TFabriqueFenetresServeur::LibererFenetrePrincipale() {
+  if (!FFenetrePrincipale) return;
+  FFenetrePrincipale->SetServeurDonnees(nullptr);
+  FFenetrePrincipale->SetClientControleur(nullptr);
+  FFenetrePrincipale.reset();
+}
 
 TRef<IGestionMessageSimple> TFabriqueFenetresServeur::CreerGestionMessages() {
   return TRef<IGestionMessageSimple>(CreerRef<TGestionMessageSimpleSkin>(true));

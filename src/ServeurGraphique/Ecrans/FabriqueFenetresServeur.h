@@ -9,6 +9,8 @@
 
 namespace korvo {
 
+class TFormServeurPrincipal;
+
 class THintManager;
 class TFiltreActiviteUtilisateur;
 
@@ -29,8 +31,13 @@ class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabr
   // A TInterfaceMachineAEtatsFenetree; the activity filter installed (once).
   std::unique_ptr<IInterfaceMachineAEtats> CreerInterfaceMachineAEtats(
       IInformationsMachineAEtats& informations) override;
+  // A TFormServeurPrincipal (none without a Qt application, or when one exists).
+  void CreerFenetrePrincipale(TGestionnaireInvocateursMultiples& evenements, IServeur* serveur,
+                              IGestionLienControleur* lien) override;
+  void LibererFenetrePrincipale() override;
 
  private:
+  std::unique_ptr<TFormServeurPrincipal> FFenetrePrincipale;
   std::unique_ptr<THintManager> FBulles;
   std::unique_ptr<TFiltreActiviteUtilisateur> FFiltreActivite;
 };

@@ -1,11 +1,13 @@
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/DialoguesKorvo/Saisies.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -118,6 +120,11 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
 
   connect(EditNomPublication, &QLineEdit::editingFinished, this, [this] { EditNomPublicationExit(); });
   RBUneCarteReseau->OnClick = [this](QWidget*) { RBUneCarteReseauClick(); };
+  RBPlusieursCartesReseau->OnClick = [this](QWidget*) { RBPlusieursCartesReseauClick(); };
+  RBPCRToutesLesAdresses->OnClick = [this](QWidget*) { RBAdresseEcouteClick(false); };
+  RBPCRUniquementAdresse->OnClick = [this](QWidget*) { RBAdresseEcouteClick(true); };
+  connect(CBPCRUniquementAdresse, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int) { CBPCRUniquementAdresseChange(); });
   return true;
 }
 
@@ -126,6 +133,11 @@ bool TFrameParametresPublicationServeurDonnees::eventFilter(QObject* AObjet, QEv
     auto* e = dynamic_cast<TKvbsSkinEdit*>(AObjet);
     if (e && e->isEnabled() && (e == Edit1CRPort || e == EditPCRPortEcoute || e == EditTCPServeurExterne)) {
       EditPortClick(e);
+      return true;
+    }
+    if (e && e->isEnabled() &&
+        (e == Edit1CRNom || e == EditPCRNom || e == EditURLServeurExterne || e == Edit1CRAdresseIP)) {
+      EditTexteClick(e);
       return true;
     }
   }
@@ -262,6 +274,102 @@ void TFrameParametresPublicationServeurDonnees::EditPortClick(TKvbsSkinEdit* AEd
   if (Lire(s))
     AEdit->setText(QString::fromStdString(publique ? s.ParametresPublication.PortTcpPublic
                                                    : s.ParametresPublication.PortTcpEcoute));
+}
+
+void TFrameParametresPublicationServeurDonnees::EditTexteClick(TKvbsSkinEdit* AEdit) {
+  if (TerminerSaisieEnCours(false) || LectureSeule(AEdit)) return;
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  const bool nom = AEdit == Edit1CRNom || AEdit == EditPCRNom;
+  const bool publique = AEdit == EditURLServeurExterne;
+  auto valeur = [&](const TypeServeurDonnees& AServeur) {
+    const TypeParametresPublication& q = AServeur.ParametresPublication;
+    if (nom) return q.NomMachineLocal;
+    if (publique) return q.AdressePublique;
+    return q.AdressesIPLocale.empty() ? std::string() : q.AdressesIPLocale.front();
+  };
+  QString texte = QString::fromStdString(valeur(s));
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  if (SaisirTexteDansRectangle(this, AEdit->geometry(), 100, nullptr, texte, touche, false, nullptr, false, true)) {
+    std::string erreur;
+    std::string t = texte.toStdString();
+    if (nom) {
+      Verifier(ModifierNomMachineLocaleServeurDonnees(FServeur, t, &erreur), "Modification du nom du poste", erreur,
+               PublicationServeurDonnees_RS_NomPosteImpossible);
+    } else if (publique) {
+      // A dotted address loses its blanks; a host name is sent as typed.
+      if (AdresseIPNormalisee(t)) t = SansBlancs(t);
+      Verifier(ModifierAdressePubliqueServeurDonnees(FServeur, t, &erreur), "Modification de l'adresse publique",
+               erreur, PublicationServeurDonnees_RS_AdresseImpossible);
+    } else if (!AdresseIPNormalisee(t)) {
+      AfficherMessageSimple(true, LireChaine(AdressesIP_RS_AdresseInvalide) + " !", {}, GenreMessageInformation,
+                            BoutonFermer);
+    } else {
+      Verifier(ModifierAdressesIpLocalesServeurDonnees(FServeur, {SansBlancs(t)}, &erreur),
+               "Modification de l'adresse du poste", erreur, PublicationServeurDonnees_RS_AdresseImpossible);
+    }
+  }
+  if (Lire(s)) AEdit->setText(QString::fromStdString(valeur(s)));
+}
+
+void TFrameParametresPublicationServeurDonnees::RBAdresseEcouteClick(bool AUniquement) {
+  (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
+  CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
+  if (FCorrection) return;
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  std::string adresse;
+  if (AUniquement) {
+    const int i = CBPCRUniquementAdresse->currentIndex();
+    if (i >= 0 && static_cast<size_t>(i) < s.ParametresPublication.AdressesIPLocale.size())
+      adresse = s.ParametresPublication.AdressesIPLocale[static_cast<size_t>(i)];
+    CBPCRUniquementAdresse->setFocus();
+  }
+  std::string erreur;
+  if (!Verifier(ModifierAdresseIpEcouteServeurDonnees(FServeur, adresse, &erreur), "Modification de l'adresse d'écoute",
+                erreur, PublicationServeurDonnees_RS_AdresseImpossible)) {
+    // The other choice back, through its ordinary setter, without sending it again.
+    FCorrection = true;
+    (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetChecked(true);
+    FCorrection = false;
+  }
+}
+
+void TFrameParametresPublicationServeurDonnees::CBPCRUniquementAdresseChange() {
+  TypeServeurDonnees s;
+  if (!Lire(s)) return;
+  std::string erreur;
+  if (!Verifier(
+          ModifierAdresseIpEcouteServeurDonnees(FServeur, CBPCRUniquementAdresse->currentText().toStdString(), &erreur),
+          "Modification de l'adresse d'écoute", erreur, PublicationServeurDonnees_RS_AdresseImpossible)) {
+    FCorrection = true;
+    RBPCRToutesLesAdresses->SetChecked(true);
+    FCorrection = false;
+  }
+}
+
+void TFrameParametresPublicationServeurDonnees::RBPlusieursCartesReseauClick() {
+  TypeServeurDonnees s;
+  if (!Lire(s)) throw Exception(Format("Serveur de données %d inexistant", {FServeur}));
+  const TypeParametresPublication& p = s.ParametresPublication;
+  const bool actif = FEtat != ES_EnService;
+  RBUneCarteReseau->SetCheckedSansEvenement(false);
+  EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
+  EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
+  EditPCRNom->setEnabled(actif);
+  EditPCRPortEcoute->setEnabled(actif);
+  RBPCRUniquementAdresse->setEnabled(actif && p.AdressesIPLocale.size() > 1);
+  RBPCRToutesLesAdresses->setEnabled(actif);
+  for (TKvbsSkinEdit* e : {Edit1CRAdresseIP, Edit1CRPort, Edit1CRNom}) {
+    e->clear();
+    e->setEnabled(false);
+  }
+  CBPCRUniquementAdresse->clear();
+  for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
+  const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
+  CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  if (p.AdresseIPEcoute.empty()) RBPCRToutesLesAdresses->SetChecked(true);
+  CBPCRUniquementAdresse->setEnabled(RBPCRUniquementAdresse->Checked() && actif);
 }
 
 void TFrameParametresPublicationServeurDonnees::RBUneCarteReseauClick() {

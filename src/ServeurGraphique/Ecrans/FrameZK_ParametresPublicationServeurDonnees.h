@@ -32,6 +32,8 @@ KORVO_RS(PublicationServeurDonnees, AdressePubliqueDe, "Adresse publique (IP ou 
 KORVO_RS(PublicationServeurDonnees, NomObligatoire, "Le nom de publication doit être renseigné");
 KORVO_RS(PublicationServeurDonnees, NomNonModifie, "Le nom de publication n'a pas pu être modifié");
 KORVO_RS(PublicationServeurDonnees, PortImpossible, "Impossible de modifier le port d'écoute TCP du serveur.");
+KORVO_RS(PublicationServeurDonnees, NomPosteImpossible, "Impossible de modifier le nom du poste");
+KORVO_RS(PublicationServeurDonnees, AdresseImpossible, "Impossible de modifier l'adresse du serveur.");
 
 class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
  public:
@@ -51,6 +53,12 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
   void EditNomPublicationExit();
   void EditPortClick(TKvbsSkinEdit* AEdit);
   void RBUneCarteReseauClick();
+  // "Toutes les adresses" (false) or "Uniquement l'adresse :" (true) chosen, or another address in the combo.
+  void RBAdresseEcouteClick(bool AUniquement);
+  void CBPCRUniquementAdresseChange();
+  void RBPlusieursCartesReseauClick();
+  // The host name, the public address and the one-card address: in-place text entries of 100 characters.
+  void EditTexteClick(TKvbsSkinEdit* AEdit);
 
   TKvbsSkinEdit* EditNomPublication = nullptr;
   TKvSkinRadioButton* RBUneCarteReseau = nullptr;
@@ -78,6 +86,8 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
+  bool FCorrection = false;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };

@@ -7,6 +7,7 @@
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/DialoguesKorvo/Saisies.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -134,6 +135,10 @@ bool TFrameParametresPublicationServeurSecondaire::eventFilter(QObject* AObjet, 
     auto* e = dynamic_cast<TKvbsSkinEdit*>(AObjet);
     if (e && e->isEnabled() && (e == Edit1CRPort || e == EditPCRPortEcoute)) {
       EditPortClick(e);
+      return true;
+    }
+    if (e && e->isEnabled()) {
+      EditTexteClick(e);
       return true;
     }
   }
@@ -270,6 +275,61 @@ void TFrameParametresPublicationServeurSecondaire::ProtocoleClick(bool AChiffre)
   for (TKvSkinRadioButton* r : {RB1CRHTTPS, RBPCRHTTPS}) r->SetCheckedSansEvenement(AChiffre);
   for (TKvSkinRadioButton* r : {RB1CRHTTP, RBPCRHTTP}) r->SetCheckedSansEvenement(!AChiffre);
   RafraichirUrl();
+}
+
+void TFrameParametresPublicationServeurSecondaire::EditTexteClick(TKvbsSkinEdit* AEdit) {
+  if (TerminerSaisieEnCours(false) || LectureSeule(AEdit)) return;
+  TypeServeurSecondaire s;
+  if (!Lire(s)) return;
+  const bool racine = AEdit == Edit1CRPrefixe || AEdit == EditPCRPrefixe;
+  const bool nom = AEdit == Edit1CRNom || AEdit == EditPCRNom;
+  const bool url = AEdit == EditURLServeurExterne;
+  const bool adresse = AEdit == Edit1CRAdresseIP;
+  if (!racine && !nom && !url && !adresse) return;
+  auto valeur = [&](const TypeServeurSecondaire& AServeur) -> std::string {
+    const TypeParametresPublication& q = AServeur.ParametresPublication;
+    if (racine) return q.Racine;
+    if (nom) return q.NomMachineLocal;
+    if (url) return q.AdressePublique;
+    return q.AdressesIPLocale.empty() ? std::string() : q.AdressesIPLocale.front();
+  };
+  QString texte = QString::fromStdString(url ? EditURLServeurExterne->text().toStdString() : valeur(s));
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  if (SaisirTexteDansRectangle(this, AEdit->geometry(), 100, nullptr, texte, touche, false, nullptr, false, true)) {
+    const uint32_t n = FServeur;
+    std::string t = texte.toStdString();
+    const TChaineRessource* echec = nullptr;
+    if (racine) {
+      if (!Appel("Modification de la racine", [&](IServiceServeurSecondaire& ASs) { ASs.ModifierRacine(n, t); }))
+        echec = &PublicationServeurSecondaire_RS_RacineImpossible;
+    } else if (nom) {
+      if (!Appel("Modification du nom du poste",
+                 [&](IServiceServeurSecondaire& ASs) { ASs.ModifierNomMachineLocaleDonnees(n, t); }))
+        echec = &PublicationServeurSecondaire_RS_NomPosteImpossible;
+    } else if (url) {
+      if (AdresseIPNormalisee(t)) t = SansBlancs(t);
+      if (!Appel("Modification de l'URL publique",
+                 [&](IServiceServeurSecondaire& ASs) { ASs.ModifierUrlPubliqueDonnees(n, t); }))
+        echec = &PublicationServeurSecondaire_RS_UrlImpossible;
+    } else if (!AdresseIPNormalisee(t)) {
+      AfficherMessageSimple(true, LireChaine(AdressesIP_RS_AdresseInvalide) + " !", {}, GenreMessageInformation,
+                            BoutonFermer);
+    } else if (!Appel("Modification de l'adresse du poste", [&](IServiceServeurSecondaire& ASs) {
+                 ASs.ModifierAdressesIpLocalesDonnees(n, {SansBlancs(t)});
+               })) {
+      echec = &PublicationServeurSecondaire_RS_AdresseImpossible;
+    }
+    if (echec)
+      AfficherMessageSimple(true, LireChaine(*echec),
+                            LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible), GenreMessageInformation,
+                            BoutonFermer);
+  }
+  if (url) {
+    RafraichirUrl();
+    return;
+  }
+  if (Lire(s)) AEdit->setText(QString::fromStdString(valeur(s)));
+  if (racine) RafraichirUrl();
 }
 
 void TFrameParametresPublicationServeurSecondaire::EditPortClick(TKvbsSkinEdit* AEdit) {

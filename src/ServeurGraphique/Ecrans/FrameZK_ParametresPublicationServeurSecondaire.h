@@ -32,6 +32,12 @@ KORVO_RS(PublicationServeurSecondaire, AdressePublique, "Adresse publique");
 KORVO_RS(PublicationServeurSecondaire, UrlPublique, "URL publique de \"%s\"");
 KORVO_RS(PublicationServeurSecondaire, ModificationImpossible, "Modification impossible !");
 KORVO_RS(PublicationServeurSecondaire, PortImpossible, "Impossible de modifier le port d'écoute TCP.");
+KORVO_RS(PublicationServeurSecondaire, RacineImpossible, "Impossible de modifier la racine.");
+KORVO_RS(PublicationServeurSecondaire, NomPosteImpossible, "Impossible de modifier le nom du poste");
+KORVO_RS(PublicationServeurSecondaire, UrlImpossible,
+         "L'adresse saisie ne respecte pas la syntaxe d'une URL publique : elle doit impérativement commencer par "
+         "«http://» ou «https://».");
+KORVO_RS(PublicationServeurSecondaire, AdresseImpossible, "Impossible de modifier l'adresse du serveur.");
 
 class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
  public:
@@ -46,6 +52,8 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   // Handlers (the controls call them).
   void ProtocoleClick(bool AChiffre);
   void EditPortClick(TKvbsSkinEdit* AEdit);
+  // The roots, the host names, the public URL and the one-card address: in-place text entries of 100 characters.
+  void EditTexteClick(TKvbsSkinEdit* AEdit);
 
   QLabel* LabelTitreConfiguration = nullptr;
   TKvSkinRadioButton* RBUneCarteReseau = nullptr;

@@ -24,7 +24,9 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
+#include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
@@ -228,6 +230,22 @@ TEST_F(ServeurPrincipal, GroupeOngletsEtAffichages) {
             QRect(8, 0, fenetre->PanelContainer()->width() - 16, fenetre->PanelContainer()->height() - 8));
   EXPECT_EQ(fenetre->BtnControleur()->toolTip(), QStringLiteral("Administrer le contrôleur"));
   essai::EnregistrerCapture(*fenetre, "principal_connexion");
+}
+
+// Made by the windows module's factory for the data server's start, freed by its tear-down.
+TEST_F(ServeurPrincipal, CreeeParLaFabriqueDesFenetres) {
+  TRef<TFabriqueFenetresServeur> fabrique = CreerRef<TFabriqueFenetresServeur>();
+  fabrique->CreerFenetrePrincipale(evenements, nullptr, nullptr);
+  TFormServeurPrincipal* f = TFormServeurPrincipal::Instance();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_NE(dynamic_cast<TFicheParametresServeur*>(f->FrameCourante()), nullptr);
+  // One window: a second call makes none.
+  fabrique->CreerFenetrePrincipale(evenements, nullptr, nullptr);
+  EXPECT_EQ(TFormServeurPrincipal::Instance(), f);
+  fabrique->LibererFenetrePrincipale();
+  EXPECT_EQ(TFormServeurPrincipal::Instance(), nullptr);
+  fabrique->LibererFenetrePrincipale();
 }
 
 TEST_F(ServeurPrincipal, ControleDAccesDesOnglets) {
@@ -702,6 +720,118 @@ TEST_F(PublicationServeurDonnees, NomUneCarteEtNonAdministrateur) {
                                                     frame->Edit1CRPort, frame->Edit1CRAdresseIP, frame->Edit1CRNom,
                                                     frame->EditURLServeurExterne, frame->EditTCPServeurExterne})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(PublicationServeurDonnees, ListeDesAdressesDuPoste) {
+  auto contenu = Creer<TContenuAffAdresseIP>(serveur, 0u);
+  std::string titre;
+  contenu->TexteTitre(nullptr, 0, titre);
+  EXPECT_EQ(titre, "Adresse IP");
+  // Added to 192.168.1.1: stored in text order, 10.0.0.2 first.
+  EXPECT_TRUE(contenu->AjouterAdresse(" 10.0.0.2 "));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"10.0.0.2", "192.168.1.1"}));
+  EXPECT_EQ(contenu->Adresses(), Record().ParametresPublication.AdressesIPLocale);
+  EXPECT_EQ(contenu->TexteSelection({0, 1}), "10.0.0.2, 192.168.1.1");
+  // A duplicate, whether the row is before or after it, is refused and nothing is sent.
+  pile.Messages->Messages.clear();
+  EXPECT_FALSE(contenu->ModifierAdresse(0, "192.168.1.1"));
+  EXPECT_FALSE(contenu->ModifierAdresse(1, "10.0.0.2"));
+  EXPECT_FALSE(contenu->AjouterAdresse("10.0.0.2"));
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>(3, "L'adresse IP est déjà dans la liste"));
+  EXPECT_EQ(pile.Messages->Titres, (std::vector<std::string>{"Modification impossible !", "Modification impossible !",
+                                                             "Création impossible !"}));
+  EXPECT_FALSE(contenu->AjouterAdresse("10.0.0"));
+  EXPECT_EQ(pile.Messages->Messages.back(), "Cette adresse IP n'est pas valide !");
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"10.0.0.2", "192.168.1.1"}));
+  // Edited and deleted rows.
+  EXPECT_TRUE(contenu->ModifierAdresse(1, "172.16.0.1"));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"10.0.0.2", "172.16.0.1"}));
+  EXPECT_TRUE(contenu->Supprimer(nullptr, std::vector<int32_t>{0}));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"172.16.0.1"});
+  int32_t lignes = 0;
+  TIntegerDynArray coches, decoches;
+  EXPECT_EQ(contenu->Remplir(nullptr, coches, decoches, lignes, false), cValidationOk);
+  EXPECT_EQ(lignes, 1);
+  // A secondary server's list goes through its own service.
+  uint32_t web = 0;
+  base.Service<IServiceServeurSecondaire>()->Creer(serveur, GSS_ServeurHttp, "Web", "", web);
+  auto secondaire = Creer<TContenuAffAdresseIP>(0u, web);
+  EXPECT_TRUE(secondaire->AjouterAdresse("10.1.1.1"));
+  EXPECT_EQ(base.Xi->ServeursSecondaires()->Contenu(web)->ParametresPublication.AdressesIPLocale,
+            std::vector<std::string>{"10.1.1.1"});
+}
+
+TEST_F(PublicationServeurDonnees, NomEtAdresses) {
+  frame->Afficher(serveur, ES_Arrete);
+  auto saisir = [this](TKvbsSkinEdit* AEdit, const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+    frame->EditTexteClick(AEdit);
+  };
+  saisir(frame->Edit1CRNom, "poste-2");
+  EXPECT_EQ(Record().ParametresPublication.NomMachineLocal, "poste-2");
+  EXPECT_EQ(frame->Edit1CRNom->text(), QStringLiteral("poste-2"));
+  saisir(frame->EditURLServeurExterne, " 80. 1. 2. 3");
+  EXPECT_EQ(Record().ParametresPublication.AdressePublique, "80.1.2.3");
+  saisir(frame->EditURLServeurExterne, "planning.ecole.fr");
+  EXPECT_EQ(Record().ParametresPublication.AdressePublique, "planning.ecole.fr");
+  saisir(frame->Edit1CRAdresseIP, "10.0.0.300");
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Cette adresse IP n'est pas valide !"});
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"192.168.1.1"});
+  EXPECT_EQ(frame->Edit1CRAdresseIP->text(), QStringLiteral("192.168.1.1"));
+  saisir(frame->Edit1CRAdresseIP, "10.0.0.9");
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, std::vector<std::string>{"10.0.0.9"});
+}
+
+TEST_F(PublicationServeurDonnees, AdresseDEcoute) {
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(serveur, ES_Arrete);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_FALSE(frame->CBPCRUniquementAdresse->isEnabled());
+  // "Uniquement l'adresse :": the combo's address listened to.
+  frame->CBPCRUniquementAdresse->setCurrentIndex(1);
+  frame->RBPCRUniquementAdresse->SetChecked(true);
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "10.0.0.2");
+  EXPECT_FALSE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_TRUE(frame->CBPCRUniquementAdresse->isEnabled());
+  frame->CBPCRUniquementAdresse->setCurrentIndex(0);
+  frame->CBPCRUniquementAdresseChange();
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "10.0.0.1");
+  // Every address again.
+  frame->RBPCRToutesLesAdresses->SetChecked(true);
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "");
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  // Back from one card to several: the several-cards fields from the record.
+  frame->RBUneCarteReseau->SetChecked(true);
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  frame->RBPlusieursCartesReseauClick();
+  EXPECT_EQ(frame->EditPCRPortEcoute->text(), QStringLiteral("49300"));
+  EXPECT_TRUE(frame->EditPCRNom->isEnabled());
+  EXPECT_FALSE(frame->Edit1CRPort->isEnabled());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
+}
+
+TEST_F(PublicationServeurSecondaire, RacineNomEtUrl) {
+  frame->Afficher(web, ES_Arrete, false);
+  auto saisir = [this](TKvbsSkinEdit* AEdit, const char* ATexte) {
+    essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                    [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+    frame->EditTexteClick(AEdit);
+  };
+  saisir(frame->Edit1CRPrefixe, "edt");
+  EXPECT_EQ(Publication().Racine, "edt");
+  EXPECT_TRUE(frame->EditURLServeurExterne->text().endsWith(QStringLiteral("/edt/")))
+      << frame->EditURLServeurExterne->text().toStdString();
+  saisir(frame->Edit1CRNom, "poste");
+  EXPECT_EQ(Publication().NomMachineLocal, "poste");
+  saisir(frame->EditURLServeurExterne, "https://planning.ecole.fr/edt/");
+  EXPECT_EQ(Publication().AdressePublique, "https://planning.ecole.fr/edt/");
+  EXPECT_EQ(frame->EditURLServeurExterne->text(), QStringLiteral("https://planning.ecole.fr/edt/"));
+  saisir(frame->Edit1CRAdresseIP, "10.2.3");
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Cette adresse IP n'est pas valide !"});
+  saisir(frame->Edit1CRAdresseIP, " 10.2.3.4");
+  EXPECT_EQ(Publication().AdressesIPLocale, std::vector<std::string>{"10.2.3.4"});
 }
 
 }  // namespace
