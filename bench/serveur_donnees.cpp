@@ -95,7 +95,8 @@ void Sujet_Demarrage(benchmark::State& etat) {
     fs::remove(Pret());
     const pid_t pid =
         tests::LancerServeurEssai(Controleur().GUID, Communes(), Execution(),
-                                  {"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()});
+                                  {"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()},
+                                  Dossier() / "erreurs.txt");
     bool ecrit = false;
     while (!(ecrit = fs::exists(Pret()))) {
       if (waitpid(pid, nullptr, WNOHANG) == pid) break;

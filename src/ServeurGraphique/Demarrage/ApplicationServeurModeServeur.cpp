@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/I_ExportICALAutomatique.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ConfigAdmin/ContexteExecution.h"
 #include "CommunProduits/ConfigAdmin/RaccourciWindows.h"
@@ -73,6 +74,7 @@
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/GestionModeExclusifServeur.h"
 #include "serveur/IHMGestionFichierSansFenetre.h"
+#include "serveur/ImplAuxSWGestionFichierBase.h"
 #include "serveur/ImplAuxSWGestionFichierBaseZK.h"
 #include "serveur/ImplGestionBaseDemarrageServeur.h"
 #include "serveur/ImplGestionTraitementDiffere.h"
@@ -258,6 +260,20 @@ void TApplicationServeurModeServeur::CreerParametresApplicatifs() {
   FRepertoires = CreerRef<TGestionnaireRepertoire>(FParametres.get(), ExtensionBaseServeur,
                                                    std::vector<std::string>{".sauv", ".arch", ".hzek", ".zip"});
   Enregistrer<IGestionnaireRepertoire>(FRepertoires.get());
+  // Folders the settings name none of, in the data folder: the root of the served base's default backup folders
+  // ("Sauvegardes_<base>" under it) and the automatic iCalendar exports' (made by their users), the console's uploads
+  // (made here).
+  const fs::path dossier = GetInformationApplication()->GetRepertoireDonnees();
+  for (const auto& [cle, categorie, nom] :
+       {std::tuple{CleRepertoireSauvegarde, "", "Sauvegardes"}, std::tuple{CleRepertoireExportICAL, "", "ICAL"},
+        std::tuple{kRepertoireTelechargement, "CATBASES", "Telechargement"}})
+    if (FRepertoires->GetRepertoire(cle).empty()) {
+      if (std::string_view(cle) == kRepertoireTelechargement) {
+        std::error_code erreur;
+        fs::create_directories(dossier / nom, erreur);
+      }
+      FRepertoires->DefinirRepertoire(cle, categorie, true, (dossier / nom).string());
+    }
 }
 
 void TApplicationServeurModeServeur::CreerGestionSkin() {
