@@ -93,10 +93,9 @@ void Sujet_Demarrage(benchmark::State& etat) {
   double pic = 0;
   for (auto _ : etat) {
     fs::remove(Pret());
-    const pid_t pid =
-        tests::LancerServeurEssai(Controleur().GUID, Communes(), Execution(),
-                                  {"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()},
-                                  Dossier() / "erreurs.txt");
+    const pid_t pid = tests::LancerServeurEssai(
+        Controleur().GUID, Communes(), Execution(),
+        {"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()}, Dossier() / "erreurs.txt");
     bool ecrit = false;
     while (!(ecrit = fs::exists(Pret()))) {
       if (waitpid(pid, nullptr, WNOHANG) == pid) break;
