@@ -58,11 +58,11 @@ int Attendre(pid_t pid) {
   return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
 }
 
-// The generated planning (by the program) and a user base publishing its data server, made once.
+// The generated planning (by the plannings' generator) and a user base publishing its data server, made once.
 bool Preparer() {
   static const bool pret = [] {
-    if (Attendre(tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES,
-                                        {"--generer", Base().string(), "--cours", "500"})) != 0)
+    if (Attendre(
+            tests::LancerProgramme(KORVO_PROGRAMME_GENPLANNING, {"--generer", Base().string(), "--cours", "500"})) != 0)
       return false;
     TCleInstallation::DefinirChemin(Dossier() / "Secrets" / "cle-installation");
     TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);

@@ -1,5 +1,7 @@
-// The data-server program on a scale-1 generated planning (2,000 courses): from its start to its ready file (the
-// process started, the user base and the planning read, the checks passed, the server listening) against reading the
+// The data-server program (the server program's test build, the data server of a controller running on loopback) on a
+// scale-1 generated planning (2,000 courses): from its start to its ready file (the process started, the controller
+// found and logged in to, the copy of the user base received, the planning read, the checks passed, the server
+// listening: its state machine in service) against reading the
 // same base file with the storage library, in this process (its heap already faulted in after the first round) and in
 // a new process (this executable started again to read the base and exit: the process start and the first touch of
 // every page a base needs, which every program pays). Reports the resident bytes: the program's peak (VmHWM once
@@ -21,6 +23,7 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "MemoireResidente.h"
 #include "ProcessusEnfant.h"
+#include "ServeurEssaiControleur.h"
 #include "bases/Bases.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
@@ -40,11 +43,14 @@ const fs::path& Dossier() {
   return dossier;
 }
 fs::path Base() { return Dossier() / "Planning.zek"; }
-fs::path Profils() { return Dossier() / "Planning.profils"; }
 fs::path Pret() { return Dossier() / "pret.txt"; }
-
-pid_t Lancer(const std::vector<std::string>& arguments) {
-  return tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments);
+// The program's common data folder and run-time folder.
+fs::path Communes() { return Dossier() / "communes"; }
+fs::path Execution() { return Dossier() / "execution"; }
+// The controller, started once for the run.
+tests::TControleurLance& Controleur() {
+  static tests::TControleurLance controleur;
+  return controleur;
 }
 
 int Attendre(pid_t pid) {
@@ -53,17 +59,21 @@ int Attendre(pid_t pid) {
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
 
-// The generated planning (made by the program itself) and a user base publishing its data server, made once.
+// The generated planning (made by the plannings' generator), the controller and the data server's link to it, made
+// once.
 bool Preparer() {
   static const bool pret = [] {
     fs::create_directories(Dossier());
-    if (Attendre(Lancer({"--generer", Base().string(), "--cours", "2000"})) != 0) return false;
-    TCleInstallation::DefinirChemin(Dossier() / "Secrets" / "cle-installation");
-    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
-    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
-    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), "Planning");
-    gestion->Decharger();
-    TCleInstallation::DefinirChemin({});
+    if (Attendre(tests::LancerProgramme(KORVO_PROGRAMME_GENPLANNING,
+                                        {"--generer", Base().string(), "--cours", "2000"})) != 0)
+      return false;
+    // The controller's user base publishes the data server, the planning as its record's base file.
+    tests::ModifierProfilsControleur(Controleur(), [](TBaseXiUTI* uti) {
+      GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), "Planning");
+      ModifierServeurDonneesCourant(uti, [](TypeServeurDonnees& s) { s.FichierBase = Base().string(); });
+    });
+    if (!Controleur().Lancer()) return false;
+    if (!tests::LierServeurEssai(Controleur(), Communes()).empty()) return false;
     return true;
   }();
   return pret;
@@ -83,9 +93,9 @@ void Sujet_Demarrage(benchmark::State& etat) {
   double pic = 0;
   for (auto _ : etat) {
     fs::remove(Pret());
-    const pid_t pid =
-        Lancer({"--dossier-donnees", Dossier().string(), "--base", Base().string(), "--profils", Profils().string(),
-                "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()});
+    const pid_t pid = tests::LancerServeurEssai(
+        Controleur().GUID, Communes(), Execution(),
+        {"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()}, Dossier() / "erreurs.txt");
     bool ecrit = false;
     while (!(ecrit = fs::exists(Pret()))) {
       if (waitpid(pid, nullptr, WNOHANG) == pid) break;
@@ -167,6 +177,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  Controleur().Arreter();
   std::filesystem::remove_all(Dossier());
   FinaliserFondation();
   return 0;

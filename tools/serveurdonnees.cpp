@@ -21,7 +21,6 @@
 //   serveurdonnees --demo [--port-tcp <port>]
 //   serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>
 //                  --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]
-//   serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]
 //
 // --lien-controleur names the stored settings of the connection to the controller (address, ports, certificate
 // fingerprint, this data server's GUID and its sealed service credential); the copy of the user base must arrive
@@ -43,9 +42,7 @@
 // data folder. --demo serves a demonstration
 // on loopback from the folder $KORVO_DOSSIER_DEMO, else <user data folder>/demo (made at the first run: a generated
 // planning "Démo.zek" and "Démo.profils" whose administrator's password is printed once), and prints how to connect.
-// --generer writes a planning made by the planning generator (the evaluation profile, or one of that many courses)
-// into a new base file, read and saved once so that it reads unchanged; an existing file only with --remplacer, after
-// its backup. Status 2: bad usage.
+// Status 2: bad usage. (Generated plannings are written by genplanning --generer.)
 //
 // Commits: group commit (one flush for the commits waiting), every answer held until the commits before it are on
 // disk. A batch that cannot be written after its retry: the server stops admitting orders and leaves without
@@ -204,9 +201,6 @@ struct TOptions {
   std::optional<std::string> Adresse;
   fs::path FichierPret;
   bool Demo = false;
-  fs::path Generer;
-  int32_t Cours = 0;
-  bool Remplacer = false;
   // --ecrire-lien-controleur and its settings; --nom-publie.
   fs::path EcrireLien;
   std::string Guid, EmpreinteControleur, AdresseControleur, PortTcpControleur, PortUdpControleur;
@@ -228,8 +222,6 @@ struct TOptions {
 };
 
 constexpr int kCodeEchecCommits = 3;
-// The fewest courses the planning generator makes a planning of (fewer leave it without the classes it needs).
-constexpr int32_t kCoursMinimum = 150;
 
 int Usage() {
   std::fprintf(
@@ -247,8 +239,7 @@ int Usage() {
       "                       [--port-console <port>] [--racine-comparaison <dossier>]\n"
       "        serveurdonnees --demo [--port-tcp <port>] [--port-console <port>]\n"
       "        serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>\n"
-      "                       --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]\n"
-      "        serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]\n");
+      "                       --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]\n");
   return 2;
 }
 
@@ -400,37 +391,6 @@ void EcrirePlanningGenere(const fs::path& chemin, const TProfilPlanning& profil)
     }
     net->Fermer();
   }
-}
-
-// --generer: a new file, or with --remplacer an existing one after its backup (its ".bak", as a save makes it).
-// Refused, nothing written: an existing file without --remplacer, a folder, fewer courses than the generator makes.
-int Generer(const TOptions& o) {
-  const auto refuser = [](const std::string& texte) {
-    std::fprintf(stderr, "serveurdonnees : %s\n", texte.c_str());
-    return 1;
-  };
-  if (o.Cours > 0 && o.Cours < kCoursMinimum)
-    return refuser(Format("--cours %d : le générateur fait un planning d'au moins %d cours", {o.Cours, kCoursMinimum}));
-  std::error_code e;
-  if (fs::is_directory(o.Generer, e)) return refuser(Format("%s est un dossier", {o.Generer.string()}));
-  if (fs::exists(o.Generer, e)) {
-    if (!o.Remplacer)
-      return refuser(
-          Format("le fichier %s existe déjà : rien n'est écrit (--remplacer le remplace, après en avoir fait "
-                 "une copie de sauvegarde)",
-                 {o.Generer.string()}));
-    const std::string sauvegarde = fs::path(o.Generer).replace_extension(kExtensionSauvegarde).string();
-    if (!CopierFichiersVersSauvegarde(o.Generer.string(), sauvegarde))
-      return refuser(Format("la copie de sauvegarde de %s en %s a échoué : rien n'est remplacé",
-                            {o.Generer.string(), sauvegarde}));
-    std::fprintf(stderr, "Copie de sauvegarde : %s\n", sauvegarde.c_str());
-  }
-  try {
-    EcrirePlanningGenere(o.Generer, o.Cours > 0 ? TProfilPlanning::Echelle(o.Cours) : TProfilPlanning::Evaluation());
-  } catch (const std::exception& ex) {
-    return refuser(Format("planning non généré : %s", {std::string(ex.what())}));
-  }
-  return 0;
 }
 
 // The demonstration folder, made at the first run (the administrator's password is printed then, once). It is made
@@ -929,8 +889,8 @@ int main(int argc, char** argv) {
   TOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--demo" || a == "--service-essai" || a == "--remplacer") {
-      (a == "--demo" ? o.Demo : a == "--remplacer" ? o.Remplacer : o.ServiceEssai) = true;
+    if (a == "--demo" || a == "--service-essai") {
+      (a == "--demo" ? o.Demo : o.ServiceEssai) = true;
       continue;
     }
     if (a == "--sans-commit-groupe") {
@@ -957,8 +917,6 @@ int main(int argc, char** argv) {
       o.FichierPret = v;
     else if (a == "--racine-comparaison")
       o.RacineComparaison = v;
-    else if (a == "--generer")
-      o.Generer = v;
     else if (a == "--ecrire-lien-controleur")
       o.EcrireLien = v;
     else if (a == "--guid")
@@ -974,8 +932,6 @@ int main(int argc, char** argv) {
       o.PortUdpControleur = v.substr(virgule + 1);
     } else if (a == "--nom-publie")
       o.NomPublie = v;
-    else if (a == "--cours")
-      o.Cours = std::atoi(v.c_str());
     else if (a == "--fichier-statistiques")
       o.FichierStatistiques = v;
     else if (a == "--taille-max-sortie")
@@ -1000,14 +956,9 @@ int main(int argc, char** argv) {
   const bool reglagesLien =
       !o.Guid.empty() || !o.EmpreinteControleur.empty() || !o.AdresseControleur.empty() || !o.PortTcpControleur.empty();
   if (!o.EcrireLien.empty()) {
-    if (o.Dossier.empty() || o.Guid.empty() || o.EmpreinteControleur.empty() || o.Demo || !o.Generer.empty() ||
-        !o.Base.empty())
+    if (o.Dossier.empty() || o.Guid.empty() || o.EmpreinteControleur.empty() || o.Demo || !o.Base.empty())
       return Usage();
   } else if (reglagesLien || (!o.NomPublie.empty() && o.LienControleur.empty())) {
-    return Usage();
-  } else if (!o.Generer.empty()) {
-    if (o.Demo || !o.Dossier.empty() || o.Cours < 0) return Usage();
-  } else if (o.Remplacer) {
     return Usage();
   } else if (o.Demo) {
     if (!o.Dossier.empty() || !o.Base.empty() || !o.Profils.empty() || !o.LienControleur.empty()) return Usage();
@@ -1041,11 +992,6 @@ int main(int argc, char** argv) {
     InitialiserPlanningImportExport();
     EnregistrerExportICALAutomatique();
     InitialiserClientWeb();
-    if (!o.Generer.empty()) {
-      code = Generer(o);
-      FinaliserFondation();
-      return code;
-    }
     TCleInstallation::DefinirChemin(o.Dossier / "Secrets" / "cle-installation");
     if (!o.EcrireLien.empty()) {
       code = EcrireLienControleur(o);

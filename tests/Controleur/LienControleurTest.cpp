@@ -593,7 +593,7 @@ TEST_F(LienControleur, LeProgrammeServeurDeDonneesSeLieAuControleur) {
   DossierTemporaire dossier;
   const fs::path base = dossier.Chemin() / "Lycée.zek", pret = dossier.Chemin() / "pret.txt";
   const TFinEnfant generation = AttendreEnfant(tests::LancerProgramme(
-      KORVO_PROGRAMME_SERVEURDONNEES, {"--generer", base.string(), "--cours", "200"}, dossier.Chemin() / "gen.txt"));
+      KORVO_PROGRAMME_GENPLANNING, {"--generer", base.string(), "--cours", "200"}, dossier.Chemin() / "gen.txt"));
   ASSERT_TRUE(generation.Fini && WIFEXITED(generation.Statut) && WEXITSTATUS(generation.Statut) == 0);
   // The settings as the program reads them, sealed under its own installation key.
   auto ecrireParametres = [&](const std::string& jeton, const fs::path& fichier) {
@@ -669,9 +669,8 @@ TEST(LienControleurCommandes, LesEtapesDuREADME) {
                                         "--ports-controleur",
                                         std::to_string(controleur.PortTcp) + "," + std::to_string(controleur.PortUdp)};
   ASSERT_EQ(ExecuterControleur(ecrire, jeton + "\n", sortie, KORVO_PROGRAMME_SERVEURDONNEES), 0);
-  ASSERT_EQ(
-      ExecuterControleur({"--generer", base.string(), "--cours", "150"}, {}, sortie, KORVO_PROGRAMME_SERVEURDONNEES),
-      0);
+  ASSERT_EQ(ExecuterControleur({"--generer", base.string(), "--cours", "150"}, {}, sortie, KORVO_PROGRAMME_GENPLANNING),
+            0);
 
   const fs::path journal = dossier / "journal.txt";
   const auto lire = [](const fs::path& chemin) {

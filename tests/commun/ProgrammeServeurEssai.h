@@ -1,7 +1,10 @@
-// The data-server program as a child process for the tests: a small generated planning and a ".profils" made in a
+// The data-server program as a child process for the tests: a small generated planning and a user base made in a
 // temporary folder, the program started with them until its ready file, stopped by SIGTERM; clientessai processes
-// run against it, once or fed commands one by one. A suite defines KORVO_PROGRAMME_SERVEURDONNEES, and
-// KORVO_PROGRAMME_CLIENTESSAI and KORVO_PROGRAMME_CHARGECLIENTS for the helpers that run those programs.
+// run against it, once or fed commands one by one. A suite defines KORVO_PROGRAMME_GENPLANNING (the plannings'
+// generator) and either KORVO_PROGRAMME_SERVEUR_ESSAI with KORVO_PROGRAMME_CONTROLEUR (the server program's test
+// build linked to the controller, which holds the user base) or KORVO_PROGRAMME_SERVEURDONNEES (the former
+// stand-alone data server on a local ".profils"), and KORVO_PROGRAMME_CLIENTESSAI and KORVO_PROGRAMME_CHARGECLIENTS
+// for the helpers that run those programs.
 #pragma once
 
 #include <signal.h>
@@ -36,6 +39,10 @@
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
+
+#ifdef KORVO_PROGRAMME_SERVEUR_ESSAI
+#include "ServeurEssaiControleur.h"
+#endif
 
 namespace korvo::tests {
 
@@ -84,7 +91,7 @@ inline fs::path PlanningGenere(int cours) {
   fs::create_directories(dossier);
   const fs::path base = dossier / "Lycée.zek", erreurs = dossier / "erreurs.txt";
   const TFinEnfant fin =
-      AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES,
+      AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_GENPLANNING,
                                      {"--generer", base.string(), "--cours", std::to_string(cours)}, erreurs),
                      std::chrono::seconds(120));
   std::string sortie;
@@ -110,6 +117,154 @@ inline fs::path PlanningGenere(int cours) {
   return plannings.Faits[cours] = dossier;
 }
 
+#ifdef KORVO_PROGRAMME_SERVEUR_ESSAI
+// The server program's test build as the data server of the controller's first record: the controller (a real
+// process) holds the user base and issues the data server's credential; the link settings are written into the data
+// server's folder and the program started with "-Serveur <GUID>", its folders below the test's.
+struct TProgrammeServeur {
+  DossierTemporaire Dossier;
+  fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
+  // The controller's user base (changed here only while the controller is stopped).
+  fs::path Profils() const { return Controleur.DossierDonnees() / kNomFichierProfilsControleur; }
+  fs::path Pret() const { return Dossier.Chemin() / "pret.txt"; }
+  fs::path Erreurs() const { return Dossier.Chemin() / "erreurs.txt"; }
+  // The all-users data folder of the program (its installation key in Secrets) and its run-time folder.
+  fs::path Communes() const { return Dossier.Chemin() / "communes"; }
+  fs::path Execution() const { return Dossier.Chemin() / "execution"; }
+  pid_t Pid = 0;
+  uint16_t Port = 0;
+  // The program started by Lancer.
+  std::string Programme = KORVO_PROGRAMME_SERVEUR_ESSAI;
+  TypeEmpreinteSha256 Empreinte{};
+  TControleurLance Controleur;
+
+  // A small generated planning (of `cours` courses) and the controller's user base whose data server is published as
+  // "Lycée" (or not at all), with the supervisor SPR and the users "modif" (modification) and "consult"
+  // (consultation) of this data server.
+  explicit TProgrammeServeur(const std::string& nomPublie = "Lycée", int cours = 500) {
+    if (const fs::path modele = PlanningGenere(cours); !modele.empty()) {
+      fs::copy_file(modele / "Lycée.zek", Base());
+      if (fs::exists(modele / "Secrets"))
+        fs::copy(modele / "Secrets", Communes() / "Secrets", fs::copy_options::recursive);
+    }
+    ModifierProfilsControleur(Controleur, [&](TBaseXiUTI* uti) {
+      TypeMotDePasseChiffre verificateur;
+      verificateur.AffecterVerificateur(kMotDePasse);
+      GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
+      GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), nomPublie);
+      for (const char* groupe : {"Modification", "Consultation"}) {
+        uint32_t numero = 0, affectation = 0;
+        const std::string nom = groupe == std::string("Modification") ? "modif" : "consult";
+        GetServiceUtilisateur(uti)->Creer("", nom, "", TypeLoginChiffre::De(nom), GU_Standard, numero);
+        GetServiceUtilisateur(uti)->ModifierMotDePasse(numero, verificateur);
+        GetServiceAffectationUtilisateur(uti)->Creer(uti->NumeroServeurDonneesCourant(), numero,
+                                                     uti->Groupes()->NumeroDeNom(groupe), affectation);
+      }
+    });
+  }
+  ~TProgrammeServeur() {
+    if (Pid > 0) {
+      kill(Pid, SIGKILL);
+      std::ignore = AttendreEnfant(Pid, std::chrono::seconds(5));
+    }
+  }
+
+  // The data folder of the data server (known once the controller gave its GUID).
+  fs::path DossierDonnees() const { return DossierDonneesServeurEssai(Communes(), Controleur.GUID); }
+
+  // Runs the program to its end; its standard error in `sortie`.
+  int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
+    std::error_code e;
+    fs::remove(Erreurs(), e);
+    // A planning written by the plannings' generator.
+    const bool generer = !arguments.empty() && arguments.front() == "--generer";
+    const TFinEnfant fin = AttendreEnfant(
+        generer ? LancerProgramme(KORVO_PROGRAMME_GENPLANNING, arguments, Erreurs()) : Demarrer(arguments),
+        std::chrono::seconds(120));
+    sortie = Journal();
+    return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+  }
+  // Starts the program on that base (the record's base file, the controller started with it) and waits at most 60 s
+  // for its ready file; false when it ended or did not write it.
+  bool Lancer(const fs::path& base, std::vector<std::string> autres = {}) {
+    return Commencer(base, std::move(autres)) &&
+           AttendreProgrammePret(
+               Pid, [this] { return LirePret(); }, std::chrono::seconds(60), &Statut);
+  }
+  // Starts the program as Lancer does, without waiting; false when the controller could not be prepared.
+  bool Commencer(const fs::path& base, std::vector<std::string> autres = {}) {
+    if (!PreparerControleur(base)) return false;
+    std::vector<std::string> arguments{"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()};
+    arguments.insert(arguments.end(), autres.begin(), autres.end());
+    std::error_code e;
+    fs::remove(Pret(), e);
+    Pid = Demarrer(arguments);
+    return Pid > 0;
+  }
+  // SIGTERM; the exit status when it ended within 60 s (a bound only: the final save under a loaded sanitizer run can
+  // take several seconds), else -1.
+  int Arreter() {
+    kill(Pid, SIGTERM);
+    const TFinEnfant f = AttendreEnfant(Pid, std::chrono::seconds(60));
+    Pid = 0;
+    return f.Fini && WIFEXITED(f.Statut) ? WEXITSTATUS(f.Statut) : -1;
+  }
+  // Its standard error, its events journal (the files of "JournalEvenements" below its common data folder), then
+  // the controller's standard error.
+  std::string Journal() const {
+    const auto lire = [](const fs::path& chemin) {
+      std::ifstream f(chemin);
+      return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    std::string texte = lire(Erreurs());
+    std::error_code e;
+    for (const auto& entree : fs::recursive_directory_iterator(Communes(), e))
+      if (entree.is_regular_file() && entree.path().parent_path().filename() == "JournalEvenements")
+        texte += lire(entree.path());
+    return texte + Controleur.Erreurs();
+  }
+  int Statut = -1;
+
+ private:
+  // The controller running with `base` as its data server's base file, this data server's credential issued and
+  // its link settings written into its data folder.
+  bool PreparerControleur(const fs::path& base) {
+    if (Controleur.Pid > 0 && base == FBaseControleur) return true;
+    if (Controleur.Pid > 0) Controleur.Arreter();
+    ModifierProfilsControleur(Controleur, [&](TBaseXiUTI* uti) {
+      ModifierServeurDonneesCourant(uti, [&](TypeServeurDonnees& s) { s.FichierBase = base.string(); });
+    });
+    if (!Controleur.Lancer()) {
+      ADD_FAILURE() << "contrôleur non démarré : " << Controleur.Erreurs();
+      return false;
+    }
+    FBaseControleur = base;
+    if (const std::string echec = LierServeurEssai(Controleur, Communes()); !echec.empty()) {
+      ADD_FAILURE() << echec;
+      return false;
+    }
+    return true;
+  }
+  pid_t Demarrer(const std::vector<std::string>& arguments) {
+    return LancerServeurEssai(Controleur.GUID, Communes(), Execution(), arguments, Erreurs());
+  }
+  bool LirePret() {
+    std::ifstream f(Pret());
+    std::string cle, valeur;
+    bool port = false, empreinte = false, pid = false;
+    while (f >> cle >> valeur) {
+      if (cle == "port") port = (Port = static_cast<uint16_t>(std::stoi(valeur))) != 0;
+      if (cle == "empreinte") {
+        Empreinte = LireEmpreinteSha256(valeur);
+        empreinte = true;
+      }
+      if (cle == "pid") pid = std::stoi(valeur) == Pid;
+    }
+    return port && empreinte && pid;
+  }
+  fs::path FBaseControleur;
+};
+#else
 struct TProgrammeServeur {
   DossierTemporaire Dossier;
   fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
@@ -161,8 +316,11 @@ struct TProgrammeServeur {
   int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
     std::error_code e;
     fs::remove(Erreurs(), e);
-    const TFinEnfant fin = AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs()),
-                                          std::chrono::seconds(120));
+    // A planning written by the plannings' generator.
+    const bool generer = !arguments.empty() && arguments.front() == "--generer";
+    const TFinEnfant fin = AttendreEnfant(
+        LancerProgramme(generer ? KORVO_PROGRAMME_GENPLANNING : KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs()),
+        std::chrono::seconds(120));
     sortie = Journal();
     return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
   }
@@ -217,6 +375,8 @@ struct TProgrammeServeur {
     return port && empreinte && pid;
   }
 };
+
+#endif  // KORVO_PROGRAMME_SERVEUR_ESSAI
 
 #ifdef KORVO_PROGRAMME_CLIENTESSAI
 // A clientessai process against the program, its output in "<nom>.txt" of the program's folder; logged in as `login`

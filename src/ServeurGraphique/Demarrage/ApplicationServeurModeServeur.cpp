@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <tuple>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/I_ExportICALAutomatique.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ConfigAdmin/ContexteExecution.h"
 #include "CommunProduits/ConfigAdmin/RaccourciWindows.h"
@@ -26,12 +28,14 @@
 #include "Librairies/LibrairiesKorvo/Traces/DbgLogger.h"
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/OrdresEssai.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
 #include "ServeurGraphique/Demarrage/ClientControleurMachine.h"
 #include "ServeurGraphique/Demarrage/ContexteMachineAEtatsServeur.h"
@@ -65,6 +69,7 @@
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/RemplacementFichier.h"
+#include "platform/SystemeFichiersInstrumente.h"
 #include "serveur/AdminServeurPublication.h"
 #include "serveur/AdministrationServeurDonnees.h"
 #include "serveur/ControleurEtatApplication.h"
@@ -72,6 +77,7 @@
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/GestionModeExclusifServeur.h"
 #include "serveur/IHMGestionFichierSansFenetre.h"
+#include "serveur/ImplAuxSWGestionFichierBase.h"
 #include "serveur/ImplAuxSWGestionFichierBaseZK.h"
 #include "serveur/ImplGestionBaseDemarrageServeur.h"
 #include "serveur/ImplGestionTraitementDiffere.h"
@@ -188,6 +194,7 @@ void TApplicationServeurModeServeur::Initialiser() {
   CreerParametresApplicatifs();
   CreerGestionSkin();
   CreerModuleServeurDonnees();
+  AppliquerReglagesEssai();
   CreerLienControleur();
   CreerStatistiques();
   CreerTraceurEvenementsTcp();
@@ -210,6 +217,7 @@ void TApplicationServeurModeServeur::Initialiser() {
   CreerDernieresBases();
   CreerMessagerieInterne();
   CreerTraitementDiffere();
+  CreerSuiviBaseServie();
 }
 
 void TApplicationServeurModeServeur::DeclarerOrdres() { InitialiserOrdresEssai(); }
@@ -259,6 +267,20 @@ void TApplicationServeurModeServeur::CreerParametresApplicatifs() {
   FRepertoires = CreerRef<TGestionnaireRepertoire>(FParametres.get(), ExtensionBaseServeur,
                                                    std::vector<std::string>{".sauv", ".arch", ".hzek", ".zip"});
   Enregistrer<IGestionnaireRepertoire>(FRepertoires.get());
+  // Folders the settings name none of, in the data folder: the root of the served base's default backup folders
+  // ("Sauvegardes_<base>" under it) and the automatic iCalendar exports' (made by their users), the console's uploads
+  // (made here).
+  const fs::path dossier = GetInformationApplication()->GetRepertoireDonnees();
+  for (const auto& [cle, categorie, nom] :
+       {std::tuple{CleRepertoireSauvegarde, "", "Sauvegardes"}, std::tuple{CleRepertoireExportICAL, "", "ICAL"},
+        std::tuple{kRepertoireTelechargement, "CATBASES", "Telechargement"}})
+    if (FRepertoires->GetRepertoire(cle).empty()) {
+      if (std::string_view(cle) == kRepertoireTelechargement) {
+        std::error_code erreur;
+        fs::create_directories(dossier / nom, erreur);
+      }
+      FRepertoires->DefinirRepertoire(cle, categorie, true, (dossier / nom).string());
+    }
 }
 
 void TApplicationServeurModeServeur::CreerGestionSkin() {
@@ -273,6 +295,45 @@ void TApplicationServeurModeServeur::CreerModuleServeurDonnees() {
   serveur.CoteTcp().Parametres().DossierCertificat = GetInformationApplication()->GetRepertoireDonnees();
   serveur.SetVersion(TypeNetVersion(GetInformationApplication()->GetVersion()));
   Enregistrer<IServeur>(&serveur);
+}
+
+void TApplicationServeurModeServeur::AppliquerReglagesEssai() {
+  const TReglagesEssaiServeur& r = FReglagesEssai;
+  TKvServeurDonnees& serveur = FModule->Serveur();
+  if (r.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *r.TailleMaxSortie;
+  if (r.DelaiTrameMs) serveur.CoteTcp().Parametres().DelaiTrame = std::chrono::milliseconds(*r.DelaiTrameMs);
+  if (r.RetardForcageMs > 0 || r.NombreEchecsForcage > 0) {
+    FSystemeFichiersEssai = std::make_unique<plateforme::TSystemeFichiersInstrumente>();
+    FSystemeFichiersEssai->Retard = std::chrono::milliseconds(r.RetardForcageMs);
+  }
+  if (!r.PortTcp && !r.Adresse) return;
+  // Applied by the module's last check, over the record's.
+  InvocateurEvenement<TEvenementQueryActivation>(serveur.GetGestionnaireEvenements())
+      ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementQueryActivation>>(
+          &FReglagesEssai, [this](const TEvenementQueryActivation&) {
+            TKvServeurDonnees& s = FModule->Serveur();
+            if (FReglagesEssai.Adresse && !EstAdresseLocale(*FReglagesEssai.Adresse))
+              throw Exception(Format("l'adresse %s n'est pas une adresse de cette machine", {*FReglagesEssai.Adresse}));
+            if (FReglagesEssai.PortTcp) {
+              s.SetPortTcp(*FReglagesEssai.PortTcp);
+              s.SetPortUdp(*FReglagesEssai.PortTcp);
+            }
+            if (FReglagesEssai.Adresse) s.SetAdresseEcoute(*FReglagesEssai.Adresse);
+          }));
+}
+
+void TApplicationServeurModeServeur::CreerSuiviBaseServie() {
+  FSuiviBase = std::make_unique<TSuiviBaseServie>(*FListe, FModule->Serveur().GetCanalOrdres(), FReglagesEssai.Base,
+                                                  [this] { SurEchecCommits(); });
+}
+
+void TApplicationServeurModeServeur::SurEchecCommits() {
+  // The base journalled the failure: no order is admitted any more, the loop ends, nothing of the memory is written
+  // over the file.
+  if (FModule)
+    FModule->Serveur().SetAutoriserOrdre([](uint32_t, const std::string&, uint32_t, uint32_t) { return false; });
+  FCodeSortie = CodeSortieEchecCommits;
+  Boucle().DemanderTerminaison();
 }
 
 void TApplicationServeurModeServeur::CreerLienControleur() {
@@ -400,6 +461,12 @@ void TApplicationServeurModeServeur::PublierFichierPret() {
   if (FConsole)
     if (TServeurConnexionHttp* http = FConsole->Serveur(); http && http->PortEcoute() != 0)
       ligne += Format("console %d\n", {static_cast<int64_t>(http->PortEcoute())});
+  if (FSystemeFichiersEssai && FReglagesEssai.NombreEchecsForcage > 0 && FSuiviBase) {
+    plateforme::TSystemeFichiersInstrumente& seam = *FSystemeFichiersEssai;
+    seam.SetCheminObserve(FSuiviBase->CheminBase());
+    seam.NombreEchecs = FReglagesEssai.NombreEchecsForcage;
+    seam.PremierEchec = seam.ForcagesFichiers.load() + FReglagesEssai.PremierEchecForcage;
+  }
   std::string erreur;
   if (!plateforme::PublierFichier(FFichierPret, ligne, &erreur, 0600))
     JournaliserEchec("Application", Format("fichier prêt %s", {FFichierPret.string()}), erreur);
@@ -447,8 +514,10 @@ void TApplicationServeurModeServeur::PreparerModeService() {
 }
 
 void TApplicationServeurModeServeur::CreerGestionUtilisateurConnecte() {
-  Enregistrer<IGestionUtilisateurConnecte>(
-      CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(CreerRef<TSourceUtilisateursBaseUTI>())).get());
+  // Who the users of the remote calls are: the guards of the served base's services (composed when it loads) ask it.
+  TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>());
+  Enregistrer<ISourceUtilisateurs>(source.get());
+  Enregistrer<IGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(source).get());
 }
 
 void TApplicationServeurModeServeur::CreerDefinitionImpression() {
@@ -652,7 +721,10 @@ void TApplicationServeurModeServeur::DeclarerInterlocuteurs() {
 }
 
 void TApplicationServeurModeServeur::DesactiverServeurs() {
-  if (FModule)
+  // The file holds what was acknowledged, the memory more: no deactivation, which would save it.
+  const bool echecCommits = FSuiviBase && FSuiviBase->EnEchec();
+  if (echecCommits) FCodeSortie = CodeSortieEchecCommits;
+  if (FModule && !echecCommits)
     SansEchec("serveur désactivé à l'arrêt", [this] {
       TContexteDesactivation arret(0, false, MDA_ArretFonctionServeur);
       FModule->Serveur().Desactiver(arret);
@@ -689,6 +761,7 @@ void TApplicationServeurModeServeur::Terminer() {
   DesactiverServeurs();
   FermerBaseAffichee();
   DechargerBases();
+  FSuiviBase.reset();
   if (FAmorce) {
     TTableListesProxies::Retirer(FAmorce.get());
     FAmorce.reset();
@@ -701,7 +774,8 @@ void TApplicationServeurModeServeur::Terminer() {
            IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID});
   LibererFenetres();
   Retirer({IInfosBasePublieeServeur::IID, IMessagerieInterne::IID, IGestionDernieresBasesOuvertes::IID,
-           IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID});
+           IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID,
+           ISourceUtilisateurs::IID});
   FFlux.reset();
   TSingletonServiceNTKorvo::ResetParametresServiceNT();
   Retirer({IParametresServicesNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
@@ -730,6 +804,9 @@ void TApplicationServeurModeServeur::Terminer() {
     FModule->Serveur().Login().SetGestionJetons(nullptr);
   }
   FJetons = nullptr;
+  if (FModule && (FReglagesEssai.PortTcp || FReglagesEssai.Adresse))
+    InvocateurEvenement<TEvenementQueryActivation>(FModule->Serveur().GetGestionnaireEvenements())
+        ->Enlever(TMethode<TGestionnaireEvenement<TEvenementQueryActivation>>(&FReglagesEssai, nullptr));
   Retirer({IServeur::IID});
   FServiceInfos = nullptr;
   FBasePubliee = nullptr;
@@ -752,6 +829,7 @@ void TApplicationServeurModeServeur::Terminer() {
   FParametres = nullptr;
   FListe = nullptr;
   FContexte = nullptr;
+  FSystemeFichiersEssai.reset();
   Journaliser(I_JournalEvenements_RS_PrioriteInfo, LireChaine(ApplicationServeurModeServeur_RS_Arret),
               ApplicationServeurModeServeur_RS_TitreArret);
   // The termination signals stay caught until the bases are unloaded: a second SIGTERM during the tear-down is

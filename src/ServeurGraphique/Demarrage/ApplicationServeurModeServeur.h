@@ -13,15 +13,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "ServeurGraphique/Demarrage/ApplicationZK.h"
 #include "ServeurGraphique/Demarrage/InstanceUnique.h"
+#include "ServeurGraphique/Demarrage/SuiviBaseServie.h"
 #include "serveur/ChargementProxiesBaseServeur.h"
 
 namespace korvo {
 
+namespace plateforme {
+class TSystemeFichiersInstrumente;
+}
 class IContexteExecution;
 class IParametresServicesNT;
 class TAdministrationHttpServeurZK;
@@ -98,6 +103,25 @@ TRef<IInterface> DeclarerInterlocuteurDiffusion(TGestionnaireInterlocuteurs& int
 // (RaccourciErreur when the data server cannot be read). Shared by the data server and the launcher.
 int32_t CreerRaccourciBureauServeurDonnees(int32_t numeroServeur);
 
+// The settings of the program's test build (zekora-serveur-essai), which reads them from its command line; the
+// product program leaves them as they are.
+struct TReglagesEssaiServeur {
+  // Replace the record's listening ports (TCP and UDP, "0": any free one) and address (one of this machine's) at
+  // each activation.
+  std::optional<std::string> PortTcp;
+  std::optional<std::string> Adresse;
+  // A client whose unread output passes it is dropped.
+  std::optional<size_t> TailleMaxSortie;
+  // A client that sends no byte of its frame in progress for this long is dropped.
+  std::optional<int64_t> DelaiTrameMs;
+  // Added to each file flush (a slower disk); the flushes of the served base's file numbered from `PremierEchec`
+  // after the ready file, `NombreEchecs` of them, fail.
+  int32_t RetardForcageMs = 0;
+  int64_t PremierEchecForcage = 0, NombreEchecsForcage = 0;
+  // Group commit, test services, statistics file.
+  TReglagesBaseServie Base;
+};
+
 class TApplicationServeurModeServeur : public TApplicationZKBase {
   KORVO_CLASSE(TApplicationServeurModeServeur, TApplicationZKBase)
  public:
@@ -127,6 +151,10 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   // The file published once the base is served (state EHS_ServeurActif): "port <n>", "empreinte <hex>", "pid <n>",
   // "console <n>" lines, private to the user; none when empty (the default).
   void SetFichierPret(std::filesystem::path fichier) { FFichierPret = std::move(fichier); }
+  // Before the build (Run).
+  void SetReglagesEssai(TReglagesEssaiServeur reglages) { FReglagesEssai = std::move(reglages); }
+  // Exit code when a batch of commits of the served base could not be written.
+  static constexpr int32_t CodeSortieEchecCommits = 3;
 
   // What the build made (nil before it or after the tear-down).
   TModuleServeurDonneesZK* Module() const { return FModule.get(); }
@@ -184,6 +212,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void CreerDernieresBases();
   void CreerMessagerieInterne();
   void CreerTraitementDiffere();
+  // The served base followed from its creation: commands of its file, group commit, test services.
+  void CreerSuiviBaseServie();
 
   // ---- The start's steps after the instance ----
   // The windows: the windows module's main window when the module is there; headless none.
@@ -209,6 +239,9 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   bool InscrireCopieUtilisateurs();
   void SurChangementEtatMachine(const TEvenementChangementEtatMachineAEtatsServeurZK& evenement);
   void PublierFichierPret();
+  // The test build's settings on the server (ports and address at each activation, the TCP limits, the file seam).
+  void AppliquerReglagesEssai();
+  void SurEchecCommits();
 
   int32_t FCodeSortie = 0;
   TInstanceUnique FInstance;
@@ -245,6 +278,9 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   std::unique_ptr<IInterfaceMachineAEtats> FInterfaceMachine;
   TRef<TMachineAEtatsServeurZK> FMachine;
   std::filesystem::path FFichierPret;
+  TReglagesEssaiServeur FReglagesEssai;
+  std::unique_ptr<plateforme::TSystemeFichiersInstrumente> FSystemeFichiersEssai;
+  std::unique_ptr<TSuiviBaseServie> FSuiviBase;
 };
 
 }  // namespace korvo

@@ -54,7 +54,7 @@ void InitialiserDemarrage() {
   });
 }
 
-int32_t ExecuterProgrammeServeur(int argc, char** argv) {
+int32_t ExecuterProgrammeServeur(int argc, char** argv, const std::function<void(TApplicationKorvo&)>& preparation) {
   TCmdLine::DefinirArguments(std::vector<std::string>(argv, argv + argc));
   // The key names the data server's folders and its service's command line: refused before anything runs.
   if (std::string erreur; !VerifierCleServeurLigneCommande(erreur)) {
@@ -80,6 +80,7 @@ int32_t ExecuterProgrammeServeur(int argc, char** argv) {
   try {
     TProprio<TApplicationKorvo> nonRetenue;
     TApplicationKorvo* application = ChoisirApplication(nonRetenue);
+    if (preparation) preparation(*application);
     application->Run();
     code = CodeSortieApplication(*application);
   } catch (const std::exception& e) {

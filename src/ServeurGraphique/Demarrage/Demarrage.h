@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
@@ -17,6 +18,9 @@ void InitialiserDemarrage();
 // before any role), InitialiserDemarrage, the windows module when the role is windowed, ChoisirApplication (an
 // exception there is written to the standard error, status 1), Run, the role's exit code; the finalisations in
 // reverse order.
-int32_t ExecuterProgrammeServeur(int argc, char** argv);
+// `preparation` (the test build's settings) gets the chosen role before its Run.
+class TApplicationKorvo;
+int32_t ExecuterProgrammeServeur(int argc, char** argv,
+                                 const std::function<void(TApplicationKorvo&)>& preparation = {});
 
 }  // namespace korvo
