@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -102,6 +104,25 @@ bool AttendreProgrammePret(pid_t& pid, const std::function<bool()>& pret, std::c
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+bool VerrouInstanceTenu(const std::filesystem::path& dossier, pid_t pid) {
+  std::vector<std::string> inodes;
+  std::error_code ec;
+  for (const std::filesystem::directory_entry& entree : std::filesystem::directory_iterator(dossier, ec)) {
+    struct stat etat {};
+    if (entree.path().extension() == ".verrou" && ::stat(entree.path().c_str(), &etat) == 0)
+      inodes.push_back(":" + std::to_string(etat.st_ino) + " ");
+  }
+  // "1: FLOCK  ADVISORY  WRITE 4242 fe:01:393218 0 EOF"
+  std::ifstream verrous("/proc/locks");
+  const std::string processus = " " + std::to_string(pid) + " ";
+  for (std::string ligne; std::getline(verrous, ligne);) {
+    if (ligne.find(" FLOCK ") == std::string::npos || ligne.find(processus) == std::string::npos) continue;
+    for (const std::string& inode : inodes)
+      if (ligne.find(inode) != std::string::npos) return true;
   }
   return false;
 }

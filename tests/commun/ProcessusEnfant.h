@@ -39,4 +39,9 @@ pid_t LancerProgramme(const std::string& programme, const std::vector<std::strin
 bool AttendreProgrammePret(pid_t& pid, const std::function<bool()>& pret, std::chrono::milliseconds delai,
                            int* statut = nullptr);
 
+// True when process `pid` holds the lock of a ".verrou" file in `dossier` (a program's instance lock: taken once it
+// listens to termination signals, so a SIGTERM from then on stops it the normal way). Read from /proc/locks: probing
+// with a lock of our own could make the program see its instance as taken.
+bool VerrouInstanceTenu(const std::filesystem::path& dossier, pid_t pid);
+
 }  // namespace korvo::tests

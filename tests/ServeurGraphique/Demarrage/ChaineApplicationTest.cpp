@@ -397,8 +397,9 @@ TEST_F(InstanceUnique, LeProgramme) {
   EXPECT_EQ(lire().find("déjà lancé"), std::string::npos) << lire();
   pid_t autre = lancer(AutreCle);
   int fin = 0;
-  EXPECT_FALSE(tests::AttendreProgrammePret(
-      autre, [] { return false; }, std::chrono::milliseconds(1500), &fin));
+  // Running once its own instance lock is held beside the test's (a SIGTERM before would end it by default).
+  EXPECT_TRUE(tests::AttendreProgrammePret(
+      autre, [&] { return tests::VerrouInstanceTenu(FDossier / "execution", autre); }, std::chrono::seconds(60), &fin));
   ASSERT_NE(autre, 0) << "fin " << fin << " : " << lire();
   ::kill(autre, SIGTERM);
   EXPECT_EQ(statut(tests::AttendreEnfant(autre)), 0) << lire();

@@ -222,13 +222,8 @@ TEST_F(ChoixRole, LeProgramme) {
                                          FDossier / "erreurs-serveur.txt");
   unsetenv("KORVO_DOSSIER_EXECUTION");
   // Its instance lock shows it running (a SIGTERM before the program's own start would end it by the default action).
-  const auto instancePrise = [this] {
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(FDossier / "execution", ec))
-      if (e.path().extension() == ".verrou") return true;
-    return false;
-  };
-  EXPECT_TRUE(tests::AttendreProgrammePret(serveur, instancePrise, std::chrono::seconds(60)));
+  EXPECT_TRUE(tests::AttendreProgrammePret(
+      serveur, [&] { return tests::VerrouInstanceTenu(FDossier / "execution", serveur); }, std::chrono::seconds(60)));
   ASSERT_NE(serveur, 0);
   ::kill(serveur, SIGTERM);
   const tests::TFinEnfant finServeur = tests::AttendreEnfant(serveur);

@@ -121,9 +121,10 @@ TEST(ModuleFenetres, LeProgramme) {
     unsetenv("KORVO_DOSSIER_EXECUTION");
     unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
     std::string carte;
-    // Serving: the module, when there is one, is loaded before the role is built.
-    EXPECT_FALSE(tests::AttendreProgrammePret(
-        pid, [] { return false; }, std::chrono::milliseconds(1500)));
+    // Serving: the module, when there is one, is loaded before the role is built and its instance lock taken.
+    const fs::path execution = dossier.Chemin() / "execution";
+    EXPECT_TRUE(tests::AttendreProgrammePret(
+        pid, [&] { return tests::VerrouInstanceTenu(execution, pid); }, std::chrono::seconds(60)));
     if (pid != 0) carte = Lire("/proc/" + std::to_string(pid) + "/maps");
     EXPECT_NE(pid, 0) << Lire(fichierErreurs);
     if (pid != 0) {
