@@ -277,7 +277,21 @@ int TBoucleEvenements::SignalRecu() const { return FImpl->Signal.load(); }
 
 void TBoucleEvenements::Reinitialiser() {
   VerifierThreadPrincipal();
+  // A copy: a callback may withdraw itself.
+  const auto avant = FAvantReinitialisation;
+  for (const auto& [id, rappel] : avant) rappel();
   FImpl = std::make_unique<TImpl>();
+}
+
+int TBoucleEvenements::AvantReinitialisation(std::function<void()> avant) {
+  VerifierThreadPrincipal();
+  FAvantReinitialisation.emplace_back(++FDernierIdReinitialisation, std::move(avant));
+  return FDernierIdReinitialisation;
+}
+
+void TBoucleEvenements::RetirerAvantReinitialisation(int id) {
+  VerifierThreadPrincipal();
+  std::erase_if(FAvantReinitialisation, [id](const auto& rappel) { return rappel.first == id; });
 }
 
 asio::io_context& TBoucleEvenements::Contexte() { return FImpl->Contexte; }

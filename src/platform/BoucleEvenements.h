@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace boost::asio {
 class io_context;
@@ -77,6 +79,10 @@ class TBoucleEvenements {
   // Drops every waiting message, timer, signal watch and the idle handler, and forgets the termination (a
   // fresh loop).
   void Reinitialiser();
+  // `avant` runs at the start of each Reinitialiser while the old context still exists, so that the owners of
+  // timers and descriptors made on it let them go first; answers the id RetirerAvantReinitialisation takes.
+  int AvantReinitialisation(std::function<void()> avant);
+  void RetirerAvantReinitialisation(int id);
 
   // For the socket and server layers that run their asynchronous operations on this loop.
   boost::asio::io_context& Contexte();
@@ -84,6 +90,8 @@ class TBoucleEvenements {
  private:
   struct TImpl;
   std::unique_ptr<TImpl> FImpl;
+  std::vector<std::pair<int, std::function<void()>>> FAvantReinitialisation;
+  int FDernierIdReinitialisation = 0;
 };
 
 }  // namespace korvo::plateforme

@@ -55,11 +55,13 @@ void SansException(F&& livrer) {
 // Qt's notifications and timers as handlers of the main loop's io_context.
 class TDispatcheurKorvo final : public QAbstractEventDispatcher {
  public:
-  TDispatcheurKorvo() : FBoucle(TBoucleEvenements::Principale()) {}
+  TDispatcheurKorvo()
+      : FBoucle(TBoucleEvenements::Principale()),
+        FIdReinitialisation(FBoucle.AvantReinitialisation([this] { Detacher(); })) {}
 
   ~TDispatcheurKorvo() override {
-    for (auto& [id, minuterie] : FMinuteries) minuterie->Timer.cancel();
-    for (auto& [fd, descripteur] : FDescripteurs) Liberer(*descripteur);
+    FBoucle.RetirerAvantReinitialisation(FIdReinitialisation);
+    Detacher();
   }
 
   bool processEvents(QEventLoop::ProcessEventsFlags flags) override {
@@ -198,6 +200,15 @@ class TDispatcheurKorvo final : public QAbstractEventDispatcher {
     return type == QSocketNotifier::Read ? 0 : type == QSocketNotifier::Write ? 1 : 2;
   }
 
+  // The timers and watches on the loop's context go before it does (the loop is reset at the program's end, before
+  // the application object is freed); Qt's later registrations go to the new context.
+  void Detacher() {
+    for (auto& [id, minuterie] : FMinuteries) minuterie->Timer.cancel();
+    for (auto& [fd, descripteur] : FDescripteurs) Liberer(*descripteur);
+    FMinuteries.clear();
+    FDescripteurs.clear();
+  }
+
   // The descriptor stays open: its notifier's owner closes it.
   static void Liberer(TDescripteur& d) {
     boost::system::error_code ignoree;
@@ -267,6 +278,7 @@ class TDispatcheurKorvo final : public QAbstractEventDispatcher {
   }
 
   TBoucleEvenements& FBoucle;
+  const int FIdReinitialisation;
   std::map<int, std::shared_ptr<TMinuterie>> FMinuteries;
   std::map<int, std::shared_ptr<TDescripteur>> FDescripteurs;
   std::atomic<bool> FReveilPoste{false};
