@@ -1,7 +1,9 @@
 #include "planning/services/DroitsProfilUtilisateur.h"
 
 #include <array>
+#include <string_view>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/ListeNetBases.h"
 #include "bases/NetBase.h"
@@ -32,15 +34,25 @@ const TypeGroupeUtilisateurs* GroupeDeBase(TBaseXiUTI* ABase, uint32_t AGroupe) 
   return ABase && AGroupe != 0 ? ABase->Groupes()->Contenu(AGroupe) : nullptr;
 }
 
-// The group operations: the service called, false on any exception or without a service.
+// The category of the journal lines of the group operations.
+constexpr const char* kCategorieJournal = "Base";
+
+// A group operation refused by its guard: false and one line.
+bool RefusGroupe(const char* AOperation, std::string_view ARaison) {
+  JournaliserEchec(kCategorieJournal, AOperation, ARaison, TGraviteEchec::Avertissement);
+  return false;
+}
+
+// The group operations: the service called; false and one journal line on any exception or without a service.
 template <class F>
-bool AppelGroupe(F&& AAppel) {
+bool AppelGroupe(const char* AOperation, F&& AAppel) {
   try {
     TRef<IServiceGroupeUtilisateurs> service = GetServiceGroupeUtilisateurs();
-    if (!service) return false;
+    if (!service) return RefusGroupe(AOperation, "aucun service des groupes d'utilisateurs");
     AAppel(*service);
     return true;
   } catch (...) {
+    JournaliserExceptionCourante(kCategorieJournal, AOperation);
     return false;
   }
 }
@@ -180,18 +192,23 @@ bool DroitCreerCours() { return BaseServieAccordeTousLesDroits() || LireDroitsUt
 bool CreerGroupeUtilisateurs(const std::string& ANom, TypeGenreAutorisation AAutorisation,
                              const TypeConnexionAutoriseeGenreClientMetier& AConnexionAutorisee,
                              const TypeDroitsGenreClientMetier& ADroits, uint32_t& ANumeroCree) {
-  return AppelGroupe(
-      [&](IServiceGroupeUtilisateurs& s) { s.Creer(AAutorisation, ANom, AConnexionAutorisee, ADroits, ANumeroCree); });
+  return AppelGroupe("CreerGroupeUtilisateurs", [&](IServiceGroupeUtilisateurs& s) {
+    s.Creer(AAutorisation, ANom, AConnexionAutorisee, ADroits, ANumeroCree);
+  });
 }
 
-bool ModifierNomGroupeUtilisateurs(uint32_t AGroupe, const std::string& ANom) {
-  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) { s.ModifierNom(AGroupe, ANom); });
+bool RenommerGroupeUtilisateurs(uint32_t AGroupe, const std::string& ANom) {
+  return AppelGroupe("RenommerGroupeUtilisateurs",
+                     [&](IServiceGroupeUtilisateurs& s) { s.ModifierNom(AGroupe, ANom); });
 }
 
-bool ModifierAutorisationGroupeUtilisateurs(uint32_t AGroupe, TypeGenreAutorisation AAutorisation) {
+bool ModifierAutorisationGroupe(uint32_t AGroupe, TypeGenreAutorisation AAutorisation) {
+  constexpr const char* operation = "ModifierAutorisationGroupe";
   const TypeGroupeUtilisateurs* groupe = GroupeDeBase(BaseUtilisateurs(), AGroupe);
-  if (!groupe || groupe->Autorisations == AAutorisation || groupe->Autorisations == GA_Admin) return false;
-  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) { s.ModifierAutorisation(AGroupe, AAutorisation); });
+  if (!groupe) return RefusGroupe(operation, "groupe inexistant");
+  if (groupe->Autorisations == GA_Admin) return RefusGroupe(operation, "groupe d'administration");
+  if (groupe->Autorisations == AAutorisation) return RefusGroupe(operation, "type inchangé");
+  return AppelGroupe(operation, [&](IServiceGroupeUtilisateurs& s) { s.ModifierAutorisation(AGroupe, AAutorisation); });
 }
 
 bool EnregistrerDroitsGroupe(uint32_t AGroupe, const TypeDroitsProfilUtilisateur& ADroits) {
@@ -203,14 +220,19 @@ bool EnregistrerDroitsGroupe(uint32_t AGroupe, const TypeDroitsProfilUtilisateur
 
 bool ModifierDroitsGroupeUtilisateurs(uint32_t AGroupe, TypeGenreClientMetier AGenreClient,
                                       const std::vector<uint8_t>& ADroits) {
+  constexpr const char* operation = "ModifierDroitsGroupeUtilisateurs";
   const TypeGroupeUtilisateurs* groupe = GroupeDeBase(BaseUtilisateurs(), AGroupe);
-  if (!groupe || groupe->Autorisations == GA_Admin || groupe->Droits[AGenreClient] == ADroits) return false;
-  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) { s.ModifierDroits(AGroupe, AGenreClient, ADroits); });
+  if (!groupe) return RefusGroupe(operation, "groupe inexistant");
+  if (groupe->Autorisations == GA_Admin) return RefusGroupe(operation, "groupe d'administration");
+  if (groupe->Droits[AGenreClient] == ADroits) return RefusGroupe(operation, "droits inchangés");
+  return AppelGroupe(operation,
+                     [&](IServiceGroupeUtilisateurs& s) { s.ModifierDroits(AGroupe, AGenreClient, ADroits); });
 }
 
-bool ModifierDeconnexionGroupeUtilisateurs(uint32_t AGroupe, bool AActive, uint32_t ADelai) {
-  return AppelGroupe(
-      [&](IServiceGroupeUtilisateurs& s) { s.ModifierOptionsDeconnexionAutomatique(AGroupe, AActive, ADelai); });
+bool ModifierDeconnexionAutomatiqueGroupe(uint32_t AGroupe, bool AActive, uint32_t ADelai) {
+  return AppelGroupe("ModifierDeconnexionAutomatiqueGroupe", [&](IServiceGroupeUtilisateurs& s) {
+    s.ModifierOptionsDeconnexionAutomatique(AGroupe, AActive, ADelai);
+  });
 }
 
 bool SupprimerGroupeUtilisateurs(uint32_t AGroupe, bool AAvecUtilisateurs) {
@@ -219,7 +241,7 @@ bool SupprimerGroupeUtilisateurs(uint32_t AGroupe, bool AAvecUtilisateurs) {
   if (AAvecUtilisateurs && base)
     for (uint32_t u : base->Affectations()->UtilisateursDuGroupe(AGroupe))
       if (base->Utilisateurs()->EstSupprimable(u)) utilisateurs.push_back(u);
-  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) {
+  return AppelGroupe("SupprimerGroupeUtilisateurs", [&](IServiceGroupeUtilisateurs& s) {
     s.Supprimer(AGroupe);
     if (utilisateurs.empty()) return;
     TRef<IServiceUtilisateur> service = GetServiceUtilisateur();

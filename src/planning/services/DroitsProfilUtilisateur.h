@@ -153,19 +153,22 @@ KORVO_DROITS_PROFIL(KORVO_DROIT_RIEN, KORVO_DROIT_GETTER)
 // True without reading the profile when the served base grants all rights.
 bool DroitCreerCours();
 
-// ---- Group operations through the user base's group service: false when anything raised ----
+// ---- Group operations through the user base's group service ----
+// Each answers false when a guard refuses the call, without a service or when anything raised, and then leaves one
+// journal line saying which operation failed and why; the screens show nothing for it and wait for the broadcast.
 bool CreerGroupeUtilisateurs(const std::string& ANom, TypeGenreAutorisation AAutorisation,
                              const TypeConnexionAutoriseeGenreClientMetier& AConnexionAutorisee,
                              const TypeDroitsGenreClientMetier& ADroits, uint32_t& ANumeroCree);
-bool ModifierNomGroupeUtilisateurs(uint32_t AGroupe, const std::string& ANom);
+bool RenommerGroupeUtilisateurs(uint32_t AGroupe, const std::string& ANom);
 // Only when the group exists, the kind changes and the current kind is not GA_Admin.
-bool ModifierAutorisationGroupeUtilisateurs(uint32_t AGroupe, TypeGenreAutorisation AAutorisation);
+bool ModifierAutorisationGroupe(uint32_t AGroupe, TypeGenreAutorisation AAutorisation);
 // The profile as 32 bytes for the planning client (element 54 always written).
 bool EnregistrerDroitsGroupe(uint32_t AGroupe, const TypeDroitsProfilUtilisateur& ADroits);
 // Only when the group exists, the bytes differ from its array for that client and its kind is not GA_Admin.
 bool ModifierDroitsGroupeUtilisateurs(uint32_t AGroupe, TypeGenreClientMetier AGenreClient,
                                       const std::vector<uint8_t>& ADroits);
-bool ModifierDeconnexionGroupeUtilisateurs(uint32_t AGroupe, bool AActive, uint32_t ADelai);
+// The delay in seconds.
+bool ModifierDeconnexionAutomatiqueGroupe(uint32_t AGroupe, bool AActive, uint32_t ADelai);
 // With AAvecUtilisateurs, the users assigned to the group that may be deleted go with it.
 bool SupprimerGroupeUtilisateurs(uint32_t AGroupe, bool AAvecUtilisateurs);
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "DroitsProfilEssai.h"
+#include "JournauxEssai.h"
 #include "ListeBasesEssai.h"
 #include "bases/ListeNetBases.h"
 #include "planning/schema/BaseXiZK.h"
@@ -124,21 +125,70 @@ TEST_F(DroitsProfil, OperationsSurGroupesGardees) {
   TypeDroitsProfilUtilisateur droits;
   droits.CreerSalles = true;
   EXPECT_FALSE(EnregistrerDroitsGroupe(admin, droits));
-  EXPECT_FALSE(ModifierAutorisationGroupeUtilisateurs(admin, GA_Consult));
-  EXPECT_FALSE(ModifierAutorisationGroupeUtilisateurs(modif, GA_Modif));
-  EXPECT_FALSE(ModifierAutorisationGroupeUtilisateurs(9999, GA_Consult));
+  EXPECT_FALSE(ModifierAutorisationGroupe(admin, GA_Consult));
+  EXPECT_FALSE(ModifierAutorisationGroupe(modif, GA_Modif));
+  EXPECT_FALSE(ModifierAutorisationGroupe(9999, GA_Consult));
   EXPECT_FALSE(ModifierDroitsGroupeUtilisateurs(modif, GCM_VESK, OctetsGroupe(modif)));
   EXPECT_EQ(compteur->Appels, 0);
-  EXPECT_TRUE(ModifierAutorisationGroupeUtilisateurs(modif, GA_Consult));
+  EXPECT_TRUE(ModifierAutorisationGroupe(modif, GA_Consult));
   EXPECT_TRUE(EnregistrerDroitsGroupe(modif, droits));
   // Another length is a change.
   std::vector<uint8_t> long_ = OctetsGroupe(modif);
   long_.push_back(0);
   EXPECT_TRUE(ModifierDroitsGroupeUtilisateurs(modif, GCM_VESK, long_));
-  EXPECT_TRUE(ModifierDeconnexionGroupeUtilisateurs(modif, true, 60));
+  EXPECT_TRUE(ModifierDeconnexionAutomatiqueGroupe(modif, true, 60));
   EXPECT_EQ(compteur->Appels, 4);
   // An exception is answered false.
-  EXPECT_FALSE(ModifierNomGroupeUtilisateurs(modif, "X"));
+  EXPECT_FALSE(RenommerGroupeUtilisateurs(modif, "X"));
+}
+
+// Every false answer of a group operation leaves one journal line naming it; a true answer leaves none.
+TEST_F(DroitsProfil, OperationsRefuseesJournalisees) {
+  const uint32_t admin = base.Groupes()->NumeroGroupeAdministration();
+  const uint32_t modif = Groupe(GA_Modif, DroitsEnTableauOctets(DroitsParDefautAutorisation(GA_Modif)));
+  // Written once in this version's form, the same rights are then unchanged.
+  ASSERT_TRUE(EnregistrerDroitsGroupe(modif, LireDroitsGroupe(modif)));
+  TJournalCapture capture;
+  const std::vector<TEvenementJournal>& lignes = capture.journaux->Evenements;
+  EXPECT_TRUE(RenommerGroupeUtilisateurs(modif, "Renommé"));
+  EXPECT_TRUE(ModifierDeconnexionAutomatiqueGroupe(modif, true, 0));
+  EXPECT_EQ(base.Groupes()->Contenu(modif)->Nom, "Renommé");
+  EXPECT_TRUE(lignes.empty());
+  TServiceGroupeCompteur* compteur = Compter();
+  const struct {
+    const char* operation;
+    bool (*appel)(uint32_t, uint32_t);
+    const char* raison;  // empty: the exception's message
+  } cas[] = {
+      {"ModifierAutorisationGroupe", [](uint32_t a, uint32_t) { return ModifierAutorisationGroupe(a, GA_Consult); },
+       "groupe d'administration"},
+      {"ModifierAutorisationGroupe", [](uint32_t, uint32_t m) { return ModifierAutorisationGroupe(m, GA_Modif); },
+       "type inchangé"},
+      {"ModifierAutorisationGroupe", [](uint32_t, uint32_t) { return ModifierAutorisationGroupe(9999, GA_Consult); },
+       "groupe inexistant"},
+      {"ModifierDroitsGroupeUtilisateurs",
+       [](uint32_t, uint32_t m) { return EnregistrerDroitsGroupe(m, LireDroitsGroupe(m)); }, "droits inchangés"},
+      {"RenommerGroupeUtilisateurs", [](uint32_t, uint32_t m) { return RenommerGroupeUtilisateurs(m, "X"); }, "refusé"},
+  };
+  for (const auto& c : cas) {
+    const size_t avant = lignes.size();
+    EXPECT_FALSE(c.appel(admin, modif)) << c.operation << " " << c.raison;
+    ASSERT_EQ(lignes.size(), avant + 1) << c.raison;
+    EXPECT_EQ(lignes.back().Categorie, "Base");
+    EXPECT_EQ(lignes.back().Information, c.operation);
+    EXPECT_EQ(lignes.back().Detail, c.raison);
+  }
+  EXPECT_EQ(compteur->Appels, 0);
+  // Without a group service every operation answers false with one line.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  const size_t avant = lignes.size();
+  uint32_t cree = 0;
+  EXPECT_FALSE(CreerGroupeUtilisateurs("Sans service", GA_Modif, {}, {}, cree));
+  EXPECT_FALSE(SupprimerGroupeUtilisateurs(modif, false));
+  EXPECT_FALSE(ModifierDeconnexionAutomatiqueGroupe(modif, false, 60));
+  ASSERT_EQ(lignes.size(), avant + 3);
+  EXPECT_EQ(lignes.back().Information, "ModifierDeconnexionAutomatiqueGroupe");
+  EXPECT_EQ(cree, 0u);
 }
 
 TEST_F(DroitsProfil, SupprimerGroupeEtSesUtilisateurs) {
