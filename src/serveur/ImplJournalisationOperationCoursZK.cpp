@@ -400,4 +400,27 @@ std::unique_ptr<TListeFichiers> TJournalisationOperationCoursZK::GetListeStreamJ
   return liste;
 }
 
+TFichiersTraceBase FichiersTraceBase(const TBaseXi& ABase) {
+  TFichiersTraceBase r;
+  auto* journal = dynamic_cast<TJournalisationOperationCoursZK*>(JournalOperationsCours(ABase));
+  if (!journal || !journal->ConserverTrace()) return r;
+  std::error_code e;
+  const std::string nomDossier = journal->DossierJournaux();
+  if (nomDossier.empty() || fs::is_symlink(fs::path(nomDossier).parent_path(), e)) return r;
+  const fs::path dossier = fs::canonical(nomDossier, e);
+  if (e) return r;
+  // The folder is "<base folder>/<base name>/Journaux".
+  const fs::path dossierBase = dossier.parent_path().parent_path();
+  r.Liste = journal->GetListeStreamJounaux();
+  for (size_t i = 0; i < r.Liste->Count(); ++i) {
+    const TypeItemListeFichier& item = (*r.Liste)[i];
+    const fs::path nom(item.NomFichierComplet);
+    if (!item.Stream || fs::is_symlink(nom, e) || !fs::is_regular_file(nom, e)) continue;
+    const fs::path reel = fs::canonical(nom, e);
+    if (e || reel.parent_path() != dossier) continue;
+    r.Fichiers.emplace_back(reel.lexically_relative(dossierBase).generic_string(), item.Stream);
+  }
+  return r;
+}
+
 }  // namespace korvo

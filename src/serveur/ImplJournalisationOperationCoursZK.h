@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "bases/NetBase.h"
@@ -116,6 +118,8 @@ class TJournalisationOperationCoursZK : public TJournalisationOperationCours {
   // The file of a day in the journal folder.
   std::string NomJournal(TDateTime jour) const;
   bool EstOuvert() const { return FFichier >= 0; }
+  // The base's configuration keeps the trace.
+  bool ConserverTrace() const;
   // The delay the timer is armed with: until one minute after the next midnight.
   int64_t DelaiProchainBasculement() const;
   // The timer's tick: the day's file closed, the new day's opened.
@@ -126,7 +130,6 @@ class TJournalisationOperationCoursZK : public TJournalisationOperationCours {
   void EcrireLigne(const TypeLigneJournal& ligne);
   TypeLigneJournal NouvelleLigne(const std::string& operation) const;
   std::string TexteUtilisateur() const;
-  bool ConserverTrace() const;
   // The journal files of the folder, as days.
   std::vector<std::pair<TDateTime, std::string>> Journaux() const;
   bool SupprimerPlusAncien();
@@ -147,5 +150,15 @@ class TJournalisationOperationCoursZK : public TJournalisationOperationCours {
   int32_t FNbJournalDejaCreer = 0;
   bool FIlyADejaEuUnMessage = false;
 };
+
+// The trace files of a loaded base, for a copy made beside it (a support zip): nothing unless the base keeps this
+// journal and its configuration keeps the trace; otherwise the journal's listing less any file that is not a regular
+// file of the journal folder itself (links are not followed out of it), each kept file under its name relative to
+// the base file's folder ("<base name>/Journaux/<day>.txt", never with "..").
+struct TFichiersTraceBase {
+  std::unique_ptr<TListeFichiers> Liste;                   // owns the streams
+  std::vector<std::pair<std::string, TStream*>> Fichiers;  // relative name, stream from its start
+};
+TFichiersTraceBase FichiersTraceBase(const TBaseXi& ABase);
 
 }  // namespace korvo

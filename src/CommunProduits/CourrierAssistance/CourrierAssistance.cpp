@@ -9,6 +9,7 @@
 #include "Librairies/LibrairiesKorvo/AttenteRetourAsynchrone.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/FairePatienter.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -234,7 +235,7 @@ bool TCourrierAssistance::EnvoyerMailAssistance() {
   }
   TRef<IResultat> resultat;
   try {
-    resultat = envoi.EnvoyerTout();
+    FairePatienter(LireChaine(CourrierAssistance_RS_EnvoiEnCours), [&] { resultat = envoi.EnvoyerTout(); });
   } catch (const EAbort&) {
     return false;
   }

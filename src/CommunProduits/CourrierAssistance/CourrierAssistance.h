@@ -33,6 +33,7 @@ KORVO_RS(CourrierAssistance, CaptureEcran, "CaptureEcran");
 KORVO_RS(CourrierAssistance, EchecSmtp,
          "La connexion avec le serveur SMTP a échoué (%s). \r\nVeuillez compléter vos paramètres de connexion.");
 KORVO_RS(CourrierAssistance, TitreEnvoi, "Envoi du courrier à l'assistance");
+KORVO_RS(CourrierAssistance, EnvoiEnCours, "Envoi de l'e-mail en cours...");
 
 inline constexpr const char* kCleAssistance = "\\Software\\Korvo\\Assistance";
 inline constexpr const char* kAdresseAssistanceParDefaut = "assistance@korvo.fr";
@@ -92,8 +93,8 @@ class TCourrierAssistance {
   // Subject and body of the mail, as sent.
   std::string Sujet() const;
   std::string CorpsHtml() const;
-  // Builds and sends the mail (the zip and the capture attached when set); true when nothing failed. The result is
-  // shown.
+  // Builds and sends the mail (the zip and the capture attached when set) while the wait shows "Envoi de l'e-mail en
+  // cours..."; true when nothing failed. The result is shown.
   bool EnvoyerMailAssistance();
   // A row of a table: label and value (escaped for XML).
   static std::string AjouterLigneTableau(const std::string& ALibelle, const std::string& AValeur);

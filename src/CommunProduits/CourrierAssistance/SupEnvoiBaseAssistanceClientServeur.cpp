@@ -5,6 +5,7 @@
 
 #include "CommunProduits/ArchivagesEtSauvegardes/CompresseurAbZipper.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/FairePatienter.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
@@ -13,6 +14,7 @@
 #include "bases/ListeNetBases.h"
 #include "bases/NetBase.h"
 #include "bases/moteur/FichierReseau.h"
+#include "serveur/ImplJournalisationOperationCoursZK.h"
 
 namespace korvo {
 
@@ -26,6 +28,16 @@ TNetBase* BaseDuRangZero() {
   TNetBase* base = liste->NetBaseDuRang(0);
   std::error_code e;
   return base && !base->GetChemin().empty() && fs::is_regular_file(base->GetChemin(), e) ? base : nullptr;
+}
+
+// The trace files of the loaded base, when its configuration keeps them, under names relative to its folder.
+void AjouterFichiersTrace(TCompresseurAbZipper& compresseur) {
+  if (!BaseDuRangZero()) return;
+  TBaseXi* xi = GetListeNetBases()->BaseXiDuRang(0);
+  if (!xi) return;
+  const TFichiersTraceBase traces = FichiersTraceBase(*xi);
+  for (const auto& [nom, flux] : traces.Fichiers)
+    if (!compresseur.AjouterFichierDepuisStream(flux, nom)) throw EInOutError(nom);
 }
 
 bool MemeFichier(const std::string& a, const std::string& b) {
@@ -77,35 +89,39 @@ bool TCourrierAssistanceClientServeurZK::ZipperBase(bool AModeServi) {
         return false;
       }
     }
-    TKvAbZipper zipper;
-    zipper.SetFichier(zip);
-    auto compresseur = Creer<TCompresseurAbZipper>(&zipper, zip, true);
-    // The base and its companions, as a backup takes them; never the user base's files. The served base gives its
-    // own file through the file it holds open (every committed change is already in it).
-    compresseur->SetBaseDirectory(fs::path(FNomBase).parent_path().string());
-    TNetBase* servie = AModeServi ? BaseDuRangZero() : nullptr;
-    const bool ajoutes = servie
-                             ? servie->AjouterFichiersBaseChargee(compresseur.get(), false, ExtensionsCompagnes())
-                             : TNetBase::AjouterFichiersBase(FNomBase, compresseur.get(), false, ExtensionsCompagnes());
-    if (!ajoutes) throw EInOutError(FNomBase);
-    // The event journal, copied into the working folder (removed with it).
-    if (const TRef<IJournauxEvenements> journaux = GetJournauxEvenements()) {
-      const std::string journal = journaux->GetNomFichier(TypeGenreJournalEvenement::GJE_HTML);
-      if (!journal.empty() && fs::is_regular_file(journal, e)) {
-        const fs::path copie = FRepertoireTemp / kNomJournalServeur;
-        fs::copy_file(journal, copie, fs::copy_options::overwrite_existing, e);
-        if (e) throw EInOutError(e.message());
-        fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, e);
-        compresseur->AjouterFichier(copie.string(), kNomJournalServeur);
+    // The zip is built while the wait shows (it goes whatever happens).
+    FairePatienter(LireChaine(SupEnvoiBaseAssistanceClientServeur_RS_Compactage), [&] {
+      TKvAbZipper zipper;
+      zipper.SetFichier(zip);
+      auto compresseur = Creer<TCompresseurAbZipper>(&zipper, zip, true);
+      // The base and its companions, as a backup takes them; never the user base's files. The served base gives its
+      // own file through the file it holds open (every committed change is already in it).
+      compresseur->SetBaseDirectory(fs::path(FNomBase).parent_path().string());
+      TNetBase* servie = AModeServi ? BaseDuRangZero() : nullptr;
+      const bool ajoutes =
+          servie ? servie->AjouterFichiersBaseChargee(compresseur.get(), false, ExtensionsCompagnes())
+                 : TNetBase::AjouterFichiersBase(FNomBase, compresseur.get(), false, ExtensionsCompagnes());
+      if (!ajoutes) throw EInOutError(FNomBase);
+      AjouterFichiersTrace(*compresseur);
+      // The event journal, copied into the working folder (removed with it).
+      if (const TRef<IJournauxEvenements> journaux = GetJournauxEvenements()) {
+        const std::string journal = journaux->GetNomFichier(TypeGenreJournalEvenement::GJE_HTML);
+        if (!journal.empty() && fs::is_regular_file(journal, e)) {
+          const fs::path copie = FRepertoireTemp / kNomJournalServeur;
+          fs::copy_file(journal, copie, fs::copy_options::overwrite_existing, e);
+          if (e) throw EInOutError(e.message());
+          fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, e);
+          compresseur->AjouterFichier(copie.string(), kNomJournalServeur);
+        }
       }
-    }
-    if (FAvecDocumentsJoints) {
-      const fs::path dossier = fs::path(FNomBase).parent_path();
-      compresseur->SetBaseDirectory(dossier.string());
-      const fs::path annexes = dossier / fs::path(FNomBase).stem();
-      if (fs::is_directory(annexes, e)) compresseur->AjouterFichiersAvecFiltre(annexes.string(), true, {"Journaux"});
-    }
-    zipper.Sauver();
+      if (FAvecDocumentsJoints) {
+        const fs::path dossier = fs::path(FNomBase).parent_path();
+        compresseur->SetBaseDirectory(dossier.string());
+        const fs::path annexes = dossier / fs::path(FNomBase).stem();
+        if (fs::is_directory(annexes, e)) compresseur->AjouterFichiersAvecFiltre(annexes.string(), true, {"Journaux"});
+      }
+      zipper.Sauver();
+    });
   } catch (const Exception& ex) {
     JournaliserEchec("Assistance", LireChaine(SupEnvoiBaseAssistanceClientServeur_RS_ArchivageImpossible), ex.what(),
                      TGraviteEchec::Anomalie);

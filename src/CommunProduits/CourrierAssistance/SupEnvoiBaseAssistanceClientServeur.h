@@ -30,7 +30,8 @@ class TCourrierAssistanceClientServeurZK : public TCourrierAssistanceZK {
   // A base is loaded at rank 0 and its file exists.
   static bool BaseChargee();
   // Served mode (the base of rank 0, written by itself first) or file mode (the file tested for exclusive use
-  // first: held by another process, the message and false); then the event journal's copy and, with
+  // first: held by another process, the message and false); then the loaded base's trace files when its
+  // configuration keeps them (under "<base name>/Journaux/"), the event journal's copy and, with
   // FAvecDocumentsJoints, the annex folder without its "Journaux" sub-folders. FNomFichierZip names the zip on
   // success, is emptied on failure.
   bool ZipperBase(bool AModeServi);

@@ -1,6 +1,7 @@
 // The form "Poser une question au service d'assistance" offscreen: the checks of "Envoyer" (message and focus), the
 // missing base first and the fixed base that closes anyway, the telephone typed in the mask, the fields written back,
-// the modes' panels; screenshots of both modes.
+// the modes' panels; the wait windows around the zip and the sending, also when they fail; screenshots of both modes
+// and of the wait window.
 #include "CommunProduits/CommunProduitsEcrans/FicheCourrierAssistance.h"
 
 #include <QtGui/QClipboard>
@@ -12,19 +13,29 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CommunProduits/CommunProduitsEcrans/KvClipboard.h"
+#include "CommunProduits/CourrierAssistance/SupEnvoiBaseAssistanceClientServeur.h"
+#include "CommunProduits/SMTP/EnvoiCourrierImpression.h"
+#include "CommunProduits/SMTP/StockageParametresSmtp.h"
 #include "DossierTemporaire.h"
+#include "Librairies/DialoguesKorvo/KvFichePatience.h"
+#include "Librairies/DialoguesKorvo/KvMerePatience.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/FairePatienter.h"
 #include "MessagesSimplesEssai.h"
+#include "ServeurSmtpEssai.h"
 
 namespace korvo {
 namespace {
@@ -151,6 +162,85 @@ TEST_F(FicheCourrierAssistance, PressePapiersEtCapture) {
   if (TKvClipboard::CaptureEcranForm(&f)) EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
   DefinirSourceCaptureEcran(nullptr);
   TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeCourrierAssistance::IID);
+}
+
+// The windowed wait routine, watched: the captions of the wait windows visible when each work starts, a screenshot
+// of the first of each kind.
+struct TAttentesVues {
+  TypeProcFairePatienter Fenetree = nullptr;
+  std::vector<std::string> Titres;
+  std::set<std::string> Capturees;
+};
+TAttentesVues gAttentes;
+
+std::vector<TKvMerePatience*> AttentesVisibles() {
+  std::vector<TKvMerePatience*> r;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* p = dynamic_cast<TKvMerePatience*>(w); p && p->isVisible()) r.push_back(p);
+  return r;
+}
+
+void FairePatienterObserve(const std::string& ATexte, const TypeProcPatience& AProc) {
+  gAttentes.Fenetree(ATexte, [&] {
+    for (TKvMerePatience* p : AttentesVisibles()) {
+      gAttentes.Titres.push_back(p->Caption().toStdString());
+      const std::string nom = ATexte.rfind("Compactage", 0) == 0 ? "attente_compactage" : "attente_envoi";
+      if (gAttentes.Capturees.insert(nom).second) essai::EnregistrerCapture(*p, nom);
+    }
+    AProc();
+  });
+}
+
+TEST_F(FicheCourrierAssistance, FenetresDAttenteAutourDuZipEtDeLEnvoi) {
+  ::setenv("KORVO_DOSSIER_CONFIGURATION", (FDossier / "config").c_str(), 1);
+  InitialiserSmtp();
+  InstallerPatienceFenetree({});
+  gAttentes = {};
+  gAttentes.Fenetree = DefinirProcFairePatienter(FairePatienterObserve);
+  const std::filesystem::path base = FDossier / "bases" / "ecole.zek";
+  std::filesystem::create_directories(base.parent_path());
+  std::ofstream(base) << "BASE";
+  TCourrierAssistanceClientServeurZK c;
+  c.Init();
+  c.FInformationClient.NumeroClient = "4242";
+  c.FDescription = {"La base ne s'ouvre plus."};
+  c.FNomExpediteur = "Mme Durand";
+  c.SetTelephone("0123456789");
+  c.FEMailContact = "assistance@exemple.fr";
+  c.FNomBase = base.string();
+  // The zip, then a zip that fails inside (a folder that is not empty stands where the zip goes): the window is up
+  // while each runs, gone after.
+  EXPECT_TRUE(c.ZipperBase(false));
+  EXPECT_TRUE(AttentesVisibles().empty());
+  std::filesystem::remove(c.NomZip());
+  std::filesystem::create_directories(std::filesystem::path(c.NomZip()) / "occupe");
+  EXPECT_FALSE(c.ZipperBase(false));
+  EXPECT_TRUE(c.FNomFichierZip.empty());
+  EXPECT_TRUE(AttentesVisibles().empty());
+  EXPECT_EQ(gAttentes.Titres, (std::vector<std::string>{"Compactage en cours...", "Compactage en cours..."}));
+  // The sending to the real SMTP server, then to a port where nothing listens.
+  tests::TServeurSmtpEssai serveur(FDossier / "smtp", {});
+  ASSERT_NE(serveur.Port(), 0) << serveur.Erreurs();
+  TypeParametresSmtp p;
+  p.Confirmes = true;
+  p.NomServeur = "localhost";
+  p.PortTcpServeur = serveur.Port();
+  p.NomExpediteur = "Vie scolaire";
+  p.AdresseExpediteur = "vie.scolaire@exemple.fr";
+  p.IgnorerStartTls = true;
+  EcrireParametresSmtp(p);
+  c.FNomFichierZip.clear();
+  gAttentes.Titres.clear();
+  EXPECT_TRUE(c.EnvoyerMailAssistance());
+  EXPECT_TRUE(AttentesVisibles().empty());
+  p.PortTcpServeur = 1;
+  EcrireParametresSmtp(p);
+  EXPECT_FALSE(c.EnvoyerMailAssistance());
+  EXPECT_TRUE(AttentesVisibles().empty());
+  EXPECT_EQ(gAttentes.Titres,
+            (std::vector<std::string>{"Envoi de l'e-mail en cours...", "Envoi de l'e-mail en cours..."}));
+  DesinstallerPatienceFenetree();
+  ::unsetenv("KORVO_DOSSIER_CONFIGURATION");
 }
 
 }  // namespace

@@ -32,9 +32,11 @@
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/Erreur.h"
+#include "serveur/ImplJournalisationOperationCoursZK.h"
 #include "serveur/InstanciateurBaseServeur.h"
 
 namespace korvo {
@@ -218,6 +220,33 @@ TEST_F(CourrierAssistance, ZipDeLaBaseServie) {
     const auto entrees = tests::EntreesArchive(c.FNomFichierZip);
     EXPECT_EQ(entrees[entrees[0].first == "ecole.zek" ? 0 : 1].second, tests::LireFichierEssai(d / "ecole.zek"));
     EXPECT_FALSE(c.ZipperBase(false));
+
+    // The trace files join the zip once the configuration keeps them; a link planted among them as another day's
+    // file, leading out of the journal folder, is left out.
+    auto* xi = static_cast<TBaseXiZK*>(liste->BaseXiDuRang(0));
+    auto* journal = dynamic_cast<TJournalisationOperationCoursZK*>(JournalOperationsCours(*xi));
+    ASSERT_NE(journal, nullptr);
+    const auto conserver = [&](bool oui) {
+      TRef<ITransactionBase> t = xi->CreerTransaction(false);
+      xi->ParametresConfiguration->SetConserverTrace(oui);
+      xi->ParametresConfiguration->SetJoursConservationJournaux(3);
+      t->Commit();
+    };
+    conserver(true);
+    journal->JournaliserOperationGenre("Création", kJournalSansArticle, 0);
+    const fs::path aujourdhui = journal->NomJournal(DatePart(Maintenant()));
+    tests::EcrireFichierEssai(FDossier / "secret.txt", "SECRET");
+    fs::create_symlink(FDossier / "secret.txt", journal->NomJournal(DatePart(Maintenant()) - 1));
+    ASSERT_TRUE(c.ZipperBase(true));
+    const std::string entreeTrace = "ecole/Journaux/" + aujourdhui.filename().string();
+    EXPECT_EQ(Noms(c.FNomFichierZip), (std::vector<std::string>{"ecole.dat", "ecole.zek", entreeTrace}));
+    for (const auto& [nom, contenu] : tests::EntreesArchive(c.FNomFichierZip)) {
+      EXPECT_EQ(contenu.find("SECRET"), std::string::npos) << nom;
+      if (nom == entreeTrace) EXPECT_EQ(contenu, tests::LireFichierEssai(aujourdhui));
+    }
+    conserver(false);
+    ASSERT_TRUE(c.ZipperBase(true));
+    EXPECT_EQ(Noms(c.FNomFichierZip), (std::vector<std::string>{"ecole.dat", "ecole.zek"}));
   }
   LibererBaseServie(*liste);
   TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
