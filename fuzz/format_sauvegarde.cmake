@@ -1,1 +1,1 @@
-korvo_fuzz(format_sauvegarde korvo_importexport)
+korvo_fuzz(format_sauvegarde korvo_importexport korvo_planning_importexport korvo_tests_support)

@@ -1,8 +1,11 @@
 // Fuzz target of the saved formats: the bytes are a format file, read as an export format into a table view and its
 // target's settings, then as an import format into an import view, its source's settings and a correspondence, and
 // written back; then as an SQL import format (the connection with its sealed password, the queries per table), its
-// connection string opened, masked and sealed again. Nothing may escape (failures are shown and journaled, never
-// raised); a file that reads is written and read again to the same tree.
+// connection string opened, masked and sealed again; then through the planning base's catalogue (over an empty base
+// in use): the table whose sub-tree the file holds (the courses, the teachers when none), the product's export
+// options with the courses' fixed column set reloaded as the export screen does, the import options and the log
+// option. Nothing may escape (failures are shown and journaled, never raised); a file that reads is written and read
+// again to the same tree and the same options.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,12 +14,16 @@
 #include <fstream>
 #include <string>
 
+#include "BaseEnCoursEssai.h"
 #include "CommunProduits/ImportExport/ChaineConnexionSQL.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "CommunProduits/ImportExport/ImportExportSauvegardeFormat.h"
 #include "CommunProduits/ImportExport/ViewImportSimulationSQL.h"
 #include "bases/Utilisateurs/CleInstallation.h"
+#include "planning/importexport/PlanningImportExport.h"
+#include "planning/importexport/SupImportExportBaseZK.h"
 #include "platform/RemplacementFichier.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace {
 
@@ -89,9 +96,79 @@ const std::string& Dossier() {
   return d;
 }
 
+// An empty planning base in use, for the catalogue's tables.
+struct TBaseFuzz {
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseEnCours EnCours{*Xi};
+};
+
+TContexteCatalogueZK ToutActif() {
+  TContexteCatalogueZK c;
+  c.ModulesEtCursusActives = c.GestionParEleves = c.GestionDesStages = c.DroitAccesStages = true;
+  return c;
+}
+
+// The first table of the view whose key names a sub-tree of the file, else the default position. A key ending with
+// a full stop ("MatieresPerso.") is stored as its name holding an unnamed sub-tree.
+void ActiverTableDuFichier(TViewImportExportBase& AVue, const TProprietes& AArbre, int32_t ADefaut) {
+  for (int32_t i = 0; i < AArbre.NbProprietes(); ++i) {
+    std::string nom;
+    TypeValeurProp valeur;
+    AArbre.GetPropNumero(i, nom, valeur);
+    int32_t position = AVue.GetPositionParNomRefTable(nom);
+    if (position < 0) position = AVue.GetPositionParNomRefTable(nom + ".");
+    if (position >= 0) {
+      AVue.SetTableActive(position);
+      return;
+    }
+  }
+  AVue.SetTableActive(ADefaut);
+}
+
+void CatalogueDuProduit(const std::string& AFichier, const std::string& ACopie) {
+  TFormatFuzz arbre;
+  arbre.LireLesParametresDExport(AFichier, nullptr, nullptr, false);
+
+  TViewExportBaseZK vue(true, ToutActif());
+  ActiverTableDuFichier(vue, arbre.Proprietes(), vue.ChoisirTableSelonContexte({}, {}, false));
+  TViewExportCibleZK cible;
+  TFormatFuzz format;
+  format.LireLesParametresDExport(AFichier, &vue, &cible, false);
+  if (vue.GetOptionsActivesTableCourante() & BitOption(TypeOptionsExport::toeChampsCapValey))
+    vue.RelireCapValley(cible.OptionsFormatZK().ExportCapValley);
+  format.EcrireLesParametresDExport(ACopie, &vue, &cible);
+  TViewExportCibleZK cibleRelue;
+  TFormatFuzz relu;
+  relu.LireLesParametresDExport(ACopie, nullptr, &cibleRelue, false);
+  if (cibleRelue.OptionsFormatZK().ExportCapValley != cible.OptionsFormatZK().ExportCapValley ||
+      cibleRelue.Separateur() != cible.Separateur() || cibleRelue.FormatExport() != cible.FormatExport())
+    __builtin_trap();
+
+  TFormatFuzz arbreImport;
+  arbreImport.LireLesParametresDImport(AFichier, nullptr, nullptr, nullptr, false);
+  TViewImportBaseZK vueImport(true, ToutActif());
+  ActiverTableDuFichier(vueImport, arbreImport.Proprietes(), vueImport.ChoisirTableSelonContexte({}, {}));
+  TViewImportSimulationZK simulation(TypeSourceImport::tsiTexteAvecSeparateur);
+  TCorrespondanceImport corresp;
+  TFormatFuzz import;
+  import.LireLesParametresDImport(AFichier, &vueImport, &simulation, &corresp, false);
+  import.EcrireLesParametresDImport(ACopie, &vueImport, &simulation, &corresp);
+  TViewImportSimulationZK simulationRelue(TypeSourceImport::tsiTexteAvecSeparateur);
+  TCorrespondanceImport correspRelue;
+  TFormatFuzz reluImport;
+  reluImport.LireLesParametresDImport(ACopie, &vueImport, &simulationRelue, &correspRelue, false);
+  if (simulationRelue.AvecFichierDeLog() != simulation.AvecFichierDeLog()) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+  static TBaseFuzz* base = [] {
+    plateforme::EnregistrerThreadPrincipal();
+    InitialiserPlanningImportExport();
+    return new TBaseFuzz();
+  }();
+  (void)base;
   const std::string fichier = Dossier() + "/f.xml", copie = Dossier() + "/copie.xml";
   {
     std::ofstream f(fichier, std::ios::binary | std::ios::trunc);
@@ -132,6 +209,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     // What is saved is sealed: it opens to the same password.
     if (TChaineConnexionSQL::MotDePasse(vueRelue.ViewSourceSQL()->ConnectionString()) != motDePasse) __builtin_trap();
     if (vueRelue.ViewSourceSQL()->RequeteSQL() != vueSQL.ViewSourceSQL()->RequeteSQL()) __builtin_trap();
+  } catch (const EExceptionImportExport&) {
+    // A correspondence naming fields the table does not have.
+  }
+  try {
+    CatalogueDuProduit(fichier, copie);
   } catch (const EExceptionImportExport&) {
     // A correspondence naming fields the table does not have.
   }

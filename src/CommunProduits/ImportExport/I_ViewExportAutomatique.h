@@ -45,6 +45,12 @@ class IFabriqueViewExportAutomatique : public virtual IInterface {
   virtual std::unique_ptr<TViewExportBaseAutomatique> CreerViewExportAutomatique() = 0;
   // A new target view with its defaults.
   virtual std::unique_ptr<TViewExportCible> CreerViewExportCible() = 0;
+  // Once the saved format is read into both: the product's variant of the table that the target's options ask
+  // for, before the target is made; nothing by default.
+  virtual void PreparerExportAutomatique(TViewExportBaseAutomatique& AVue, TViewExportCible& ACible) {
+    (void)AVue;
+    (void)ACible;
+  }
 
  protected:
   ~IFabriqueViewExportAutomatique() = default;

@@ -179,7 +179,7 @@ class TChampImportExport : public TObjet {
   void DeleteTousLesSousChamps();
   // Empties the array without freeing: the former sub-fields, now parentless, go to the caller.
   std::vector<std::unique_ptr<TChampImportExport>> DetacherSousChamp();
-  TListeChampsImportExport GetListeSousChamps() const { return FSousChamps; }
+  const TListeChampsImportExport& GetListeSousChamps() const { return FSousChamps; }
   TIterateurSousChamps GetIterateur() const { return TIterateurSousChamps(FSousChamps); }
 
   // Mandatory-field rules.

@@ -123,6 +123,7 @@ bool ExecuterExportAutomatique(TypeExportAsciiAutomatique AType, const TParametr
         TImportExportSauvegardeFormat lecteur;
         lecteur.LireLesParametresDExport(format.string(), vue.get(), cible.get(), false);
       }
+      fabrique->PreparerExportAutomatique(*vue, *cible);
       vue->SetNombreDeLignes(true);
       TPatience patience(titre);
       TFileStream flux((dossier / (reglages.NomFichier + reglages.Extension)).string(), TModeFichier::Creation);

@@ -736,6 +736,15 @@ class TFabriqueCatalogueZK : public TObjetInterfacable,
     return std::make_unique<TViewExportBaseZK>(true);
   }
   std::unique_ptr<TViewExportCible> CreerViewExportCible() override { return std::make_unique<TViewExportCibleZK>(); }
+  // The fixed column set of the courses when the table allows it and the saved options ask for it.
+  void PreparerExportAutomatique(TViewExportBaseAutomatique& AVue, TViewExportCible& ACible) override {
+    auto* cible = dynamic_cast<TViewExportCibleZK*>(&ACible);
+    if (!cible || !cible->OptionsFormatZK().ExportCapValley ||
+        !(AVue.GetOptionsActivesTableCourante() & BitOption(TypeOptionsExport::toeChampsCapValey)))
+      return;
+    cible->InitialiserCapValley(true);
+    AVue.InitialiserCapValley(true);
+  }
 };
 }  // namespace
 

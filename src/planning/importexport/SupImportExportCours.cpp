@@ -286,16 +286,25 @@ std::string TExportCours::PeriodeCalendrier(const TypeDomaine& ASemaines) const 
   return {};
 }
 
+bool TExportCours::Exporte(const TChampImportExport* AChamp) const {
+  return AChamp && std::find(FExportes.begin(), FExportes.end(), AChamp) != FExportes.end();
+}
+
 void TExportCours::RemplirRessources(const TOptionsFormatExportZK* AOptions) {
   TBaseXiZK& b = *FXiBase;
-  FProfs->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
-  FPromos->SetNomPromoComplet(AOptions && AOptions->NomCompletTDOptions);
-  FPromos->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
-  FSalles->SetAvecNomGroupeSalle(AOptions && AOptions->AvecNomGroupeSalle);
-  FSalles->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
-  FCvDipCode->SetValeurs(FCours, FDomaineTraitementExport, {PAI_Code, PAI_CodeTDOpt, PAI_CodeDiplome}, Groupe);
-  FCvTdOptCode->SetValeurs(FCours, FDomaineTraitementExport, {PAI_CodeTDOpt}, Groupe);
-  if (FEleves) FEleves->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
+  if (Exporte(FProfs)) FProfs->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
+  if (Exporte(FPromos)) {
+    FPromos->SetNomPromoComplet(AOptions && AOptions->NomCompletTDOptions);
+    FPromos->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
+  }
+  if (Exporte(FSalles)) {
+    FSalles->SetAvecNomGroupeSalle(AOptions && AOptions->AvecNomGroupeSalle);
+    FSalles->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
+  }
+  if (Exporte(FCvDipCode))
+    FCvDipCode->SetValeurs(FCours, FDomaineTraitementExport, {PAI_Code, PAI_CodeTDOpt, PAI_CodeDiplome}, Groupe);
+  if (Exporte(FCvTdOptCode)) FCvTdOptCode->SetValeurs(FCours, FDomaineTraitementExport, {PAI_CodeTDOpt}, Groupe);
+  if (Exporte(FEleves)) FEleves->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
 }
 
 void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALigneSeance) {
@@ -304,21 +313,25 @@ void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALi
   FDuree->SetEnNombreDePlaces(c.Duree);
   FCumul->SetEnNombreDePlaces(c.Duree * c.NombreSemaines);
   FNbSeances->SetVal(ALigneSeance ? 1 : c.NombreSemaines);
-  const TypeTypologieCours* typologie = b.XiTypologieCours->Contenu(c.NumeroTypologie);
-  FTypologie->SetVal(typologie && typologie->Nom != "Aucun" ? typologie->Nom : std::string());
-  FTypoCouleur->SetVal(typologie ? static_cast<int32_t>(typologie->Couleur) : 0);
-  FMatiere->SetUneValeur(b, c.NumeroMatiere);
-  FPond->SetVal(StrPonderation(b, c.NumeroPonderation));
-  if (FPondT2) FPondT2->SetVal(StrPonderation(b, c.NumeroPonderationT2));
-  const TypeCopieUtilisateur* proprietaire = c.Proprietaire ? b.XiCopieUtilisateur->Contenu(c.Proprietaire) : nullptr;
-  FProprio->SetVal(proprietaire ? proprietaire->Nom : std::string());
-  FMemo->SetVal(b.XiCours->GetTexteMemo(FCours, 1, "§", 0));
+  if (Exporte(FTypologie) || Exporte(FTypoCouleur)) {
+    const TypeTypologieCours* typologie = b.XiTypologieCours->Contenu(c.NumeroTypologie);
+    FTypologie->SetVal(typologie && typologie->Nom != "Aucun" ? typologie->Nom : std::string());
+    FTypoCouleur->SetVal(typologie ? static_cast<int32_t>(typologie->Couleur) : 0);
+  }
+  if (Exporte(FMatiere)) FMatiere->SetUneValeur(b, c.NumeroMatiere);
+  if (Exporte(FPond)) FPond->SetVal(StrPonderation(b, c.NumeroPonderation));
+  if (Exporte(FPondT2)) FPondT2->SetVal(StrPonderation(b, c.NumeroPonderationT2));
+  if (Exporte(FProprio)) {
+    const TypeCopieUtilisateur* proprietaire = c.Proprietaire ? b.XiCopieUtilisateur->Contenu(c.Proprietaire) : nullptr;
+    FProprio->SetVal(proprietaire ? proprietaire->Nom : std::string());
+  }
+  if (Exporte(FMemo)) FMemo->SetVal(b.XiCours->GetTexteMemo(FCours, 1, "§", 0));
   FEffSaisi->SetVal(static_cast<int32_t>(c.EffectifCours));
-  FEffCalc->SetVal(EffectifCalculeCours(FCours, FDomaineTraitementExport));
+  if (Exporte(FEffCalc)) FEffCalc->SetVal(EffectifCalculeCours(FCours, FDomaineTraitementExport));
   FDateModif->SetVal(c.DateModif.Valeur());
   FAvecAppel->SetVal(c.AppelOblig);
-  FCursus->SetValeurs(FCours);
-  if (AOptions) FFamille->SetValeur(*AOptions, FCours, -1);
+  if (Exporte(FCursus)) FCursus->SetValeurs(FCours);
+  if (AOptions && Exporte(FFamille)) FFamille->SetValeur(*AOptions, FCours, -1);
   // Dates, day and hours.
   const TParametresTemps& temps = *b.ParametresTemps;
   const TDateTime premiere = temps.GetPremiereDate();
@@ -349,10 +362,11 @@ void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALi
     FHeureFin->SetVal({});
   }
   RemplirRessources(AOptions);
-  FCalDomaine->SetVal(
-      TMethodesDomaine::ToStrDomaine(ALigneSeance ? FDomaineTraitementExport : FDomaineCoursExporte, false, premiere));
-  FCalPeriode->SetVal(PeriodeCalendrier(FDomaineCoursExporte));
-  if (FSite) FSite->SetValeur(FCours, FDomaineTraitementExport);
+  if (Exporte(FCalDomaine))
+    FCalDomaine->SetVal(TMethodesDomaine::ToStrDomaine(ALigneSeance ? FDomaineTraitementExport : FDomaineCoursExporte,
+                                                       false, premiere));
+  if (Exporte(FCalPeriode)) FCalPeriode->SetVal(PeriodeCalendrier(FDomaineCoursExporte));
+  if (Exporte(FSite)) FSite->SetValeur(FCours, FDomaineTraitementExport);
 }
 
 bool TExportCours::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp) {
@@ -363,6 +377,11 @@ bool TExportCours::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExpo
   const bool familleExportee = uneParLigne && ACorresp.ConcerneChamp(FFamille);
   const int32_t nombreCours = static_cast<int32_t>(FListeCours.size());
   bool sousLigne = false, seance = false, ligneFamille = false;
+  if (FCptData == 0) {
+    FExportes.clear();
+    for (int32_t i = 0; i < GetNbChamps(); ++i)
+      if (ACorresp.ConcerneChamp(GetChamp(i))) FExportes.push_back(GetChamp(i));
+  }
   if (FCptData > 0) {
     if (deployer) {
       if (++FCptSsLigne > NombreSousLignes(ACorresp))

@@ -72,8 +72,10 @@ class TExportCours : public TExportZK {
   void PrendrePremiereSemaine();
   int32_t NombreSousLignes(const TCorrespondanceExport& ACorresp) const;
   std::string NumeroLigne(bool AUneParLigne, bool ADetail, bool ADeployer) const;
+  // Only the fields the run exports are computed (FExportes, taken from the correspondence at its first tuple).
   void RemplirRessources(const TOptionsFormatExportZK* AOptions);
   void RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALigneSeance);
+  bool Exporte(const TChampImportExport* AChamp) const;
   std::string PeriodeCalendrier(const TypeDomaine& ASemaines) const;
 
   std::vector<uint32_t> FListeCours;
@@ -87,6 +89,8 @@ class TExportCours : public TExportZK {
   TypeDomaine FDomaineRef;
   // The course's weeks once the date bounds were applied.
   TypeDomaine FDomaineCoursExporte;
+  // The fields of this run's correspondence.
+  std::vector<const TChampImportExport*> FExportes;
 
   TChampExportString* FNumero = nullptr;
   TChampExportDureeZK* FDuree = nullptr;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +26,9 @@
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_ExportTexte.h"
 #include "planning/schema/ParametresZK_ImportTexte.h"
+#include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/ServicesImportsCP.h"
 
 namespace korvo::tests {
 namespace {
@@ -528,6 +532,25 @@ TEST_F(CatalogueZK, CatalogueEnregistrePourLesExecutionsAutomatiques) {
 class ExportAutoZK : public PlanningServi {
  protected:
   ExportAutoZK() : PlanningServi(TProfilPlanning::Echelle(30)) {}
+
+  // The rooms' import format beside the file: separator ';', columns 1 and 2 to CODE and NOM, the log as asked.
+  static void EcrireFormatSalles(const std::filesystem::path& ADossier, bool AAvecLog) {
+    TViewImportBaseZK vue(true);
+    ASSERT_TRUE(vue.SetTableActivePourImportAutomatique(tiaSalle));
+    TViewImportSimulationZK simulation(TypeSourceImport::tsiTexteAvecSeparateur);
+    simulation.ViewSourceTxt()->SetSeparateur(u';');
+    simulation.SetAvecFichierDeLog(AAvecLog);
+    TCorrespondanceImport correspondance;
+    correspondance.Associer("1", vue.Table()->ChercherChampParNomRef("CODE"));
+    correspondance.Associer("2", vue.Table()->ChercherChampParNomRef("NOM"));
+    TImportExportSauvegardeFormat format;
+    format.EcrireLesParametresDImport((ADossier / "DefautImportAuto.xml").string(), &vue, &simulation, &correspondance);
+  }
+  int32_t SallesDeCode(const std::string& ACode) const {
+    int32_t n = 0;
+    for (uint32_t s : Xi->XiRessource->ChercherParGenre(Salle)) n += Xi->XiRessource->Contenu(s)->Code == ACode;
+    return n;
+  }
 };
 
 // The engine's automatic export of the courses through the registered catalogue, journalled.
@@ -552,38 +575,106 @@ TEST_F(ExportAutoZK, ExportAutomatiqueDesCoursSurLeCatalogueReel) {
   EXPECT_EQ(journal.journaux->Evenements.back().Information, "Export automatique : Cours");
 }
 
+// A saved format asking for the fixed column set: the automatic export of the courses writes the eight fields, tab
+// separated, without header; the same format without it keeps its own separator and header.
+TEST_F(ExportAutoZK, ExportAutomatiqueDesCoursEnVarianteCapValley) {
+  for (const bool capValley : {true, false}) {
+    DossierTemporaire dossier;
+    {
+      TViewExportBaseZK vue(true);
+      ASSERT_TRUE(vue.SetTableActivePourExportAutomatique(teaCours));
+      TViewExportCibleZK cible;
+      cible.SetFormatExport(TypeCibleExport::tceTexteAvecSeparateur);
+      cible.SetSeparateur(u';');
+      cible.SetAvecEntete(true);
+      cible.SetEncodage(TypeEncodageFichier::TEF_Utf8);
+      cible.OptionsFormatZK().ExportCapValley = capValley;
+      TImportExportSauvegardeFormat format;
+      format.EcrireLesParametresDExport((dossier.Chemin() / "DefautExportAuto.xml").string(), &vue, &cible);
+    }
+    TParametresExportTexte p;
+    p.SetRepertoire(teaCours, dossier.Chemin().string());
+    p.SetNomFormat(teaCours, "");
+    p.SetNomFichier(teaCours, "EXP_COURS");
+    p.SetExtension(teaCours, ".txt");
+    ASSERT_TRUE(ExecuterExportAutomatique(teaCours, p));
+    std::istringstream texte(Lire((dossier.Chemin() / "EXP_COURS.txt").string()));
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(texte, l);)
+      if (!l.empty() && l != "\r") lignes.push_back(l);
+    ASSERT_GT(lignes.size(), 1u) << capValley;
+    if (capValley) {
+      for (const std::string& l : lignes) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 7) << l;
+      EXPECT_EQ(lignes[0].find("DTDEBUT"), std::string::npos) << lignes[0];
+    } else {
+      EXPECT_EQ(lignes[0].find('\t'), std::string::npos) << lignes[0];
+      EXPECT_NE(lignes[0].find(';'), std::string::npos) << lignes[0];
+    }
+  }
+}
+
 // The engine's automatic import of the rooms through the registered catalogue, with a saved format beside the file.
 TEST_F(ExportAutoZK, ImportAutomatiqueDesSallesSurLeCatalogueReel) {
   TJournalCapture journal;
   DossierTemporaire dossier;
   const std::filesystem::path fichier = dossier.Chemin() / "salles.txt";
   std::ofstream(fichier, std::ios::binary) << "code;nom\r\nS99;Salle importée\r\n";
-  {
-    TViewImportBaseZK vue(true);
-    ASSERT_TRUE(vue.SetTableActivePourImportAutomatique(tiaSalle));
-    TViewImportSimulationZK simulation(TypeSourceImport::tsiTexteAvecSeparateur);
-    simulation.ViewSourceTxt()->SetSeparateur(u';');
-    TCorrespondanceImport correspondance;
-    correspondance.Associer("1", vue.Table()->ChercherChampParNomRef("CODE"));
-    correspondance.Associer("2", vue.Table()->ChercherChampParNomRef("NOM"));
-    TImportExportSauvegardeFormat format;
-    format.EcrireLesParametresDImport((dossier.Chemin() / "DefautImportAuto.xml").string(), &vue, &simulation,
-                                      &correspondance);
-  }
+  EcrireFormatSalles(dossier.Chemin(), true);
   TParametresImportTexte p;
   p.SetRepertoire(tiaSalle, fichier.string());
   p.SetNomFormat(tiaSalle, "");
   int32_t lignes = 0;
   ASSERT_TRUE(ExecuterImportAutomatique(tiaSalle, p, lignes));
   EXPECT_EQ(lignes, 1);
-  int32_t trouvees = 0;
-  std::string noms;
-  for (uint32_t s : Xi->XiRessource->ChercherParGenre(Salle)) {
-    trouvees += Xi->XiRessource->Contenu(s)->Code == "S99";
-    noms += Xi->XiRessource->Contenu(s)->Code + "/" + Xi->XiRessource->Contenu(s)->Nom + " ";
-  }
-  EXPECT_EQ(trouvees, 1) << noms;
+  EXPECT_EQ(SallesDeCode("S99"), 1);
   ASSERT_FALSE(journal.journaux->Evenements.empty());
+}
+
+// On schedule through the base's automatic-import sources and their service: a file is imported once; the same
+// file unchanged is refused and recorded nowhere; a new modification time imports it again.
+TEST_F(ExportAutoZK, ImportAutomatiqueDesSallesUneSeuleFoisParFichier) {
+  TJournalCapture journal;
+  DossierTemporaire dossier;
+  const std::filesystem::path fichier = dossier.Chemin() / "salles.txt";
+  std::ofstream(fichier, std::ios::binary) << "code;nom\r\nS97;Salle planifiée\r\n";
+  EcrireFormatSalles(dossier.Chemin(), false);
+  TParametresImportTexte p;
+  p.SetRepertoire(tiaSalle, fichier.string());
+  p.SetNomFormat(tiaSalle, "");
+  p.SetActif(tiaSalle, true);
+  p.SetFrequence(tiaSalle, FE_HeureFixe);
+  ASSERT_TRUE(Liste->ProxyRecense(IServiceSourceImportAuto::IID));
+  TRef<IServiceSourceImportAuto> service = Liste->GetService<IServiceSourceImportAuto>();
+  const TSourcesImportAuto sources{Xi->XiSourceImportAuto, service.get()};
+  auto enregistrements = [&] {
+    std::vector<TypeSourceImportAuto> v;
+    for (TypeParcoursXi<TypeSourceImportAuto> s = Xi->XiSourceImportAuto->ParcourirTout(); s.ParcoursSuivant();)
+      v.push_back(s.Article->Contenu);
+    return v;
+  };
+
+  LancerImportAutomatique(p, sources, tiaSalle, FE_HeureFixe, false);
+  EXPECT_EQ(SallesDeCode("S97"), 1);
+  ASSERT_EQ(enregistrements().size(), 1u);
+  EXPECT_EQ(enregistrements()[0].TypeDonnees, "Salles");
+  EXPECT_TRUE(enregistrements()[0].SansErreur);
+  EXPECT_EQ(enregistrements()[0].LignesOK, 1);
+  EXPECT_EQ(enregistrements()[0].NomFichier, "salles.txt");
+  EXPECT_TRUE(FichierDejaImporte(sources, tiaSalle, fichier.string()));
+
+  journal.journaux->Evenements.clear();
+  LancerImportAutomatique(p, sources, tiaSalle, FE_HeureFixe, false);
+  EXPECT_EQ(SallesDeCode("S97"), 1);
+  EXPECT_EQ(enregistrements().size(), 1u);
+  ASSERT_EQ(journal.journaux->Evenements.size(), 1u);
+  EXPECT_EQ(journal.journaux->Evenements[0].Information, "Import automatique");
+  EXPECT_EQ(journal.journaux->Evenements[0].Detail, "Echec de l'opération:Fichier déjà traité");
+
+  // Changed: imported again (the room is found by its code, not duplicated), a second record.
+  std::filesystem::last_write_time(fichier, std::filesystem::last_write_time(fichier) + std::chrono::seconds(10));
+  LancerImportAutomatique(p, sources, tiaSalle, FE_HeureFixe, false);
+  EXPECT_EQ(SallesDeCode("S97"), 1);
+  EXPECT_EQ(enregistrements().size(), 2u);
 }
 
 // The automatic import writes "x.log" and "x.err" (0600) beside "x.txt" only when its saved options ask for them.
@@ -592,19 +683,7 @@ TEST_F(ExportAutoZK, ImportAutomatiqueEcritSesFichiersLogSelonLesOptions) {
     DossierTemporaire dossier;
     const std::filesystem::path fichier = dossier.Chemin() / "x.txt";
     std::ofstream(fichier, std::ios::binary) << "code;nom\r\nS98;Salle du journal\r\n";
-    {
-      TViewImportBaseZK vue(true);
-      ASSERT_TRUE(vue.SetTableActivePourImportAutomatique(tiaSalle));
-      TViewImportSimulationZK simulation(TypeSourceImport::tsiTexteAvecSeparateur);
-      simulation.ViewSourceTxt()->SetSeparateur(u';');
-      simulation.SetAvecFichierDeLog(avecLog);
-      TCorrespondanceImport correspondance;
-      correspondance.Associer("1", vue.Table()->ChercherChampParNomRef("CODE"));
-      correspondance.Associer("2", vue.Table()->ChercherChampParNomRef("NOM"));
-      TImportExportSauvegardeFormat format;
-      format.EcrireLesParametresDImport((dossier.Chemin() / "DefautImportAuto.xml").string(), &vue, &simulation,
-                                        &correspondance);
-    }
+    EcrireFormatSalles(dossier.Chemin(), avecLog);
     TParametresImportTexte p;
     p.SetRepertoire(tiaSalle, fichier.string());
     p.SetNomFormat(tiaSalle, "");

@@ -1,0 +1,1 @@
+korvo_bench(export_catalogue korvo_planning_importexport korvo_genplanning korvo_tests_support)
