@@ -1,10 +1,11 @@
 #include "CommunProduits/ImportExportEcrans/FicheExportSelectionChamps.h"
 
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QAbstractScrollArea>
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
@@ -12,10 +13,12 @@ namespace korvo {
 
 namespace {
 
-constexpr int kColonneCoche = 17;
+constexpr int kLargeurCoche = 17;
 constexpr int kHauteurBande = 40;
 constexpr int kLargeurBouton = 90;
 constexpr int kLargeurFleche = 24;
+constexpr const char* kColonneCoche = "Coche";
+constexpr const char* kColonneLibelle = "Libelle";
 
 QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireChaine(ATexte)); }
 
@@ -23,7 +26,7 @@ QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireCh
 
 TFicheExportSelectionChamps::TFicheExportSelectionChamps(QWidget* AOwner)
     : TKvSkinFormArrondie(AOwner),
-      FListe(new QTreeWidget(this)),
+      FListe(new TKvSkinListe(this)),
       FBtnMonter(new TKvbsSkinButton(this)),
       FBtnDescendre(new TKvbsSkinButton(this)),
       FBtnAnnuler(new TKvbsSkinButton(this)),
@@ -32,19 +35,55 @@ TFicheExportSelectionChamps::TFicheExportSelectionChamps(QWidget* AOwner)
   SetConfiguration(false);
   SetFermer(true);
   SetCaption(Q(FicheExportSelectionChamps_RS_Titre));
-  FListe->setColumnCount(2);
-  FListe->setHeaderLabels({QString(), Q(FicheExportSelectionChamps_RS_ChampsAExporter)});
-  FListe->setRootIsDecorated(false);
-  FListe->header()->setSectionsClickable(true);
-  FListe->header()->setSectionResizeMode(QHeaderView::Fixed);
-  QObject::connect(FListe->header(), &QHeaderView::sectionClicked, FListe, [this](int ASection) {
-    if (ASection == 0) BasculerTous();
-  });
-  QObject::connect(FListe, &QTreeWidget::itemClicked, FListe, [this](QTreeWidgetItem* AItem, int AColonne) {
-    const int ligne = FListe->indexOfTopLevelItem(AItem);
-    if (AColonne == 0) BasculerLigne(ligne);
-    SelectionnerLigne(ligne);
-  });
+  FListe->setObjectName(QStringLiteral("ListeChampsExport"));
+  FListe->SetFixedRows(1);
+  FListe->SetRowCount(1);
+  const auto dessinTitre = [](QString ATexte) {
+    return [ATexte](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+      DessinerTexteAvecMarges(g->GetCanvas(), r, 2, 2, ATexte, Qt::AlignLeft | Qt::AlignVCenter);
+    };
+  };
+  FListe->AjouterColonneProcedures(
+      kColonneCoche, kLargeurCoche + 8,
+      [this](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+        DessinerTexteAvecMarges(g->GetCanvas(), r, 2, 2, QString::fromStdString(MarqueTitre()), Qt::AlignCenter);
+      },
+      nullptr,
+      [this](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+        TCanvasListe& cv = g->GetCanvas();
+        cv.FillRect(r);
+        DessinerTexteAvecMarges(cv, r, 2, 1, QString::fromStdString(MarqueLigne(ARow - g->FixedRows())),
+                                Qt::AlignCenter);
+      },
+      nullptr, {});
+  FListe->AjouterColonneProcedures(
+      kColonneLibelle, FLargeurLibelles + 10, dessinTitre(Q(FicheExportSelectionChamps_RS_ChampsAExporter)), nullptr,
+      [this](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+        TCanvasListe& cv = g->GetCanvas();
+        cv.FillRect(r);
+        const size_t ligne = static_cast<size_t>(ARow - g->FixedRows());
+        if (ligne < FLignes.size())
+          DessinerTexteAvecMarges(cv, r, 4, 1, QString::fromStdString(FLignes[ligne].Libelle),
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+      },
+      nullptr, LireChaine(FicheExportSelectionChamps_RS_ChampsAExporter));
+  // A press on the check column's title ticks all or none, on a row's check ticks it; any row press selects it.
+  FListe->OnMouseDown = [this](TKvSkinListe* AListe, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int AX, int AY) {
+    int32_t col = -1, row = -1;
+    AListe->GetCelluleSousPoint(AX, AY, col, row);
+    if (ABouton != Qt::LeftButton || row < 0) return;
+    const bool coche = AListe->GetNomColParPosition(AX) == kColonneCoche;
+    if (row < AListe->FixedRows()) {
+      if (coche) BasculerTous();
+      return;
+    }
+    const int32_t ligne = row - AListe->FixedRows();
+    FSelection = ligne;
+    if (coche)
+      BasculerLigne(ligne);
+    else
+      Remplir();
+  };
   FBtnMonter->SetCaption(QStringLiteral("\u25B2"));
   FBtnDescendre->SetCaption(QStringLiteral("\u25BC"));
   FBtnMonter->OnClick = [this](QWidget*) { Monter(); };
@@ -83,8 +122,7 @@ void TFicheExportSelectionChamps::InitialiserChamps(TViewImportExportTable* AVue
   const int hauteurListe = FLignes.size() < 5 ? 150 : 397 - kHauteurBande - 50;
   resize(FLargeurLibelles + 52 + kLargeurFleche + marges.left() + marges.right(),
          hauteurListe + kHauteurBande + 10 + marges.top() + marges.bottom());
-  FListe->setColumnWidth(0, kColonneCoche + 8);
-  FListe->setColumnWidth(1, FLargeurLibelles + 10);
+  FListe->SetLargeurColParNom(kColonneLibelle, FLargeurLibelles + 10);
   Remplir();
 }
 
@@ -93,18 +131,24 @@ bool TFicheExportSelectionChamps::EstChoisie(int32_t ALigne) const {
   return std::find(FChoisis.begin(), FChoisis.end(), FLignes[static_cast<size_t>(ALigne)].NomRef) != FChoisis.end();
 }
 
+std::string TFicheExportSelectionChamps::MarqueLigne(int32_t ALigne) const {
+  if (ALigne < 0 || ALigne >= static_cast<int32_t>(FLignes.size())) return {};
+  return EstChoisie(ALigne) ? "\u2611" : "\u2610";
+}
+
+std::string TFicheExportSelectionChamps::MarqueTitre() const {
+  return FTousChoisis ? "\u2611" : FChoisis.empty() ? "\u2610" : "\u25A3";
+}
+
 void TFicheExportSelectionChamps::Remplir() {
-  FListe->clear();
-  for (int32_t i = 0; i < static_cast<int32_t>(FLignes.size()); ++i) {
-    auto* item = new QTreeWidgetItem(FListe);
-    item->setCheckState(0, EstChoisie(i) ? Qt::Checked : Qt::Unchecked);
-    item->setText(1, QString::fromStdString(FLignes[static_cast<size_t>(i)].Libelle));
+  FListe->SetRowCount(FListe->FixedRows() + static_cast<int32_t>(FLignes.size()));
+  TVeskStringList* grille = FListe->Grille();
+  grille->EffacerSelection();
+  if (FSelection >= 0) {
+    grille->AjouterLigneSelectionnee(static_cast<uint32_t>(FSelection + 1));
+    grille->MontrerSelection();
   }
-  // The check column's title: all, none or some.
-  FListe->headerItem()->setText(0, FTousChoisis       ? QStringLiteral("\u2611")
-                                   : FChoisis.empty() ? QStringLiteral("\u2610")
-                                                      : QStringLiteral("\u25A3"));
-  if (FSelection >= 0) FListe->setCurrentItem(FListe->topLevelItem(FSelection));
+  grille->viewport()->update();
   FBtnMonter->setEnabled(MonteePossible());
   FBtnDescendre->setEnabled(DescentePossible());
 }
@@ -135,15 +179,13 @@ void TFicheExportSelectionChamps::BasculerTous() {
 
 void TFicheExportSelectionChamps::SelectionnerLigne(int32_t ALigne) {
   FSelection = ALigne >= 0 && ALigne < static_cast<int32_t>(FLignes.size()) ? ALigne : -1;
-  FBtnMonter->setEnabled(MonteePossible());
-  FBtnDescendre->setEnabled(DescentePossible());
+  Remplir();
 }
 
 void TFicheExportSelectionChamps::Echanger(int32_t ALigne, int32_t AAutre) {
   std::swap(FLignes[static_cast<size_t>(ALigne)], FLignes[static_cast<size_t>(AAutre)]);
   FSelection = AAutre;
   Remplir();
-  FListe->scrollToItem(FListe->topLevelItem(AAutre));
 }
 
 void TFicheExportSelectionChamps::Monter() {

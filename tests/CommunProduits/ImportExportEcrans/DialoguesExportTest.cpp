@@ -24,6 +24,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
 #include "CommunProduits/ImportExportEcrans/PressePapiersQt.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/VclFanto.h"
@@ -98,7 +99,10 @@ TEST_F(DialoguesExport, TousLesChampsDansLOrdreDesLignes) {
   EXPECT_EQ(f.Choisis(), std::vector<std::string>{"B"});
   EXPECT_FALSE(f.TousChoisis());
   EXPECT_TRUE(f.EstChoisie(1));
-  EXPECT_EQ(f.Liste()->topLevelItem(1)->checkState(0), Qt::Checked);
+  EXPECT_EQ(f.Liste()->RowCount() - f.Liste()->FixedRows(), 3);
+  EXPECT_EQ(f.MarqueLigne(1), "\u2611");
+  EXPECT_EQ(f.MarqueLigne(0), "\u2610");
+  EXPECT_EQ(f.MarqueTitre(), "\u25A3");
 
   // The arrows at the ends do nothing.
   f.SelectionnerLigne(0);
@@ -130,11 +134,43 @@ TEST_F(DialoguesExport, TousLesChampsDansLOrdreDesLignes) {
   TFicheApercuExport apercu;
   apercu.Initialiser(&FVue, &FCible);
   EXPECT_EQ(apercu.Lignes(), (std::vector<std::string>{"C;A;B", "c1;a1;b1", "c2;a2;b2"}));
-  EXPECT_EQ(apercu.Liste()->topLevelItemCount(), 3);
+  EXPECT_EQ(apercu.Liste()->RowCount() - apercu.Liste()->FixedRows(), 3);
   apercu.show();
   QApplication::processEvents();
   EXPECT_GE(apercu.contentsRect().width(), 500);
   essai::EnregistrerCapture(apercu, "apercu_export");
+}
+
+// Presses on the skinned list: a row's check, the check column's title, a label.
+TEST_F(DialoguesExport, CochesEtSelectionParLaListe) {
+  FVue.ViewTable()->SetChoixTous(false);
+  FVue.ViewTable()->SetExportChampParNom("B");
+  TFicheExportSelectionChamps f;
+  f.InitialiserChamps(FVue.ViewTable());
+  f.show();
+  QApplication::processEvents();
+  TKvSkinListe* l = f.Liste();
+  ASSERT_TRUE(l->OnMouseDown);
+  const auto presser = [&](const char* AColonne, int32_t ARow) {
+    QRect r;
+    l->Grille()->RectangleCellule(0, ARow, r);
+    l->OnMouseDown(l, Qt::LeftButton, {}, l->GetPositionColParNom(AColonne) + 5, r.center().y());
+  };
+  presser("Coche", l->FixedRows());
+  EXPECT_EQ(f.Choisis(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(f.MarqueLigne(0), "\u2611");
+  EXPECT_EQ(f.LigneSelectionnee(), 0);
+  presser("Libelle", l->FixedRows() + 2);
+  EXPECT_EQ(f.LigneSelectionnee(), 2);
+  EXPECT_EQ(f.Choisis(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_TRUE(l->Grille()->EstLigneSelectionnee(3));
+  presser("Coche", 0);
+  EXPECT_TRUE(f.TousChoisis());
+  EXPECT_EQ(f.MarqueTitre(), "\u2611");
+  presser("Coche", 0);
+  EXPECT_TRUE(f.Choisis().empty());
+  EXPECT_EQ(f.MarqueTitre(), "\u2610");
+  EXPECT_EQ(f.MarqueLigne(2), "\u2610");
 }
 
 TEST_F(DialoguesExport, UnChoixPartielPuisAucun) {
@@ -163,7 +199,7 @@ TEST_F(DialoguesExport, UnChoixPartielPuisAucun) {
   TFicheApercuExport apercu;
   apercu.Initialiser(&FVue, &FCible);
   EXPECT_TRUE(apercu.Lignes().empty());
-  EXPECT_EQ(apercu.Liste()->topLevelItemCount(), 0);
+  EXPECT_EQ(apercu.Liste()->RowCount() - apercu.Liste()->FixedRows(), 0);
 }
 
 TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
@@ -177,7 +213,7 @@ TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
   GValeurs = anciennes;
   ASSERT_FALSE(apercu.Lignes().empty());
   EXPECT_EQ(apercu.Lignes().back(), std::string(5000, 'x') + ";é;ü");
-  EXPECT_EQ(apercu.Liste()->columnWidth(0), LargeurMaxApercuExport);
+  EXPECT_EQ(apercu.Liste()->GetLargeurColParNum(apercu.Liste()->GetNumColParRangAffiche(0)), LargeurMaxApercuExport);
 }
 
 TEST_F(DialoguesExport, GrilleDeLExport) {
