@@ -18,6 +18,7 @@
 #include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/VclFanto.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
@@ -312,6 +313,12 @@ TEST_F(MappingImport, DialogueDesColonnesParClasses) {
   EXPECT_EQ(dialogue.Lignes()[2].Groupe, "personne");
   EXPECT_EQ(dialogue.width(), 250);
   EXPECT_EQ(dialogue.height(), 397);
+  // The skinned list shows a row per heading and column, with their marks.
+  EXPECT_EQ(dialogue.Liste()->RowCount() - dialogue.Liste()->FixedRows(), 5);
+  EXPECT_EQ(dialogue.MarqueTitre(), "\u25A3");
+  EXPECT_EQ(dialogue.MarqueLigne(0), "\u2610");
+  EXPECT_EQ(dialogue.MarqueLigne(1), "\u2611");
+  EXPECT_EQ(dialogue.MarqueLigne(3), "\u2611");
   essai::EnregistrerCapture(dialogue, "dialogue_colonnes_ldap");
   // A heading passes its state to its class.
   dialogue.BasculerLigne(0);
