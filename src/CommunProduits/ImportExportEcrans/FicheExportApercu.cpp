@@ -82,7 +82,6 @@ void TFicheApercuExport::Initialiser(TViewExportBase* AVue, TViewExportCible* AC
 
 void TFicheApercuExport::Construire() {
   FLignes.clear();
-  FListe->clear();
   TViewImportExportTable* table = FVue ? FVue->ViewTable() : nullptr;
   TExport* export_ = FVue ? dynamic_cast<TExport*>(FVue->Table()) : nullptr;
   if (table && export_ && FCible && table->GetNombreChampsAExporter() > 0) {

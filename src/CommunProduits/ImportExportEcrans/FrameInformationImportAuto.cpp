@@ -32,7 +32,7 @@ const char* const kNomsColonnes[] = {"Table", "Date", "Fichier"};
 }  // namespace
 
 TFrameInformationImportAuto::TFrameInformationImportAuto(QWidget* AOwner, TXiSourceImportAuto* ASources)
-    : TKvSkinFrame(AOwner), FTitre(new QLabel(this)), FListe(new QTreeWidget(this)) {
+    : TKvSkinFrame(AOwner), FTitre(new QLabel(this)), FListe(new TKvSkinListe(this)) {
   if (ASources)
     for (size_t t = 0; t < NombreImportsAsciiAutomatiques; ++t) {
       const uint32_t numero = ASources->ChercherDerniereImportReussie(
