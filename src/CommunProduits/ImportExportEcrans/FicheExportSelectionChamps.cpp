@@ -120,9 +120,10 @@ void TFicheExportSelectionChamps::InitialiserChamps(TViewImportExportTable* AVue
         std::max(FLargeurLibelles, FListe->fontMetrics().horizontalAdvance(QString::fromStdString(l.Libelle)));
   const QMargins marges = contentsMargins();
   const int hauteurListe = FLignes.size() < 5 ? 150 : 397 - kHauteurBande - 50;
-  resize(FLargeurLibelles + 52 + kLargeurFleche + marges.left() + marges.right(),
+  // The list's side panel and borders come on top of its two columns.
+  resize(FLargeurLibelles + 68 + kLargeurFleche + marges.left() + marges.right(),
          hauteurListe + kHauteurBande + 10 + marges.top() + marges.bottom());
-  FListe->SetLargeurColParNom(kColonneLibelle, FLargeurLibelles + 10);
+  AjusterLibelles();
   Remplir();
 }
 
@@ -213,11 +214,18 @@ void TFicheExportSelectionChamps::Valider() {
     if (EstChoisie(p)) FVueTable->SetExportChampParNom(FLignes[static_cast<size_t>(p)].NomRef);
 }
 
+void TFicheExportSelectionChamps::AjusterLibelles() {
+  // The labels take the rest of the list, and never less than the widest one.
+  FListe->SetLargeurColParNom(kColonneLibelle,
+                              std::max(FLargeurLibelles + 8, FListe->GetLargeurColIdealeParNom(kColonneLibelle)));
+}
+
 void TFicheExportSelectionChamps::resizeEvent(QResizeEvent* AEvent) {
   TKvSkinFormArrondie::resizeEvent(AEvent);
   const QRect client = contentsRect();
   FListe->setGeometry(client.left() + 4, client.top() + 4, client.width() - kLargeurFleche - 12,
                       client.height() - kHauteurBande - 8);
+  AjusterLibelles();
   FBtnMonter->setGeometry(client.right() - kLargeurFleche - 3, client.top() + 30, kLargeurFleche, kLargeurFleche);
   FBtnDescendre->setGeometry(client.right() - kLargeurFleche - 3, client.top() + 60, kLargeurFleche, kLargeurFleche);
   const int y = client.bottom() + 1 - kHauteurBande + 8;

@@ -66,6 +66,7 @@ class TFicheExportSelectionChamps : public TKvSkinFormArrondie {
 
  private:
   void Remplir();
+  void AjusterLibelles();
   void Echanger(int32_t ALigne, int32_t AAutre);
 
   TViewImportExportTable* FVueTable = nullptr;

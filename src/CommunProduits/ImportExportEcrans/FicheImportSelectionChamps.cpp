@@ -237,6 +237,8 @@ void TFicheImportSelectionChamps::Disposer() {
   // The dialog's height less the buttons and 43, within the client area; 150 below five rows.
   const int hauteur = FLignes.size() < 5 ? 150 : std::min(height() - 25 - 43, client.height() - kHauteurBande - 7);
   FListe->setGeometry(client.left() + 13, client.top() + 7, width() - 30, hauteur);
+  // The names take the rest of the list: no horizontal scrolling.
+  FListe->SetLargeurColParNom(kNomColonne, std::max(50, FListe->GetLargeurColIdealeParNom(kNomColonne)));
 }
 
 void TFicheImportSelectionChamps::resizeEvent(QResizeEvent* AEvent) {

@@ -64,9 +64,12 @@ TFrameInformationImportAuto::TFrameInformationImportAuto(QWidget* AOwner, TXiSou
     FListe->AjouterColonneProcedures(kNomsColonnes[c], largeurs[c], dessinTitre, nullptr, dessinCellule, nullptr,
                                      titre);
   }
-  // Every cell of a row shows the row's hint.
-  FListe->SurAccederHint = [this](TKvSkinListe* AListe, int32_t, int32_t ALigne, std::string&, int32_t&) {
-    return Indication(ALigne - AListe->FixedRows());
+  // Every cell of a row shows the row's hint (data rows from 1), even when its text fits.
+  FListe->SurAccederHint = [this](TKvSkinListe*, int32_t, int32_t ALigne, std::string&, int32_t&) {
+    return Indication(ALigne - 1);
+  };
+  FListe->SurAutoriserHint = [this](TKvSkinListe*, int32_t ALigne, const std::string&) {
+    return ALigne >= 1 && ALigne <= NombreLignes();
   };
   resize(420, HauteurPanneau());
 }

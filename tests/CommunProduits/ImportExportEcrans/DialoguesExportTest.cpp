@@ -199,12 +199,16 @@ TEST_F(DialoguesExport, UnChoixPartielPuisAucun) {
   TFicheApercuExport apercu;
   apercu.Initialiser(&FVue, &FCible);
   EXPECT_TRUE(apercu.Lignes().empty());
-  EXPECT_EQ(apercu.Liste()->RowCount() - apercu.Liste()->FixedRows(), 0);
+  // The grid keeps one row at least (no title row here): a blank one.
+  EXPECT_EQ(apercu.Liste()->FixedRows(), 0);
+  EXPECT_EQ(apercu.Liste()->RowCount(), 1);
 }
 
 TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
   const auto anciennes = GValeurs;
-  GValeurs = {{std::string(5000, 'x'), "é", "ü"}};
+  // Wider than the cap in any font: 20,000 characters.
+  const std::string longue(20000, 'x');
+  GValeurs = {{longue, "é", "ü"}};
   FVue.ViewTable()->SetChoixTous(true);
   FCible.SetEncodage(TEF_Utf8);
   FCible.SetAvecEntete(false);
@@ -212,8 +216,8 @@ TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
   apercu.Initialiser(&FVue, &FCible);
   GValeurs = anciennes;
   ASSERT_FALSE(apercu.Lignes().empty());
-  EXPECT_EQ(apercu.Lignes().back(), std::string(5000, 'x') + ";é;ü");
-  EXPECT_EQ(apercu.Liste()->GetLargeurColParNum(apercu.Liste()->GetNumColParRangAffiche(0)), LargeurMaxApercuExport);
+  EXPECT_EQ(apercu.Lignes().back(), longue + ";é;ü");
+  EXPECT_EQ(apercu.Liste()->GetLargeurColParNum(apercu.Liste()->GetNumColParRangAffiche(1)), LargeurMaxApercuExport);
 }
 
 TEST_F(DialoguesExport, GrilleDeLExport) {

@@ -66,14 +66,19 @@ TEST_F(FramesImportExportAuto, HistoriqueDuDernierImportReussiParGenre) {
   std::string nom;
   int32_t sup = 0;
   ASSERT_TRUE(liste->SurAccederHint);
-  for (int32_t c = 0; c < 3; ++c)
-    EXPECT_EQ(liste->SurAccederHint(liste, c, liste->FixedRows() + 1, nom, sup), f.Indication(1));
-  EXPECT_EQ(liste->Grille()->GetColParRangAffiche(2)->HintCelluleTitre(), "Fichier");
+  // Display ranks and data rows from 1: the second row's hint on its three cells, shown even when it fits.
+  ASSERT_TRUE(liste->SurAutoriserHint);
+  for (int32_t rang = 1; rang <= 3; ++rang) {
+    EXPECT_EQ(liste->SurAccederHint(liste, rang, 2, nom, sup), f.Indication(1));
+    EXPECT_TRUE(liste->SurAutoriserHint(liste, 2, liste->GetNomColParRangAffiche(rang)));
+  }
+  EXPECT_FALSE(liste->SurAutoriserHint(liste, 3, "Table"));
+  EXPECT_EQ(liste->Grille()->GetColParRangAffiche(3)->HintCelluleTitre(), "Fichier");
   f.show();
   QApplication::processEvents();
-  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(0)), 80);
-  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(1)), 130);
-  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(2)), liste->width() - 200);
+  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(1)), 80);
+  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(2)), 130);
+  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(3)), liste->width() - 200);
   essai::EnregistrerCapture(f, "historique_imports_auto");
 }
 
