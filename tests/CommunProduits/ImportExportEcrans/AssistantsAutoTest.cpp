@@ -114,8 +114,8 @@ TEST_F(AssistantsAuto, ExportSeparateurAutreVideEtDureesContreVirgule) {
   EXPECT_FALSE(f.Modifie());
   EXPECT_EQ(f.ChampNomFichier()->text().toStdString(), "EXPAUTO_Cours");
   // No format file: every field, the preview's two rows.
-  ASSERT_EQ(f.Grille()->Grille()->columnCount(), 2);
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 2);
+  ASSERT_EQ(f.Grille()->NombreColonnes(), 2);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 2);
   EXPECT_EQ(static_cast<essai::TVueExportCatalogue*>(f.Vue())->RelecturesCapValley, std::vector<bool>{false});
   EXPECT_FALSE(f.CaseCapValley()->isHidden());
   f.resize(900, 700);
