@@ -90,6 +90,8 @@ std::string TFrameExportSelectionChamps::Valeur(int32_t ALigne, int32_t AColonne
 
 void TFrameExportSelectionChamps::Actualiser() {
   FReconstruction = true;
+  // The widths' cap follows the list's width: laid out first.
+  FListe->setGeometry(rect());
   const int32_t premiereColonne = FListe->GetColonneGauche();
   const int32_t premiereLigne = FListe->GetLigneHaut();
   FSimulation.reset();

@@ -2,9 +2,6 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableWidget>
 #include <algorithm>
 
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
@@ -31,18 +28,8 @@ int ColonneSousAbscisse(const TKvSkinListe& AListe, int AX) {
 
 }  // namespace
 
-TGlissementColonnes::TGlissementColonnes(QTableWidget& AGrille)
-    : QObject(&AGrille), FVue(AGrille.horizontalHeader()->viewport()) {
-  QHeaderView* entete = AGrille.horizontalHeader();
-  FColonnePression = [entete](QPoint APoint) { return entete->logicalIndexAt(APoint.x()); };
-  FColonneRelachement = FColonnePression;
-  FVue->installEventFilter(this);
-}
-
-TGlissementColonnes::TGlissementColonnes(TKvSkinListe& AListe) : QObject(&AListe), FVue(AListe.Grille()->viewport()) {
-  TKvSkinListe* liste = &AListe;
-  FColonnePression = [liste](QPoint APoint) { return ColonneTitreSousPoint(*liste, APoint); };
-  FColonneRelachement = [liste](QPoint APoint) { return ColonneSousAbscisse(*liste, APoint.x()); };
+TGlissementColonnes::TGlissementColonnes(TKvSkinListe& AListe)
+    : QObject(&AListe), FListe(AListe), FVue(AListe.Grille()->viewport()) {
   FVue->installEventFilter(this);
 }
 
@@ -65,7 +52,7 @@ bool TGlissementColonnes::eventFilter(QObject* AObjet, QEvent* AEvenement) {
       auto* souris = static_cast<QMouseEvent*>(AEvenement);
       if (souris->button() != Qt::LeftButton) break;
       const QPoint point = souris->position().toPoint();
-      const int colonne = FColonnePression(point);
+      const int colonne = ColonneTitreSousPoint(FListe, point);
       Terminer();
       if (colonne < 0 || !APresser || !APresser(colonne, point)) break;
       FColonne = colonne;
@@ -91,7 +78,7 @@ bool TGlissementColonnes::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     case QEvent::MouseButtonRelease: {
       if (FColonne < 0) break;
       auto* souris = static_cast<QMouseEvent*>(AEvenement);
-      const int cible = FColonneRelachement(souris->position().toPoint());
+      const int cible = ColonneSousAbscisse(FListe, souris->position().toPoint().x());
       const int colonne = FColonne;
       const bool enCours = FEnCours;
       Terminer();
@@ -117,22 +104,6 @@ int ColonneTitreSousPoint(const TKvSkinListe& AListe, QPoint APoint, int* ALigne
   return colonne;
 }
 
-void DefilerVersColonne(QTableWidget& AGrille, int AColonne) {
-  if (AColonne < 0 || AColonne >= AGrille.columnCount()) return;
-  QScrollBar* barre = AGrille.horizontalScrollBar();
-  if (!barre) return;
-  const int gauche = AGrille.columnViewportPosition(AColonne);
-  const int droite = gauche + AGrille.columnWidth(AColonne);
-  const int largeur = AGrille.viewport()->width();
-  // Per column in item mode, per pixel (a column's width) otherwise.
-  const int pas =
-      AGrille.horizontalScrollMode() == QAbstractItemView::ScrollPerItem ? 1 : AGrille.columnWidth(AColonne);
-  if (gauche < kMargeDefilement)
-    barre->setValue(barre->value() - pas);
-  else if (droite > largeur - kMargeDefilement)
-    barre->setValue(barre->value() + pas);
-}
-
 void DefilerVersColonne(TKvSkinListe& AListe, int AColonne) {
   if (AColonne < 0 || AColonne >= AListe.ColCount()) return;
   const int32_t premiere = AListe.GetColonneGauche();
@@ -145,15 +116,6 @@ void DefilerVersColonne(TKvSkinListe& AListe, int AColonne) {
     AListe.SetColonneGauche(std::max(AListe.FixedCols(), premiere - 1));
   else if (cachee || r.right() + 1 > largeur - kMargeDefilement)
     AListe.SetColonneGauche(premiere + 1);
-}
-
-void RestaurerPremiereCellule(QTableWidget& AGrille, int AColonne, int ALigne) {
-  // The scroll bars' ranges follow the new rows and columns only once the view lays them out.
-  QMetaObject::invokeMethod(&AGrille, "updateGeometries", Qt::DirectConnection);
-  if (QScrollBar* barre = AGrille.horizontalScrollBar(); barre && AColonne < AGrille.columnCount())
-    barre->setValue(std::min(AColonne, barre->maximum()));
-  if (QScrollBar* barre = AGrille.verticalScrollBar(); barre && ALigne < AGrille.rowCount())
-    barre->setValue(std::min(ALigne, barre->maximum()));
 }
 
 void RestaurerPremiereCellule(TKvSkinListe& AListe, int AColonne, int ALigne) {

@@ -1,9 +1,8 @@
-// TGlissementColonnes: the dragging of a grid's column titles. A left press on a title that APresser accepts, then
-// a move of the drag distance, shows the ghost (TFantome, the text TexteFantome gives) beside the pointer; releasing
-// over another column calls Echanger (the pressed column, the one under the pointer). On a skinned list the titles
-// are the grid's fixed rows, a press within a column edge's sizing band is left to the grid. DefilerVersColonne:
-// the one-column scroll of a grid whose newly selected column comes within 50 pixels of the visible area's edge.
-// Main thread only.
+// TGlissementColonnes: the dragging of the column titles of a skinned list's grid (its fixed rows). A left press on a
+// title that APresser accepts, then a move of the drag distance, shows the ghost (TFantome, the text TexteFantome
+// gives) beside the pointer; releasing over another column calls Echanger (the pressed column, the one under the
+// pointer). A press within a column edge's sizing band is left to the grid. DefilerVersColonne: the one-column scroll
+// of a grid whose newly selected column comes within 50 pixels of the visible area's edge. Main thread only.
 #pragma once
 
 #include <QtCore/QObject>
@@ -12,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QTableWidget;
 class QWidget;
 
 namespace korvo {
@@ -22,8 +20,6 @@ class TKvSkinListe;
 
 class TGlissementColonnes : public QObject {
  public:
-  // Filters the grid header's viewport; the grid outlives the object.
-  explicit TGlissementColonnes(QTableWidget& AGrille);
   // Filters the list grid's viewport; the list outlives the object.
   explicit TGlissementColonnes(TKvSkinListe& AListe);
   ~TGlissementColonnes() override;
@@ -44,10 +40,8 @@ class TGlissementColonnes : public QObject {
  private:
   void Terminer();
 
+  TKvSkinListe& FListe;
   QWidget* FVue;
-  // The column of a press (-1: none to drag from there) and of a release (-1: outside every column).
-  std::function<int(QPoint)> FColonnePression;
-  std::function<int(QPoint)> FColonneRelachement;
   std::unique_ptr<TFantome> FFantome;
   int FColonne = -1;
   QPoint FDepart;
@@ -60,10 +54,8 @@ int ColonneTitreSousPoint(const TKvSkinListe& AListe, QPoint APoint, int* ALigne
 
 // Scrolls the grid by one column when AColonne's left edge is within 50 pixels of the visible area's left side (to
 // the left) or its right edge within 50 pixels of its right side (to the right).
-void DefilerVersColonne(QTableWidget& AGrille, int AColonne);
 void DefilerVersColonne(TKvSkinListe& AListe, int AColonne);
-// The first visible column and row (scrolling by item) of a rebuilt grid put back where they still exist.
-void RestaurerPremiereCellule(QTableWidget& AGrille, int AColonne, int ALigne);
+// The first visible column and row of a rebuilt grid put back where they still exist.
 void RestaurerPremiereCellule(TKvSkinListe& AListe, int AColonne, int ALigne);
 
 }  // namespace korvo
