@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "CommunProduits/ImportExportEcrans/ListeACocher.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
@@ -67,23 +68,15 @@ TFicheExportSelectionChamps::TFicheExportSelectionChamps(QWidget* AOwner)
                                   Qt::AlignLeft | Qt::AlignVCenter);
       },
       nullptr, LireChaine(FicheExportSelectionChamps_RS_ChampsAExporter));
-  // A press on the check column's title ticks all or none, on a row's check ticks it; any row press selects it.
-  FListe->OnMouseDown = [this](TKvSkinListe* AListe, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int AX, int AY) {
-    int32_t col = -1, row = -1;
-    AListe->GetCelluleSousPoint(AX, AY, col, row);
-    if (ABouton != Qt::LeftButton || row < 0) return;
-    const bool coche = AListe->GetNomColParPosition(AX) == kColonneCoche;
-    if (row < AListe->FixedRows()) {
-      if (coche) BasculerTous();
-      return;
-    }
-    const int32_t ligne = row - AListe->FixedRows();
-    FSelection = ligne;
-    if (coche)
-      BasculerLigne(ligne);
-    else
-      Remplir();
-  };
+  BrancherListeACocher(
+      *FListe, kColonneCoche, [this] { BasculerTous(); },
+      [this](int32_t ALigne, bool ACoche) {
+        FSelection = ALigne;
+        if (ACoche)
+          BasculerLigne(ALigne);
+        else
+          Remplir();
+      });
   FBtnMonter->SetCaption(QStringLiteral("\u25B2"));
   FBtnDescendre->SetCaption(QStringLiteral("\u25BC"));
   FBtnMonter->OnClick = [this](QWidget*) { Monter(); };
@@ -142,14 +135,7 @@ std::string TFicheExportSelectionChamps::MarqueTitre() const {
 }
 
 void TFicheExportSelectionChamps::Remplir() {
-  FListe->SetRowCount(FListe->FixedRows() + static_cast<int32_t>(FLignes.size()));
-  TVeskStringList* grille = FListe->Grille();
-  grille->EffacerSelection();
-  if (FSelection >= 0) {
-    grille->AjouterLigneSelectionnee(static_cast<uint32_t>(FSelection + 1));
-    grille->MontrerSelection();
-  }
-  grille->viewport()->update();
+  RemplirListeACocher(*FListe, static_cast<int32_t>(FLignes.size()), FSelection);
   FBtnMonter->setEnabled(MonteePossible());
   FBtnDescendre->setEnabled(DescentePossible());
 }

@@ -5,6 +5,7 @@
 
 #include "CommunProduits/ImportExport/ImportExport.h"
 #include "CommunProduits/ImportExport/ImportSourceAvecSelection.h"
+#include "CommunProduits/ImportExportEcrans/ListeACocher.h"
 #include "CommunProduits/ImportExportEcrans/PlacementAuRectangle.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
@@ -77,23 +78,15 @@ TFicheImportSelectionChamps::TFicheImportSelectionChamps(QWidget* AOwner)
                                 Qt::AlignLeft | Qt::AlignVCenter);
       },
       nullptr, LireChaine(FicheImportSelectionChamps_RS_ChampsAImporter));
-  // A press on the check column's title ticks all or none, on a row's check ticks it; any row press selects it.
-  FListe->OnMouseDown = [this](TKvSkinListe* AListe, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int AX, int AY) {
-    int32_t col = -1, row = -1;
-    AListe->GetCelluleSousPoint(AX, AY, col, row);
-    if (ABouton != Qt::LeftButton || row < 0) return;
-    const bool coche = AListe->GetNomColParPosition(AX) == kNomCoche;
-    if (row < AListe->FixedRows()) {
-      if (coche) BasculerTous();
-      return;
-    }
-    const int32_t ligne = row - AListe->FixedRows();
-    FSelection = ligne >= 0 && ligne < static_cast<int32_t>(FLignes.size()) ? ligne : -1;
-    if (coche)
-      BasculerLigne(ligne);
-    else
-      Remplir();
-  };
+  BrancherListeACocher(
+      *FListe, kNomCoche, [this] { BasculerTous(); },
+      [this](int32_t ALigne, bool ACoche) {
+        FSelection = ALigne < static_cast<int32_t>(FLignes.size()) ? ALigne : -1;
+        if (ACoche)
+          BasculerLigne(ALigne);
+        else
+          Remplir();
+      });
   FBtnAnnuler->SetCaption(Q(FicheImportSelectionChamps_RS_Annuler));
   FBtnAnnuler->SetModalResult(mrCancel);
   FBtnAnnuler->OnClick = [this](QWidget*) {
@@ -184,14 +177,7 @@ std::string TFicheImportSelectionChamps::MarqueTitre() const {
 }
 
 void TFicheImportSelectionChamps::Remplir() {
-  FListe->SetRowCount(FListe->FixedRows() + static_cast<int32_t>(FLignes.size()));
-  TVeskStringList* grille = FListe->Grille();
-  grille->EffacerSelection();
-  if (FSelection >= 0) {
-    grille->AjouterLigneSelectionnee(static_cast<uint32_t>(FSelection + 1));
-    grille->MontrerSelection();
-  }
-  grille->viewport()->update();
+  RemplirListeACocher(*FListe, static_cast<int32_t>(FLignes.size()), FSelection);
   Disposer();
 }
 

@@ -28,14 +28,7 @@ QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 TFrameExportSelectionChamps::TFrameExportSelectionChamps(QWidget* AOwner)
     : TKvSkinFrame(AOwner), FListe(new TKvSkinListe(this)), FGlissement(nullptr) {
   FListe->setObjectName(QStringLiteral("GrilleExport"));
-  FListe->SetFixedCols(0);
-  FListe->SetFixedRows(1);
-  FListe->SetRowCount(1);
-  FListe->SetColCount(0);
-  // Columns are selected here, not rows; their edges size them.
-  FListe->SetVeskOptions(TVeskOptions{TVeskOption::SansSelection});
-  FListe->SetOptions(TListOptions{TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
-                                  TListOption::goHorzLine, TListOption::goColSizing});
+  PreparerListeParColonnes(*FListe);
   FListe->SetAvecBoutonCle(true);
   FListe->OnBoutonCleClick = [this](TKvSkinListe*) { OuvrirSelectionChamps(); };
   BoutonClef()->setEnabled(false);

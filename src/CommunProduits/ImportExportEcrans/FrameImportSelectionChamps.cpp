@@ -74,14 +74,7 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AOwner)
       FMenu(new QMenu(this)),
       FGlissement(nullptr) {
   FListe->setObjectName(QStringLiteral("GrilleCorrespondance"));
-  FListe->SetFixedCols(0);
-  FListe->SetFixedRows(1);
-  FListe->SetRowCount(1);
-  FListe->SetColCount(0);
-  // Columns are selected here, not rows; their edges size them.
-  FListe->SetVeskOptions(TVeskOptions{TVeskOption::SansSelection});
-  FListe->SetOptions(TListOptions{TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
-                                  TListOption::goHorzLine, TListOption::goColSizing});
+  PreparerListeParColonnes(*FListe);
   FListe->OnBoutonCleClick = [this](TKvSkinListe*) { OuvrirSelectionColonnes(); };
   FListe->Grille()->installEventFilter(this);
   FListe->OnMouseDown = [this](TKvSkinListe* AListe, Qt::MouseButton, Qt::KeyboardModifiers, int AX, int AY) {

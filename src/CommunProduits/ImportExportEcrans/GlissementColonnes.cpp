@@ -91,6 +91,16 @@ bool TGlissementColonnes::eventFilter(QObject* AObjet, QEvent* AEvenement) {
   return QObject::eventFilter(AObjet, AEvenement);
 }
 
+void PreparerListeParColonnes(TKvSkinListe& AListe) {
+  AListe.SetFixedCols(0);
+  AListe.SetFixedRows(1);
+  AListe.SetRowCount(1);
+  AListe.SetColCount(0);
+  AListe.SetVeskOptions(TVeskOptions{TVeskOption::SansSelection});
+  AListe.SetOptions(TListOptions{TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
+                                 TListOption::goHorzLine, TListOption::goColSizing});
+}
+
 int ColonneTitreSousPoint(const TKvSkinListe& AListe, QPoint APoint, int* ALigne) {
   int32_t colonne = -1, ligne = -1;
   AListe.GetCelluleSousPoint(APoint.x(), APoint.y(), colonne, ligne);

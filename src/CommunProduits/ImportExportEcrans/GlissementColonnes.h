@@ -48,6 +48,10 @@ class TGlissementColonnes : public QObject {
   bool FEnCours = false;
 };
 
+// A skinned list whose grid selects columns, not rows: no fixed column, one title row, no column yet, no row
+// selection, lines everywhere, columns sized by their edges.
+void PreparerListeParColonnes(TKvSkinListe& AListe);
+
 // The title cell of a skinned list's grid under a point of its viewport: the column, -1 outside the titles or within
 // a column edge's sizing band; ALigne (when given) gets the title row.
 int ColonneTitreSousPoint(const TKvSkinListe& AListe, QPoint APoint, int* ALigne = nullptr);
