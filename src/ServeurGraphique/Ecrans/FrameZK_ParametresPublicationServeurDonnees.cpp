@@ -1,8 +1,10 @@
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
@@ -14,7 +16,9 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
+#include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesPublication.h"
 #include "ServeurGraphique/Ecrans/SaisiePort.h"
 #include "bases/Utilisateurs/AppelsServiceServeurDonnees.h"
@@ -43,6 +47,12 @@ void Etat(QWidget* AControle, const TEtatChamp& AEtat) {
 }
 
 bool LectureSeule(const TKvbsSkinEdit* AEdit) { return AEdit->property("LectureSeule").toBool(); }
+
+// The areas' tops at construction and their heights.
+constexpr int kHautZones[3] = {60, 140, 340};
+constexpr int kHauteurZones[3] = {80, 196, 100};
+constexpr int kLargeurLongue = 500;
+constexpr int kLargeurCourte = 350;
 
 }  // namespace
 
@@ -107,16 +117,25 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
   CBPCRUniquementAdresse->setGeometry(480, 188, 130, 20);
   label(port, 30, 212);
   EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 212, 90);
+  label(Texte(ContenuAffAdresseIP_RS_Titre) + QStringLiteral(" :"), 30, 236);
+  PanelPCRListe = new TPanelListeAdressesIP(this);
+  PanelPCRListe->setGeometry(145, 236, 224, 96);
   const int apresPlusieurs = static_cast<int>(children().size());
   for (int i = avantUne; i < apresPlusieurs; ++i)
     if (auto* w = qobject_cast<QWidget*>(children().at(i)))
       (i < avantPlusieurs ? FZoneUneCarte : FZonePlusieursCartes).push_back(w);
-  label(Texte(PublicationServeurDonnees_RS_AccesExterieur), 8, 244, 600)->setFont(gras);
-  LabelAdressePublique = label({}, 12, 268, 500);
-  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 290, 500);
-  label(port, 12, 314);
-  EditTCPServeurExterne = edit("EditTCPServeurExterne", 127, 314, 90);
-  resize(640, 345);
+  label(Texte(PublicationServeurDonnees_RS_AccesExterieur), 8, 340, 600)->setFont(gras);
+  LabelAdressePublique = label({}, 12, 364, 500);
+  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 386, 500);
+  label(port, 12, 410);
+  EditTCPServeurExterne = edit("EditTCPServeurExterne", 127, 410, 90);
+  for (int i = avantUne; i < static_cast<int>(children().size()); ++i)
+    if (auto* w = qobject_cast<QWidget*>(children().at(i))) {
+      const int zone = i < avantPlusieurs ? 0 : i < apresPlusieurs ? 1 : 2;
+      FPlaces.push_back({w, zone, w->y() - kHautZones[zone]});
+    }
+  EditNomPublication->installEventFilter(this);
+  resize(640, 440);
 
   connect(EditNomPublication, &QLineEdit::editingFinished, this, [this] { EditNomPublicationExit(); });
   RBUneCarteReseau->OnClick = [this](QWidget*) { RBUneCarteReseauClick(); };
@@ -129,6 +148,16 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
 }
 
 bool TFrameParametresPublicationServeurDonnees::eventFilter(QObject* AObjet, QEvent* AEvent) {
+  if (AObjet == EditNomPublication && AEvent->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(AEvent)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      QWidget* suite = SuiteNomPublication();
+      suite->setFocus();
+      // The frame itself takes no focus: the name's exit runs all the same.
+      if (suite == this) EditNomPublicationExit();
+      return true;
+    }
+  }
   if (AEvent->type() == QEvent::MouseButtonPress) {
     auto* e = dynamic_cast<TKvbsSkinEdit*>(AObjet);
     if (e && e->isEnabled() && (e == Edit1CRPort || e == EditPCRPortEcoute || e == EditTCPServeurExterne)) {
@@ -142,6 +171,51 @@ bool TFrameParametresPublicationServeurDonnees::eventFilter(QObject* AObjet, QEv
     }
   }
   return TKvSkinFrame::eventFilter(AObjet, AEvent);
+}
+
+QWidget* TFrameParametresPublicationServeurDonnees::SuiteNomPublication() const {
+  auto modifiable = [](TKvbsSkinEdit* AEdit) { return AEdit->isEnabled() && !LectureSeule(AEdit); };
+  QWidget* moi = const_cast<TFrameParametresPublicationServeurDonnees*>(this);
+  if (Edit1CRPort->isVisibleTo(this) && FUneCarte) {
+    if (!LectureSeule(Edit1CRAdresseIP) && Edit1CRAdresseIP->isEnabled()) return Edit1CRAdresseIP;
+    return Edit1CRPort->isEnabled() ? static_cast<QWidget*>(Edit1CRPort) : moi;
+  }
+  if (EditPCRPortEcoute->isVisibleTo(this) && !FUneCarte) {
+    if (modifiable(EditPCRNom)) return EditPCRNom;
+    return modifiable(EditPCRPortEcoute) ? static_cast<QWidget*>(EditPCRPortEcoute) : moi;
+  }
+  return EditURLServeurExterne->isVisibleTo(this) && EditURLServeurExterne->isEnabled()
+             ? static_cast<QWidget*>(EditURLServeurExterne)
+             : moi;
+}
+
+void TFrameParametresPublicationServeurDonnees::resizeEvent(QResizeEvent* AEvent) {
+  TKvSkinFrame::resizeEvent(AEvent);
+  Placer();
+}
+
+void TFrameParametresPublicationServeurDonnees::Placer() {
+  if (!EditNomPublication) return;
+  // The internal network takes the height of its visible areas; the outside access follows.
+  const bool visibles[2] = {Edit1CRPort->isVisibleTo(this), EditPCRPortEcoute->isVisibleTo(this)};
+  int hauts[3];
+  int y = kHautZones[0];
+  for (int zone = 0; zone < 2; ++zone) {
+    hauts[zone] = y;
+    if (visibles[zone]) y += kHauteurZones[zone];
+  }
+  hauts[2] = y + 4;
+  for (const TPlace& p : FPlaces) p.Controle->move(p.Controle->x(), hauts[p.Zone] + p.Dy);
+  // The edits within their widths (and the frame's).
+  auto borner = [this](QWidget* AControle, int ALimite) {
+    AControle->resize(std::max(40, std::min(ALimite, width() - AControle->x() - 8)), AControle->height());
+  };
+  borner(EditNomPublication, kLargeurLongue);
+  borner(EditURLServeurExterne, kLargeurLongue);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit1CRAdresseIP, Edit1CRNom, EditPCRNom, CBPCRUniquementAdresse})
+    borner(w, std::min(kLargeurCourte, w == CBPCRUniquementAdresse ? 130 : 200));
+  const int hauteur = hauts[2] + kHauteurZones[2];
+  if (hauteur != height()) resize(width(), hauteur);
 }
 
 bool TFrameParametresPublicationServeurDonnees::Lire(TypeServeurDonnees& AServeur) const {
@@ -189,6 +263,7 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
     RBPlusieursCartesReseau->SetCheckedSansEvenement(p.AdressesIPLocale.size() > 1);
   }
   const bool une = panneaux.Radios ? RBUneCarteReseau->Checked() : panneaux.UneCarte;
+  FUneCarte = une;
   // 5-6. The fields.
   EditNomPublication->setText(QString::fromStdString(s.NomPublie));
   EditURLServeurExterne->setText(QString::fromStdString(p.AdressePublique));
@@ -238,6 +313,10 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
   EditNomPublication->setReadOnly(e.NomPublication.LectureSeule);
   Etat(EditURLServeurExterne, e.AdressePublique);
   Etat(EditTCPServeurExterne, e.PortPublic);
+  PanelPCRListe->setEnabled(e.ListeAdresses);
+  // 8. The host-address list of this data server, read-only once launched; the areas placed.
+  PanelPCRListe->Attacher(FServeur, 0, lance);
+  Placer();
 }
 
 void TFrameParametresPublicationServeurDonnees::EditNomPublicationExit() {
@@ -353,6 +432,7 @@ void TFrameParametresPublicationServeurDonnees::RBPlusieursCartesReseauClick() {
   if (!Lire(s)) throw Exception(Format("Serveur de données %d inexistant", {FServeur}));
   const TypeParametresPublication& p = s.ParametresPublication;
   const bool actif = FEtat != ES_EnService;
+  FUneCarte = false;
   RBUneCarteReseau->SetCheckedSansEvenement(false);
   EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
   EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
@@ -370,10 +450,14 @@ void TFrameParametresPublicationServeurDonnees::RBPlusieursCartesReseauClick() {
   CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
   if (p.AdresseIPEcoute.empty()) RBPCRToutesLesAdresses->SetChecked(true);
   CBPCRUniquementAdresse->setEnabled(RBPCRUniquementAdresse->Checked() && actif);
+  PanelPCRListe->setEnabled(true);
+  PanelPCRListe->Attacher(FServeur, 0, FEtat == ES_Lance || FEtat == ES_EnService);
 }
 
 void TFrameParametresPublicationServeurDonnees::RBUneCarteReseauClick() {
+  FUneCarte = true;
   RBPlusieursCartesReseau->SetCheckedSansEvenement(false);
+  PanelPCRListe->setEnabled(false);
   for (TKvbsSkinEdit* e : {EditPCRNom, EditPCRPortEcoute}) {
     e->clear();
     e->setEnabled(false);

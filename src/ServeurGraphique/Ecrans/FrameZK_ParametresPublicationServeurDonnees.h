@@ -2,8 +2,9 @@
 // publication name, the internal network (one or several network cards of the host, listen address, listen port,
 // host name) and the outside access (public address and port). It reads the record from the copy of the user base
 // and sends each change through the guarded calls of IServiceServeurDonnees; a refused value leaves a journal line
-// and its message, and the field shows the record's value again. The host-address list is not part of this frame
-// yet. Main thread only.
+// and its message, and the field shows the record's value again. The several-cards area holds the host-address list
+// (PanelPCRListe). The areas are stacked by their visibility and the edits' widths kept within their limits on each
+// resize. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ class QLabel;
 namespace korvo {
 
 class TKvSkinRadioButton;
+class TPanelListeAdressesIP;
 class TKvbsSkinComboBox;
 class TKvbsSkinEdit;
 
@@ -51,6 +53,11 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
 
   // Handlers (the controls call them).
   void EditNomPublicationExit();
+  // Where Enter in the publication name sends the focus: the first field of the card area shown and chosen that
+  // can be changed, else the public address, else the frame.
+  QWidget* SuiteNomPublication() const;
+  // Stacks the visible areas and limits the edits' widths (the resize handler).
+  void Placer();
   void EditPortClick(TKvbsSkinEdit* AEdit);
   void RBUneCarteReseauClick();
   // "Toutes les adresses" (false) or "Uniquement l'adresse :" (true) chosen, or another address in the combo.
@@ -73,6 +80,7 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
   TKvSkinRadioButton* RBPCRUniquementAdresse = nullptr;
   TKvbsSkinComboBox* CBPCRUniquementAdresse = nullptr;
   TKvbsSkinEdit* EditPCRPortEcoute = nullptr;
+  TPanelListeAdressesIP* PanelPCRListe = nullptr;
   QLabel* LabelAdressePublique = nullptr;
   TKvbsSkinEdit* EditURLServeurExterne = nullptr;
   TKvbsSkinEdit* EditTCPServeurExterne = nullptr;
@@ -80,12 +88,23 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
  protected:
   bool ConstruireFiche() override;
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
   bool Lire(TypeServeurDonnees& AServeur) const;
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  // Every control below the publication name: its area (0 one card, 1 several cards, 2 outside access) and its
+  // place within the area.
+  struct TPlace {
+    QWidget* Controle;
+    int Zone;
+    int Dy;
+  };
+  std::vector<TPlace> FPlaces;
+  // The one-card button's choice as last shown (its button may be hidden).
+  bool FUneCarte = true;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
   bool FCorrection = false;
   uint32_t FServeur = 0;

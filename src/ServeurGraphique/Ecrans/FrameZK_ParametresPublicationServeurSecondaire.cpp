@@ -1,6 +1,7 @@
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <functional>
 
@@ -14,6 +15,8 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/UrlPubliquePublication.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
+#include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesPublication.h"
 #include "ServeurGraphique/Ecrans/SaisiePort.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
@@ -114,19 +117,29 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 206, 90);
   label(Texte(PublicationServeurSecondaire_RS_Racine), 30, 230);
   EditPCRPrefixe = edit("EditPCRPrefixe", 145, 230, 200);
+  label(Texte(ContenuAffAdresseIP_RS_Titre) + QStringLiteral(" :"), 30, 254);
+  PanelPCRListe = new TPanelListeAdressesIP(this);
+  PanelPCRListe->setGeometry(145, 254, 224, 96);
   const int apresPlusieurs = static_cast<int>(children().size());
   for (int i = avantUne; i < apresPlusieurs; ++i)
     if (auto* w = qobject_cast<QWidget*>(children().at(i)))
       (i < avantPlusieurs ? FZoneUneCarte : FZonePlusieursCartes).push_back(w);
   // Outside access.
-  label(Texte(PublicationServeurSecondaire_RS_AdressePublique), 8, 264, 300)->setFont(gras);
-  LabelUrlPublique = label({}, 12, 286, 300);
-  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 306, 500);
+  label(Texte(PublicationServeurSecondaire_RS_AdressePublique), 8, 360, 300)->setFont(gras);
+  LabelUrlPublique = label({}, 12, 382, 300);
+  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 402, 500);
+  resize(640, 430);
 
   RB1CRHTTPS->OnClick = [this](QWidget*) { ProtocoleClick(true); };
   RBPCRHTTPS->OnClick = [this](QWidget*) { ProtocoleClick(true); };
   RB1CRHTTP->OnClick = [this](QWidget*) { ProtocoleClick(false); };
   RBPCRHTTP->OnClick = [this](QWidget*) { ProtocoleClick(false); };
+  RBUneCarteReseau->OnClick = [this](QWidget*) { RBUneCarteReseauClick(); };
+  RBPlusieursCartesReseau->OnClick = [this](QWidget*) { RBPlusieursCartesReseauClick(); };
+  RBPCRToutesLesAdresses->OnClick = [this](QWidget*) { RBAdresseEcouteClick(false); };
+  RBPCRUniquementAdresse->OnClick = [this](QWidget*) { RBAdresseEcouteClick(true); };
+  connect(CBPCRUniquementAdresse, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int) { CBPCRUniquementAdresseChange(); });
   return true;
 }
 
@@ -203,7 +216,6 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
     EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
     EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
     EditPCRPrefixe->setText(QString::fromStdString(p.Racine));
-    for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
     for (TKvbsSkinEdit* e : {Edit1CRNom, Edit1CRPort, Edit1CRPrefixe}) e->clear();
   } else {
     Edit1CRPort->setText(QString::fromStdString(p.PortTcpEcoute));
@@ -243,6 +255,129 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
   CBPCRUniquementAdresse->setEnabled(e.Combo);
   RBUneCarteReseau->setEnabled(e.RadiosCartes);
   RBPlusieursCartesReseau->setEnabled(e.RadiosCartes);
+  // 8. The combo again, the host-address list (read-only once launched).
+  RemplirCombo();
+  PanelPCRListe->setEnabled(e.ListeAdresses);
+  PanelPCRListe->Attacher(0, FServeur, lance);
+}
+
+void TFrameParametresPublicationServeurSecondaire::RemplirCombo() {
+  CBPCRUniquementAdresse->clear();
+  TypeServeurSecondaire s;
+  if (Lire(s) && RBPlusieursCartesReseau->Checked()) {
+    const TypeParametresPublication& p = s.ParametresPublication;
+    for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
+    const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
+    CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  }
+  if (CBPCRUniquementAdresse->count() <= 1) RBPCRToutesLesAdresses->SetChecked(true);
+}
+
+void TFrameParametresPublicationServeurSecondaire::RBAdresseEcouteClick(bool AUniquement) {
+  (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
+  CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
+  if (FCorrection) return;
+  TypeServeurSecondaire s;
+  if (!Lire(s)) return;
+  std::string adresse;
+  if (AUniquement) {
+    const int i = CBPCRUniquementAdresse->currentIndex();
+    if (i >= 0 && static_cast<size_t>(i) < s.ParametresPublication.AdressesIPLocale.size())
+      adresse = s.ParametresPublication.AdressesIPLocale[static_cast<size_t>(i)];
+    CBPCRUniquementAdresse->setFocus();
+  }
+  // Nothing to send when the record already says so (the combo's filling checks "Toutes les adresses").
+  if (adresse == s.ParametresPublication.AdresseIPEcoute) return;
+  const uint32_t n = FServeur;
+  if (!Appel("Modification de l'adresse d'écoute",
+             [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, adresse); })) {
+    AfficherMessageSimple(true, LireChaine(PublicationServeurSecondaire_RS_AdresseImpossible),
+                          LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible), GenreMessageInformation,
+                          BoutonFermer);
+    // The other choice back, through its ordinary setter, without sending it again.
+    FCorrection = true;
+    (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetChecked(true);
+    FCorrection = false;
+  }
+  RafraichirUrl();
+}
+
+void TFrameParametresPublicationServeurSecondaire::CBPCRUniquementAdresseChange() {
+  TypeServeurSecondaire s;
+  if (!Lire(s)) return;
+  const uint32_t n = FServeur;
+  const std::string adresse = CBPCRUniquementAdresse->currentText().toStdString();
+  if (!Appel("Modification de l'adresse d'écoute",
+             [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, adresse); })) {
+    AfficherMessageSimple(true, LireChaine(PublicationServeurSecondaire_RS_AdresseImpossible),
+                          LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible), GenreMessageInformation,
+                          BoutonFermer);
+    FCorrection = true;
+    RBPCRToutesLesAdresses->SetChecked(true);
+    FCorrection = false;
+  }
+  RafraichirUrl();
+}
+
+void TFrameParametresPublicationServeurSecondaire::RBPlusieursCartesReseauClick() {
+  TypeServeurSecondaire s;
+  if (!Lire(s)) throw Exception(Format("Serveur secondaire %d inexistant", {FServeur}));
+  const TypeParametresPublication& p = s.ParametresPublication;
+  const bool actif = FEtat != ES_EnService;
+  RBUneCarteReseau->SetCheckedSansEvenement(false);
+  EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
+  EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
+  EditPCRPrefixe->setText(QString::fromStdString(p.Racine));
+  for (QWidget* w : std::initializer_list<QWidget*>{EditPCRNom, EditPCRPortEcoute, EditPCRPrefixe, RBPCRHTTP,
+                                                    RBPCRHTTPS, RBPCRToutesLesAdresses})
+    w->setEnabled(actif);
+  RBPCRUniquementAdresse->setEnabled(actif && p.AdressesIPLocale.size() > 1);
+  for (TKvbsSkinEdit* e : {Edit1CRAdresseIP, Edit1CRNom, Edit1CRPort, Edit1CRPrefixe}) {
+    e->clear();
+    e->setEnabled(false);
+  }
+  RB1CRHTTP->setEnabled(false);
+  RB1CRHTTPS->setEnabled(false);
+  RemplirCombo();
+  if (p.AdresseIPEcoute.empty()) RBPCRToutesLesAdresses->SetChecked(true);
+  CBPCRUniquementAdresse->setEnabled(RBPCRUniquementAdresse->Checked() && actif);
+  PanelPCRListe->setEnabled(true);
+  PanelPCRListe->Attacher(0, FServeur, Lance());
+}
+
+void TFrameParametresPublicationServeurSecondaire::RBUneCarteReseauClick() {
+  RBPlusieursCartesReseau->SetCheckedSansEvenement(false);
+  for (TKvbsSkinEdit* e : {EditPCRNom, EditPCRPortEcoute, EditPCRPrefixe}) {
+    e->clear();
+    e->setEnabled(false);
+  }
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{RBPCRHTTP, RBPCRHTTPS, RBPCRToutesLesAdresses, RBPCRUniquementAdresse})
+    w->setEnabled(false);
+  CBPCRUniquementAdresse->clear();
+  CBPCRUniquementAdresse->setEnabled(false);
+  const bool actif = FEtat != ES_EnService;
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit1CRAdresseIP, Edit1CRNom, Edit1CRPort, Edit1CRPrefixe,
+                                                    RB1CRHTTP, RB1CRHTTPS})
+    w->setEnabled(actif);
+  PanelPCRListe->setEnabled(false);
+  TypeServeurSecondaire s;
+  if (!Lire(s)) return;
+  const TypeParametresPublication& p = s.ParametresPublication;
+  Edit1CRNom->setText(QString::fromStdString(p.NomMachineLocal));
+  Edit1CRPort->setText(QString::fromStdString(p.PortTcpEcoute));
+  Edit1CRPrefixe->setText(QString::fromStdString(p.Racine));
+  if (!p.AdressesIPLocale.empty()) {
+    // Only the first address stays, listened to on every address.
+    const std::string premiere = p.AdressesIPLocale.front();
+    const uint32_t n = FServeur;
+    std::ignore = Appel("Adresse d'écoute effacée",
+                        [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, {}); });
+    std::ignore = Appel("Adresses du poste réduites à la première",
+                        [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdressesIpLocalesDonnees(n, {premiere}); });
+    Edit1CRAdresseIP->setText(QString::fromStdString(premiere));
+  }
+  RafraichirUrl();
 }
 
 void TFrameParametresPublicationServeurSecondaire::RafraichirUrl() {

@@ -2,7 +2,8 @@
 // a web-service server) listens and is reached from outside: one or several network cards, HTTP or HTTPS, the listen
 // port, the host name, the URL root and the public URL. It reads the record from the copy of the user base and sends
 // each change as one call of IServiceServeurSecondaire; a refused call leaves a journal line and its message, and the
-// field shows the record's value again. The host-address list is not part of this frame yet. Main thread only.
+// field shows the record's value again. The several-cards area holds the host-address list (PanelPCRListe). Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ class QLabel;
 namespace korvo {
 
 class TKvSkinRadioButton;
+class TPanelListeAdressesIP;
 class TKvbsSkinComboBox;
 class TKvbsSkinEdit;
 
@@ -52,6 +54,11 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   // Handlers (the controls call them).
   void ProtocoleClick(bool AChiffre);
   void EditPortClick(TKvbsSkinEdit* AEdit);
+  // "Toutes les adresses" (false) or "Uniquement l'adresse :" (true) chosen, or another address in the combo.
+  void RBAdresseEcouteClick(bool AUniquement);
+  void CBPCRUniquementAdresseChange();
+  void RBUneCarteReseauClick();
+  void RBPlusieursCartesReseauClick();
   // The roots, the host names, the public URL and the one-card address: in-place text entries of 100 characters.
   void EditTexteClick(TKvbsSkinEdit* AEdit);
 
@@ -74,6 +81,7 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   TKvSkinRadioButton* RBPCRToutesLesAdresses = nullptr;
   TKvSkinRadioButton* RBPCRUniquementAdresse = nullptr;
   TKvbsSkinComboBox* CBPCRUniquementAdresse = nullptr;
+  TPanelListeAdressesIP* PanelPCRListe = nullptr;
   QLabel* LabelUrlPublique = nullptr;
   TKvbsSkinEdit* EditURLServeurExterne = nullptr;
 
@@ -84,9 +92,15 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
  private:
   bool Lire(TypeServeurSecondaire& AServeur) const;
   void RafraichirUrl();
+  // The record's addresses in the combo (several cards only), the listen address selected; at most one address
+  // checks "Toutes les adresses" through its ordinary setter.
+  void RemplirCombo();
+  bool Lance() const { return FEtat == ES_Lance || FEtat == ES_EnService; }
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
+  bool FCorrection = false;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };
