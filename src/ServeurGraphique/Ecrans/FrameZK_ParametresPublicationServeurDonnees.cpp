@@ -112,6 +112,8 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
   label(QStringLiteral("Écouter sur :"), 30, 188);
   RBPCRToutesLesAdresses = radio("RBPCRToutesLesAdresses", QStringLiteral("Toutes les adresses"), 145, 188, 160);
   RBPCRUniquementAdresse = radio("RBPCRUniquementAdresse", QStringLiteral("Uniquement l'adresse :"), 310, 188, 170);
+  // The radio buttons share the frame: the card choice and the listen address are two groups.
+  for (TKvSkinRadioButton* r : {RBPCRToutesLesAdresses, RBPCRUniquementAdresse}) r->SetGroupeIndex(1);
   CBPCRUniquementAdresse = new TKvbsSkinComboBox(this);
   CBPCRUniquementAdresse->setObjectName(QStringLiteral("CBPCRUniquementAdresse"));
   CBPCRUniquementAdresse->setGeometry(480, 188, 130, 20);
@@ -234,6 +236,7 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
   const bool change = AServeurDonnees != FServeur;
   FServeur = AServeurDonnees;
   FEtat = AEtat;
+  FAdministrateur = administrateur;
   // 2. The record and its name in the texts.
   TypeServeurDonnees s;
   if (!Lire(s)) throw Exception(Format("Serveur de données %d inexistant", {AServeurDonnees}));
@@ -282,12 +285,7 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
   }
   RBPCRToutesLesAdresses->SetCheckedSansEvenement(p.AdresseIPEcoute.empty());
   RBPCRUniquementAdresse->SetCheckedSansEvenement(!p.AdresseIPEcoute.empty());
-  CBPCRUniquementAdresse->clear();
-  if (!une) {
-    for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
-    const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
-    CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
-  }
+  RemplirCombo();
   // 7. Enabled and read-only states.
   TSituationPublication situation;
   situation.Administrateur = administrateur;
@@ -391,10 +389,23 @@ void TFrameParametresPublicationServeurDonnees::EditTexteClick(TKvbsSkinEdit* AE
   if (Lire(s)) AEdit->setText(QString::fromStdString(valeur(s)));
 }
 
+void TFrameParametresPublicationServeurDonnees::RemplirCombo() {
+  CBPCRUniquementAdresse->clear();
+  TypeServeurDonnees s;
+  if (!Lire(s) || FUneCarte) return;
+  const TypeParametresPublication& p = s.ParametresPublication;
+  for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
+  const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
+  CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  // With at most one address there is nothing to choose from: every address, through the ordinary setter.
+  if (p.AdressesIPLocale.size() <= 1) RBPCRToutesLesAdresses->SetChecked(true);
+}
+
 void TFrameParametresPublicationServeurDonnees::RBAdresseEcouteClick(bool AUniquement) {
   (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
   CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
-  if (FCorrection) return;
+  // The buttons are off for a user who does not administer the server; the combo's filling still sets them.
+  if (FCorrection || !FAdministrateur) return;
   TypeServeurDonnees s;
   if (!Lire(s)) return;
   std::string adresse;
@@ -444,10 +455,7 @@ void TFrameParametresPublicationServeurDonnees::RBPlusieursCartesReseauClick() {
     e->clear();
     e->setEnabled(false);
   }
-  CBPCRUniquementAdresse->clear();
-  for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
-  const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
-  CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  RemplirCombo();
   if (p.AdresseIPEcoute.empty()) RBPCRToutesLesAdresses->SetChecked(true);
   CBPCRUniquementAdresse->setEnabled(RBPCRUniquementAdresse->Checked() && actif);
   PanelPCRListe->setEnabled(true);

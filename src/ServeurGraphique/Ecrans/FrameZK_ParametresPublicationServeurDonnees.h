@@ -63,6 +63,9 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
   // "Toutes les adresses" (false) or "Uniquement l'adresse :" (true) chosen, or another address in the combo.
   void RBAdresseEcouteClick(bool AUniquement);
   void CBPCRUniquementAdresseChange();
+  // The combo of the several-cards area from the record (empty for one card); with at most one address,
+  // "Toutes les adresses" is checked through its ordinary setter.
+  void RemplirCombo();
   void RBPlusieursCartesReseauClick();
   // The host name, the public address and the one-card address: in-place text entries of 100 characters.
   void EditTexteClick(TKvbsSkinEdit* AEdit);
@@ -107,6 +110,8 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
   bool FUneCarte = true;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
   bool FCorrection = false;
+  // The connected user administers the data server shown (as judged at the last display).
+  bool FAdministrateur = false;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };

@@ -110,6 +110,11 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   EditPCRNom = edit("EditPCRNom", 145, 182, 200);
   RBPCRToutesLesAdresses = radio("RBPCRToutesLesAdresses", QStringLiteral("Toutes les adresses"), 360, 182, 200);
   RBPCRUniquementAdresse = radio("RBPCRUniquementAdresse", QStringLiteral("Uniquement l'adresse :"), 360, 206, 170);
+  // The radio buttons share the frame: the card choice, each card's protocol and the listen address are four
+  // groups.
+  for (TKvSkinRadioButton* r : {RB1CRHTTP, RB1CRHTTPS}) r->SetGroupeIndex(1);
+  for (TKvSkinRadioButton* r : {RBPCRHTTP, RBPCRHTTPS}) r->SetGroupeIndex(2);
+  for (TKvSkinRadioButton* r : {RBPCRToutesLesAdresses, RBPCRUniquementAdresse}) r->SetGroupeIndex(3);
   CBPCRUniquementAdresse = new TKvbsSkinComboBox(this);
   CBPCRUniquementAdresse->setObjectName(QStringLiteral("CBPCRUniquementAdresse"));
   CBPCRUniquementAdresse->setGeometry(530, 206, 100, 20);
@@ -177,6 +182,7 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
   TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
   const bool administrateur = connecte && affectations &&
                               affectations->EstAdministrateur(connecte->GetNumeroUtilisateur(), s.NumeroServeurDonnees);
+  FAdministrateur = administrateur;
   const bool lance = AEtat == ES_Lance || AEtat == ES_EnService;
   const bool enService = AEtat == ES_EnService;
 
@@ -276,7 +282,8 @@ void TFrameParametresPublicationServeurSecondaire::RemplirCombo() {
 void TFrameParametresPublicationServeurSecondaire::RBAdresseEcouteClick(bool AUniquement) {
   (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
   CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
-  if (FCorrection) return;
+  // The buttons are off for a user who does not administer the server; the combo's filling still sets them.
+  if (FCorrection || !FAdministrateur) return;
   TypeServeurSecondaire s;
   if (!Lire(s)) return;
   std::string adresse;

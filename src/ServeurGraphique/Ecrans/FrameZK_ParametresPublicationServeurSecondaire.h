@@ -101,6 +101,8 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
   bool FCorrection = false;
+  // The connected user administers the server's data server (as judged at the last display).
+  bool FAdministrateur = false;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };

@@ -46,7 +46,8 @@ void TPanelListeAdressesIP::Attacher(uint32_t AServeurDonnees, uint32_t AServeur
     ATexte = texte.toStdString();
     return true;
   };
-  FListe->InitialiserContenu(FContenu, ALectureSeule ? 0u : kOptionsModifiables);
+  // The column keeps its 200 pixels whatever the panel's width.
+  FListe->InitialiserContenu(FContenu, (ALectureSeule ? 0u : kOptionsModifiables) | cSelecLargeurLibre);
   FListe->DefinirColonnes({0}, {200});
   FListe->DefinirColonnesEdition({0}, {0});
   FListe->setGeometry(0, 0, width(), height());

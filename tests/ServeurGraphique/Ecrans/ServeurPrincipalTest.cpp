@@ -815,6 +815,50 @@ TEST_F(PublicationServeurDonnees, AdresseDEcoute) {
   EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
 }
 
+TEST_F(PublicationServeurDonnees, ComboAvecAuPlusUneAdresse) {
+  // Shown with two addresses (several cards), then the record keeps one or none, listened to on "10.0.0.1".
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(serveur, ES_Arrete);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Adresses;
+    bool Administrateur;
+    // The listen address stored after the display.
+    std::string Ecoute;
+  };
+  const TCas cas[] = {
+      {"une adresse", {"10.0.0.1"}, true, ""},
+      {"aucune adresse", {}, true, ""},
+      {"non administrateur", {"10.0.0.1"}, false, "10.0.0.1"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    verrou.SetNumeroUtilisateur(c.Administrateur ? admin : potentiel);
+    serveurs->ModifierAdressesIpLocales(serveur, c.Adresses);
+    serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.1");
+    frame->Afficher(serveur, ES_Arrete);
+    EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+    EXPECT_FALSE(frame->RBPCRUniquementAdresse->Checked());
+    EXPECT_FALSE(frame->CBPCRUniquementAdresse->isEnabled());
+    EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), static_cast<int>(c.Adresses.size()));
+    EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, c.Ecoute);
+  }
+  // Two addresses: the stored one stays chosen, nothing is sent.
+  verrou.SetNumeroUtilisateur(admin);
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.2");
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_TRUE(frame->RBPCRUniquementAdresse->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.2"));
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "10.0.0.2");
+  // One card: the combo stays empty.
+  frame->RBUneCarteReseau->SetChecked(true);
+  frame->RemplirCombo();
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 0);
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+}
+
 TEST_F(PublicationServeurSecondaire, RacineNomEtUrl) {
   frame->Afficher(web, ES_Arrete, false);
   auto saisir = [this](TKvbsSkinEdit* AEdit, const char* ATexte) {
