@@ -21,6 +21,7 @@
 #include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesPublication.h"
 #include "ServeurGraphique/Ecrans/SaisiePort.h"
+#include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/AppelsServiceServeurDonnees.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
@@ -48,16 +49,12 @@ void Etat(QWidget* AControle, const TEtatChamp& AEtat) {
 
 bool LectureSeule(const TKvbsSkinEdit* AEdit) { return AEdit->property("LectureSeule").toBool(); }
 
-// The areas' tops at construction and their heights.
-constexpr int kHautZones[3] = {60, 140, 340};
-constexpr int kHauteurZones[3] = {80, 196, 100};
-constexpr int kLargeurLongue = 500;
-constexpr int kLargeurCourte = 350;
-
 }  // namespace
 
 TFrameParametresPublicationServeurDonnees::TFrameParametresPublicationServeurDonnees(QWidget* AOwner)
-    : TKvSkinFrame(AOwner), AdressesLocales([] { return ListerAdressesIpLocales(); }) {}
+    : TKvSkinFrame(AOwner),
+      AdressesLocales([] { return ListerAdressesIpLocales(); }),
+      FZones({60, 140, 340}, {80, 200, 100}) {}
 
 TFrameParametresPublicationServeurDonnees::~TFrameParametresPublicationServeurDonnees() {
   if (EditNomPublication) QObject::disconnect(EditNomPublication, nullptr, this, nullptr);
@@ -133,8 +130,7 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
   EditTCPServeurExterne = edit("EditTCPServeurExterne", 127, 410, 90);
   for (int i = avantUne; i < static_cast<int>(children().size()); ++i)
     if (auto* w = qobject_cast<QWidget*>(children().at(i))) {
-      const int zone = i < avantPlusieurs ? 0 : i < apresPlusieurs ? 1 : 2;
-      FPlaces.push_back({w, zone, w->y() - kHautZones[zone]});
+      FZones.Ajouter(w, i < avantPlusieurs ? 0 : i < apresPlusieurs ? 1 : 2);
     }
   EditNomPublication->installEventFilter(this);
   resize(640, 440);
@@ -199,24 +195,11 @@ void TFrameParametresPublicationServeurDonnees::resizeEvent(QResizeEvent* AEvent
 void TFrameParametresPublicationServeurDonnees::Placer() {
   if (!EditNomPublication) return;
   // The internal network takes the height of its visible areas; the outside access follows.
-  const bool visibles[2] = {Edit1CRPort->isVisibleTo(this), EditPCRPortEcoute->isVisibleTo(this)};
-  int hauts[3];
-  int y = kHautZones[0];
-  for (int zone = 0; zone < 2; ++zone) {
-    hauts[zone] = y;
-    if (visibles[zone]) y += kHauteurZones[zone];
-  }
-  hauts[2] = y + 4;
-  for (const TPlace& p : FPlaces) p.Controle->move(p.Controle->x(), hauts[p.Zone] + p.Dy);
-  // The edits within their widths (and the frame's).
-  auto borner = [this](QWidget* AControle, int ALimite) {
-    AControle->resize(std::max(40, std::min(ALimite, width() - AControle->x() - 8)), AControle->height());
-  };
-  borner(EditNomPublication, kLargeurLongue);
-  borner(EditURLServeurExterne, kLargeurLongue);
+  const int hauteur = FZones.Empiler(Edit1CRPort->isVisibleTo(this), EditPCRPortEcoute->isVisibleTo(this));
+  TZonesPublication::Borner(EditNomPublication, TZonesPublication::kLargeurLongue, this);
+  TZonesPublication::Borner(EditURLServeurExterne, TZonesPublication::kLargeurLongue, this);
   for (QWidget* w : std::initializer_list<QWidget*>{Edit1CRAdresseIP, Edit1CRNom, EditPCRNom, CBPCRUniquementAdresse})
-    borner(w, std::min(kLargeurCourte, w == CBPCRUniquementAdresse ? 130 : 200));
-  const int hauteur = hauts[2] + kHauteurZones[2];
+    TZonesPublication::Borner(w, w == CBPCRUniquementAdresse ? 130 : 200, this);
   if (hauteur != height()) resize(width(), hauteur);
 }
 

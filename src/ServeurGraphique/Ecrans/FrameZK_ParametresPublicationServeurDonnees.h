@@ -14,6 +14,7 @@
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
 
 class QLabel;
@@ -98,14 +99,8 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
-  // Every control below the publication name: its area (0 one card, 1 several cards, 2 outside access) and its
-  // place within the area.
-  struct TPlace {
-    QWidget* Controle;
-    int Zone;
-    int Dy;
-  };
-  std::vector<TPlace> FPlaces;
+  // Every control below the publication name in its area.
+  TZonesPublication FZones;
   // The one-card button's choice as last shown (its button may be hidden).
   bool FUneCarte = true;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).

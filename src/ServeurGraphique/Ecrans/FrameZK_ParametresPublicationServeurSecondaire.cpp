@@ -55,7 +55,7 @@ bool LectureSeule(const TKvbsSkinEdit* AEdit) { return AEdit->property("LectureS
 }  // namespace
 
 TFrameParametresPublicationServeurSecondaire::TFrameParametresPublicationServeurSecondaire(QWidget* AOwner)
-    : TKvSkinFrame(AOwner) {}
+    : TKvSkinFrame(AOwner), FZones({30, 134, 360}, {104, 226, 70}) {}
 
 bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   setObjectName(QStringLiteral("FrameParametresPublicationServeurSecondaire"));
@@ -133,6 +133,9 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   label(Texte(PublicationServeurSecondaire_RS_AdressePublique), 8, 360, 300)->setFont(gras);
   LabelUrlPublique = label({}, 12, 382, 300);
   EditURLServeurExterne = edit("EditURLServeurExterne", 12, 402, 500);
+  for (int i = avantUne; i < static_cast<int>(children().size()); ++i)
+    if (auto* w = qobject_cast<QWidget*>(children().at(i)))
+      FZones.Ajouter(w, i < avantPlusieurs ? 0 : i < apresPlusieurs ? 1 : 2);
   resize(640, 430);
 
   RB1CRHTTPS->OnClick = [this](QWidget*) { ProtocoleClick(true); };
@@ -265,6 +268,23 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
   RemplirCombo();
   PanelPCRListe->setEnabled(e.ListeAdresses);
   PanelPCRListe->Attacher(0, FServeur, lance);
+  Placer();
+}
+
+void TFrameParametresPublicationServeurSecondaire::Placer() {
+  if (!EditURLServeurExterne) return;
+  const int hauteur = FZones.Empiler(Edit1CRPort->isVisibleTo(this), EditPCRPortEcoute->isVisibleTo(this));
+  TZonesPublication::Borner(EditURLServeurExterne, TZonesPublication::kLargeurLongue, this);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Edit1CRAdresseIP, Edit1CRNom, Edit1CRPrefixe, EditPCRNom, EditPCRPrefixe})
+    TZonesPublication::Borner(w, 200, this);
+  TZonesPublication::Borner(CBPCRUniquementAdresse, 100, this);
+  if (hauteur != height()) resize(width(), hauteur);
+}
+
+void TFrameParametresPublicationServeurSecondaire::resizeEvent(QResizeEvent* AEvent) {
+  TKvSkinFrame::resizeEvent(AEvent);
+  Placer();
 }
 
 void TFrameParametresPublicationServeurSecondaire::RemplirCombo() {

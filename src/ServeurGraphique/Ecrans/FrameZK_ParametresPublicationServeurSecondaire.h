@@ -2,8 +2,9 @@
 // a web-service server) listens and is reached from outside: one or several network cards, HTTP or HTTPS, the listen
 // port, the host name, the URL root and the public URL. It reads the record from the copy of the user base and sends
 // each change as one call of IServiceServeurSecondaire; a refused call leaves a journal line and its message, and the
-// field shows the record's value again. The several-cards area holds the host-address list (PanelPCRListe). Main
-// thread only.
+// field shows the record's value again. The several-cards area holds the host-address list (PanelPCRListe). The card
+// areas are stacked by their visibility and the edits kept within the frame on each display and resize. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
 
 class QLabel;
@@ -61,6 +63,8 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   void RBPlusieursCartesReseauClick();
   // The roots, the host names, the public URL and the one-card address: in-place text entries of 100 characters.
   void EditTexteClick(TKvbsSkinEdit* AEdit);
+  // Stacks the visible card areas and keeps the edits within their widths (the resize handler).
+  void Placer();
 
   QLabel* LabelTitreConfiguration = nullptr;
   TKvSkinRadioButton* RBUneCarteReseau = nullptr;
@@ -88,6 +92,7 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
  protected:
   bool ConstruireFiche() override;
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
   bool Lire(TypeServeurSecondaire& AServeur) const;
@@ -99,6 +104,8 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  // Every control below the title in its area.
+  TZonesPublication FZones;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
   bool FCorrection = false;
   // The connected user administers the server's data server (as judged at the last display).

@@ -997,6 +997,33 @@ TEST_F(PublicationServeurDonnees, PlacementDesZones) {
   EXPECT_LE(frame->Edit1CRNom->geometry().right(), 560);
 }
 
+TEST_F(PublicationServeurSecondaire, PlacementDesZones) {
+  // Launched with one address: only the one-card area, the public address right under it.
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1"});
+  frame->Afficher(web, ES_Lance, false);
+  EXPECT_FALSE(frame->PanelPCRListe->isVisible());
+  EXPECT_LT(frame->EditURLServeurExterne->y(), frame->Edit1CRPrefixe->geometry().bottom() + 80);
+  const int hauteurUne = frame->height();
+  // Launched with two: the several-cards area takes the one-card area's place.
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(web, ES_Lance, false);
+  EXPECT_FALSE(frame->Edit1CRPort->isVisible());
+  EXPECT_EQ(frame->LabelPlusieursCartesReseau->y(), 30);
+  EXPECT_GT(frame->EditURLServeurExterne->y(), frame->PanelPCRListe->geometry().bottom());
+  // Stopped: both areas, one under the other.
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_GT(frame->EditPCRNom->y(), frame->Edit1CRPrefixe->y());
+  EXPECT_GT(frame->height(), hauteurUne);
+  // The edits within their limits, then within a narrow frame.
+  frame->resize(1200, frame->height());
+  EXPECT_EQ(frame->EditURLServeurExterne->width(), 500);
+  EXPECT_EQ(frame->EditPCRNom->width(), 200);
+  frame->resize(560, frame->height());
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{frame->EditURLServeurExterne, frame->Edit1CRNom, frame->Edit1CRPrefixe})
+    EXPECT_LE(w->geometry().right(), 560) << w->objectName().toStdString();
+}
+
 TEST_F(PublicationServeurSecondaire, CartesAdresseDEcouteEtListe) {
   secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1", "10.0.0.2"});
   frame->Afficher(web, ES_Arrete, false);
