@@ -16,6 +16,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
@@ -114,6 +115,7 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
   CBPCRUniquementAdresse = new TKvbsSkinComboBox(this);
   CBPCRUniquementAdresse->setObjectName(QStringLiteral("CBPCRUniquementAdresse"));
   CBPCRUniquementAdresse->setGeometry(480, 188, 130, 20);
+  FAdresseEcoute = {RBPCRToutesLesAdresses, RBPCRUniquementAdresse, CBPCRUniquementAdresse};
   label(port, 30, 212);
   EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 212, 90);
   label(Texte(ContenuAffAdresseIP_RS_Titre) + QStringLiteral(" :"), 30, 236);
@@ -377,27 +379,18 @@ void TFrameParametresPublicationServeurDonnees::RemplirCombo() {
   TypeServeurDonnees s;
   if (!Lire(s) || FUneCarte) return;
   const TypeParametresPublication& p = s.ParametresPublication;
-  for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
-  const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
-  CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  FAdresseEcoute.Remplir(p.AdressesIPLocale, p.AdresseIPEcoute);
   // With at most one address there is nothing to choose from: every address, through the ordinary setter.
   if (p.AdressesIPLocale.size() <= 1) RBPCRToutesLesAdresses->SetChecked(true);
 }
 
 void TFrameParametresPublicationServeurDonnees::RBAdresseEcouteClick(bool AUniquement) {
-  (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
-  CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
+  FAdresseEcoute.Basculer(AUniquement, FEtat == ES_EnService);
   // The buttons are off for a user who does not administer the server; the combo's filling still sets them.
   if (FCorrection || !FAdministrateur) return;
   TypeServeurDonnees s;
   if (!Lire(s)) return;
-  std::string adresse;
-  if (AUniquement) {
-    const int i = CBPCRUniquementAdresse->currentIndex();
-    if (i >= 0 && static_cast<size_t>(i) < s.ParametresPublication.AdressesIPLocale.size())
-      adresse = s.ParametresPublication.AdressesIPLocale[static_cast<size_t>(i)];
-    CBPCRUniquementAdresse->setFocus();
-  }
+  const std::string adresse = FAdresseEcoute.AdresseChoisie(AUniquement, s.ParametresPublication.AdressesIPLocale);
   std::string erreur;
   if (!Verifier(ModifierAdresseIpEcouteServeurDonnees(FServeur, adresse, &erreur), "Modification de l'adresse d'écoute",
                 erreur, PublicationServeurDonnees_RS_AdresseImpossible)) {

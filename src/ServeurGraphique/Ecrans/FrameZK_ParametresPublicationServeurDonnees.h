@@ -14,6 +14,7 @@
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
 #include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
 
@@ -101,6 +102,7 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
   // Every control below the publication name in its area.
   TZonesPublication FZones;
+  TAdresseEcoutePublication FAdresseEcoute;
   // The one-card button's choice as last shown (its button may be hidden).
   bool FUneCarte = true;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).

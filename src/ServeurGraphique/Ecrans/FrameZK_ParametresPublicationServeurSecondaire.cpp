@@ -15,6 +15,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/UrlPubliquePublication.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesPublication.h"
@@ -118,6 +119,7 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   CBPCRUniquementAdresse = new TKvbsSkinComboBox(this);
   CBPCRUniquementAdresse->setObjectName(QStringLiteral("CBPCRUniquementAdresse"));
   CBPCRUniquementAdresse->setGeometry(530, 206, 100, 20);
+  FAdresseEcoute = {RBPCRToutesLesAdresses, RBPCRUniquementAdresse, CBPCRUniquementAdresse};
   label(Texte(PublicationServeurSecondaire_RS_PortEcoute), 30, 206);
   EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 206, 90);
   label(Texte(PublicationServeurSecondaire_RS_Racine), 30, 230);
@@ -291,56 +293,39 @@ void TFrameParametresPublicationServeurSecondaire::RemplirCombo() {
   CBPCRUniquementAdresse->clear();
   TypeServeurSecondaire s;
   if (Lire(s) && RBPlusieursCartesReseau->Checked()) {
-    const TypeParametresPublication& p = s.ParametresPublication;
-    for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
-    const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
-    CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+    FAdresseEcoute.Remplir(s.ParametresPublication.AdressesIPLocale, s.ParametresPublication.AdresseIPEcoute);
   }
   if (CBPCRUniquementAdresse->count() <= 1) RBPCRToutesLesAdresses->SetChecked(true);
 }
 
 void TFrameParametresPublicationServeurSecondaire::RBAdresseEcouteClick(bool AUniquement) {
-  (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
-  CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
+  FAdresseEcoute.Basculer(AUniquement, FEtat == ES_EnService);
   // The buttons are off for a user who does not administer the server; the combo's filling still sets them.
   if (FCorrection || !FAdministrateur) return;
   TypeServeurSecondaire s;
   if (!Lire(s)) return;
-  std::string adresse;
-  if (AUniquement) {
-    const int i = CBPCRUniquementAdresse->currentIndex();
-    if (i >= 0 && static_cast<size_t>(i) < s.ParametresPublication.AdressesIPLocale.size())
-      adresse = s.ParametresPublication.AdressesIPLocale[static_cast<size_t>(i)];
-    CBPCRUniquementAdresse->setFocus();
-  }
+  const std::string adresse = FAdresseEcoute.AdresseChoisie(AUniquement, s.ParametresPublication.AdressesIPLocale);
   // Nothing to send when the record already says so (the combo's filling checks "Toutes les adresses").
   if (adresse == s.ParametresPublication.AdresseIPEcoute) return;
-  const uint32_t n = FServeur;
-  if (!Appel("Modification de l'adresse d'écoute",
-             [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, adresse); })) {
-    AfficherMessageSimple(true, LireChaine(PublicationServeurSecondaire_RS_AdresseImpossible),
-                          LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible), GenreMessageInformation,
-                          BoutonFermer);
-    // The other choice back, through its ordinary setter, without sending it again.
-    FCorrection = true;
-    (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetChecked(true);
-    FCorrection = false;
-  }
-  RafraichirUrl();
+  // Refused: the other choice back, through its ordinary setter, without sending it again.
+  EnvoyerAdresseEcoute(adresse, AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse);
 }
 
 void TFrameParametresPublicationServeurSecondaire::CBPCRUniquementAdresseChange() {
   TypeServeurSecondaire s;
-  if (!Lire(s)) return;
+  if (Lire(s)) EnvoyerAdresseEcoute(CBPCRUniquementAdresse->currentText().toStdString(), RBPCRToutesLesAdresses);
+}
+
+void TFrameParametresPublicationServeurSecondaire::EnvoyerAdresseEcoute(const std::string& AAdresse,
+                                                                        TKvSkinRadioButton* ASiRefus) {
   const uint32_t n = FServeur;
-  const std::string adresse = CBPCRUniquementAdresse->currentText().toStdString();
   if (!Appel("Modification de l'adresse d'écoute",
-             [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, adresse); })) {
+             [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, AAdresse); })) {
     AfficherMessageSimple(true, LireChaine(PublicationServeurSecondaire_RS_AdresseImpossible),
                           LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible), GenreMessageInformation,
                           BoutonFermer);
     FCorrection = true;
-    RBPCRToutesLesAdresses->SetChecked(true);
+    ASiRefus->SetChecked(true);
     FCorrection = false;
   }
   RafraichirUrl();

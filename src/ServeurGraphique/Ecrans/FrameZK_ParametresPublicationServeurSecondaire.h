@@ -13,6 +13,7 @@
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
 #include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
 
@@ -97,6 +98,9 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
  private:
   bool Lire(TypeServeurSecondaire& AServeur) const;
   void RafraichirUrl();
+  // Sends a listen address; refused: its message, then ASiRefus checked through its ordinary setter without
+  // sending again. The URL is shown again.
+  void EnvoyerAdresseEcoute(const std::string& AAdresse, TKvSkinRadioButton* ASiRefus);
   // The record's addresses in the combo (several cards only), the listen address selected; at most one address
   // checks "Toutes les adresses" through its ordinary setter.
   void RemplirCombo();
@@ -106,6 +110,7 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
   // Every control below the title in its area.
   TZonesPublication FZones;
+  TAdresseEcoutePublication FAdresseEcoute;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
   bool FCorrection = false;
   // The connected user administers the server's data server (as judged at the last display).
