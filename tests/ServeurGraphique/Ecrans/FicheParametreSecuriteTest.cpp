@@ -261,6 +261,14 @@ TEST_F(FicheParametreSecurite, SaisieDesPlages) {
   EXPECT_EQ(f.NombrePlages(f.ListeControlee), 2);
   EXPECT_EQ(Envoye().find("IP:" + deuxieme + ":"), std::string::npos);
   EXPECT_FALSE(f.SupprimerLigne(f.ListeControlee, 9));
+
+  // The list's deletion key deletes the selected range and sends.
+  f.ListePrivilegiee->AjouterLigneSelectionnee(1);
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_Delete);
+  EXPECT_EQ(f.NombrePlages(f.ListePrivilegiee), 0);
+  EXPECT_EQ(FSecurite->Envois, envois + 2);
+  EXPECT_EQ(Envoye().find("192.168.1.1:"), std::string::npos);
 }
 
 }  // namespace
