@@ -1,6 +1,9 @@
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 
+#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "serveur/I_VerrouillageAdministrationAuthentification.h"
+#include "serveur/ImplInformationsMachineAEtats.h"
 
 namespace korvo {
 
@@ -45,6 +48,29 @@ bool PageAutoriseeSelonLien(std::string_view AIdOnglet, bool ATcpActif) {
 
 bool AffichageVisibleSelonBase(std::string_view AIdAffichage, bool ABaseChargee) {
   return ABaseChargee || AIdAffichage != IdAffichageConflitsBase;
+}
+
+void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachineAEtats* AInformations,
+                                 IUtilisateurConnecte* AUtilisateurConnecte) {
+  if (!AInformations || !AUtilisateurConnecte || !ATables.Utilisateurs) return;
+  const TypeLoginChiffre login = AInformations->GetLogin2();
+  if (login.ValeurEnClair().empty()) return;
+  if (const uint32_t n = ATables.Utilisateurs->NumeroDeLogin(login))
+    if (n != AUtilisateurConnecte->GetNumeroUtilisateur()) AUtilisateurConnecte->SetNumeroUtilisateur(n);
+}
+
+bool ConnecterUtilisateurIdentifie(const TTablesAcces& ATables, uint32_t AUtilisateur,
+                                   IInformationsMachineAEtats* AInformations, IUtilisateurConnecte* AUtilisateurConnecte,
+                                   IVerrouillageAdministrationAuthentification* AVerrouillage) {
+  const TypeUtilisateur* u = ATables.Utilisateurs ? ATables.Utilisateurs->Contenu(AUtilisateur) : nullptr;
+  if (!u) return false;
+  if (AInformations) {
+    AInformations->SetLogin2(u->LoginUtilisateur);
+    AInformations->SetMotDePasse2(u->MotDePasse);
+  }
+  if (AUtilisateurConnecte) AUtilisateurConnecte->SetNumeroUtilisateur(AUtilisateur);
+  if (AVerrouillage) AVerrouillage->SetVerrouille(false);
+  return true;
 }
 
 }  // namespace korvo

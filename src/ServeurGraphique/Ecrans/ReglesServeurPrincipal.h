@@ -16,6 +16,9 @@ namespace korvo {
 class TXiUtilisateur;
 class TXiAffectationUtilisateur;
 class TXiServeurDonnees;
+class IInformationsMachineAEtats;
+class IUtilisateurConnecte;
+class IVerrouillageAdministrationAuthentification;
 
 KORVO_RS(ZkServeurPrincipal, AccesImpossible, "Accès impossible !");
 KORVO_RS(ZkServeurPrincipal, DroitsInsuffisants, "Vos droits sont insuffisants.");
@@ -54,6 +57,16 @@ bool DroitsSuffisants(const TTablesAcces& ATables, uint32_t AUtilisateur, bool A
 // in single-data-server mode) for the served identifier; else the one of that GUID (0 when none).
 std::optional<uint32_t> ServeurDuControle(const TTablesAcces& ATables, std::string_view AIdentServeur,
                                           std::string_view AIdentServi, uint32_t ANumeroServi);
+
+// While the lock is open: the user of the identification pair's login (when found) made the connected one. Any
+// interface may be missing (nothing then).
+void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachineAEtats* AInformations,
+                                 IUtilisateurConnecte* AUtilisateurConnecte);
+// The user a login dialog accepted: its login and password stored as the identification pair, made the connected
+// user, the lock opened. False when the user is not in the table.
+bool ConnecterUtilisateurIdentifie(const TTablesAcces& ATables, uint32_t AUtilisateur,
+                                   IInformationsMachineAEtats* AInformations, IUtilisateurConnecte* AUtilisateurConnecte,
+                                   IVerrouillageAdministrationAuthentification* AVerrouillage);
 
 // "PLANGS", "UTLS" and "PRM_SECR": behind the access check and active from EHS_ConnexionPrete on.
 bool OngletProtege(std::string_view AIdOnglet);

@@ -402,12 +402,7 @@ bool TFormServeurPrincipal::ControlerAccesServeur(bool ASuperUtilisateur, std::o
   const TTablesAcces tables = TablesAcces();
   if (!Verrouille()) {
     // The login stored by the state machine names the connected user.
-    if (FInformations && FUtilisateurConnecte && tables.Utilisateurs) {
-      const TypeLoginChiffre login = FInformations->GetLogin2();
-      if (!login.ValeurEnClair().empty())
-        if (const uint32_t n = tables.Utilisateurs->NumeroDeLogin(login))
-          if (n != FUtilisateurConnecte->GetNumeroUtilisateur()) FUtilisateurConnecte->SetNumeroUtilisateur(n);
-    }
+    ConnecterUtilisateurDuLogin(tables, FInformations.get(), FUtilisateurConnecte.get());
     const uint32_t utilisateur = FUtilisateurConnecte ? FUtilisateurConnecte->GetNumeroUtilisateur() : 0;
     if (DroitsSuffisants(tables, utilisateur, ASuperUtilisateur, AServeur)) return true;
     AfficherMessageSimple(true, LireChaine(ZkServeurPrincipal_RS_DroitsInsuffisants),
@@ -428,14 +423,9 @@ bool TFormServeurPrincipal::ControlerAccesServeur(bool ASuperUtilisateur, std::o
   if (!DemanderConnexion(ModeConnexionAcces(ASuperUtilisateur, AServeur.has_value()), planning, utilisateur) ||
       utilisateur == 0)
     return false;
-  const TypeUtilisateur* u = tables.Utilisateurs->Contenu(utilisateur);
-  if (!u) return false;
-  if (FInformations) {
-    FInformations->SetLogin2(u->LoginUtilisateur);
-    FInformations->SetMotDePasse2(u->MotDePasse);
-  }
-  if (FUtilisateurConnecte) FUtilisateurConnecte->SetNumeroUtilisateur(utilisateur);
-  if (FVerrouillage) FVerrouillage->SetVerrouille(false);
+  if (!ConnecterUtilisateurIdentifie(tables, utilisateur, FInformations.get(), FUtilisateurConnecte.get(),
+                                     FVerrouillage.get()))
+    return false;
   if (AReactiverAffichage && !ADepuisBoutonVerrou) ReactiverAffichageCourant();
   return true;
 }
