@@ -6,7 +6,7 @@
 // connected with the list and its creation row, locked.
 #include <gtest/gtest.h>
 
-#include <QtWidgets/QAction>
+#include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -124,12 +124,23 @@ class FenetreLanceurComposition : public essai::TEssaiQt {
     uint32_t cree = 0;
     EXPECT_TRUE(plannings.Creer("Lycée Victor Hugo", admin, lycee).Accepte);
     EXPECT_TRUE(plannings.Creer("Collège Jean Moulin", admin, cree).Accepte);
+    // The controller gives every data server its GUID.
+    for (uint32_t numero : {lycee, cree}) Modifier(numero, [](TypeServeurDonnees& s) {
+      s.GUID = TGUID::Nouveau().EnChaine();
+    });
     contexte.Programme = "/opt/zekora/zekora-serveur";
     contexte.Lanceur = &lancement;
     contexte.Instanciateur = instanciateur.get();
     contexte.Information = information.get();
     machine.Etat = EHS_DeconnecteDuControleur;
     verrou.Verrouille = false;
+  }
+  template <class F>
+  void Modifier(uint32_t numero, F changement) {
+    TypeServeurDonnees s;
+    ASSERT_TRUE(base.Serveurs()->LireSiExiste(numero, s));
+    changement(s);
+    tests::AppelEnTransaction(*base.Xi, [&] { base.Serveurs()->Modifier(numero, s); });
   }
   void Ouvrir() {
     fenetre = std::make_unique<TFenetreLanceurEssai>(&evenements, dossier.Chemin().string());
@@ -151,6 +162,10 @@ class FenetreLanceurComposition : public essai::TEssaiQt {
     essai::TEssaiQt::TearDown();
   }
   std::vector<std::string>& Messages() { return pile.Messages->Messages; }
+  void EffacerMessages() {
+    pile.Messages->Messages.clear();
+    pile.Messages->Titres.clear();
+  }
 
   tests::DossierTemporaire dossier;
   tests::TCleInstallationEssai cle{dossier.Chemin()};
@@ -201,7 +216,7 @@ TEST_F(FenetreLanceurComposition, FermetureSelonEtatEtAcces) {
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    Messages().clear();
+    EffacerMessages();
     fenetre->Modes.clear();
     machine.Etat = c.Etat;
     verrou.Verrouille = c.Verrouille;
@@ -288,7 +303,7 @@ TEST_F(FenetreLanceurComposition, EvenementsDuControleur) {
   EXPECT_EQ(fenetre->Questions[0].DelaiMs, 10000);
 
   // The login answers 1, 3 and 4 with their texts; an accepted login says nothing.
-  Messages().clear();
+  EffacerMessages();
   for (uint8_t code : {LoginOk, LoginRefuse, MotDePasseIncorrect, LoginInconnu})
     fenetre->SurReponseLogin({emetteur, 1, code, 0});
   ASSERT_EQ(Messages().size(), 3u);
@@ -298,7 +313,7 @@ TEST_F(FenetreLanceurComposition, EvenementsDuControleur) {
   EXPECT_EQ(pile.Messages->Titres[2], "Échec lors de l'identification");
 
   // Both incompatible versions, and an unreadable exchange format.
-  Messages().clear();
+  EffacerMessages();
   TypeNetVersion autre;
   autre.NomApplication = TypeChaineCourte255Ansi("Autre produit");
   fenetre->SurVersionIncompatible({emetteur, autre, 0});
@@ -314,7 +329,7 @@ TEST_F(FenetreLanceurComposition, EvenementsDuControleur) {
   EXPECT_NE(Messages()[2].find("Le contrôleur choisi n'est pas compatible avec un "), std::string::npos);
 
   // A disconnection by the administrator is told; an exclusion also suspends the search.
-  Messages().clear();
+  EffacerMessages();
   machine.Suspendre = false;
   fenetre->SurDeconnexionApplicatif({emetteur, MDA_DeconnexionParAdministrateur, 0});
   EXPECT_FALSE(machine.Suspendre);
@@ -430,7 +445,7 @@ TEST_F(FenetreLanceurComposition, ListeMenuContextuelEtOuverture) {
   // "Ouvrir": exactly [program, "-Serveur", GUID] in the program's folder, then the launcher ends.
   std::unique_ptr<QMenu> menu(liste.CreerMenuContextuel(&liste));
   menu->actions().front()->trigger();
-  ASSERT_EQ(lancement.Arguments.size(), 1u);
+  ASSERT_EQ(lancement.Arguments.size(), 1u) << (Messages().empty() ? std::string() : Messages().back());
   TPlanningLanceur planning;
   ASSERT_TRUE(plannings.Lire(lycee, planning));
   EXPECT_EQ(lancement.Arguments[0],
@@ -474,6 +489,8 @@ TEST_F(FenetreLanceurComposition, CreationRenommageEtSuppressionSurPlace) {
   liste.EditerCellule(1, premiere);
   EXPECT_EQ(plannings.NumeroDeNom("École Jules Verne"), ecole);
   // Another column opens the planning.
+  Modifier(ecole, [](TypeServeurDonnees& s) { s.GUID = TGUID::Nouveau().EnChaine(); });
+  liste.Actualiser(base.Xi.get(), admin);
   liste.EditerCellule(3, premiere);
   EXPECT_EQ(lancement.Arguments.size(), 1u);
 
@@ -485,10 +502,7 @@ TEST_F(FenetreLanceurComposition, CreationRenommageEtSuppressionSurPlace) {
   liste.SupprimerSelection();
   EXPECT_EQ(plannings.NumeroDeNom("École Jules Verne"), 0u);
   EXPECT_EQ(liste.NombreLignes(), 3);
-  TypeServeurDonnees lance;
-  ASSERT_TRUE(base.Serveurs()->LireSiExiste(lycee, lance));
-  lance.Etat = ES_Lance;
-  tests::AppelEnTransaction(*base.Xi, [&] { base.Serveurs()->Modifier(lycee, lance); });
+  Modifier(lycee, [](TypeServeurDonnees& s) { s.Etat = ES_Lance; });
   liste.Actualiser(base.Xi.get(), admin);
   liste.Selectionner({lycee});
   liste.SupprimerSelection();

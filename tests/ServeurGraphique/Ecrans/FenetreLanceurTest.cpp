@@ -11,6 +11,7 @@
 #include "CapturesEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeurDonneesModeLanceur.h"
