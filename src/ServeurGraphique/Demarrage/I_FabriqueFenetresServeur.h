@@ -1,6 +1,7 @@
 // IFabriqueFenetresServeur: what the windows module gives the server roles when a role is windowed (registered by the
 // module once it is loaded): the skinned message handler, the display of the application's messages, the hints, the
-// skin manager and the main windows of the data server and of the launcher. Headless nothing is registered and the roles use their headless answers. Main thread only.
+// skin manager and the main windows of the data server and of the launcher. Headless nothing is registered and the
+// roles use their headless answers. Main thread only.
 #pragma once
 
 #include <functional>

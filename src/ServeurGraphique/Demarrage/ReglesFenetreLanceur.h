@@ -116,8 +116,7 @@ TMessageFenetreLanceur MessageVersionIncompatible(const std::string& application
                                                   const std::string& versionProgramme);
 // A disconnection by the controller: the administrator's (5 s) or the exclusion's (10 s, and the search is
 // suspended: `suspendre`); false for a stop of the controller's function (no message).
-bool MessageDeconnexionApplicatif(TypeModeDeconnexionApplicatif mode, TMessageFenetreLanceur& message,
-                                  bool& suspendre);
+bool MessageDeconnexionApplicatif(TypeModeDeconnexionApplicatif mode, TMessageFenetreLanceur& message, bool& suspendre);
 TMessageFenetreLanceur MessageMauvaisFormat(const std::string& texteVersion);
 
 }  // namespace korvo

@@ -60,7 +60,8 @@ void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachi
 }
 
 bool ConnecterUtilisateurIdentifie(const TTablesAcces& ATables, uint32_t AUtilisateur,
-                                   IInformationsMachineAEtats* AInformations, IUtilisateurConnecte* AUtilisateurConnecte,
+                                   IInformationsMachineAEtats* AInformations,
+                                   IUtilisateurConnecte* AUtilisateurConnecte,
                                    IVerrouillageAdministrationAuthentification* AVerrouillage) {
   const TypeUtilisateur* u = ATables.Utilisateurs ? ATables.Utilisateurs->Contenu(AUtilisateur) : nullptr;
   if (!u) return false;

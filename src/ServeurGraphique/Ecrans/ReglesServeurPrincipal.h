@@ -65,7 +65,8 @@ void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachi
 // The user a login dialog accepted: its login and password stored as the identification pair, made the connected
 // user, the lock opened. False when the user is not in the table.
 bool ConnecterUtilisateurIdentifie(const TTablesAcces& ATables, uint32_t AUtilisateur,
-                                   IInformationsMachineAEtats* AInformations, IUtilisateurConnecte* AUtilisateurConnecte,
+                                   IInformationsMachineAEtats* AInformations,
+                                   IUtilisateurConnecte* AUtilisateurConnecte,
                                    IVerrouillageAdministrationAuthentification* AVerrouillage);
 
 // "PLANGS", "UTLS" and "PRM_SECR": behind the access check and active from EHS_ConnexionPrete on.

@@ -490,8 +490,8 @@ bool TFormServeurPrincipalModeLanceur::VerifierLoginAdministrateur(bool ASuperUt
     ConnecterUtilisateurDuLogin(tables, FInformations.get(), FUtilisateurConnecte.get());
     const uint32_t utilisateur = FUtilisateurConnecte ? FUtilisateurConnecte->GetNumeroUtilisateur() : 0;
     if (DroitsSuffisants(tables, utilisateur, ASuperUtilisateur, AServeur)) return fin(true);
-    Informer({LireChaine(ZkServeurPrincipal_RS_AccesImpossible), LireChaine(ZkServeurPrincipal_RS_DroitsInsuffisants),
-              0});
+    Informer(
+        {LireChaine(ZkServeurPrincipal_RS_AccesImpossible), LireChaine(ZkServeurPrincipal_RS_DroitsInsuffisants), 0});
     return fin(false);
   }
   // Locked. An empty or missing user table grants nothing.

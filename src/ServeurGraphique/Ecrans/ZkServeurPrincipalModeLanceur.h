@@ -70,8 +70,10 @@ KORVO_RS(ZkServeurPrincipalModeLanceur, DeclencherException, "Déclencher une ex
 KORVO_RS(ZkServeurPrincipalModeLanceur, TestServices, "Test services bases utilisateurs");
 KORVO_RS(ZkServeurPrincipalModeLanceur, AdministrerControleur, "Administrer le contrôleur");
 KORVO_RS(ZkServeurPrincipalModeLanceur, NonDisponible, "Cette commande n'est pas encore disponible dans ce programme.");
-KORVO_RS(ZkServeurPrincipalModeLanceur, TraceEntree, "TFormServeurPrincipalModeLanceur.VerifierLoginAdministrateur() --->");
-KORVO_RS(ZkServeurPrincipalModeLanceur, TraceSortie, "<--- TFormServeurPrincipalModeLanceur.VerifierLoginAdministrateur()");
+KORVO_RS(ZkServeurPrincipalModeLanceur, TraceEntree,
+         "TFormServeurPrincipalModeLanceur.VerifierLoginAdministrateur() --->");
+KORVO_RS(ZkServeurPrincipalModeLanceur, TraceSortie,
+         "<--- TFormServeurPrincipalModeLanceur.VerifierLoginAdministrateur()");
 KORVO_RS(ZkServeurPrincipalModeLanceur, TraceChangementEtat, "Changement d'état %s -> %s");
 
 inline constexpr int kLargeurFenetreLanceur = 814;

@@ -69,9 +69,8 @@ TEST(LanceurFenetre, SurLeProgramme) {
   ::kill(pid, SIGTERM);
   const tests::TFinEnfant termine = tests::AttendreEnfant(pid);
   ASSERT_TRUE(termine.Fini) << termine.Message;
-  EXPECT_TRUE(WIFEXITED(termine.Statut) && WEXITSTATUS(termine.Statut) == 0)
-      << termine.Statut << "\n"
-      << LireFichierLanceur(erreurs);
+  EXPECT_TRUE(WIFEXITED(termine.Statut) && WEXITSTATUS(termine.Statut) == 0) << termine.Statut << "\n"
+                                                                             << LireFichierLanceur(erreurs);
 }
 
 #endif

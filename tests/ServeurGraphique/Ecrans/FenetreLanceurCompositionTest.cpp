@@ -125,9 +125,8 @@ class FenetreLanceurComposition : public essai::TEssaiQt {
     EXPECT_TRUE(plannings.Creer("Lycée Victor Hugo", admin, lycee).Accepte);
     EXPECT_TRUE(plannings.Creer("Collège Jean Moulin", admin, cree).Accepte);
     // The controller gives every data server its GUID.
-    for (uint32_t numero : {lycee, cree}) Modifier(numero, [](TypeServeurDonnees& s) {
-      s.GUID = TGUID::Nouveau().EnChaine();
-    });
+    for (uint32_t numero : {lycee, cree})
+      Modifier(numero, [](TypeServeurDonnees& s) { s.GUID = TGUID::Nouveau().EnChaine(); });
     contexte.Programme = "/opt/zekora/zekora-serveur";
     contexte.Lanceur = &lancement;
     contexte.Instanciateur = instanciateur.get();
@@ -222,8 +221,8 @@ TEST_F(FenetreLanceurComposition, FermetureSelonEtatEtAcces) {
     verrou.Verrouille = c.Verrouille;
     verrou.Utilisateur = 0;
     // The identification pair names the user of an open lock.
-    informations->SetLogin2(TypeLoginChiffre::De(std::string(c.Nom).find("simple") != std::string::npos ? "pmartin"
-                                                                                                          : "adupont"));
+    informations->SetLogin2(
+        TypeLoginChiffre::De(std::string(c.Nom).find("simple") != std::string::npos ? "pmartin" : "adupont"));
     fenetre->Reponse = c.Dialogue ? std::optional<uint32_t>(admin) : std::nullopt;
     EXPECT_EQ(fenetre->FormCloseQuery(), c.Ferme);
     EXPECT_EQ(fenetre->Modes.size(), c.Dialogues);
@@ -308,8 +307,9 @@ TEST_F(FenetreLanceurComposition, EvenementsDuControleur) {
     fenetre->SurReponseLogin({emetteur, 1, code, 0});
   ASSERT_EQ(Messages().size(), 3u);
   EXPECT_EQ(Messages()[0], "Le superviseur est déjà connecté sur un autre poste.");
-  EXPECT_EQ(Messages()[1], "Causes possibles : \r\n- identifiant invalide\r\n- mot de passe incorrect\r\n- "
-                           "autorisations insuffisantes");
+  EXPECT_EQ(Messages()[1],
+            "Causes possibles : \r\n- identifiant invalide\r\n- mot de passe incorrect\r\n- "
+            "autorisations insuffisantes");
   EXPECT_EQ(pile.Messages->Titres[2], "Échec lors de l'identification");
 
   // Both incompatible versions, and an unreadable exchange format.
