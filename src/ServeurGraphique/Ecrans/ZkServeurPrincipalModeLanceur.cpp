@@ -2,6 +2,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeySequence>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 #include <filesystem>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
+#include "ServeurGraphique/Ecrans/SupLogo.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -166,6 +168,18 @@ TFormServeurPrincipalModeLanceur::TFormServeurPrincipalModeLanceur(TGestionnaire
   verrou->setObjectName(QStringLiteral("LabelServeurVerrouille"));
   verrou->setAlignment(Qt::AlignCenter);
   verrou->setFont(police);
+  // 5. The product's logo in the locked panel, in place of its caption when there is one.
+  auto* logo = new QLabel(FPanelVerrouille);
+  logo->setObjectName(QStringLiteral("Logo"));
+  logo->setAlignment(Qt::AlignCenter);
+  {
+    TGestionLogo gestion;
+    const QImage& image = gestion.GetGraphic();
+    if (!image.isNull()) {
+      logo->setPixmap(QPixmap::fromImage(image));
+      verrou->setVisible(false);
+    }
+  }
   FPanelVerrouille->setVisible(false);
   FFrameListe->setVisible(false);
 
@@ -357,8 +371,9 @@ void TFormServeurPrincipalModeLanceur::resizeEvent(QResizeEvent* AEvent) {
 void TFormServeurPrincipalModeLanceur::PlacerPanelVerrouille() {
   // Top 0, left 8, the container's width less 16 and its height less 8.
   FPanelVerrouille->setGeometry(8, 0, FPanelContainer->width() - 16, FPanelContainer->height() - 8);
-  if (auto* l = FPanelVerrouille->findChild<QLabel*>(QStringLiteral("LabelServeurVerrouille")))
-    l->setGeometry(0, 0, FPanelVerrouille->width(), FPanelVerrouille->height());
+  for (const char* nom : {"LabelServeurVerrouille", "Logo"})
+    if (auto* l = FPanelVerrouille->findChild<QLabel*>(QString::fromLatin1(nom)))
+      l->setGeometry(0, 0, FPanelVerrouille->width(), FPanelVerrouille->height());
 }
 
 void TFormServeurPrincipalModeLanceur::showEvent(QShowEvent* AEvent) {
