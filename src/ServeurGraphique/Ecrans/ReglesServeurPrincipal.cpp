@@ -1,5 +1,6 @@
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
@@ -59,17 +60,29 @@ void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachi
     if (n != AUtilisateurConnecte->GetNumeroUtilisateur()) AUtilisateurConnecte->SetNumeroUtilisateur(n);
 }
 
-bool ConnecterUtilisateurIdentifie(const TTablesAcces& ATables, uint32_t AUtilisateur,
-                                   IInformationsMachineAEtats* AInformations,
-                                   IUtilisateurConnecte* AUtilisateurConnecte,
-                                   IVerrouillageAdministrationAuthentification* AVerrouillage) {
-  const TypeUtilisateur* u = ATables.Utilisateurs ? ATables.Utilisateurs->Contenu(AUtilisateur) : nullptr;
+bool IdentifierAcces(const TTablesAcces& ATables, bool ASuperUtilisateur, std::optional<uint32_t> AServeur,
+                     const TDemandeConnexionAcces& ADemander, IInformationsMachineAEtats* AInformations,
+                     IUtilisateurConnecte* AUtilisateurConnecte,
+                     IVerrouillageAdministrationAuthentification* AVerrouillage) {
+  if (!ExisteUtilisateur(ATables)) {
+    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_AccesImpossible),
+                     LireChaine(ZkServeurPrincipal_RS_SansUtilisateur), TGraviteEchec::Avertissement);
+    return false;
+  }
+  std::string planning;
+  if (AServeur && ATables.Serveurs)
+    if (const TypeServeurDonnees* s = ATables.Serveurs->Contenu(*AServeur)) planning = s->NomSysteme;
+  uint32_t utilisateur = 0;
+  if (!ADemander || !ADemander(ModeConnexionAcces(ASuperUtilisateur, AServeur.has_value()), planning, utilisateur) ||
+      utilisateur == 0)
+    return false;
+  const TypeUtilisateur* u = ATables.Utilisateurs ? ATables.Utilisateurs->Contenu(utilisateur) : nullptr;
   if (!u) return false;
   if (AInformations) {
     AInformations->SetLogin2(u->LoginUtilisateur);
     AInformations->SetMotDePasse2(u->MotDePasse);
   }
-  if (AUtilisateurConnecte) AUtilisateurConnecte->SetNumeroUtilisateur(AUtilisateur);
+  if (AUtilisateurConnecte) AUtilisateurConnecte->SetNumeroUtilisateur(utilisateur);
   if (AVerrouillage) AVerrouillage->SetVerrouille(false);
   return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,12 +63,14 @@ std::optional<uint32_t> ServeurDuControle(const TTablesAcces& ATables, std::stri
 // interface may be missing (nothing then).
 void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachineAEtats* AInformations,
                                  IUtilisateurConnecte* AUtilisateurConnecte);
-// The user a login dialog accepted: its login and password stored as the identification pair, made the connected
-// user, the lock opened. False when the user is not in the table.
-bool ConnecterUtilisateurIdentifie(const TTablesAcces& ATables, uint32_t AUtilisateur,
-                                   IInformationsMachineAEtats* AInformations,
-                                   IUtilisateurConnecte* AUtilisateurConnecte,
-                                   IVerrouillageAdministrationAuthentification* AVerrouillage);
+// While the lock is closed: with at least one user (else refused, with a journal line: nobody could log in), the
+// login dialog `ADemander` (the check's mode, the planning's name, out the user) and the user it accepts made the
+// connected one: its login and password stored as the identification pair, the lock opened. True when granted.
+using TDemandeConnexionAcces = std::function<bool(uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur)>;
+bool IdentifierAcces(const TTablesAcces& ATables, bool ASuperUtilisateur, std::optional<uint32_t> AServeur,
+                     const TDemandeConnexionAcces& ADemander, IInformationsMachineAEtats* AInformations,
+                     IUtilisateurConnecte* AUtilisateurConnecte,
+                     IVerrouillageAdministrationAuthentification* AVerrouillage);
 
 // "PLANGS", "UTLS" and "PRM_SECR": behind the access check and active from EHS_ConnexionPrete on.
 bool OngletProtege(std::string_view AIdOnglet);

@@ -411,20 +411,12 @@ bool TFormServeurPrincipal::ControlerAccesServeur(bool ASuperUtilisateur, std::o
   }
   // Locked. Without any user nobody can log in: the lock stays closed (a controller's base always holds its
   // supervisor).
-  if (!ExisteUtilisateur(tables)) {
-    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_AccesImpossible),
-                     LireChaine(ZkServeurPrincipal_RS_SansUtilisateur), TGraviteEchec::Avertissement);
-    return false;
-  }
-  std::string planning;
-  if (AServeur && tables.Serveurs)
-    if (const TypeServeurDonnees* s = tables.Serveurs->Contenu(*AServeur)) planning = s->NomSysteme;
-  uint32_t utilisateur = 0;
-  if (!DemanderConnexion(ModeConnexionAcces(ASuperUtilisateur, AServeur.has_value()), planning, utilisateur) ||
-      utilisateur == 0)
-    return false;
-  if (!ConnecterUtilisateurIdentifie(tables, utilisateur, FInformations.get(), FUtilisateurConnecte.get(),
-                                     FVerrouillage.get()))
+  if (!IdentifierAcces(
+          tables, ASuperUtilisateur, AServeur,
+          [this](uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur) {
+            return DemanderConnexion(AMode, APlanning, AUtilisateur);
+          },
+          FInformations.get(), FUtilisateurConnecte.get(), FVerrouillage.get()))
     return false;
   if (AReactiverAffichage && !ADepuisBoutonVerrou) ReactiverAffichageCourant();
   return true;

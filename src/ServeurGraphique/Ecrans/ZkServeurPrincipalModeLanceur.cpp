@@ -509,21 +509,13 @@ bool TFormServeurPrincipalModeLanceur::VerifierLoginAdministrateur(bool ASuperUt
         {LireChaine(ZkServeurPrincipal_RS_AccesImpossible), LireChaine(ZkServeurPrincipal_RS_DroitsInsuffisants), 0});
     return fin(false);
   }
-  // Locked. An empty or missing user table grants nothing.
-  if (!ExisteUtilisateur(tables)) {
-    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_AccesImpossible),
-                     LireChaine(ZkServeurPrincipal_RS_SansUtilisateur), TGraviteEchec::Avertissement);
-    return fin(false);
-  }
-  std::string planning;
-  if (AServeur && tables.Serveurs)
-    if (const TypeServeurDonnees* s = tables.Serveurs->Contenu(*AServeur)) planning = s->NomSysteme;
-  uint32_t utilisateur = 0;
-  if (!DemanderConnexion(ModeConnexionAcces(ASuperUtilisateur, AServeur.has_value()), planning, utilisateur) ||
-      utilisateur == 0)
-    return fin(false);
-  if (!ConnecterUtilisateurIdentifie(tables, utilisateur, FInformations.get(), FUtilisateurConnecte.get(),
-                                     FVerrouillage.get()))
+  // Locked: the login dialog. An empty or missing user table grants nothing.
+  if (!IdentifierAcces(
+          tables, ASuperUtilisateur, AServeur,
+          [this](uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur) {
+            return DemanderConnexion(AMode, APlanning, AUtilisateur);
+          },
+          FInformations.get(), FUtilisateurConnecte.get(), FVerrouillage.get()))
     return fin(false);
   if (ARafraichir && !ASansRafraichir) Rafraichir(true);
   return fin(true);
