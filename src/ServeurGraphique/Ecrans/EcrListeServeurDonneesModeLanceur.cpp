@@ -8,6 +8,7 @@
 
 #include "Librairies/ComposantsTransitoires/InfosColonnes.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/DialoguesKorvo/CurseursKorvo.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/Saisies.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
@@ -95,6 +96,13 @@ TFrameListeServeurDonneesModeLanceur::TFrameListeServeurDonneesModeLanceur(QWidg
       menu->setAttribute(Qt::WA_DeleteOnClose);
       menu->popup(QCursor::pos());
     }
+  };
+  // Over a planning's row outside its name, the double click's cursor (custom cursor 1); elsewhere the default.
+  FListe->OnMouseMove = [this](TKvSkinListe*, Qt::KeyboardModifiers, int AX, int AY) {
+    int32_t col = -1, ligne = -1;
+    FListe->GetCelluleSousPoint(AX, AY, col, ligne);
+    const bool ouvrir = ligne >= FListe->FixedRows() && ligne < LigneCreation() && col != 1;
+    FListe->Grille()->setCursor(ouvrir ? CurseurKorvo(1) : QCursor());
   };
   FListe->OnDblClick = [this](TKvSkinListe*) {
     const QPoint point = FListe->Grille()->mapFromGlobal(QCursor::pos());

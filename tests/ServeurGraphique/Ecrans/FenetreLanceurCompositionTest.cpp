@@ -494,6 +494,17 @@ TEST_F(FenetreLanceurComposition, CreationRenommageEtSuppressionSurPlace) {
   liste.EditerCellule(3, premiere);
   EXPECT_EQ(lancement.Arguments.size(), 1u);
 
+  // The double click's cursor over a row outside the name; the default one over the name and the creation row.
+  const auto curseur = [&](int32_t ACol, int32_t ALigne) {
+    QRect r;
+    liste.Liste()->RectangleCellule(ACol, ALigne, r);
+    liste.Liste()->OnMouseMove(liste.Liste(), {}, r.center().x(), r.center().y());
+    return liste.Liste()->Grille()->cursor().shape();
+  };
+  EXPECT_EQ(curseur(3, premiere), Qt::BitmapCursor);
+  EXPECT_EQ(curseur(1, premiere), Qt::ArrowCursor);
+  EXPECT_EQ(curseur(3, liste.LigneCreation()), Qt::ArrowCursor);
+
   // Deletion asks; No keeps it, Yes deletes it. An open planning is not deletable.
   liste.Selectionner({ecole});
   pile.Messages->Reponses = {mrNo};
