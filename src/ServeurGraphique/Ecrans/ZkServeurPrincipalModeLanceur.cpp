@@ -47,6 +47,7 @@
 #include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
 #include "planning/impression/SupOptionsApplicationImpression.h"
 #include "platform/RegistrePlateforme.h"
+#include "serveur/FenetresProcessus.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
@@ -574,7 +575,11 @@ void TFormServeurPrincipalModeLanceur::SurActivationClient(const TEvenementChang
   Rafraichir(false);
 }
 
-void TFormServeurPrincipalModeLanceur::SurActivationTcp(const TEvenementChangementActivationTcp&) { Rafraichir(false); }
+void TFormServeurPrincipalModeLanceur::SurActivationTcp(const TEvenementChangementActivationTcp&) {
+  // The application's other windows close (the process's registered windows; this one is kept).
+  FermerFenetresOuvertes();
+  Rafraichir(false);
+}
 
 void TFormServeurPrincipalModeLanceur::SurCommunicationPrete(const TEvenementCommunicationTcpPrete& AEvenement) {
   if (FClientControleur && AEvenement.IdentConnexion == FClientControleur->Client().GetIdentConnexionDirecte())
@@ -605,6 +610,7 @@ void TFormServeurPrincipalModeLanceur::SurDeconnexionApplicatif(const TEvenement
   const bool texte = MessageDeconnexionApplicatif(AEvenement.Genre, message, suspendre);
   if (suspendre && FMachine) FMachine->SetSuspendreDemande(true);
   if (texte) Informer(message);
+  FermerFenetresOuvertes();
 }
 
 void TFormServeurPrincipalModeLanceur::SurReponseLogin(const TEvenementReponseLogin& AEvenement) {
