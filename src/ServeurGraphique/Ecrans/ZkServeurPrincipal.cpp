@@ -402,12 +402,7 @@ bool TFormServeurPrincipal::ControlerAccesServeur(bool ASuperUtilisateur, std::o
   const TTablesAcces tables = TablesAcces();
   if (!Verrouille()) {
     // The login stored by the state machine names the connected user.
-    if (FInformations && FUtilisateurConnecte && tables.Utilisateurs) {
-      const TypeLoginChiffre login = FInformations->GetLogin2();
-      if (!login.ValeurEnClair().empty())
-        if (const uint32_t n = tables.Utilisateurs->NumeroDeLogin(login))
-          if (n != FUtilisateurConnecte->GetNumeroUtilisateur()) FUtilisateurConnecte->SetNumeroUtilisateur(n);
-    }
+    ConnecterUtilisateurDuLogin(tables, FInformations.get(), FUtilisateurConnecte.get());
     const uint32_t utilisateur = FUtilisateurConnecte ? FUtilisateurConnecte->GetNumeroUtilisateur() : 0;
     if (DroitsSuffisants(tables, utilisateur, ASuperUtilisateur, AServeur)) return true;
     AfficherMessageSimple(true, LireChaine(ZkServeurPrincipal_RS_DroitsInsuffisants),
@@ -416,26 +411,13 @@ bool TFormServeurPrincipal::ControlerAccesServeur(bool ASuperUtilisateur, std::o
   }
   // Locked. Without any user nobody can log in: the lock stays closed (a controller's base always holds its
   // supervisor).
-  if (!ExisteUtilisateur(tables)) {
-    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_AccesImpossible),
-                     LireChaine(ZkServeurPrincipal_RS_SansUtilisateur), TGraviteEchec::Avertissement);
+  if (!IdentifierAcces(
+          tables, ASuperUtilisateur, AServeur,
+          [this](uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur) {
+            return DemanderConnexion(AMode, APlanning, AUtilisateur);
+          },
+          FInformations.get(), FUtilisateurConnecte.get(), FVerrouillage.get()))
     return false;
-  }
-  std::string planning;
-  if (AServeur && tables.Serveurs)
-    if (const TypeServeurDonnees* s = tables.Serveurs->Contenu(*AServeur)) planning = s->NomSysteme;
-  uint32_t utilisateur = 0;
-  if (!DemanderConnexion(ModeConnexionAcces(ASuperUtilisateur, AServeur.has_value()), planning, utilisateur) ||
-      utilisateur == 0)
-    return false;
-  const TypeUtilisateur* u = tables.Utilisateurs->Contenu(utilisateur);
-  if (!u) return false;
-  if (FInformations) {
-    FInformations->SetLogin2(u->LoginUtilisateur);
-    FInformations->SetMotDePasse2(u->MotDePasse);
-  }
-  if (FUtilisateurConnecte) FUtilisateurConnecte->SetNumeroUtilisateur(utilisateur);
-  if (FVerrouillage) FVerrouillage->SetVerrouille(false);
   if (AReactiverAffichage && !ADepuisBoutonVerrou) ReactiverAffichageCourant();
   return true;
 }

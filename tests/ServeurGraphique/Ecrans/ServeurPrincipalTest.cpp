@@ -17,6 +17,7 @@
 #include "BaseUTIEssai.h"
 #include "CapturesEssai.h"
 #include "DossierTemporaire.h"
+#include "DoublesFenetresServeur.h"
 #include "ExtensionsEssai.h"
 #include "Librairies/ComposantsTransitoires/ListeSelec.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
@@ -49,57 +50,8 @@ using tests::TCleInstallationEssai;
 using tests::TEnregistrementsEssai;
 using tests::TPileMessagesEssai;
 
-class TMachineDouble : public TObjetInterfacable, public virtual IMachineAEtatsServeurZK {
-  KORVO_CLASSE(TMachineDouble, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IMachineAEtatsServeurZK)
- public:
-  TMachineDouble() : TObjetInterfacable(false) {}
-  bool InformationsArret(int32_t&) override { return false; }
-  TypeEtatZkServeur GetEtat() override { return Etat; }
-  void SetEtat(TypeEtatZkServeur etat) override {
-    Etat = etat;
-    Etats.push_back(etat);
-  }
-  uint8_t GetPhase() override { return PhaseEtatZkServeur(Etat); }
-  bool GetDejaLogue() override { return false; }
-  void SetDejaLogue(bool) override {}
-  void SetSuspendreDemande(bool valeur) override { Suspendre = valeur; }
-  bool GetSuspendreDemande() override { return Suspendre; }
-  void Activer() override {}
-  void Desactiver() override {}
-  void Etape(bool&) override {}
-  std::string TexteEtat() override { return TexteEtatZkServeur(Etat); }
-  TypeEtatServeur GetEtatServeur() override { return EtatServeurDeEtatZk(Etat); }
-
-  TypeEtatZkServeur Etat = EHS_ConnexionPrete;
-  std::vector<int> Etats;
-  bool Suspendre = true;
-};
-
-// The lock joined to the connected user, as the composition's: connecting opens it, nobody closes it.
-class TVerrouDouble : public TObjetInterfacable,
-                      public virtual IVerrouillageAdministrationAuthentification,
-                      public virtual IUtilisateurConnecte {
-  KORVO_CLASSE(TVerrouDouble, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IVerrouillageAdministrationAuthentification, IUtilisateurConnecte)
- public:
-  TVerrouDouble() : TObjetInterfacable(false) {}
-  bool EstVerrouille() override { return Verrouille; }
-  void SetVerrouille(bool verrouille) override { Verrouille = verrouille; }
-  uint32_t GetDelai() override { return 0; }
-  bool SetDelai(uint32_t) override { return false; }
-  void ControlerDecompte(bool) override {}
-  TDateTime GetHeureVerrouillage() override { return {}; }
-  uint32_t GetNumeroUtilisateur() override { return Utilisateur; }
-  void SetNumeroUtilisateur(uint32_t numero) override {
-    Utilisateur = numero;
-    Verrouille = numero == 0;
-  }
-  TypeLoginChiffre GetLogin() override { return {}; }
-
-  bool Verrouille = true;
-  uint32_t Utilisateur = 0;
-};
+using essai::TMachineDouble;
+using essai::TVerrouDouble;
 
 // The window with the login dialog's answer and the controller's TCP state given by the test.
 class TFenetreEssai : public TFormServeurPrincipal {
