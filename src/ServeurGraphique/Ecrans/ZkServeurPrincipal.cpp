@@ -56,6 +56,8 @@
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/AbonnementEvenements.h"
+#include "serveur/EvenementsModeExclusif.h"
 #include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
@@ -315,8 +317,9 @@ void TFormServeurPrincipal::FormCreate() {
   // 10. The deferred refresh.
   FActualisateur = std::make_unique<TActionDifferee>(500, [this] { ActualiserAffichageImmediat(); });
 
-  // 11. The main menu and the commands.
+  // 11. The main menu and the commands; the application's other events.
   CreerMenus();
+  AbonnerEvenementsApplication(true);
 
   // 12. The served data server is set again by the start.
   if (TBaseXiUTI* base = GetBaseXiUTI()) base->SetIdentifiantServeurDonneesCourant({});
@@ -364,6 +367,7 @@ void TFormServeurPrincipal::FormDestroy() {
   InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(FEvenements)
       ->Enlever(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(
           this, &TFormServeurPrincipal::SurChangementEtatMachine));
+  AbonnerEvenementsApplication(false);
   FLienBoutonVerrou.reset();
   FCommandes.clear();
   SetServeurDonnees(nullptr);
@@ -394,13 +398,19 @@ void TFormServeurPrincipal::SetServeurDonnees(IServeur* AModule) {
 
 void TFormServeurPrincipal::SetClientControleur(IGestionLienControleur* AModule) {
   using TGestionnaire = TGestionnaireEvenement<TEvenementChangementActivationTcp>;
-  if (FClientControleur)
+  if (FClientControleur) {
     InvocateurEvenement<TEvenementChangementActivationTcp>(FClientControleur->Client().GetGestionnaireEvenements())
         ->Enlever(TMethode<TGestionnaire>(this, &TFormServeurPrincipal::SurActivationTcp));
+    AbonnerEvenement<TEvenementChangementActivationUdp>(FClientControleur->Client().GetGestionnaireEvenements(), false,
+                                                        this, &TFormServeurPrincipal::SurActivationUdp);
+  }
   FClientControleur = TRef<IGestionLienControleur>(AModule);
   if (FClientControleur)
     InvocateurEvenement<TEvenementChangementActivationTcp>(FClientControleur->Client().GetGestionnaireEvenements())
         ->Ajouter(TMethode<TGestionnaire>(this, &TFormServeurPrincipal::SurActivationTcp));
+  if (FClientControleur)
+    AbonnerEvenement<TEvenementChangementActivationUdp>(FClientControleur->Client().GetGestionnaireEvenements(), true,
+                                                        this, &TFormServeurPrincipal::SurActivationUdp);
 }
 
 bool TFormServeurPrincipal::Verrouille() { return FVerrouillage && FVerrouillage->EstVerrouille(); }
@@ -737,6 +747,21 @@ void TFormServeurPrincipal::SurChangementEtatMachine(const TEvenementChangementE
 }
 
 void TFormServeurPrincipal::SurActivationTcp(const TEvenementChangementActivationTcp&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurActivationUdp(const TEvenementChangementActivationUdp&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurModeExclusif(const TEvenementChangementModeExclusif&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurInfosBasePubliee(const TInfosBasePublieeServeurChangeEvent& AEvenement) {
+  if (AEvenement.Changement == CIBP_NomBase) ActualiserAffichage();
+}
+
+void TFormServeurPrincipal::AbonnerEvenementsApplication(bool AAbonner) {
+  AbonnerEvenement<TEvenementChangementModeExclusif>(FEvenements, AAbonner, this,
+                                                     &TFormServeurPrincipal::SurModeExclusif);
+  AbonnerEvenement<TInfosBasePublieeServeurChangeEvent>(FEvenements, AAbonner, this,
+                                                        &TFormServeurPrincipal::SurInfosBasePubliee);
+}
 
 void TFormServeurPrincipal::resizeEvent(QResizeEvent* AEvent) {
   QWidget::resizeEvent(AEvent);

@@ -46,6 +46,9 @@ class TKvbsSkinButton;
 class TKvbsSkinEdit;
 class TMenuPrincipalServeur;
 struct TEvenementChangementActivationTcp;
+struct TEvenementChangementActivationUdp;
+struct TEvenementChangementModeExclusif;
+struct TInfosBasePublieeServeurChangeEvent;
 struct TNotificationChangementVerrouillageIU;
 
 KORVO_RS(ZkServeurPrincipal, TitreParDefaut, "Serveur Zekora");
@@ -264,6 +267,10 @@ class TFormServeurPrincipal : public QWidget {
   void SurChangementVerrouillage(const TNotificationChangementVerrouillageIU& ANotification);
   void SurChangementEtatMachine(const TEvenementChangementEtatMachineAEtatsServeurZK& AEvenement);
   void SurActivationTcp(const TEvenementChangementActivationTcp& AEvenement);
+  void SurActivationUdp(const TEvenementChangementActivationUdp& AEvenement);
+  void SurModeExclusif(const TEvenementChangementModeExclusif& AEvenement);
+  void SurInfosBasePubliee(const TInfosBasePublieeServeurChangeEvent& AEvenement);
+  void AbonnerEvenementsApplication(bool AAbonner);
   void CreerMenus();
   void InstallerCommandes();
   void ClicBouton(TKvbsSkinButton* ABouton, const char* ANom);

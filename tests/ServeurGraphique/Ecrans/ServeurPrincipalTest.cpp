@@ -42,6 +42,8 @@
 #include "ServeurGraphique/Ecrans/MenuPrincipalServeur.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
+#include "serveur/EvenementsModeExclusif.h"
+#include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
 
@@ -446,14 +448,22 @@ TEST_F(ServeurPrincipal, CommandesDerriereLeurGarde) {
   EXPECT_EQ(fenetre->Filtre, "Bases (*.zek)|*.zek");
 }
 
-// Fifty events in a burst: one refresh, 500 ms after the last.
+// Fifty events in a burst: one refresh, 500 ms after the last; the published base's changes of its name only.
 TEST_F(ServeurPrincipal, RafaleDEvenementsUneActualisation) {
   Ouvrir();
-  const int32_t avant = fenetre->NombreActualisations();
-  for (int i = 0; i < 50; ++i) fenetre->ActualiserAffichage();
+  int32_t avant = fenetre->NombreActualisations();
+  for (int i = 0; i < 50; ++i) InvocateurEvenement<TEvenementChangementModeExclusif>(evenements)->Invoquer({});
   QTest::qWait(300);
   EXPECT_EQ(fenetre->NombreActualisations(), avant);
   QTest::qWait(400);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+  // The published base's changes: its name only.
+  avant = fenetre->NombreActualisations();
+  GetEvenementInfosBasePublieeServeurChange(evenements)->Invoquer({nullptr, CIBP_Chargee});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant);
+  GetEvenementInfosBasePublieeServeurChange(evenements)->Invoquer({nullptr, CIBP_NomBase});
+  QTest::qWait(700);
   EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
 }
 
