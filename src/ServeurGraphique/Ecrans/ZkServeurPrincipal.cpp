@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <filesystem>
 
+#include "Librairies/ComposantsTransitoires/GuidePratique.h"
 #include "Librairies/ComposantsTransitoires/PasswordDlgSkinee.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
@@ -23,6 +24,7 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
@@ -882,6 +884,14 @@ void TFormServeurPrincipal::InstallerCommandes() {
     ecran.Executer();
   });
   commande("Apropos1", [this] { AfficherAPropos(this); });
+  commande("CmdAfficherJournalEvenements", [] {
+    if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->Afficher(TypeGenreJournalEvenement::GJE_HTML);
+  });
+  commande("CmdConsulterGuidePratique", [this] {
+    if (TRef<IInformationApplication> information = GetInformationApplication())
+      OuvrirGuidePratique(InfosGuidePratique(*information), this);
+  });
   commande("CmdExplorerRepertoireStockage", [] {
     if (TRef<IInformationApplication> information = GetInformationApplication())
       QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(information->GetRepertoireDonnees())));

@@ -20,6 +20,7 @@
 #include "CapturesEssai.h"
 #include "DossierTemporaire.h"
 #include "ExtensionsEssai.h"
+#include "JournauxEssai.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
@@ -441,6 +442,13 @@ TEST_F(ServeurPrincipal, CommandesDerriereLeurGarde) {
   EXPECT_EQ(machine.Etat, EHS_SuspendreRecherche);
   EXPECT_TRUE(fenetre->ExecuterCommande("CmdActiverRechercheControleur"));
   EXPECT_EQ(machine.Etat, EHS_DeconnecteDuControleur);
+  // Commands without a guard: the event journal's viewer.
+  {
+    tests::TJournalCapture journal;
+    verrou.SetNumeroUtilisateur(potentiel);
+    EXPECT_TRUE(fenetre->ExecuterCommande("CmdAfficherJournalEvenements"));
+    EXPECT_EQ(journal.journaux->Affiches, std::vector<TypeGenreJournalEvenement>{TypeGenreJournalEvenement::GJE_HTML});
+  }
   // The open-base dialog: the filter of the bases, cancelled without effect.
   verrou.SetNumeroUtilisateur(admin);
   fenetre->Tcp = true;
