@@ -12,6 +12,8 @@
 #include <QtWidgets/QLabel>
 #include <filesystem>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/RestaurationArchive.h"
 #include "Librairies/ComposantsTransitoires/GuidePratique.h"
 #include "Librairies/ComposantsTransitoires/PasswordDlgSkinee.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
@@ -30,6 +32,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "Librairies/ReseauKorvo/ActionDifferee.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
@@ -938,6 +941,7 @@ void TFormServeurPrincipal::InstallerCommandes() {
     reactiverServices();
   });
   commande("CmdChargerBase", [this] { ChargerUneBase(false); });
+  commande("OuvrirSauvegardeOuArchive", [this] { OuvrirSauvegardeOuArchive(); });
   commande("BtnOuvrir", [this] { ChargerUneBase(false); });
   commande("CmdEnregistrer", [] {
     if (TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee())
@@ -1070,9 +1074,11 @@ void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
 
 bool TFormServeurPrincipal::ChoisirFichierBase(const std::string& AFiltre, const std::string& ADossier,
                                                std::string& AFichier) {
-  QString filtre = QString::fromStdString(AFiltre);
-  // "Name (*.ext)|*.ext" as Qt writes it: "Name (*.ext)".
-  filtre = filtre.section(QLatin1Char('|'), 0, 0);
+  // "Name (*.ext)|*.ext|..." as Qt writes it: "Name (*.ext);;...".
+  const QStringList parties = QString::fromStdString(AFiltre).split(QLatin1Char('|'));
+  QStringList noms;
+  for (int i = 0; i < parties.size(); i += 2) noms << parties[i];
+  const QString filtre = noms.join(QStringLiteral(";;"));
   const QString choisi =
       QFileDialog::getOpenFileName(this, {}, QString::fromStdString(ADossier), filtre, nullptr, QFileDialog::ReadOnly);
   if (choisi.isEmpty()) return false;
@@ -1089,6 +1095,32 @@ void TFormServeurPrincipal::ChargerUneBase(bool ANouvelleBaseAncienne) {
              {LireChaine(MenuServeur_RS_Bases), std::string(ExtensionBaseServeur), std::string(ExtensionBaseServeur)});
   std::string fichier;
   if (ChoisirFichierBase(filtre, dossier, fichier)) OuvrirFichierBase(fichier, ANouvelleBaseAncienne);
+  ActualiserAffichage(true);
+}
+
+void TFormServeurPrincipal::OuvrirSauvegardeOuArchive() {
+  auto filtre = [](const TChaineRessource& ANom, const char* AExtension) {
+    return Format("%s (*%s)|*%s", {LireChaine(ANom), std::string(AExtension), std::string(AExtension)});
+  };
+  std::string dossier;
+  if (TRef<IInformationApplication> information = GetInformationApplication())
+    dossier = information->GetRepertoireDonnees();
+  std::string fichier;
+  if (ChoisirFichierBase(filtre(ZkServeurPrincipal_RS_Sauvegardes, ".sauv") + "|" +
+                             filtre(ZkServeurPrincipal_RS_Archives, ".arch.zip"),
+                         dossier, fichier)) {
+    TypeAffichageListeArchi entree;
+    entree.TypeArchi =
+        FinitParSansCasseAscii(fichier, ".zip") ? TypeEnumereTypeArchi::Archive : TypeEnumereTypeArchi::Sauvegarde;
+    entree.CheminCompletBase = fichier;
+    std::string message;
+    const std::string base = FichierARestaurer(entree, &message);
+    if (!base.empty())
+      OuvrirFichierBase(base, false);
+    else
+      AfficherMessageSimple(true, message, LireChaine(ExtracteurArchive_RS_TitreEchecDecompactage),
+                            GenreMessageInformation, BoutonFermer);
+  }
   ActualiserAffichage(true);
 }
 

@@ -103,6 +103,8 @@ KORVO_RS(ZkServeurPrincipal, ServiceSurLecteurReseau,
 KORVO_RS(ZkServeurPrincipal, DefautsDetectes, "Des défauts ont été détectés !");
 KORVO_RS(ZkServeurPrincipal, ReparerBase, "Voulez-vous réparer la base ?");
 KORVO_RS(ZkServeurPrincipal, AucunDefaut, "Aucun défaut n'a été détecté !");
+KORVO_RS(ZkServeurPrincipal, Sauvegardes, "Sauvegardes");
+KORVO_RS(ZkServeurPrincipal, Archives, "Archives");
 KORVO_RS(ZkServeurPrincipal, ExceptionDemandee, "Exception déclenchée depuis le menu Korvo");
 
 // The work group of the main window, its tabs and their displays (each display borrowing its tab's picture).
@@ -192,7 +194,10 @@ class TFormServeurPrincipal : public QWidget {
   // the access check as from the lock button.
   bool FormCloseQuery();
   // Replaces the displayed base by the file (see the comment of the rules): false when refused or unreadable.
-  bool OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne);
+  virtual bool OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne);
+  // The file dialog of backups and archives: a backup opened as it is, an archive extracted beside itself first and
+  // its base opened (nothing when the extraction fails, its message shown).
+  void OuvrirSauvegardeOuArchive();
   // The open-base dialog, then the open-file step; the state display refreshed in every case.
   void ChargerUneBase(bool ANouvelleBaseAncienne);
 

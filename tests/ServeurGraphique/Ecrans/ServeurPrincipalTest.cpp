@@ -12,6 +12,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "ActionsEnBoucle.h"
@@ -123,6 +125,12 @@ class TFenetreEssai : public TFormServeurPrincipal {
   int32_t Arrets = 0;
   std::optional<std::string> Fichier;
   std::string Filtre;
+  // The files the open-file step was given.
+  std::vector<std::string> Ouverts;
+  bool OuvrirFichierBase(const std::string& AFichier, bool) override {
+    Ouverts.push_back(AFichier);
+    return true;
+  }
 
  protected:
   bool ServeurEnService() override { return EnService; }
@@ -449,6 +457,22 @@ TEST_F(ServeurPrincipal, CommandesDerriereLeurGarde) {
     EXPECT_TRUE(fenetre->ExecuterCommande("CmdAfficherJournalEvenements"));
     EXPECT_EQ(journal.journaux->Affiches, std::vector<TypeGenreJournalEvenement>{TypeGenreJournalEvenement::GJE_HTML});
   }
+  // A backup opens as it is; an archive that cannot be extracted opens nothing and says so.
+  verrou.SetNumeroUtilisateur(admin);
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Filtre, "Sauvegardes (*.sauv)|*.sauv|Archives (*.arch.zip)|*.arch.zip");
+  EXPECT_TRUE(fenetre->Ouverts.empty());
+  fenetre->Fichier = (dossier / "Lycee_Sauvegarde.sauv").string();
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Ouverts, std::vector<std::string>{*fenetre->Fichier});
+  const std::filesystem::path archive = dossier / "Lycee.arch.zip";
+  std::ofstream(archive) << "pas une archive";
+  fenetre->Fichier = archive.string();
+  pile.Messages->Messages.clear();
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Ouverts.size(), 1u);
+  EXPECT_FALSE(pile.Messages->Messages.empty());
+  fenetre->Fichier.reset();
   // The open-base dialog: the filter of the bases, cancelled without effect.
   verrou.SetNumeroUtilisateur(admin);
   fenetre->Tcp = true;
