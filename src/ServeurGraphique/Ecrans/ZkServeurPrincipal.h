@@ -97,12 +97,6 @@ KORVO_RS(ZkServeurPrincipal, SuppressionServicesImpossible, "Suppression de serv
 KORVO_RS(ZkServeurPrincipal, ServiceDemarre,
          "Cette commande nécessite que %0:s ne soit pas démarré en tant que service Windows. Lancez %0:s à partir du "
          "menu Démarrer > Programmes > ... et réactivez la commande.");
-KORVO_RS(ZkServeurPrincipal, ServiceSurLecteurReseau,
-         "Un service Windows a été créé pour ce planning. Il est donc impossible de servir une base qui est sur un "
-         "lecteur réseau.");
-KORVO_RS(ZkServeurPrincipal, DefautsDetectes, "Des défauts ont été détectés !");
-KORVO_RS(ZkServeurPrincipal, ReparerBase, "Voulez-vous réparer la base ?");
-KORVO_RS(ZkServeurPrincipal, AucunDefaut, "Aucun défaut n'a été détecté !");
 KORVO_RS(ZkServeurPrincipal, Sauvegardes, "Sauvegardes");
 KORVO_RS(ZkServeurPrincipal, Archives, "Archives");
 KORVO_RS(ZkServeurPrincipal, ExceptionDemandee, "Exception déclenchée depuis le menu Korvo");
