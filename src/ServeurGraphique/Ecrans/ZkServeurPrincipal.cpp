@@ -406,16 +406,13 @@ void TFormServeurPrincipal::SetClientControleur(IGestionLienControleur* AModule)
   if (FClientControleur) {
     InvocateurEvenement<TEvenementChangementActivationTcp>(FClientControleur->Client().GetGestionnaireEvenements())
         ->Enlever(TMethode<TGestionnaire>(this, &TFormServeurPrincipal::SurActivationTcp));
-    AbonnerEvenement<TEvenementChangementActivationUdp>(FClientControleur->Client().GetGestionnaireEvenements(), false,
-                                                        this, &TFormServeurPrincipal::SurActivationUdp);
+    AbonnerEvenementsLien(false);
   }
   FClientControleur = TRef<IGestionLienControleur>(AModule);
   if (FClientControleur)
     InvocateurEvenement<TEvenementChangementActivationTcp>(FClientControleur->Client().GetGestionnaireEvenements())
         ->Ajouter(TMethode<TGestionnaire>(this, &TFormServeurPrincipal::SurActivationTcp));
-  if (FClientControleur)
-    AbonnerEvenement<TEvenementChangementActivationUdp>(FClientControleur->Client().GetGestionnaireEvenements(), true,
-                                                        this, &TFormServeurPrincipal::SurActivationUdp);
+  AbonnerEvenementsLien(true);
 }
 
 bool TFormServeurPrincipal::Verrouille() { return FVerrouillage && FVerrouillage->EstVerrouille(); }
@@ -759,6 +756,45 @@ void TFormServeurPrincipal::SurModeExclusif(const TEvenementChangementModeExclus
 
 void TFormServeurPrincipal::SurInfosBasePubliee(const TInfosBasePublieeServeurChangeEvent& AEvenement) {
   if (AEvenement.Changement == CIBP_NomBase) ActualiserAffichage();
+}
+
+void TFormServeurPrincipal::AbonnerEvenementsLien(bool AAbonner) {
+  if (!FClientControleur) return;
+  TGestionnaireInvocateursMultiples& evenements = FClientControleur->Client().GetGestionnaireEvenements();
+  AbonnerEvenement<TEvenementChangementActivationUdp>(evenements, AAbonner, this,
+                                                      &TFormServeurPrincipal::SurActivationUdp);
+  AbonnerEvenement<TEvenementCommunicationTcpPrete>(evenements, AAbonner, this,
+                                                    &TFormServeurPrincipal::SurCommunicationPrete);
+  AbonnerEvenement<TEvenementDeconnexionServeur>(evenements, AAbonner, this,
+                                                 &TFormServeurPrincipal::SurDeconnexionControleur);
+  AbonnerEvenement<TEvenementChangementBaseUtilisateurs>(evenements, AAbonner, this,
+                                                         &TFormServeurPrincipal::SurChangementBaseUtilisateurs);
+  AbonnerEvenement<TEvenementMauvaisFormatEchangeDonnees>(evenements, AAbonner, this,
+                                                          &TFormServeurPrincipal::SurMauvaisFormat);
+}
+
+void TFormServeurPrincipal::SurCommunicationPrete(const TEvenementCommunicationTcpPrete&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurDeconnexionControleur(const TEvenementDeconnexionServeur&) {
+  // While a planning is served the current tab stays.
+  if (IdentifiantServiDefini()) return;
+  TerminerSaisieEnCours(false);
+  AllerA(std::string(IdOngletConnexion), std::string(IdAffichageListe), false);
+}
+
+void TFormServeurPrincipal::SurChangementBaseUtilisateurs(const TEvenementChangementBaseUtilisateurs&) {
+  ActualiserAffichage();
+}
+
+void TFormServeurPrincipal::SurMauvaisFormat(const TEvenementMauvaisFormatEchangeDonnees&) {
+  std::string produit;
+  if (TRef<IInformationApplication> information = GetInformationApplication()) {
+    produit = information->GetNomProduit();
+    if (produit.empty()) produit = information->GetNomAffichage();
+  }
+  AfficherMessageSimpleAvecDelai(Format(LireChaine(ZkServeurPrincipal_RS_ControleurIncompatible), {produit}),
+                                 LireChaine(ZkServeurPrincipal_RS_ConnexionImpossible), 5000, GenreMessageInformation,
+                                 BoutonFermer);
 }
 
 void TFormServeurPrincipal::AbonnerEvenementsApplication(bool AAbonner) {

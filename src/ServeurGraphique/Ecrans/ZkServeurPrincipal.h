@@ -47,6 +47,10 @@ class TKvbsSkinEdit;
 class TMenuPrincipalServeur;
 struct TEvenementChangementActivationTcp;
 struct TEvenementChangementActivationUdp;
+struct TEvenementChangementBaseUtilisateurs;
+struct TEvenementCommunicationTcpPrete;
+struct TEvenementDeconnexionServeur;
+struct TEvenementMauvaisFormatEchangeDonnees;
 struct TEvenementChangementModeExclusif;
 struct TInfosBasePublieeServeurChangeEvent;
 struct TNotificationChangementVerrouillageIU;
@@ -99,6 +103,8 @@ KORVO_RS(ZkServeurPrincipal, ServiceDemarre,
          "menu Démarrer > Programmes > ... et réactivez la commande.");
 KORVO_RS(ZkServeurPrincipal, Sauvegardes, "Sauvegardes");
 KORVO_RS(ZkServeurPrincipal, Archives, "Archives");
+KORVO_RS(ZkServeurPrincipal, ControleurIncompatible, "Le contrôleur choisi n'est pas compatible avec un %s.");
+KORVO_RS(ZkServeurPrincipal, ConnexionImpossible, "Connexion impossible");
 KORVO_RS(ZkServeurPrincipal, ExceptionDemandee, "Exception déclenchée depuis le menu Korvo");
 
 // The work group of the main window, its tabs and their displays (each display borrowing its tab's picture).
@@ -270,6 +276,11 @@ class TFormServeurPrincipal : public QWidget {
   void SurModeExclusif(const TEvenementChangementModeExclusif& AEvenement);
   void SurInfosBasePubliee(const TInfosBasePublieeServeurChangeEvent& AEvenement);
   void AbonnerEvenementsApplication(bool AAbonner);
+  void AbonnerEvenementsLien(bool AAbonner);
+  void SurCommunicationPrete(const TEvenementCommunicationTcpPrete& AEvenement);
+  void SurDeconnexionControleur(const TEvenementDeconnexionServeur& AEvenement);
+  void SurChangementBaseUtilisateurs(const TEvenementChangementBaseUtilisateurs& AEvenement);
+  void SurMauvaisFormat(const TEvenementMauvaisFormatEchangeDonnees& AEvenement);
   void CreerMenus();
   void InstallerCommandes();
   void ClicBouton(TKvbsSkinButton* ABouton, const char* ANom);

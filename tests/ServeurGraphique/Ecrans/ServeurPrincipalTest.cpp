@@ -32,6 +32,7 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "MessagesSimplesEssai.h"
+#include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
@@ -545,6 +546,29 @@ TEST_F(ServeurPrincipal, CaptureMenusOuverts) {
     popup->close();
     QApplication::processEvents();
   }
+}
+
+// The controller link's events: a loss while a planning is served keeps the current tab; a wrong exchange format
+// says so in a message that closes itself.
+TEST_F(ServeurPrincipal, EvenementsDuLienControleur) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(potentiel);
+  TRef<TGestionLienControleur> lien = CreerRef<TGestionLienControleur>();
+  fenetre->SetClientControleur(lien.get());
+  ASSERT_TRUE(fenetre->AllerA("PLANGS", "LISTE", false));
+  TGestionnaireInvocateursMultiples& evenements = lien->Client().GetGestionnaireEvenements();
+  InvocateurEvenement<TEvenementDeconnexionServeur>(evenements)->Invoquer({nullptr});
+  EXPECT_EQ(IdCourant(), "PLANGS.LISTE");
+  pile.Messages->Messages.clear();
+  InvocateurEvenement<TEvenementMauvaisFormatEchangeDonnees>(evenements)->Invoquer({nullptr});
+  ASSERT_EQ(pile.Messages->Messages.size(), 1u);
+  EXPECT_EQ(pile.Messages->Messages[0].rfind("Le contrôleur choisi n'est pas compatible avec un ", 0), 0u);
+  // The user base's change asks for the deferred refresh.
+  const int32_t avant = fenetre->NombreActualisations();
+  InvocateurEvenement<TEvenementChangementBaseUtilisateurs>(evenements)->Invoquer({nullptr, 2, 1});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+  fenetre->SetClientControleur(nullptr);
 }
 
 TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
