@@ -1,14 +1,19 @@
 // The data server's main window offscreen over a user base with its local services, a state-machine double and a
 // lock double: its tabs and displays, the access check before the protected tabs (rights, login while locked, no
 // user at all), the tabs' activity by state and link, AllerA, the frame of the current display and the locked
-// panel; and the controller-connection settings frame over a real controller client; with their screenshots.
+// panel; the main menu (its items by the server's state, the commands behind their guards, those waiting for their
+// module), the state display, the coalesced refresh, closing and the title bar; and the controller-connection
+// settings frame over a real controller client; with their screenshots.
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -19,13 +24,18 @@
 #include "DossierTemporaire.h"
 #include "DoublesFenetresServeur.h"
 #include "ExtensionsEssai.h"
+#include "JournauxEssai.h"
 #include "Librairies/ComposantsTransitoires/ListeSelec.h"
+#include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
+#include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "MessagesSimplesEssai.h"
+#include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
@@ -34,10 +44,14 @@
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
+#include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
+#include "ServeurGraphique/Ecrans/MenuPrincipalServeur.h"
 #include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
+#include "serveur/EvenementsModeExclusif.h"
+#include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
 
@@ -61,8 +75,32 @@ class TFenetreEssai : public TFormServeurPrincipal {
   std::string Planning;
   std::optional<uint32_t> Reponse;
   bool Tcp = true;
+  // The data server's service, its stop (refused when asked) and the file dialog's answer.
+  bool EnService = false;
+  bool RefuserArret = false;
+  int32_t Arrets = 0;
+  std::optional<std::string> Fichier;
+  std::string Filtre;
+  // The files the open-file step was given.
+  std::vector<std::string> Ouverts;
+  bool OuvrirFichierBase(const std::string& AFichier, bool) override {
+    Ouverts.push_back(AFichier);
+    return true;
+  }
 
  protected:
+  bool ServeurEnService() override { return EnService; }
+  bool ServeurTcpActif() override { return EnService; }
+  void ArreterServeur() override {
+    ++Arrets;
+    if (!RefuserArret) EnService = false;
+  }
+  bool ChoisirFichierBase(const std::string& AFiltre, const std::string&, std::string& AFichier) override {
+    Filtre = AFiltre;
+    if (!Fichier) return false;
+    AFichier = *Fichier;
+    return true;
+  }
   bool DemanderConnexion(uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur) override {
     Modes.push_back(AMode);
     Planning = APlanning;
@@ -259,6 +297,233 @@ TEST_F(ServeurPrincipal, EtatDeLaMachineEtLienDuControleur) {
   EXPECT_EQ(IdCourant(), "PRM_CNX.LISTE");
   fenetre->Tcp = true;
   EXPECT_TRUE(fenetre->AllerA("PLANGS", "LISTE", false));
+}
+
+// The menu built from the rules: the bar's menus and sub-menus, the shortcuts, the commands waiting for their module
+// disabled with the hint until registered; the state rules applied at each refresh.
+TEST_F(ServeurPrincipal, MenuConstruitEtEtatsParLaRefresh) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(admin);
+  TMenuPrincipalServeur* menu = fenetre->Menu();
+  ASSERT_NE(menu, nullptr);
+  QStringList barre;
+  for (QAction* a : menu->Barre()->actions())
+    if (a->isVisible()) barre << a->text();
+  QStringList attendus{"Fichier", "Internet", "Assistance", "?"};
+  if (TMenuKorvo::EstVisible()) attendus << "Menu Korvo";
+  EXPECT_EQ(barre, attendus);
+  EXPECT_EQ(menu->Action("CmdChargerBase")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(menu->Action("CmdQuitter")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  EXPECT_EQ(menu->Action("CmdDesEnregistrerLesServices")->text(),
+            QStringLiteral("Supprimer tous les services Windows Zekora"));
+  EXPECT_EQ(menu->Menu("CmdNouvelleBase")->actions().size(), 2);
+  // Waiting for its module: disabled with the hint, whatever the rules; registered, it follows them again.
+  EXPECT_TRUE(menu->Indisponible("CmdGererProfilMessagerie"));
+  EXPECT_FALSE(menu->Action("CmdGererProfilMessagerie")->isEnabled());
+  EXPECT_FALSE(menu->Action("CmdGererProfilMessagerie")->toolTip().isEmpty());
+  EXPECT_FALSE(fenetre->ExecuterCommande("CmdGererProfilMessagerie"));
+  int profils = 0;
+  fenetre->EnregistrerCommande("CmdGererProfilMessagerie", [&] { ++profils; });
+  fenetre->ActualiserAffichage(true);
+  EXPECT_FALSE(menu->Indisponible("CmdGererProfilMessagerie"));
+  EXPECT_TRUE(menu->Action("CmdGererProfilMessagerie")->isEnabled());
+  // The served identifier set, the controller reachable, not in service, no base.
+  EXPECT_TRUE(menu->Action("CmdChargerBase")->isVisible());
+  EXPECT_TRUE(menu->Action("CmdChargerBase")->isEnabled());
+  EXPECT_FALSE(menu->Action("CmdEnregistrer")->isEnabled());
+  EXPECT_FALSE(menu->Action("AProposBase")->isVisible());
+  EXPECT_TRUE(fenetre->BtnOuvrir()->isEnabled());
+  EXPECT_FALSE(fenetre->BtnMettreEnServiceBase()->isEnabled());
+  EXPECT_EQ(fenetre->BtnMettreEnServiceBase()->Caption(), QStringLiteral("Mettre en service ce planning"));
+  EXPECT_FALSE(fenetre->BtnAfficherConnectes()->isEnabled());
+  EXPECT_TRUE(fenetre->BtnControleur()->isEnabled());
+  // In service: the base commands shown but disabled, the stop offered, the status in the title.
+  fenetre->EnService = true;
+  fenetre->ActualiserAffichage(true);
+  EXPECT_TRUE(menu->Action("CmdChargerBase")->isVisible());
+  EXPECT_FALSE(menu->Action("CmdChargerBase")->isEnabled());
+  EXPECT_FALSE(menu->Action("CmdNouvelleBaseVide")->isEnabled());
+  EXPECT_FALSE(fenetre->BtnOuvrir()->isEnabled());
+  EXPECT_TRUE(fenetre->BtnMettreEnServiceBase()->isEnabled());
+  EXPECT_EQ(fenetre->BtnMettreEnServiceBase()->Caption(), QStringLiteral("Arrêter la mise en service"));
+  EXPECT_TRUE(fenetre->BtnAfficherConnectes()->isEnabled());
+  EXPECT_TRUE(fenetre->LabelTitre()->text().endsWith(QStringLiteral(" en service")))
+      << fenetre->LabelTitre()->text().toStdString();
+  // Before EHS_ConnexionPrete: the controller button disabled, the machine's own text in the title.
+  fenetre->EnService = false;
+  machine.Etat = EHS_EnRechercheDuControleur;
+  fenetre->ActualiserAffichage(true);
+  EXPECT_FALSE(fenetre->BtnControleur()->isEnabled());
+  EXPECT_TRUE(fenetre->LabelTitre()->text().contains(QStringLiteral(" - ")))
+      << fenetre->LabelTitre()->text().toStdString();
+  EXPECT_EQ(menu->Action("CmdActiverRechercheControleur")->text(),
+            QStringLiteral("Arrêter la connexion au contrôleur"));
+  fenetre->Tcp = false;
+  fenetre->ActualiserAffichage(true);
+  EXPECT_EQ(menu->Action("CmdActiverRechercheControleur")->text(),
+            QStringLiteral("Arrêter la recherche du contrôleur"));
+  EXPECT_FALSE(menu->Action("CmdModifierMotDePasse")->isEnabled());
+}
+
+// Each command behind its guard: the served data server's administrator or the super user, no in-place entry.
+TEST_F(ServeurPrincipal, CommandesDerriereLeurGarde) {
+  Ouvrir();
+  int appels = 0;
+  for (const char* nom : {"CmdExportASCIIAuto", "CmdImportASCIIAuto", "CmdEnregistrerSous", "CmdRecupererBase"})
+    fenetre->EnregistrerCommande(nom, [&] { ++appels; });
+  struct Cas {
+    const char* commande;
+    uint32_t* utilisateur;
+    bool saisie;
+    bool execute;
+  };
+  for (const Cas& c :
+       {Cas{"CmdEnregistrerSous", &admin, false, true}, Cas{"CmdEnregistrerSous", &potentiel, false, false},
+        Cas{"CmdExportASCIIAuto", &admin, false, false}, Cas{"CmdImportASCIIAuto", &potentiel, false, false},
+        Cas{"CmdRecupererBase", &admin, false, true}, Cas{"CmdRecupererBase", &admin, true, false}}) {
+    SCOPED_TRACE(std::string(c.commande) + (c.saisie ? " en saisie" : ""));
+    verrou.SetNumeroUtilisateur(*c.utilisateur);
+    pile.Messages->Messages.clear();
+    SetTestSaisieEnCours(c.saisie ? TTestSaisieEnCours([] { return true; }) : TTestSaisieEnCours());
+    const int avant = appels;
+    EXPECT_EQ(fenetre->ExecuterCommande(c.commande), c.execute);
+    EXPECT_EQ(appels - avant, c.execute ? 1 : 0);
+    // A refused right says so; an entry in progress only keeps the command from running.
+    EXPECT_EQ(pile.Messages->Messages.empty(), c.execute || c.saisie);
+  }
+  SetTestSaisieEnCours({});
+  // Closing the base asks the check too; the state machine then closes it.
+  verrou.SetNumeroUtilisateur(potentiel);
+  EXPECT_FALSE(fenetre->ExecuterCommande("CmdFermerBase"));
+  verrou.SetNumeroUtilisateur(admin);
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdFermerBase"));
+  EXPECT_EQ(machine.Etat, EHS_BaseAFermer);
+  // The controller search: its check only while the controller is reachable.
+  machine.Etat = EHS_EnRechercheDuControleur;
+  fenetre->Tcp = false;
+  verrou.SetNumeroUtilisateur(potentiel);
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdActiverRechercheControleur"));
+  EXPECT_EQ(machine.Etat, EHS_SuspendreRecherche);
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdActiverRechercheControleur"));
+  EXPECT_EQ(machine.Etat, EHS_DeconnecteDuControleur);
+  // Commands without a guard: the event journal's viewer.
+  {
+    tests::TJournalCapture journal;
+    verrou.SetNumeroUtilisateur(potentiel);
+    EXPECT_TRUE(fenetre->ExecuterCommande("CmdAfficherJournalEvenements"));
+    EXPECT_EQ(journal.journaux->Affiches, std::vector<TypeGenreJournalEvenement>{TypeGenreJournalEvenement::GJE_HTML});
+  }
+  // A backup opens as it is; an archive that cannot be extracted opens nothing and says so.
+  verrou.SetNumeroUtilisateur(admin);
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Filtre, "Sauvegardes (*.sauv)|*.sauv|Archives (*.arch.zip)|*.arch.zip");
+  EXPECT_TRUE(fenetre->Ouverts.empty());
+  fenetre->Fichier = (dossier / "Lycee_Sauvegarde.sauv").string();
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Ouverts, std::vector<std::string>{*fenetre->Fichier});
+  const std::filesystem::path archive = dossier / "Lycee.arch.zip";
+  std::ofstream(archive) << "pas une archive";
+  fenetre->Fichier = archive.string();
+  pile.Messages->Messages.clear();
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Ouverts.size(), 1u);
+  EXPECT_FALSE(pile.Messages->Messages.empty());
+  fenetre->Fichier.reset();
+  // The open-base dialog: the filter of the bases, cancelled without effect.
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->Tcp = true;
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdChargerBase"));
+  EXPECT_EQ(fenetre->Filtre, "Bases (*.zek)|*.zek");
+}
+
+// Fifty events in a burst: one refresh, 500 ms after the last; the published base's changes of its name only.
+TEST_F(ServeurPrincipal, RafaleDEvenementsUneActualisation) {
+  Ouvrir();
+  int32_t avant = fenetre->NombreActualisations();
+  for (int i = 0; i < 50; ++i) InvocateurEvenement<TEvenementChangementModeExclusif>(evenements)->Invoquer({});
+  QTest::qWait(300);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant);
+  QTest::qWait(400);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+  // The published base's changes: its name only.
+  avant = fenetre->NombreActualisations();
+  GetEvenementInfosBasePublieeServeurChange(evenements)->Invoquer({nullptr, CIBP_Chargee});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant);
+  GetEvenementInfosBasePublieeServeurChange(evenements)->Invoquer({nullptr, CIBP_NomBase});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+}
+
+// Closing in service stops the service first; a refused stop keeps the window; the title names the connected user.
+TEST_F(ServeurPrincipal, FermetureEtBarreDeTitre) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->MaJBarreTitre();
+  EXPECT_TRUE(fenetre->windowTitle().endsWith(QStringLiteral(" - Admin Alice connecté")))
+      << fenetre->windowTitle().toStdString();
+  fenetre->EnService = true;
+  fenetre->RefuserArret = true;
+  EXPECT_FALSE(fenetre->close());
+  EXPECT_EQ(fenetre->Arrets, 1);
+  EXPECT_TRUE(fenetre->isVisible());
+  // Without the right to stop it, nothing is stopped and the window stays.
+  verrou.SetNumeroUtilisateur(potentiel);
+  EXPECT_FALSE(fenetre->FormCloseQuery());
+  EXPECT_EQ(fenetre->Arrets, 1);
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->RefuserArret = false;
+  EXPECT_TRUE(fenetre->FormCloseQuery());
+  EXPECT_EQ(fenetre->Arrets, 2);
+  EXPECT_FALSE(fenetre->EnService);
+}
+
+// The window with its file menu open, and the utilities' sub-menu.
+TEST_F(ServeurPrincipal, CaptureMenusOuverts) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->ActualiserAffichage(true);
+  TMenuPrincipalServeur* menu = fenetre->Menu();
+  for (const char* nom : {"FileMenu", "MenuAssistance"}) {
+    TKvPopupMenu* popup = menu->Menu(nom);
+    ASSERT_NE(popup, nullptr);
+    menu->Barre()->setActiveAction(popup->menuAction());
+    popup->popup(
+        fenetre->mapToGlobal(QPoint(menu->Barre()->actionGeometry(popup->menuAction()).x(), menu->Barre()->height())));
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->Barre()->DansBoucleMenu());
+    QImage ensemble = fenetre->grab().toImage();
+    {
+      QPainter p(&ensemble);
+      p.drawImage(fenetre->mapFromGlobal(popup->geometry().topLeft()), popup->grab().toImage());
+    }
+    essai::EnregistrerCapture(ensemble, std::string("principal_menu_") + nom);
+    popup->close();
+    QApplication::processEvents();
+  }
+}
+
+// The controller link's events: a loss while a planning is served keeps the current tab; a wrong exchange format
+// says so in a message that closes itself.
+TEST_F(ServeurPrincipal, EvenementsDuLienControleur) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(potentiel);
+  TRef<TGestionLienControleur> lien = CreerRef<TGestionLienControleur>();
+  fenetre->SetClientControleur(lien.get());
+  ASSERT_TRUE(fenetre->AllerA("PLANGS", "LISTE", false));
+  TGestionnaireInvocateursMultiples& evenements = lien->Client().GetGestionnaireEvenements();
+  InvocateurEvenement<TEvenementDeconnexionServeur>(evenements)->Invoquer({nullptr});
+  EXPECT_EQ(IdCourant(), "PLANGS.LISTE");
+  pile.Messages->Messages.clear();
+  InvocateurEvenement<TEvenementMauvaisFormatEchangeDonnees>(evenements)->Invoquer({nullptr});
+  ASSERT_EQ(pile.Messages->Messages.size(), 1u);
+  EXPECT_EQ(pile.Messages->Messages[0].rfind("Le contrôleur choisi n'est pas compatible avec un ", 0), 0u);
+  // The user base's change asks for the deferred refresh.
+  const int32_t avant = fenetre->NombreActualisations();
+  InvocateurEvenement<TEvenementChangementBaseUtilisateurs>(evenements)->Invoquer({nullptr, 2, 1});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+  fenetre->SetClientControleur(nullptr);
 }
 
 TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
