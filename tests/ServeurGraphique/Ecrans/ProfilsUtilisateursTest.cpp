@@ -1,0 +1,202 @@
+// The user-profiles form on the user base fixture with its local services: a click changes the stored right through
+// the wrapper and the dependent boxes clear on screen; the administrators' profile and a used profile refuse edits
+// with their message; the disconnection minutes' bounds; screenshots of a profile of each list on three categories.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <string>
+
+#include "CapturesEssai.h"
+#include "DroitsProfilEssai.h"
+#include "Librairies/DialoguesKorvo/KvGroupBox.h"
+#include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
+#include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "MessagesSimplesEssai.h"
+#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/EcrProfilsUtilisateurs.h"
+
+namespace korvo::tests {
+namespace {
+
+class TConnecteProfils : public TObjetInterfacable, public virtual IUtilisateurConnecte {
+  KORVO_CLASSE(TConnecteProfils, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IUtilisateurConnecte)
+ public:
+  TConnecteProfils() : TObjetInterfacable(true) {}
+  uint32_t GetNumeroUtilisateur() override { return Numero; }
+  void SetNumeroUtilisateur(uint32_t n) override { Numero = n; }
+  TypeLoginChiffre GetLogin() override { return {}; }
+  uint32_t Numero = 0;
+};
+
+class FicheProfils : public DroitsProfil {
+ protected:
+  FicheProfils() {
+    fiche.resize(980, 560);
+    fiche.show();
+    QApplication::processEvents();
+  }
+  // The form for that user on that profile and category.
+  void Montrer(uint32_t utilisateur, uint32_t groupe, TCategorieProfil categorie) {
+    connecte->Numero = utilisateur;
+    fiche.SetUtilisateurConnecte(connecte.get());
+    fiche.SelectionnerProfil(groupe);
+    fiche.SelectionnerCategorie(categorie);
+    QApplication::processEvents();
+  }
+  // The box showing that position in the shown category.
+  TKvSkinCheckBox* Boite(int32_t position) {
+    for (const TCaseDroitProfil* c : CasesVisibles(fiche.CategorieSelectionnee(), Genre()))
+      if (c->Position == position) return fiche.Case(c->Nom);
+    return nullptr;
+  }
+  TypeGenreAutorisation Genre() { return base.Groupes()->Contenu(fiche.ProfilSelectionne())->Autorisations; }
+  static void Cliquer(TKvSkinCheckBox* b) {
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QApplication::processEvents();
+  }
+
+  TPileMessagesEssai pile;
+  TRef<TConnecteProfils> connecte = CreerRef<TConnecteProfils>();
+  TFicheProfilsUtilisateurs fiche;
+};
+
+TEST_F(FicheProfils, UnClicEnregistreLeDroitEtMontreLesDependances) {
+  const uint32_t g = Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits()));
+  Montrer(Utilisateur(0), g, CP_Generalites);
+  EXPECT_EQ(fiche.Titre()->text().toStdString(), TitreDroitsProfil(base.Groupes()->Contenu(g)));
+  ASSERT_TRUE(Boite(0)->Checked() && Boite(33)->Checked() && Boite(34)->Checked());
+  EXPECT_TRUE(Boite(33)->isEnabled());
+  // Clearing 0 clears 33 and 34: stored, and on screen unchecked and disabled.
+  Cliquer(Boite(0));
+  TypeDroitsProfil stockes = LireDroitsGroupe(g);
+  EXPECT_FALSE(ChampDroitProfil(stockes, 0));
+  EXPECT_FALSE(ChampDroitProfil(stockes, 33));
+  EXPECT_FALSE(ChampDroitProfil(stockes, 34));
+  EXPECT_TRUE(ChampDroitProfil(stockes, 35));
+  for (int32_t p : {0, 33, 34}) EXPECT_FALSE(Boite(p)->Checked()) << p;
+  EXPECT_FALSE(Boite(33)->isEnabled());
+  EXPECT_FALSE(Boite(34)->isEnabled());
+  // Checked again: 0 back, 33 and 34 enabled but still cleared.
+  Cliquer(Boite(0));
+  stockes = LireDroitsGroupe(g);
+  EXPECT_TRUE(ChampDroitProfil(stockes, 0));
+  EXPECT_FALSE(ChampDroitProfil(stockes, 33));
+  EXPECT_TRUE(Boite(33)->isEnabled());
+  // Another category: clearing 5 clears 6 and 9.
+  fiche.SelectionnerCategorie(CP_Enseignants);
+  QApplication::processEvents();
+  EXPECT_EQ(fiche.Boite()->Caption().toStdString(), CategoriesDuGenre(GA_Modif)[CP_Enseignants].TitreBoite);
+  Cliquer(Boite(5));
+  stockes = LireDroitsGroupe(g);
+  for (int32_t p : {5, 6, 9}) EXPECT_FALSE(ChampDroitProfil(stockes, p)) << p;
+  for (int32_t p : {6, 9})
+    if (TKvSkinCheckBox* b = Boite(p)) EXPECT_FALSE(b->Checked()) << p;
+  // The broadcast's refresh rereads the same state.
+  fiche.Actualiser();
+  EXPECT_EQ(fiche.CategorieSelectionnee(), CP_Enseignants);
+  EXPECT_FALSE(Boite(5)->Checked());
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+}
+
+TEST_F(FicheProfils, UnProfilDesactiveRefuseSesModifications) {
+  const uint32_t admin = base.Groupes()->NumeroGroupeAdministration();
+  const uint32_t superviseur = base.Utilisateurs()->NumeroSuperviseur();
+  const std::string refusAdmin = RefusModificationProfil(true, true, true);
+  const std::string refusAffectes = RefusModificationProfil(false, false, false);
+  ASSERT_FALSE(refusAdmin.empty());
+  ASSERT_FALSE(refusAffectes.empty());
+  // The administrators' profile, even for the super user: every box disabled, a press and a rename refused.
+  Montrer(superviseur, admin, CP_Generalites);
+  const std::vector<uint8_t> avant = OctetsGroupe(admin);
+  for (const TCaseDroitProfil* c : CasesVisibles(CP_Generalites, GA_Admin))
+    EXPECT_FALSE(fiche.Case(c->Nom)->isEnabled()) << c->Nom;
+  EXPECT_FALSE(fiche.CaseDeconnexion()->isEnabled());
+  QTest::mousePress(fiche.Boite(), Qt::LeftButton, {}, QPoint(4, 4));
+  QApplication::processEvents();
+  ASSERT_EQ(pile.Messages->Messages.size(), 1u);
+  EXPECT_EQ(pile.Messages->Messages[0], refusAdmin);
+  fiche.RenommerProfil("Autre");
+  ASSERT_EQ(pile.Messages->Messages.size(), 2u);
+  EXPECT_EQ(pile.Messages->Messages[1], refusAdmin);
+  EXPECT_EQ(OctetsGroupe(admin), avant);
+  EXPECT_NE(base.Groupes()->Contenu(admin)->Nom, "Autre");
+  // A used profile for an administrator other than the super user: disabled, refused.
+  const uint32_t g = Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits()));
+  Utilisateur(g);
+  Montrer(Utilisateur(admin), g, CP_Generalites);
+  EXPECT_FALSE(Boite(0)->isEnabled());
+  fiche.BasculerGenreProfil();
+  ASSERT_EQ(pile.Messages->Messages.size(), 3u);
+  EXPECT_EQ(pile.Messages->Messages[2], refusAffectes);
+  EXPECT_EQ(base.Groupes()->Contenu(g)->Autorisations, GA_Modif);
+  // The same for the super user: enabled, the toggle goes through (MODIF to CONSULT, eight categories).
+  Montrer(superviseur, g, CP_Generalites);
+  EXPECT_TRUE(Boite(0)->isEnabled());
+  fiche.BasculerGenreProfil();
+  fiche.Actualiser();
+  EXPECT_EQ(pile.Messages->Messages.size(), 3u);
+  EXPECT_EQ(base.Groupes()->Contenu(g)->Autorisations, GA_Consult);
+  EXPECT_EQ(fiche.ListeCategories()->model()->rowCount(), 8);
+  EXPECT_EQ(fiche.ListeCategories()->currentIndex().data().toString().toStdString(), "Généralités");
+  // A taken name.
+  fiche.RenommerProfil(base.Groupes()->Contenu(admin)->Nom);
+  ASSERT_EQ(pile.Messages->Messages.size(), 4u);
+  EXPECT_EQ(pile.Messages->Messages[3], "Groupe déjà existant");
+}
+
+TEST_F(FicheProfils, MinutesDeDeconnexion) {
+  const uint32_t g = Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits()));
+  Montrer(Utilisateur(0), g, CP_Generalites);
+  EXPECT_FALSE(fiche.Minutes()->isEnabled());
+  fiche.CaseDeconnexion()->SetChecked(true);
+  fiche.Actualiser();
+  EXPECT_TRUE(base.Groupes()->Contenu(g)->DeconnexionAuto);
+  ASSERT_TRUE(fiche.Minutes()->isEnabled());
+  const struct {
+    const char* saisie;
+    uint32_t stocke;
+    bool refus;
+  } cas[] = {{"12", 720, false}, {"10000", 720, true}, {"0", 0, false}, {"9999", 599940, false}};
+  for (const auto& c : cas) {
+    const size_t messages = pile.Messages->Messages.size();
+    fiche.Minutes()->setFocus();
+    fiche.Minutes()->selectAll();
+    QTest::keyClicks(fiche.Minutes(), c.saisie);
+    QTest::keyClick(fiche.Minutes(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(base.Groupes()->Contenu(g)->DelaiDeconnexion, c.stocke) << c.saisie;
+    EXPECT_EQ(pile.Messages->Messages.size(), messages + (c.refus ? 1 : 0)) << c.saisie;
+    if (c.refus) {
+      EXPECT_EQ(pile.Messages->Messages.back(), MessageBornesDelai());
+      EXPECT_EQ(fiche.Minutes()->text().toStdString(), "12");
+    }
+  }
+}
+
+TEST_F(FicheProfils, Captures) {
+  const uint32_t modif = Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits()));
+  const uint32_t consult = Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits()));
+  const struct {
+    uint32_t groupe;
+    TCategorieProfil categorie;
+    const char* nom;
+  } cas[] = {
+      {modif, CP_Generalites, "profil_modif_generalites"},     {modif, CP_Cours, "profil_modif_cours"},
+      {modif, CP_Notation, "profil_modif_notation"},           {consult, CP_Generalites, "profil_consult_generalites"},
+      {consult, CP_Enseignants, "profil_consult_enseignants"}, {consult, CP_Notation, "profil_consult_notation"},
+  };
+  for (const auto& c : cas) {
+    Montrer(base.Utilisateurs()->NumeroSuperviseur(), c.groupe, c.categorie);
+    EXPECT_EQ(fiche.CategorieSelectionnee(), c.categorie) << c.nom;
+    essai::EnregistrerCapture(fiche, c.nom);
+  }
+}
+
+}  // namespace
+}  // namespace korvo::tests
