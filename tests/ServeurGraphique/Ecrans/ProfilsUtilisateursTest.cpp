@@ -88,19 +88,26 @@ TEST_F(FicheProfils, UnClicEnregistreLeDroitEtMontreLesDependances) {
   EXPECT_TRUE(ChampDroitProfil(stockes, 0));
   EXPECT_FALSE(ChampDroitProfil(stockes, 33));
   EXPECT_TRUE(Boite(33)->isEnabled());
-  // Another category: clearing 5 clears 6 and 9.
-  fiche.SelectionnerCategorie(CP_Enseignants);
-  QApplication::processEvents();
-  EXPECT_EQ(fiche.Boite()->Caption().toStdString(), CategoriesDuGenre(GA_Modif)[CP_Enseignants].TitreBoite);
+  // A consultation profile on another category: clearing 5 clears 6 and 9.
+  const uint32_t c = Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits()));
+  Montrer(Utilisateur(0), c, CP_Enseignants);
+  EXPECT_EQ(fiche.Boite()->Caption().toStdString(),
+            CategoriesDuGenre(GA_Consult)[static_cast<size_t>(LigneCategorie(CP_Enseignants, GA_Consult))].TitreBoite);
+  ASSERT_TRUE(Boite(6)->Checked() && Boite(9)->Checked());
   Cliquer(Boite(5));
-  stockes = LireDroitsGroupe(g);
+  stockes = LireDroitsGroupe(c);
   for (int32_t p : {5, 6, 9}) EXPECT_FALSE(ChampDroitProfil(stockes, p)) << p;
-  for (int32_t p : {6, 9})
-    if (TKvSkinCheckBox* b = Boite(p)) EXPECT_FALSE(b->Checked()) << p;
-  // The broadcast's refresh rereads the same state.
+  EXPECT_TRUE(ChampDroitProfil(stockes, 62));
+  for (int32_t p : {5, 6, 9}) EXPECT_FALSE(Boite(p)->Checked()) << p;
+  EXPECT_FALSE(Boite(6)->isEnabled());
+  EXPECT_FALSE(Boite(9)->isEnabled());
+  // The broadcast's refresh rereads the same state and keeps the category.
   fiche.Actualiser();
   EXPECT_EQ(fiche.CategorieSelectionnee(), CP_Enseignants);
   EXPECT_FALSE(Boite(5)->Checked());
+  EXPECT_FALSE(Boite(6)->Checked());
+  // The first profile's rights were left alone.
+  EXPECT_TRUE(ChampDroitProfil(LireDroitsGroupe(g), 5));
   EXPECT_TRUE(pile.Messages->Messages.empty());
 }
 
