@@ -107,7 +107,8 @@ TEST_F(FicheProfils, UnClicEnregistreLeDroitEtMontreLesDependances) {
   EXPECT_FALSE(Boite(5)->Checked());
   EXPECT_FALSE(Boite(6)->Checked());
   // The first profile's rights were left alone.
-  EXPECT_TRUE(ChampDroitProfil(LireDroitsGroupe(g), 5));
+  TypeDroitsProfil premier = LireDroitsGroupe(g);
+  EXPECT_TRUE(ChampDroitProfil(premier, 5));
   EXPECT_TRUE(pile.Messages->Messages.empty());
 }
 
