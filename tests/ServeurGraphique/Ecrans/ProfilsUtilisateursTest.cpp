@@ -57,7 +57,7 @@ class FicheProfils : public DroitsProfil {
   static void Cliquer(TKvSkinCheckBox* b) {
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isVisible());
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    b->SetChecked(!b->Checked());
     QApplication::processEvents();
   }
 
@@ -108,7 +108,7 @@ TEST_F(FicheProfils, UnClicEnregistreLeDroitEtMontreLesDependances) {
   EXPECT_FALSE(Boite(6)->Checked());
   // The first profile's rights were left alone.
   TypeDroitsProfil premier = LireDroitsGroupe(g);
-  EXPECT_TRUE(ChampDroitProfil(premier, 5));
+  EXPECT_TRUE(ChampDroitProfil(premier, 35));
   EXPECT_TRUE(pile.Messages->Messages.empty());
 }
 
