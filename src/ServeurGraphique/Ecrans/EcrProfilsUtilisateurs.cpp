@@ -23,6 +23,12 @@ namespace {
 
 QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 
+// The owner-drawn box sizes itself from its caption but gives a layout no size hint: its own size is the minimum.
+void TenirTaille(TKvSkinCheckBox* ACase) {
+  ACase->setMinimumSize(ACase->size());
+  ACase->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
 void Informer(const std::string& AMessage) {
   AfficherMessageSimple(true, AMessage, {}, GenreMessageInformation, BoutonFermer);
 }
@@ -66,6 +72,7 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AOwner) : TKvSkinF
     auto* b = new TKvSkinCheckBox(FBoite);
     b->setObjectName(QString::fromLatin1(c.Nom));
     b->SetCaption(Q(LibelleDroitProfil(c.Position)));
+    TenirTaille(b);
     b->OnClick = [this, &c, b](QWidget*) { CliquerCase(c, b); };
     b->hide();
     cases->addWidget(b);
@@ -81,6 +88,7 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AOwner) : TKvSkinF
   auto* deconnexion = new QHBoxLayout;
   FCaseDeconnexion = new TKvSkinCheckBox(this);
   FCaseDeconnexion->SetCaption(Q(libelles.CaseACocher));
+  TenirTaille(FCaseDeconnexion);
   FCaseDeconnexion->OnClick = [this](QWidget*) { CliquerDeconnexion(); };
   deconnexion->addWidget(FCaseDeconnexion);
   FMinutes = new TKvbsSkinEdit(this);

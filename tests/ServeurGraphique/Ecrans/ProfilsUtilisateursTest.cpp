@@ -57,7 +57,10 @@ class FicheProfils : public DroitsProfil {
   static void Cliquer(TKvSkinCheckBox* b) {
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isVisible());
-    b->SetChecked(!b->Checked());
+    // Laid out at its own size inside the rights box, and clicked there with the mouse.
+    ASSERT_GE(b->height(), 16);
+    ASSERT_TRUE(b->parentWidget()->rect().contains(b->geometry()));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     QApplication::processEvents();
   }
 
