@@ -1,15 +1,20 @@
 // The user-profiles form on the user base fixture with its local services: a click changes the stored right through
 // the wrapper and the dependent boxes clear on screen; the administrators' profile and a used profile refuse edits
-// with their message; the disconnection minutes' bounds; screenshots of a profile of each list on three categories.
+// with their message; the profile list's creation row, in-place name entry, kind toggle and deletion with its two
+// questions; the disconnection minutes' bounds; screenshots of a profile of each list on three categories.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <string>
 
+#include "ActionsEnBoucle.h"
 #include "CapturesEssai.h"
 #include "DroitsProfilEssai.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvGroupBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
@@ -151,14 +156,127 @@ TEST_F(FicheProfils, UnProfilDesactiveRefuseSesModifications) {
   EXPECT_TRUE(Boite(0)->isEnabled());
   fiche.BasculerGenreProfil();
   fiche.Actualiser();
-  EXPECT_EQ(pile.Messages->Messages.size(), 3u);
+  // It asks first (answered yes).
+  ASSERT_EQ(pile.Messages->Messages.size(), 4u);
+  EXPECT_EQ(pile.Messages->Messages[3], "Confirmez-vous cette modification ?");
   EXPECT_EQ(base.Groupes()->Contenu(g)->Autorisations, GA_Consult);
   EXPECT_EQ(fiche.ListeCategories()->model()->rowCount(), 8);
   EXPECT_EQ(fiche.ListeCategories()->currentIndex().data().toString().toStdString(), "Généralités");
   // A taken name.
   fiche.RenommerProfil(base.Groupes()->Contenu(admin)->Nom);
-  ASSERT_EQ(pile.Messages->Messages.size(), 4u);
-  EXPECT_EQ(pile.Messages->Messages[3], "Groupe déjà existant");
+  ASSERT_EQ(pile.Messages->Messages.size(), 5u);
+  EXPECT_EQ(pile.Messages->Messages[4], "Groupe déjà existant");
+}
+
+// The grid row of a profile (the creation row is row 1).
+int32_t LigneDe(TFicheProfilsUtilisateurs& fiche, uint32_t groupe) {
+  const auto& p = fiche.Profils();
+  const auto it = std::find(p.begin(), p.end(), groupe);
+  return it == p.end() ? -1 : static_cast<int32_t>(it - p.begin()) + fiche.ListeProfils()->FixedRows();
+}
+
+// Types ATexte over the entry's selection and validates it (Escape with nothing to type).
+void Saisir(const char* ATexte) {
+  static std::string texte;
+  texte = ATexte;
+  if (texte.empty()) {
+    essai::Pendant({[](QWidget& c) { QTest::keyClick(&c, Qt::Key_Escape); }});
+    return;
+  }
+  essai::Pendant({[](QWidget& c) { static_cast<QLineEdit&>(c).insert(QString::fromStdString(texte)); },
+                  [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+}
+
+TEST_F(FicheProfils, ListeCreationSaisieGenreEtSuppression) {
+  const uint32_t superviseur = base.Utilisateurs()->NumeroSuperviseur();
+  const uint32_t admin = base.Groupes()->NumeroGroupeAdministration();
+  Montrer(superviseur, admin, CP_Generalites);
+  QApplication::setActiveWindow(&fiche);
+  TVeskStringList* g = fiche.ListeProfils()->Grille();
+  const size_t avant = base.Groupes()->Nombre();
+  EXPECT_EQ(fiche.ListeProfils()->RowCount(), static_cast<int32_t>(avant) + 2);
+  // The creation row: a new profile with the new profile's values.
+  Saisir("Surveillants");
+  g->LancerCreation({0, 1});
+  ASSERT_EQ(base.Groupes()->Nombre(), avant + 1);
+  const uint32_t cree = base.Groupes()->NumeroDeNom("Surveillants");
+  ASSERT_NE(cree, 0u);
+  const TValeursNouveauProfil valeurs = ValeursNouveauProfil();
+  EXPECT_EQ(base.Groupes()->Contenu(cree)->Autorisations, GA_Modif);
+  EXPECT_EQ(base.Groupes()->Contenu(cree)->ConnexionAutorisee, valeurs.ConnexionAutorisee);
+  EXPECT_EQ(base.Groupes()->Contenu(cree)->Droits, valeurs.Droits);
+  EXPECT_NE(LigneDe(fiche, cree), -1);
+  // A taken name: the message, nothing created; Escape creates nothing.
+  Saisir("Surveillants");
+  g->LancerCreation({0, 1});
+  ASSERT_EQ(pile.Messages->Messages.size(), 1u);
+  EXPECT_EQ(pile.Messages->Messages[0], "Groupe déjà existant");
+  Saisir("");
+  g->LancerCreation({0, 1});
+  EXPECT_EQ(base.Groupes()->Nombre(), avant + 1);
+  // The name cell renames in place (the entry starts selected, so typing replaces it); at most 32 characters.
+  fiche.SelectionnerProfil(cree);
+  static int longueur = 0;
+  essai::Pendant({[](QWidget& c) {
+                    longueur = static_cast<QLineEdit&>(c).maxLength();
+                    static_cast<QLineEdit&>(c).insert(QStringLiteral("Vie scolaire"));
+                  },
+                  [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+  g->LancerModification({0, LigneDe(fiche, cree)});
+  EXPECT_EQ(longueur, kLongueurNomProfilMax);
+  EXPECT_EQ(base.Groupes()->Contenu(cree)->Nom, "Vie scolaire");
+  EXPECT_EQ(fiche.ProfilSelectionne(), cree);
+  // The kind cell asks, then toggles; "no" keeps the kind.
+  pile.Messages->Reponses = {mrNo};
+  g->LancerModification({1, LigneDe(fiche, cree)});
+  EXPECT_EQ(base.Groupes()->Contenu(cree)->Autorisations, GA_Modif);
+  g->LancerModification({1, LigneDe(fiche, cree)});
+  EXPECT_EQ(base.Groupes()->Contenu(cree)->Autorisations, GA_Consult);
+  EXPECT_EQ(pile.Messages->Messages.back(), "Confirmez-vous cette modification ?");
+  EXPECT_EQ(fiche.CategorieSelectionnee(), CP_Generalites);
+  // The administrators' row refuses modification and deletion with its message.
+  const size_t messages = pile.Messages->Messages.size();
+  EXPECT_FALSE(g->RequeteModification({0, LigneDe(fiche, admin)}));
+  EXPECT_FALSE(g->RequeteSuppression({0, LigneDe(fiche, admin)}));
+  ASSERT_EQ(pile.Messages->Messages.size(), messages + 2);
+  EXPECT_EQ(pile.Messages->Messages.back(), RefusModificationProfil(true, true, true));
+  // Deletion of an unused profile: its question; "no" keeps it, "yes" (the Delete key) deletes it, no selection left.
+  fiche.SelectionnerProfil(cree);
+  pile.Messages->Reponses = {mrNo};
+  EXPECT_FALSE(fiche.SupprimerProfil());
+  EXPECT_EQ(pile.Messages->Messages.back(), QuestionSuppressionProfil("Vie scolaire", false));
+  EXPECT_EQ(pile.Messages->Messages.back(), "Voulez-vous vraiment supprimer le profil d'utilisation 'Vie scolaire'?");
+  ASSERT_NE(base.Groupes()->Contenu(cree), nullptr);
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_EQ(base.Groupes()->Contenu(cree), nullptr);
+  EXPECT_EQ(fiche.ProfilSelectionne(), 0u);
+  EXPECT_EQ(fiche.ListeProfils()->GetNombreLignesSelectionnees(), 0);
+  EXPECT_FALSE(fiche.PanneauDroits()->isVisible());
+  EXPECT_EQ(fiche.Titre()->text().toStdString(), TitreDroitsProfil(nullptr));
+  // A used profile, for the super user: the other question; the profile goes, its user stays.
+  const uint32_t utilise = Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits()));
+  const uint32_t utilisateur = Utilisateur(utilise);
+  fiche.Actualiser();
+  fiche.SelectionnerProfil(utilise);
+  EXPECT_TRUE(fiche.PanneauDroits()->isVisible());
+  const std::string nom = base.Groupes()->Contenu(utilise)->Nom;
+  EXPECT_TRUE(fiche.SupprimerProfil());
+  EXPECT_EQ(pile.Messages->Messages.back(), QuestionSuppressionProfil(nom, true));
+  EXPECT_EQ(pile.Messages->Messages.back().rfind("Des utilisateurs sont affectés", 0), 0u);
+  EXPECT_EQ(base.Groupes()->Contenu(utilise), nullptr);
+  EXPECT_NE(base.Utilisateurs()->Contenu(utilisateur), nullptr);
+  // For another administrator a used profile is refused before any question.
+  const uint32_t utilise2 = Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits()));
+  Utilisateur(utilise2);
+  Montrer(Utilisateur(admin), utilise2, CP_Generalites);
+  const size_t avantRefus = pile.Messages->Messages.size();
+  EXPECT_FALSE(fiche.SupprimerProfil());
+  ASSERT_EQ(pile.Messages->Messages.size(), avantRefus + 1);
+  EXPECT_EQ(pile.Messages->Messages.back(), RefusModificationProfil(false, false, false));
+  EXPECT_NE(base.Groupes()->Contenu(utilise2), nullptr);
+  essai::EnregistrerCapture(fiche, "profils_liste");
 }
 
 TEST_F(FicheProfils, MinutesDeDeconnexion) {
