@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ActionsEnBoucle.h"
+#include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "DroitsProfilEssai.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
@@ -39,6 +40,8 @@ class TConnecteProfils : public TObjetInterfacable, public virtual IUtilisateurC
 
 class FicheProfils : public DroitsProfil {
  protected:
+  // The suite's QApplication, whatever ran before.
+  static void SetUpTestSuite() { essai::ApplicationQtEssai(); }
   FicheProfils() {
     fiche.resize(980, 560);
     fiche.show();
