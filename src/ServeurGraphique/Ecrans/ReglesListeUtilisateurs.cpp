@@ -30,22 +30,15 @@ const std::vector<TInfoColonneUtilisateur>& ColonnesUtilisateurs() {
 
 // ---- TXiAffUtilisateur ----
 
-TXiAffUtilisateur::TXiAffUtilisateur() {
-  IndexRang = TIndex::Creer(
-      this, TComparaisonXi<TypeAffUtilisateur>::De([](const TypeAffUtilisateur& a, const TypeAffUtilisateur& b) {
-        return a.Rang < b.Rang ? -1 : (a.Rang > b.Rang ? 1 : 0);
-      }),
-      true);
-}
-
 void TXiAffUtilisateur::Reconstruire(TXiUtilisateur& AUtilisateurs) {
-  Vider();
+  FLignes.clear();
+  FLignes.reserve(AUtilisateurs.Nombre());
   const uint32_t invite = AUtilisateurs.NumeroInvite();
   uint32_t rang = 0;
   const auto ajouter = [&](uint32_t numero) {
     ++rang;
     if (numero == invite) return;
-    if (const TypeUtilisateur* u = AUtilisateurs.Contenu(numero)) Creer({u->Ident, rang});
+    if (const TypeUtilisateur* u = AUtilisateurs.Contenu(numero)) FLignes.push_back({u->Ident, rang});
   };
   for (uint32_t numero : AUtilisateurs.IndexLogin->Numeros()) ajouter(numero);
   // Users without a login are not in the login index: listed after, by number.
@@ -54,17 +47,21 @@ void TXiAffUtilisateur::Reconstruire(TXiUtilisateur& AUtilisateurs) {
       if (AUtilisateurs.IndexLogin->RangDeNumero(numero) == 0) ajouter(numero);
 }
 
+const TypeAffUtilisateur* TXiAffUtilisateur::Ligne(int32_t ALigne) const {
+  return ALigne >= 1 && ALigne <= static_cast<int32_t>(FLignes.size()) ? &FLignes[static_cast<size_t>(ALigne - 1)]
+                                                                       : nullptr;
+}
+
 uint32_t TXiAffUtilisateur::UtilisateurDeLigne(TXiUtilisateur& AUtilisateurs, int32_t ALigne) const {
-  if (ALigne < 1 || ALigne > static_cast<int32_t>(Nombre())) return 0;
-  const TypeAffUtilisateur* ligne = Contenu(IndexRang->NumeroDeRang(ALigne));
+  const TypeAffUtilisateur* ligne = Ligne(ALigne);
   return ligne ? AUtilisateurs.NumeroDIdent(ligne->IdentUtil) : 0;
 }
 
 int32_t TXiAffUtilisateur::LigneDUtilisateur(TXiUtilisateur& AUtilisateurs, uint32_t AUtilisateur) const {
   const TypeUtilisateur* u = AUtilisateurs.Contenu(AUtilisateur);
   if (!u) return 0;
-  for (int32_t r = 1; r <= static_cast<int32_t>(Nombre()); ++r)
-    if (Contenu(IndexRang->NumeroDeRang(r))->IdentUtil == u->Ident) return r;
+  for (size_t r = 0; r < FLignes.size(); ++r)
+    if (FLignes[r].IdentUtil == u->Ident) return static_cast<int32_t>(r + 1);
   return 0;
 }
 

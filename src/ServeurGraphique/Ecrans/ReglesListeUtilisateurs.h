@@ -11,8 +11,6 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "bases/Utilisateurs/LoginChiffre.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
-#include "tables/CustomXi.h"
-#include "tables/IndexComparaison.h"
 
 namespace korvo {
 
@@ -92,20 +90,23 @@ struct TypeAffUtilisateur {
   uint32_t Rang = 0;
 };
 
-// The rows, ordered by rank; rebuilt from the user table at every refresh.
-class TXiAffUtilisateur : public TCustomXi<TypeAffUtilisateur> {
-  KORVO_CLASSE(TXiAffUtilisateur, TCustomXi<TypeAffUtilisateur>)
+// The rows, ordered by rank; rebuilt from the user table at every refresh. Made in rank order, so the rows are
+// kept in a vector in that order (no article table: a refresh over thousands of users stays a plain walk).
+class TXiAffUtilisateur {
  public:
-  using TIndex = TIndexComparaison_<TypeAffUtilisateur>;
-  TXiAffUtilisateur();
   // Every user but the guest, in the login index's order.
   void Reconstruire(TXiUtilisateur& AUtilisateurs);
+  void Vider() { FLignes.clear(); }
+  uint32_t Nombre() const { return static_cast<uint32_t>(FLignes.size()); }
+  // The row of that rank (from 1), null outside.
+  const TypeAffUtilisateur* Ligne(int32_t ALigne) const;
   // The user article of that row (from 1); 0 outside or when it is gone.
   uint32_t UtilisateurDeLigne(TXiUtilisateur& AUtilisateurs, int32_t ALigne) const;
   // The row (from 1) of a user article; 0 when not listed.
   int32_t LigneDUtilisateur(TXiUtilisateur& AUtilisateurs, uint32_t AUtilisateur) const;
 
-  TIndex* IndexRang = nullptr;
+ private:
+  std::vector<TypeAffUtilisateur> FLignes;
 };
 
 // Who edits which row.
