@@ -18,23 +18,14 @@
 #include "DroitsProfilEssai.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "MessagesSimplesEssai.h"
-#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/EcrListeUtilisateurs.h"
+#include "UtilisateurConnecteEssai.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 
 namespace korvo::tests {
 namespace {
 
-class TConnecteListe : public TObjetInterfacable, public virtual IUtilisateurConnecte {
-  KORVO_CLASSE(TConnecteListe, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IUtilisateurConnecte)
- public:
-  TConnecteListe() : TObjetInterfacable(true) {}
-  uint32_t GetNumeroUtilisateur() override { return Numero; }
-  void SetNumeroUtilisateur(uint32_t n) override { Numero = n; }
-  TypeLoginChiffre GetLogin() override { return {}; }
-  uint32_t Numero = 0;
-};
+using TConnecteListe = TUtilisateurConnecteEssai;
 
 // Texts typed in turn into the entries the grid opens, each validated once it has the focus; an entry opened after
 // the last text is cancelled. The driver stops after a while without entry.

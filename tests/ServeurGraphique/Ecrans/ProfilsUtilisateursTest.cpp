@@ -21,22 +21,13 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "MessagesSimplesEssai.h"
-#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/EcrProfilsUtilisateurs.h"
+#include "UtilisateurConnecteEssai.h"
 
 namespace korvo::tests {
 namespace {
 
-class TConnecteProfils : public TObjetInterfacable, public virtual IUtilisateurConnecte {
-  KORVO_CLASSE(TConnecteProfils, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IUtilisateurConnecte)
- public:
-  TConnecteProfils() : TObjetInterfacable(true) {}
-  uint32_t GetNumeroUtilisateur() override { return Numero; }
-  void SetNumeroUtilisateur(uint32_t n) override { Numero = n; }
-  TypeLoginChiffre GetLogin() override { return {}; }
-  uint32_t Numero = 0;
-};
+using TConnecteProfils = TUtilisateurConnecteEssai;
 
 class FicheProfils : public DroitsProfil {
  protected:
