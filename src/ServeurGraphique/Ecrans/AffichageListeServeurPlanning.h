@@ -100,8 +100,8 @@ class TGestionSelection : public virtual IGestionSelection {
   std::set<uint32_t> FArticles;
 };
 
-class TGestionSelectionAvecNumeroArticleExterne : public TGestionSelection,
-                                                  public IGestionSelectionAvecNumeroArticleExterne {
+class TGestionSelectionAvecNumeroArticleExterne final : public TGestionSelection,
+                                                        public IGestionSelectionAvecNumeroArticleExterne {
  public:
   TGestionSelectionAvecNumeroArticleExterne(TAffichageListeServeurPlanning& ATable,
                                             uint32_t TypeAffichageServeurPlanning::*ACle)

@@ -14,6 +14,7 @@
 
 namespace korvo {
 
+KORVO_RS(EcrListeServeursPlanning, Nom, "Nom");
 KORVO_RS(EcrListeServeursPlanning, SansNom, "Sans nom");
 KORVO_RS(EcrListeServeursPlanning, ZoneLibre, "Cliquez sur le «+» pour créer un planning");
 KORVO_RS(EcrListeServeursPlanning, AucunPlanning,
