@@ -125,11 +125,13 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AOwner) : TKvSkinF
 
   auto* droite = new QVBoxLayout;
   FTitre = new QLabel(this);
+  FTitre->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   droite->addWidget(FTitre);
   FPanneauDroits = new QWidget(this);
   auto* panneau = new QHBoxLayout(FPanneauDroits);
   panneau->setContentsMargins(0, 0, 0, 0);
   droite->addWidget(FPanneauDroits, 1);
+  droite->addStretch(0);
   fiche->addLayout(droite, 1);
 
   auto* milieu = new QVBoxLayout;
