@@ -134,14 +134,14 @@ bool TFicheAdministrationControleur::AllerA(const std::string& AAdresse) {
 }
 
 int32_t TFicheAdministrationControleur::Executer() {
-  FResultat = mrCancel;
+  FResultat = 0;
   Demarrer();
   setWindowModality(Qt::ApplicationModal);
   show();
   AttendreFermeture(this, FResultat);
   hide();
   Abonner(false);
-  return FResultat;
+  return FResultat == 0 ? mrCancel : FResultat;
 }
 
 void TFicheAdministrationControleur::LibererFrame() {
