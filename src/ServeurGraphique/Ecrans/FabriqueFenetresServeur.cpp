@@ -9,6 +9,8 @@
 #include "Librairies/DialoguesKorvo/KvHint.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrPanneauControleSecuriteClientServeur.h"
+#include "ServeurGraphique/Ecrans/EcrParametreSecuriteClientServeur.h"
 #include "ServeurGraphique/Ecrans/EcrParametresPublicationServeur.h"
 #include "ServeurGraphique/Ecrans/FabriqueProgressionFenetres.h"
 #include "ServeurGraphique/Ecrans/FiltreActiviteUtilisateur.h"
@@ -86,6 +88,8 @@ bool EnregistrerFabriqueFenetresServeur() {
   ClasseFicheAffectationUtilisateurs();
   ClasseFicheListesAffectationUtilisateurs();
   ClasseFrameParametresPublicationServeur();
+  ClasseFicheParametreSecuriteClientServeur();
+  ClasseFichePanneauControleSecuriteClientServeur();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,
       static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));

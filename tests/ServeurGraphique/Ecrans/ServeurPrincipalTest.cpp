@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <functional>
 #include <optional>
 
 #include "ActionsEnBoucle.h"
@@ -17,6 +18,7 @@
 #include "CapturesEssai.h"
 #include "DossierTemporaire.h"
 #include "ExtensionsEssai.h"
+#include "Librairies/ComposantsTransitoires/ListeSelec.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
@@ -34,6 +36,7 @@
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
+#include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
@@ -830,6 +833,50 @@ TEST_F(PublicationServeurDonnees, AdresseDEcoute) {
   EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
 }
 
+TEST_F(PublicationServeurDonnees, ComboAvecAuPlusUneAdresse) {
+  // Shown with two addresses (several cards), then the record keeps one or none, listened to on "10.0.0.1".
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(serveur, ES_Arrete);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Adresses;
+    bool Administrateur;
+    // The listen address stored after the display.
+    std::string Ecoute;
+  };
+  const TCas cas[] = {
+      {"une adresse", {"10.0.0.1"}, true, ""},
+      {"aucune adresse", {}, true, ""},
+      {"non administrateur", {"10.0.0.1"}, false, "10.0.0.1"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    verrou.SetNumeroUtilisateur(c.Administrateur ? admin : potentiel);
+    serveurs->ModifierAdressesIpLocales(serveur, c.Adresses);
+    serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.1");
+    frame->Afficher(serveur, ES_Arrete);
+    EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+    EXPECT_FALSE(frame->RBPCRUniquementAdresse->Checked());
+    EXPECT_FALSE(frame->CBPCRUniquementAdresse->isEnabled());
+    EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), static_cast<int>(c.Adresses.size()));
+    EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, c.Ecoute);
+  }
+  // Two addresses: the stored one stays chosen, nothing is sent.
+  verrou.SetNumeroUtilisateur(admin);
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.2");
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_TRUE(frame->RBPCRUniquementAdresse->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.2"));
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "10.0.0.2");
+  // One card: the combo stays empty.
+  frame->RBUneCarteReseau->SetChecked(true);
+  frame->RemplirCombo();
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 0);
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+}
+
 TEST_F(PublicationServeurSecondaire, RacineNomEtUrl) {
   frame->Afficher(web, ES_Arrete, false);
   auto saisir = [this](TKvbsSkinEdit* AEdit, const char* ATexte) {
@@ -850,6 +897,200 @@ TEST_F(PublicationServeurSecondaire, RacineNomEtUrl) {
   EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Cette adresse IP n'est pas valide !"});
   saisir(frame->Edit1CRAdresseIP, " 10.2.3.4");
   EXPECT_EQ(Publication().AdressesIPLocale, std::vector<std::string>{"10.2.3.4"});
+}
+
+// Types a text into the in-place entry the next call opens, then validates it.
+void SaisieValidee(const char* ATexte) {
+  essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                  [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+}
+
+TEST_F(PublicationServeurDonnees, ListeDesAdressesSurLaFrame) {
+  serveurs->ModifierAdressesIpLocales(serveur, {"192.168.1.1", "192.168.1.2"});
+  frame->Afficher(serveur, ES_Arrete);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  TListeSelec* liste = frame->PanelPCRListe->Liste();
+  EXPECT_TRUE(frame->PanelPCRListe->isVisible());
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(liste->NbLignes(), 2);
+  EXPECT_EQ(liste->LargeursColonnes(), std::vector<int32_t>{200});
+  EXPECT_TRUE(liste->AvecOption(cSelecCreation) && liste->AvecOption(cSelecModification) &&
+              liste->AvecOption(cSelecSuppression));
+  // The creation row: the entry over it, the address stored in text order, the list refilled.
+  SaisieValidee(" 10.0.0.2");
+  liste->LancerCreation();
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale,
+            (std::vector<std::string>{"10.0.0.2", "192.168.1.1", "192.168.1.2"}));
+  EXPECT_EQ(liste->NbLignes(), 3);
+  essai::EnregistrerCapture(*frame, "publication_serveur_donnees_plusieurs_cartes");
+  // A row edited to another row's address: refused, nothing sent.
+  pile.Messages->Messages.clear();
+  SaisieValidee("192.168.1.2");
+  EXPECT_TRUE(liste->EditerCellule(0, 0, liste->RectCellule(0, 0)));
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"L'adresse IP est déjà dans la liste"});
+  EXPECT_EQ(pile.Messages->Titres, std::vector<std::string>{"Modification impossible !"});
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale.size(), 3u);
+  // Edited, then deleted through the list.
+  SaisieValidee("172.16.0.1");
+  EXPECT_TRUE(liste->EditerCellule(0, 0, liste->RectCellule(0, 0)));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale,
+            (std::vector<std::string>{"172.16.0.1", "192.168.1.1", "192.168.1.2"}));
+  liste->SetSelection(std::vector<int32_t>{2});
+  EXPECT_TRUE(liste->SupprimerSelection());
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"172.16.0.1", "192.168.1.1"}));
+  EXPECT_EQ(liste->NbLignes(), 2);
+  // Launched: read-only; one card: the list disabled; back to several cards: enabled again.
+  frame->Afficher(serveur, ES_Lance);
+  EXPECT_FALSE(frame->PanelPCRListe->Liste()->AvecOption(cSelecCreation));
+  frame->Afficher(serveur, ES_Arrete);
+  frame->RBUneCarteReseau->SetChecked(true);
+  EXPECT_FALSE(frame->PanelPCRListe->isEnabled());
+  frame->RBPlusieursCartesReseau->SetChecked(true);
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(frame->PanelPCRListe->Liste()->NbLignes(), 1);
+}
+
+TEST_F(PublicationServeurDonnees, EntreeSurLeNomDePublication) {
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Adresses;
+    TypeEtatServeur Etat;
+    bool Administrateur;
+    // The focus's next control (nil: the frame).
+    std::function<QWidget*(TFrameParametresPublicationServeurDonnees&)> Suite;
+  };
+  using F = TFrameParametresPublicationServeurDonnees;
+  const TCas cas[] = {
+      {"une carte", {"192.168.1.1"}, ES_Arrete, true, [](F& f) -> QWidget* { return f.Edit1CRAdresseIP; }},
+      {"une carte lancée", {"192.168.1.1"}, ES_Lance, true, [](F& f) -> QWidget* { return f.Edit1CRPort; }},
+      {"plusieurs cartes", {"10.0.0.1", "10.0.0.2"}, ES_Arrete, true, [](F& f) -> QWidget* { return f.EditPCRNom; }},
+      {"non administrateur", {"192.168.1.1"}, ES_Arrete, false, nullptr},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    serveurs->ModifierAdressesIpLocales(serveur, c.Adresses);
+    verrou.SetNumeroUtilisateur(c.Administrateur ? admin : potentiel);
+    delete frame;
+    frame = TKvCustomFrame::Creer<F>(nullptr);
+    frame->AdressesLocales = [] { return std::vector<std::string>{"192.168.1.1"}; };
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    frame->Afficher(serveur, c.Etat);
+    QWidget* attendu = c.Suite ? c.Suite(*frame) : frame;
+    EXPECT_EQ(frame->SuiteNomPublication(), attendu) << frame->SuiteNomPublication()->objectName().toStdString();
+  }
+  // Enter moves the focus on, and the name typed is stored on the way.
+  verrou.SetNumeroUtilisateur(admin);
+  serveurs->ModifierAdressesIpLocales(serveur, {"192.168.1.1"});
+  frame->Afficher(serveur, ES_Arrete);
+  frame->EditNomPublication->setFocus();
+  frame->EditNomPublication->setText(QStringLiteral("Lycée Moulin"));
+  QTest::keyClick(frame->EditNomPublication, Qt::Key_Return);
+  EXPECT_TRUE(frame->Edit1CRAdresseIP->hasFocus());
+  EXPECT_EQ(Record().NomPublie, "Lycée Moulin");
+}
+
+TEST_F(PublicationServeurDonnees, PlacementDesZones) {
+  // Launched on a one-address machine: only the one-card area, the outside access right under it.
+  frame->Afficher(serveur, ES_Lance);
+  const int hauteurUne = frame->height();
+  const int exterieurUne = frame->EditURLServeurExterne->y();
+  EXPECT_LT(exterieurUne, frame->Edit1CRPort->geometry().bottom() + 90);
+  EXPECT_FALSE(frame->PanelPCRListe->isVisible());
+  // Stopped: both areas, the outside access below the list.
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_GT(frame->EditURLServeurExterne->y(), frame->PanelPCRListe->geometry().bottom());
+  EXPECT_GT(frame->height(), hauteurUne);
+  EXPECT_GT(frame->EditPCRNom->y(), frame->Edit1CRPort->y());
+  // Widths kept within their limits on a wide frame.
+  frame->resize(1200, frame->height());
+  EXPECT_EQ(frame->EditNomPublication->width(), 500);
+  EXPECT_EQ(frame->EditURLServeurExterne->width(), 500);
+  for (QWidget* w : std::initializer_list<QWidget*>{frame->Edit1CRAdresseIP, frame->Edit1CRNom, frame->EditPCRNom,
+                                                    frame->CBPCRUniquementAdresse})
+    EXPECT_LE(w->width(), 350) << w->objectName().toStdString();
+  // On a narrow one, within the frame.
+  frame->resize(560, frame->height());
+  EXPECT_LE(frame->EditNomPublication->geometry().right(), 560);
+  EXPECT_LE(frame->Edit1CRNom->geometry().right(), 560);
+}
+
+TEST_F(PublicationServeurSecondaire, PlacementDesZones) {
+  // Launched with one address: only the one-card area, the public address right under it.
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1"});
+  frame->Afficher(web, ES_Lance, false);
+  EXPECT_FALSE(frame->PanelPCRListe->isVisible());
+  EXPECT_LT(frame->EditURLServeurExterne->y(), frame->Edit1CRPrefixe->geometry().bottom() + 80);
+  const int hauteurUne = frame->height();
+  // Launched with two: the several-cards area takes the one-card area's place.
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(web, ES_Lance, false);
+  EXPECT_FALSE(frame->Edit1CRPort->isVisible());
+  EXPECT_EQ(frame->LabelPlusieursCartesReseau->y(), 30);
+  EXPECT_GT(frame->EditURLServeurExterne->y(), frame->PanelPCRListe->geometry().bottom());
+  // Stopped: both areas, one under the other.
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_GT(frame->EditPCRNom->y(), frame->Edit1CRPrefixe->y());
+  EXPECT_GT(frame->height(), hauteurUne);
+  // The edits within their limits, then within a narrow frame.
+  frame->resize(1200, frame->height());
+  EXPECT_EQ(frame->EditURLServeurExterne->width(), 500);
+  EXPECT_EQ(frame->EditPCRNom->width(), 200);
+  frame->resize(560, frame->height());
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{frame->EditURLServeurExterne, frame->Edit1CRNom, frame->Edit1CRPrefixe})
+    EXPECT_LE(w->geometry().right(), 560) << w->objectName().toStdString();
+}
+
+TEST_F(PublicationServeurSecondaire, CartesAdresseDEcouteEtListe) {
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(web, ES_Arrete, false);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
+  EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(frame->PanelPCRListe->Liste()->NbLignes(), 2);
+  EXPECT_EQ(frame->EditPCRPortEcoute->text(), QStringLiteral("80"));
+  // The listen address by the radio buttons and the combo.
+  frame->CBPCRUniquementAdresse->setCurrentIndex(1);
+  frame->RBPCRUniquementAdresse->SetChecked(true);
+  EXPECT_EQ(Publication().AdresseIPEcoute, "10.0.0.2");
+  EXPECT_TRUE(frame->CBPCRUniquementAdresse->isEnabled());
+  frame->CBPCRUniquementAdresse->setCurrentIndex(0);
+  frame->CBPCRUniquementAdresseChange();
+  EXPECT_EQ(Publication().AdresseIPEcoute, "10.0.0.1");
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.1"));
+  EXPECT_TRUE(frame->RBPCRUniquementAdresse->Checked());
+  frame->RBPCRToutesLesAdresses->SetChecked(true);
+  EXPECT_EQ(Publication().AdresseIPEcoute, "");
+  // A new row of the list goes to the secondary server's record.
+  SaisieValidee("10.0.0.3");
+  frame->PanelPCRListe->Liste()->LancerCreation();
+  EXPECT_EQ(Publication().AdressesIPLocale, (std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3"}));
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  essai::EnregistrerCapture(*frame, "publication_serveur_secondaire_plusieurs_cartes");
+  // One card: only the first address, every address listened to, the list disabled, the one-card fields on.
+  secondaires->ModifierAdresseIpEcouteDonnees(web, "10.0.0.2");
+  frame->RBUneCarteReseau->SetChecked(true);
+  EXPECT_EQ(Publication().AdressesIPLocale, std::vector<std::string>{"10.0.0.1"});
+  EXPECT_EQ(Publication().AdresseIPEcoute, "");
+  EXPECT_FALSE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(frame->Edit1CRAdresseIP->text(), QStringLiteral("10.0.0.1"));
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled() && frame->RB1CRHTTPS->isEnabled());
+  EXPECT_FALSE(frame->EditPCRNom->isEnabled() || frame->RBPCRHTTPS->isEnabled());
+  EXPECT_TRUE(frame->EditPCRPortEcoute->text().isEmpty());
+  // Several cards again: their fields from the record, the one-card ones off.
+  frame->RBPlusieursCartesReseau->SetChecked(true);
+  EXPECT_EQ(frame->EditPCRNom->text(), QStringLiteral("SRV"));
+  EXPECT_EQ(frame->EditPCRPortEcoute->text(), QStringLiteral("80"));
+  EXPECT_TRUE(frame->EditPCRPrefixe->isEnabled() && frame->RBPCRHTTP->isEnabled());
+  EXPECT_FALSE(frame->RBPCRUniquementAdresse->isEnabled());
+  EXPECT_FALSE(frame->Edit1CRPort->isEnabled() || frame->RB1CRHTTP->isEnabled());
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_TRUE(pile.Messages->Messages.empty());
 }
 
 }  // namespace
