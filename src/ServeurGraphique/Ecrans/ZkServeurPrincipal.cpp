@@ -44,6 +44,7 @@
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 #include "ServeurGraphique/Ecrans/BoutonVerrouillage.h"
 #include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
+#include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
 #include "ServeurGraphique/Ecrans/EcrDebugGUID.h"
 #include "ServeurGraphique/Ecrans/EcrMotDePasse.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
@@ -228,6 +229,7 @@ void TFormServeurPrincipal::FormCreate() {
   FBtnControleur->resize(22, 22);
   FBtnControleur->ChargerImagePng("AccesControleur");
   FBtnControleur->setToolTip(Texte(ZkServeurPrincipal_RS_BulleControleur));
+  FBtnControleur->OnClick = [this](QWidget*) { AdministrerControleur(); };
   FLabelEtatServeur = new QLabel(FPanelPrincipal);
   FLabelEtatServeur->setObjectName(QStringLiteral("LabelEtatServeur"));
   FLabelEtatServeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -416,6 +418,13 @@ void TFormServeurPrincipal::SetClientControleur(IGestionLienControleur* AModule)
 }
 
 bool TFormServeurPrincipal::Verrouille() { return FVerrouillage && FVerrouillage->EstVerrouille(); }
+
+void TFormServeurPrincipal::AdministrerControleur() {
+  TGestionnaireInvocateursMultiples* evenements =
+      FClientControleur ? &FClientControleur->Client().GetGestionnaireEvenements() : nullptr;
+  TFicheAdministrationControleur fiche(evenements, FUtilisateurConnecte.get());
+  fiche.Executer();
+}
 
 bool TFormServeurPrincipal::TcpControleurActif() { return FClientControleur && FClientControleur->Client().EstActif(); }
 

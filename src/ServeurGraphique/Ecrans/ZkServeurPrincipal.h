@@ -169,6 +169,9 @@ class TFormServeurPrincipal : public QWidget {
   // already the current one.
   bool AllerA(const std::string& AIDOnglet, const std::string& AIDAffichage, bool AForcer);
   bool ReactiverAffichageCourant();
+  // The button "Administrer le contrôleur": the controller administration form, modal, on the controller link's
+  // events and the connected user.
+  void AdministrerControleur();
   // The state display: at once, or through the 500 ms deferred refresh.
   void ActualiserAffichage(bool AImmediat = false);
   // The lock button's click: locks while open; while locked, the access check (not on "PRM_CNX"), then the

@@ -38,6 +38,8 @@
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
+#include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
+#include "ServeurGraphique/Ecrans/EcrListeServeursPlanning.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
 #include "ServeurGraphique/Ecrans/FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
@@ -565,6 +567,22 @@ TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
   fenetre->Modes.clear();
   EXPECT_FALSE(fenetre->AllerA("PLANGS", "LISTE", false));
   EXPECT_TRUE(fenetre->Modes.empty());
+}
+
+TEST_F(ServeurPrincipal, LeBoutonDuControleurOuvreLAdministration) {
+  Ouvrir();
+  // The form comes up modal on the plannings list; closed by its button from the loop it runs.
+  static bool vue = false;
+  vue = false;
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheAdministrationControleur*>(w); f && f->isVisible()) {
+        vue = dynamic_cast<TFrameListeServeursPlanning*>(f->FrameCourante()) != nullptr;
+        f->close();
+      }
+  });
+  fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
+  EXPECT_TRUE(vue);
 }
 
 class ServeurPrincipalSansUtilisateur : public ServeurPrincipal {
