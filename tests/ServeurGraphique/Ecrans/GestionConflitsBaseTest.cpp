@@ -16,10 +16,13 @@
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CopiesUtilisateursEssai.h"
+#include "ExtensionsEssai.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "MessagesSimplesEssai.h"
 #include "PlanningServiEssai.h"
+#include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/LienBaseGestionConflits.h"
 #include "planning/schema/TableZK_Matiere.h"
 
@@ -97,6 +100,9 @@ class GestionConflitsBase : public tests::PlanningServiEssai {
   }
 
   tests::TPileMessagesEssai FMessages;
+  TGestionnaireInvocateursMultiples FEvenements;
+  TRef<TGestionSkinZK> FSkins{CreerRef<TGestionSkinZK>(&FEvenements)};
+  tests::TEnregistrementsEssai FSkin{{IGestionSkin::IID, static_cast<IGestionSkin*>(FSkins.get())}};
   std::unique_ptr<TFicheGestionConflitsBase> FFiche;
   uint32_t Profs = 0, Martin = 0, Durand = 0, Invite = 0;
   uint32_t CopieProfs = 0, CopieMartin = 0, CopieDurand = 0, CopieInvite = 0;
@@ -131,6 +137,9 @@ TEST_F(GestionConflitsBase, LignesDesCopies) {
   f.Charger();
   EXPECT_TRUE(f.Ligne(LigneDe(User, CopieMartin))->CocheProprietaire);
   EXPECT_FALSE(f.Ligne(LigneDe(User, CopieDurand))->CocheProprietaire);
+  // In the server window's skin.
+  FSkins->AppliquerSkin(&f, 1);
+  QApplication::processEvents();
   essai::EnregistrerCapture(f, "utilisateurs_base");
 }
 
