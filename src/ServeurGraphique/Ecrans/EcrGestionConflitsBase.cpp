@@ -6,6 +6,7 @@
 #include <QtGui/QDesktopServices>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 #include <filesystem>
 
 #include "Librairies/ComposantsTransitoires/ContenuSelec.h"
@@ -145,6 +146,10 @@ bool TFicheGestionConflitsBase::ConstruireFiche() {
 
 void TFicheGestionConflitsBase::resizeEvent(QResizeEvent* AEvent) {
   TKvSkinFrame::resizeEvent(AEvent);
+  PlacerListe();
+}
+
+void TFicheGestionConflitsBase::PlacerListe() {
   if (!ListeCopiesUtilisateurs) return;
   // As wide as its columns, the panel's height below the title.
   ListeCopiesUtilisateurs->setGeometry(8, kHautTitre, ListeCopiesUtilisateurs->GetLargeurTotaleColonnes() + 24,
@@ -160,8 +165,7 @@ void TFicheGestionConflitsBase::Charger() {
   }
   if (!ListeCopiesUtilisateurs) return;
   ListeCopiesUtilisateurs->DefinirNombreLignesDonnees(static_cast<int32_t>(FTable->Nombre()), 0, 0);
-  ListeCopiesUtilisateurs->setGeometry(8, kHautTitre, ListeCopiesUtilisateurs->GetLargeurTotaleColonnes() + 24,
-                                       std::max(0, height() - kHautTitre - 8));
+  PlacerListe();
   ListeCopiesUtilisateurs->Grille()->viewport()->update();
 }
 

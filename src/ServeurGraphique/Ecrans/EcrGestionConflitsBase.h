@@ -80,6 +80,7 @@ class TFicheGestionConflitsBase : public TKvSkinFrame {
   void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
+  void PlacerListe();
   bool PremierUtilisateur(TypeAffichageGestionConflitsBase& ALigne) const;
   void Erreur(const TChaineRessource& AMessage, const TChaineRessource& ATitre);
 
