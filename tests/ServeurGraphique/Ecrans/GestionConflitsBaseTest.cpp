@@ -185,6 +185,19 @@ TEST_F(GestionConflitsBase, TransfertEtMenu) {
   EXPECT_FALSE(f.Ligne(LigneDe(User, CopieMartin))->CocheProprietaire);
   EXPECT_TRUE(f.Ligne(LigneDe(User, CopieDurand))->CocheProprietaire);
   EXPECT_EQ(FMessages.Messages->Titres.back(), "Remplacement");
+
+  // A hand-over the base refuses (the replacement gone meanwhile): the failure told, the data where it was.
+  EXPECT_FALSE(TransfererDonneesCopie(*Xi, CopieDurand, 999));
+  f.ChoisirRemplacant = [&](const std::vector<TCopieUtilisateurConflit>& ACandidats, const QPoint&, int32_t& AChoix) {
+    AChoix = 0;
+    tests::AppelEnTransaction(*Xi, [&] { Xi->XiCopieUtilisateur->Supprimer(ACandidats.front().Numero); });
+    return true;
+  };
+  Selectionner({LigneDe(User, CopieDurand)});
+  f.Transferer({});
+  EXPECT_EQ(FMessages.Messages->Messages.back(), "Toutes les données n'ont pas pu être tranférées.");
+  EXPECT_EQ(FMessages.Messages->Titres.back(), "Echec du Transfert");
+  EXPECT_EQ(Xi->XiMatiere->Contenu(matiere)->Proprietaire, CopieDurand);
 }
 
 TEST_F(GestionConflitsBase, SuppressionDesCopiesHorsReseau) {
