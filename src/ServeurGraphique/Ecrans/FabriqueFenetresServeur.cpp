@@ -8,6 +8,7 @@
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrGestionConflitsBase.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrPanneauControleSecuriteClientServeur.h"
 #include "ServeurGraphique/Ecrans/EcrParametreSecuriteClientServeur.h"
@@ -115,6 +116,7 @@ bool EnregistrerFabriqueFenetresServeur() {
   ClasseFrameParametresPublicationServeur();
   ClasseFicheParametreSecuriteClientServeur();
   ClasseFichePanneauControleSecuriteClientServeur();
+  ClasseFicheGestionConflitsBase();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,
       static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));
