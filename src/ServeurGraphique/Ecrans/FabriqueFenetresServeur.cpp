@@ -7,6 +7,7 @@
 #include "Librairies/DialoguesKorvo/KvEcranPatience.h"
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
+#include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrPanneauControleSecuriteClientServeur.h"
@@ -115,6 +116,7 @@ bool EnregistrerFabriqueFenetresServeur() {
   ClasseFrameParametresPublicationServeur();
   ClasseFicheParametreSecuriteClientServeur();
   ClasseFichePanneauControleSecuriteClientServeur();
+  InstallerEcransAssistanceServeur();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,
       static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));
