@@ -1,11 +1,15 @@
 // The server program's test build as the controller's data server, both real processes: killed (SIGKILL) while it
-// reads its base, it is started again, launched again at the controller and served, its base file whole.
+// reads its base, it is started again, launched again at the controller and served, its base file whole; run as a
+// systemd service, told ready, its states up to service, and stopped once with its base saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
 #include "ProgrammeServeurEssai.h"
+#include "SocketNotificationEssai.h"
+#include "serveur/I_MachineAEtatsServeurZK.h"
 
 namespace korvo::tests {
 namespace {
@@ -48,6 +52,60 @@ TEST(ProgrammeServeurControleur, TueEnChargementDeLaBasePuisRelanceEtServi) {
   ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_EQ(CoursDuFichier(p.Base()), cours);
+}
+
+// Under a service manager (NOTIFY_SOCKET, "-svc"): READY=1 once started, then each state the machine passes through
+// from the controller's search up to service; a room committed, then SIGTERM: one STOPPING=1, a second SIGTERM during
+// the tear-down dropped and told nothing, exit 0, the base saved whole (its file first backed up) with the room.
+TEST(ProgrammeServeurControleur, SousSystemdPretEtatsJusquAuServiceEtUnSeulArret) {
+  SocketNotification socket;
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai", "-svc"})) << p.Journal();
+  const auto statut = [](TypeEtatZkServeur e) { return "STATUS=" + TexteEtatZkServeur(e); };
+  std::vector<std::string> lus;
+  ASSERT_TRUE(socket.Attendre(statut(EHS_ServeurActif), 60s, lus)) << testing::PrintToString(lus) << p.Journal();
+  const auto texte = [&lus] { return testing::PrintToString(lus); };
+  EXPECT_EQ(std::count(lus.begin(), lus.end(), "READY=1"), 1) << texte();
+  // READY first, then states only, each the text of a state, the path from the search to service in its order.
+  ASSERT_EQ(lus.front(), "READY=1") << texte();
+  std::vector<std::string> connus;
+  for (int e = EHS_SuspendreRecherche; e <= EHS_ServeurActif; ++e)
+    if (NomEtatZkServeur(static_cast<TypeEtatZkServeur>(e)).rfind("EHS_?", 0) != 0)
+      connus.push_back(statut(static_cast<TypeEtatZkServeur>(e)));
+  for (auto it = lus.begin() + 1; it != lus.end(); ++it)
+    EXPECT_NE(std::find(connus.begin(), connus.end(), *it), connus.end()) << *it << "\n" << texte();
+  EXPECT_EQ(lus[1], statut(EHS_EnRechercheDuControleur)) << texte();
+  auto suite = lus.begin();
+  for (const TypeEtatZkServeur e :
+       {EHS_EnRechercheDuControleur, EHS_ConnecteAuControleur, EHS_Logue, EHS_EnCoursDeChargementBase, EHS_BaseChargee,
+        EHS_EnCoursDActivation, EHS_ServeurActif}) {
+    suite = std::find(suite, lus.end(), statut(e));
+    ASSERT_NE(suite, lus.end()) << statut(e) << "\n" << texte();
+  }
+
+  // A change committed while served; the file not yet rewritten whole.
+  {
+    TClientEssai client(p, "client", "SPR", {"--salle", "Salle avant l'arrêt"});
+    ASSERT_EQ(client.Attendre(), 0) << client.Sortie() << client.Erreurs();
+  }
+  const fs::path copie = fs::path(p.Base()).replace_extension(".bak");
+  ASSERT_FALSE(fs::exists(copie));
+
+  // Stopped twice: one STOPPING=1, nothing after it, exit 0.
+  kill(p.Pid, SIGTERM);
+  ASSERT_TRUE(socket.Attendre("STOPPING=1", 30s, lus)) << texte() << p.Journal();
+  kill(p.Pid, SIGTERM);
+  const TFinEnfant fin = AttendreEnfant(p.Pid, 60s);
+  p.Pid = 0;
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  EXPECT_TRUE(WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << fin.Statut << "\n" << p.Journal();
+  for (const std::string& m : socket.Lire()) lus.push_back(m);
+  EXPECT_EQ(std::count(lus.begin(), lus.end(), "STOPPING=1"), 1) << texte();
+  EXPECT_EQ(lus.back(), "STOPPING=1") << texte();
+  EXPECT_EQ(std::count(lus.begin(), lus.end(), "READY=1"), 1) << texte();
+  // The tear-down saved the base: its file backed up, then written whole with the room.
+  EXPECT_TRUE(fs::exists(copie)) << p.Journal();
+  EXPECT_EQ(SallesDuFichier(p.Base()).count("Salle avant l'arrêt"), 1u) << p.Journal();
 }
 
 }  // namespace

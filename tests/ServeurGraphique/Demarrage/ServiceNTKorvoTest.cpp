@@ -5,17 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +26,7 @@
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ProcessusEnfant.h"
 #include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
+#include "SocketNotificationEssai.h"
 #include "bases/TypesServeur.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
@@ -48,51 +45,7 @@ void Arguments(std::vector<std::string> arguments) {
   TCmdLine::DefinirArguments(std::move(arguments));
 }
 
-// A datagram socket bound in a temporary folder, given as NOTIFY_SOCKET while it lives.
-class SocketNotification {
- public:
-  SocketNotification() : FChemin(FDossier / "notify") {
-    FDescripteur = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    std::strncpy(adresse.sun_path, FChemin.c_str(), sizeof(adresse.sun_path) - 1);
-    EXPECT_EQ(::bind(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0) << FChemin;
-    setenv("NOTIFY_SOCKET", FChemin.c_str(), 1);
-  }
-  ~SocketNotification() {
-    unsetenv("NOTIFY_SOCKET");
-    ::close(FDescripteur);
-  }
-  // The messages received within `delai` after the last one (or the first).
-  std::vector<std::string> Lire(std::chrono::milliseconds delai = std::chrono::milliseconds(200)) {
-    std::vector<std::string> lus;
-    pollfd p{FDescripteur, POLLIN, 0};
-    while (::poll(&p, 1, static_cast<int>(delai.count())) == 1) {
-      char tampon[4096];
-      const ssize_t n = ::recv(FDescripteur, tampon, sizeof(tampon), 0);
-      if (n <= 0) break;
-      lus.emplace_back(tampon, static_cast<size_t>(n));
-    }
-    return lus;
-  }
-  // Waits at most `delai` for the message `attendu`; the messages read on the way in `lus`.
-  bool Attendre(const std::string& attendu, std::chrono::milliseconds delai, std::vector<std::string>& lus) {
-    const auto fin = std::chrono::steady_clock::now() + delai;
-    while (std::chrono::steady_clock::now() < fin) {
-      // The whole batch is kept: what came with the awaited message is read too.
-      const std::vector<std::string> recus = Lire(std::chrono::milliseconds(100));
-      lus.insert(lus.end(), recus.begin(), recus.end());
-      if (std::find(recus.begin(), recus.end(), attendu) != recus.end()) return true;
-    }
-    return false;
-  }
-  const fs::path& Dossier() const { return FDossier.Chemin(); }
-
- private:
-  tests::DossierTemporaire FDossier;
-  fs::path FChemin;
-  int FDescripteur = -1;
-};
+using tests::SocketNotification;
 
 class ServicesNTEssai : public TObjetInterfacable, public virtual IParametresServicesNT {
   KORVO_CLASSE(ServicesNTEssai, TObjetInterfacable)
