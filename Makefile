@@ -5,8 +5,9 @@
 # at the first run in $KORVO_DOSSIER_DEMO, else the user data folder's "demo"); Ctrl-C stops it. PORT: its TCP port
 # (49500 by default, 0 for any free port); PORT_CONSOLE: the web administration console's (49502 by default), whose
 # address and certificate fingerprint it prints.
-# JOBS: compile jobs and test processes run at once (default: every processor), e.g. `make test JOBS=3`.
-JOBS ?= $(shell nproc)
+# JOBS: compile jobs and test processes run at once (default: every processor, at most one per 2 GiB of memory; the
+# heaviest units have a smaller pool of their own), e.g. `make test JOBS=3`.
+JOBS ?= $(shell awk -v n="$$(nproc)" '/^MemTotal:/ { j = int($$2 / 2097152); if (j < 1) j = 1; print (j < n ? j : n) }' /proc/meminfo)
 FUZZ_SECONDS ?= 5
 PORT ?= 49500
 PORT_CONSOLE ?= 49502

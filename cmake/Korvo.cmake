@@ -82,6 +82,14 @@ option(KORVO_PCH "Precompiled headers" ON)
 # uses (a build of some 20 GB). Shared there, each library is written once; the release build stays static.
 option(KORVO_PARTAGEES "Subsystem libraries built as shared libraries" OFF)
 option(KORVO_GROUPES "Compile the sources of the libraries that ask for it a few at a time, as one unit" ON)
+# A sanitized unit of grouped test sources takes up to 3.5 GiB to compile: at most one per 6 GiB of memory at once
+# (Ninja's pool), whatever the number of jobs.
+cmake_host_system_information(RESULT KORVO_MEMOIRE_MIO QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR KORVO_UNITES_LOURDES "${KORVO_MEMOIRE_MIO} / 6144")
+if(KORVO_UNITES_LOURDES LESS 1)
+  set(KORVO_UNITES_LOURDES 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS korvo_unites_lourdes=${KORVO_UNITES_LOURDES})
 set(KORVO_PRECOMPILE_STANDARD <algorithm> <array> <atomic> <chrono> <cstdint> <cstring> <functional> <map> <memory>
                               <mutex> <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map>
                               <utility> <variant> <vector>)
@@ -365,7 +373,8 @@ function(korvo_tests cible)
                       EN_PLUS <gtest/gtest.h> <gmock/gmock.h> ${ARG_ESSAIS})
   endif()
   if(ARG_GROUPES AND KORVO_GROUPES)
-    set_target_properties(${cible} ${objets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES})
+    set_target_properties(${cible} ${objets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES}
+                                                       JOB_POOL_COMPILE korvo_unites_lourdes)
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()

@@ -24,6 +24,8 @@ struct TClientControleur {
   // `brut` false: the records go to the orders' channel (answers of requests, remote calls).
   TClientControleur(const TControleurLance& controleur, TypeGenreProcess genre, bool brut = true)
       : Client(Creer<TKvClientServeur>()) {
+    // The controller's orders, as its product client knows them (an administrator's login is sent the user base).
+    InitialiserOrdresControleur();
     TParametresClientTcp& p = Client->Parametres();
     p.Hote = "127.0.0.1";
     p.Port = std::to_string(controleur.PortTcp);

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Getfacl(const fs::path& chemin) {
+std::string AclLue(const fs::path& chemin) {
   const TResultatProgramme r = ExecuterProgramme({"getfacl", "--omit-header", "--", chemin.string()});
   EXPECT_TRUE(r.Lance) << "getfacl is missing (scripts/install-deps)";
   EXPECT_EQ(r.CodeSortie, 0);
@@ -47,7 +47,7 @@ TEST_F(EditeurAclDossier, UneEntreeDeGroupeEtSonEntreeParDefautSontAjoutees) {
   EXPECT_TRUE(editeur->EditerChemin(nullptr, Chemin(), {{"Écrire", "rwx"}}));
   EXPECT_EQ(nomVu, Chemin().string());
   EXPECT_EQ(vu, "user::rwx\ngroup::r-x\nother::---\n");
-  const std::string lu = Getfacl(Chemin());
+  const std::string lu = AclLue(Chemin());
   EXPECT_NE(lu.find("\ngroup:nogroup:rwx\n"), std::string::npos) << lu;
   EXPECT_NE(lu.find("\nmask::rwx\n"), std::string::npos) << lu;
   EXPECT_NE(lu.find("\ndefault:group:nogroup:rwx\n"), std::string::npos) << lu;
@@ -55,7 +55,7 @@ TEST_F(EditeurAclDossier, UneEntreeDeGroupeEtSonEntreeParDefautSontAjoutees) {
 }
 
 TEST_F(EditeurAclDossier, AnnulerOuNeRienChangerLaisseLaListe) {
-  const std::string avant = Getfacl(Chemin());
+  const std::string avant = AclLue(Chemin());
   TEditeurAcl::InstallerDialogue([](TObjet*, const std::string&, const TypeDroitsEditablesAcl&, std::string& acl) {
     acl = "user::---\n";
     return false;
@@ -72,11 +72,11 @@ TEST_F(EditeurAclDossier, AnnulerOuNeRienChangerLaisseLaListe) {
     return true;
   });
   EXPECT_FALSE(editeur->EditerChemin(nullptr, Chemin(), {}));
-  EXPECT_EQ(Getfacl(Chemin()), avant);
+  EXPECT_EQ(AclLue(Chemin()), avant);
 }
 
 TEST_F(EditeurAclDossier, UnTexteInvalideEstRefuseSansRienEcrire) {
-  const std::string avant = Getfacl(Chemin());
+  const std::string avant = AclLue(Chemin());
   auto editeur = CreerRef<TEditeurAcl>();
   for (const char* texte : {"user::rwz\n", "group:groupe-qui-n-existe-pas:rwx\n", "user::rwx\n"}) {
     TEditeurAcl::InstallerDialogue(
@@ -86,7 +86,7 @@ TEST_F(EditeurAclDossier, UnTexteInvalideEstRefuseSansRienEcrire) {
         });
     EXPECT_THROW(editeur->EditerChemin(nullptr, Chemin(), {}), EConvertError) << texte;
   }
-  EXPECT_EQ(Getfacl(Chemin()), avant);
+  EXPECT_EQ(AclLue(Chemin()), avant);
   TEditeurAcl::InstallerDialogue({});
   std::string acl;
   EXPECT_THROW(editeur->Editer(nullptr, "x", {}, acl), Exception);

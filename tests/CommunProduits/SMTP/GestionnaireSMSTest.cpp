@@ -35,12 +35,12 @@ using tests::TServeurHttpDeTest;
 std::vector<uint8_t> Octets(std::string_view s) { return {s.begin(), s.end()}; }
 std::string Texte(const std::vector<uint8_t>& o) { return {o.begin(), o.end()}; }
 
-struct TCertificats {
+struct TCertificatsSMS {
   const tests::TCertificatDeTest& Serveur = tests::CertificatPasserelleSMS();
   tests::TCertificatDeTest Autre = tests::CreerCertificatDeTest("localhost", true, "");
 };
-const TCertificats& Certificats() {
-  static const TCertificats c;
+const TCertificatsSMS& CertificatsSMS() {
+  static const TCertificatsSMS c;
   return c;
 }
 
@@ -93,8 +93,8 @@ TDateTime HorlogeEssai() { return gDateEssai; }
 class GestionnaireSMS : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ofstream(FDossier / "autorites.pem") << Certificats().Serveur.PemCertificat;
-    std::ofstream(FDossier / "autre.pem") << Certificats().Autre.PemCertificat;
+    std::ofstream(FDossier / "autorites.pem") << CertificatsSMS().Serveur.PemCertificat;
+    std::ofstream(FDossier / "autre.pem") << CertificatsSMS().Autre.PemCertificat;
     TSingletonSessionWinHttp::SetFichierAutorites((FDossier / "autorites.pem").string());
     ReinitialiserOptionsCommunProduits();
     OptionsCommunProduits().SMSModeTest = true;
