@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ProgrammeServeurEssai.h"
 #include "SocketNotificationEssai.h"
@@ -15,6 +19,12 @@ namespace korvo::tests {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The bytes of a file (empty when it does not read).
+std::string ContenuFichier(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 // Whether the process holds the file open.
 bool FichierOuvertPar(pid_t pid, const fs::path& fichier) {
@@ -54,42 +64,61 @@ TEST(ProgrammeServeurControleur, TueEnChargementDeLaBasePuisRelanceEtServi) {
   EXPECT_EQ(CoursDuFichier(p.Base()), cours);
 }
 
-// Under a service manager (NOTIFY_SOCKET, "-svc"): READY=1 once started, then each state the machine passes through
-// from the controller's search up to service; a room committed, then SIGTERM: one STOPPING=1, a second SIGTERM during
-// the tear-down dropped and told nothing, exit 0, the base saved whole (its file first backed up) with the room.
+// Under a service manager (NOTIFY_SOCKET, "-svc"): READY=1 once started, then a state's text at each change of the
+// machine from the controller's search up to service (the ready file, published once served); a room committed, then
+// SIGTERM: one STOPPING=1, a second SIGTERM during the tear-down dropped and told nothing, exit 0, the base saved
+// whole with the room (the file as it stood first backed up). Only the program's own messages count, as under the
+// manager (the programs it runs inherit the socket).
 TEST(ProgrammeServeurControleur, SousSystemdPretEtatsJusquAuServiceEtUnSeulArret) {
   SocketNotification socket;
   TProgrammeServeur p;
   ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai", "-svc"})) << p.Journal();
+  socket.Emetteur(p.Pid);
   const auto statut = [](TypeEtatZkServeur e) { return "STATUS=" + TexteEtatZkServeur(e); };
+  // The machine's path from the start to service, each change told by the text of the state reached (several
+  // states share a text).
+  std::vector<std::string> chemin;
+  for (const TypeEtatZkServeur e :
+       {EHS_ControleurTrouve, EHS_EnCoursDeConnexion, EHS_ConnecteAuControleur, EHS_ConnexionPrete,
+        EHS_ServeurDonneesCharge, EHS_LoginSaisi, EHS_EnCoursDeLogin, EHS_Logue, EHS_EnCoursDeChargementBase,
+        EHS_BaseChargee, EHS_EnCoursDActivation, EHS_ServeurActif})
+    chemin.push_back(statut(e));
+  // The path's lines in its order, others possibly between them (a new attempt).
+  const auto suitLeChemin = [&chemin](const std::vector<std::string>& lus) {
+    auto suite = lus.begin();
+    for (const std::string& ligne : chemin) {
+      suite = std::find(suite, lus.end(), ligne);
+      if (suite == lus.end()) return false;
+      ++suite;
+    }
+    return true;
+  };
   std::vector<std::string> lus;
-  ASSERT_TRUE(socket.Attendre(statut(EHS_ServeurActif), 60s, lus)) << testing::PrintToString(lus) << p.Journal();
+  // Served: the last state's line follows the ready file at once.
+  for (const auto fin = std::chrono::steady_clock::now() + 30s;
+       !suitLeChemin(lus) && std::chrono::steady_clock::now() < fin;)
+    for (std::string& m : socket.Lire(100ms)) lus.push_back(std::move(m));
   const auto texte = [&lus] { return testing::PrintToString(lus); };
+  EXPECT_TRUE(suitLeChemin(lus)) << texte();
   EXPECT_EQ(std::count(lus.begin(), lus.end(), "READY=1"), 1) << texte();
-  // READY first, then states only, each the text of a state, the path from the search to service in its order.
-  ASSERT_EQ(lus.front(), "READY=1") << texte();
+  // READY first (the start ran before the machine), then states only, each the text of a state.
+  ASSERT_FALSE(lus.empty());
+  EXPECT_EQ(lus.front(), "READY=1") << texte();
   std::vector<std::string> connus;
   for (int e = EHS_SuspendreRecherche; e <= EHS_ServeurActif; ++e)
     if (NomEtatZkServeur(static_cast<TypeEtatZkServeur>(e)).rfind("EHS_?", 0) != 0)
       connus.push_back(statut(static_cast<TypeEtatZkServeur>(e)));
   for (auto it = lus.begin() + 1; it != lus.end(); ++it)
     EXPECT_NE(std::find(connus.begin(), connus.end(), *it), connus.end()) << *it << "\n" << texte();
-  EXPECT_EQ(lus[1], statut(EHS_EnRechercheDuControleur)) << texte();
-  auto suite = lus.begin();
-  for (const TypeEtatZkServeur e :
-       {EHS_EnRechercheDuControleur, EHS_ConnecteAuControleur, EHS_Logue, EHS_EnCoursDeChargementBase, EHS_BaseChargee,
-        EHS_EnCoursDActivation, EHS_ServeurActif}) {
-    suite = std::find(suite, lus.end(), statut(e));
-    ASSERT_NE(suite, lus.end()) << statut(e) << "\n" << texte();
-  }
 
-  // A change committed while served; the file not yet rewritten whole.
+  // A change committed while served (its command in the file); the file as it stands before the stop (the base was
+  // already saved once at its loading, so its ".bak" exists).
   {
     TClientEssai client(p, "client", "SPR", {"--salle", "Salle avant l'arrêt"});
     ASSERT_EQ(client.Attendre(), 0) << client.Sortie() << client.Erreurs();
   }
   const fs::path copie = fs::path(p.Base()).replace_extension(".bak");
-  ASSERT_FALSE(fs::exists(copie));
+  const std::string avantArret = ContenuFichier(p.Base());
 
   // Stopped twice: one STOPPING=1, nothing after it, exit 0.
   kill(p.Pid, SIGTERM);
@@ -103,8 +132,9 @@ TEST(ProgrammeServeurControleur, SousSystemdPretEtatsJusquAuServiceEtUnSeulArret
   EXPECT_EQ(std::count(lus.begin(), lus.end(), "STOPPING=1"), 1) << texte();
   EXPECT_EQ(lus.back(), "STOPPING=1") << texte();
   EXPECT_EQ(std::count(lus.begin(), lus.end(), "READY=1"), 1) << texte();
-  // The tear-down saved the base: its file backed up, then written whole with the room.
-  EXPECT_TRUE(fs::exists(copie)) << p.Journal();
+  // The tear-down saved the base: the file as it stood backed up, then written whole with the room.
+  EXPECT_TRUE(ContenuFichier(copie) == avantArret) << p.Journal();
+  EXPECT_FALSE(ContenuFichier(p.Base()) == avantArret);
   EXPECT_EQ(SallesDuFichier(p.Base()).count("Salle avant l'arrêt"), 1u) << p.Journal();
 }
 

@@ -141,6 +141,8 @@ TEST_F(ServiceNTKorvo, LeProgrammeSousSystemd) {
   unsetenv("KORVO_DOSSIER_EXECUTION");
   unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
   ASSERT_NE(serveur, 0);
+  // Only the program's own messages, as under the manager.
+  socket.Emetteur(serveur);
   std::vector<std::string> lus;
   const auto erreurs = [&] {
     std::ifstream f(dossier / "erreurs.txt");
