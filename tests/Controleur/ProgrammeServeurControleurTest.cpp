@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "FichiersEssai.h"
 #include "ProgrammeServeurEssai.h"
 #include "SocketNotificationEssai.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
@@ -19,12 +18,6 @@ namespace korvo::tests {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The bytes of a file (empty when it does not read).
-std::string ContenuFichier(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
 
 // Whether the process holds the file open.
 bool FichierOuvertPar(pid_t pid, const fs::path& fichier) {
@@ -118,7 +111,7 @@ TEST(ProgrammeServeurControleur, SousSystemdPretEtatsJusquAuServiceEtUnSeulArret
     ASSERT_EQ(client.Attendre(), 0) << client.Sortie() << client.Erreurs();
   }
   const fs::path copie = fs::path(p.Base()).replace_extension(".bak");
-  const std::string avantArret = ContenuFichier(p.Base());
+  const std::string avantArret = TexteFichier(p.Base());
 
   // Stopped twice: one STOPPING=1, nothing after it, exit 0.
   kill(p.Pid, SIGTERM);
@@ -133,8 +126,8 @@ TEST(ProgrammeServeurControleur, SousSystemdPretEtatsJusquAuServiceEtUnSeulArret
   EXPECT_EQ(lus.back(), "STOPPING=1") << texte();
   EXPECT_EQ(std::count(lus.begin(), lus.end(), "READY=1"), 1) << texte();
   // The tear-down saved the base: the file as it stood backed up, then written whole with the room.
-  EXPECT_TRUE(ContenuFichier(copie) == avantArret) << p.Journal();
-  EXPECT_FALSE(ContenuFichier(p.Base()) == avantArret);
+  EXPECT_TRUE(TexteFichier(copie) == avantArret) << p.Journal();
+  EXPECT_FALSE(TexteFichier(p.Base()) == avantArret);
   EXPECT_EQ(SallesDuFichier(p.Base()).count("Salle avant l'arrêt"), 1u) << p.Journal();
 }
 
