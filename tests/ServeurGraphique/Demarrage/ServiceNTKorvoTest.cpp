@@ -1,6 +1,7 @@
 // The data server as a systemd service: the switch table, the notify protocol on a datagram socket given as
 // NOTIFY_SOCKET (in process and against the program), the unit of a data server checked by systemd-analyze, and the
 // publication check against a systemctl double first on PATH.
+#include "ClePlanningEssai.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 // The program's own planning key, so that no other test's data server holds its instance name.
 constexpr const char* CleProgramme = "{3C1D5E2A-7F40-4B9E-9D21-A86C3F0B5E17}";
 
@@ -55,7 +55,7 @@ class ServicesNTEssai : public TObjetInterfacable, public virtual IParametresSer
   std::string GetNomService() override { return "KorvoServeurA"; }
   std::string GetTitreService() override { return "Korvo - A"; }
   std::string GetDescriptionService() override { return "A"; }
-  std::string GetLigneDeCommande() override { return std::string("-Serveur ") + Cle; }
+  std::string GetLigneDeCommande() override { return std::string("-Serveur ") + kClePlanningEssai; }
   std::string GetGroupe() override { return ""; }
   std::vector<std::string> GetDependances() override { return {}; }
 };
@@ -76,7 +76,7 @@ TEST_F(ServiceNTKorvo, LeCommutateurSvcSousToutesSesFormes) {
     bool Lance;
   };
   for (const Cas& c : {Cas{{"-svc"}, true}, Cas{{"/SVC"}, true}, Cas{{"-Svc"}, true}, Cas{{"svc"}, false},
-                       Cas{{"-Serveur", Cle, "/sVc"}, true}, Cas{{"-svcx"}, false}, Cas{{}, false}}) {
+                       Cas{{"-Serveur", kClePlanningEssai, "/sVc"}, true}, Cas{{"-svcx"}, false}, Cas{{}, false}}) {
     Arguments(c.Arguments);
     // Without an instance the lookup on the spot, then the instance's own (looked up once, at creation).
     EXPECT_EQ(TSingletonServiceNTKorvo::EstLance(), c.Lance) << testing::PrintToString(c.Arguments);
@@ -90,7 +90,7 @@ TEST_F(ServiceNTKorvo, LeCommutateurSvcSousToutesSesFormes) {
 TEST_F(ServiceNTKorvo, PretEtatsEtUnSeulArretSurLeProtocoleDeNotification) {
   SocketNotification socket;
   TGestionnaireInvocateursMultiples evenements;
-  Arguments({"-Serveur", Cle, "-svc"});
+  Arguments({"-Serveur", kClePlanningEssai, "-svc"});
   TSingletonServiceNTKorvo::Demarrer(CreerRef<ServicesNTEssai>(), &evenements);
   ASSERT_NE(TSingletonServiceNTKorvo::Instance(), nullptr);
   EXPECT_TRUE(TSingletonServiceNTKorvo::Instance()->SousGestionnaire());
@@ -238,7 +238,8 @@ TEST_F(ServiceNTKorvo, LaPublicationEstRefuseeDuBureauQuandLUniteEstInstallee) {
         std::ofstream(dossier / "KorvoServeurA.service") << "[Unit]\n";
       else
         fs::remove(dossier / "KorvoServeurA.service");
-      Arguments(c.Svc ? std::vector<std::string>{"-Serveur", Cle, "-svc"} : std::vector<std::string>{"-Serveur", Cle});
+      Arguments(c.Svc ? std::vector<std::string>{"-Serveur", kClePlanningEssai, "-svc"}
+                      : std::vector<std::string>{"-Serveur", kClePlanningEssai});
       TSingletonServiceNTKorvo::Demarrer(CreerRef<ServicesNTEssai>());
       EXPECT_EQ(TSingletonServiceNTKorvo::EstInstalle(), c.Unite);
       EXPECT_EQ(activer(), c.Attendu) << c.Unite << c.Svc;
