@@ -297,9 +297,10 @@ bool TAuxLireBaseServeur::Lire(TNetBase* base, const std::string& chemin, TypeOp
   } catch (const EExceptionAbandonPourRecuperationBackup&) {
     throw;
   } catch (const EExceptionAbandonLecture& e) {
-    if (e.Resultat()) afficher(e.Resultat()->GetTexte(), titreLecture);
+    // The whole result: its causes (a version not read, a conversion refused, ...) are below its first line.
+    if (e.Resultat()) afficher(TexteComplet(e.Resultat().get()), titreLecture);
   } catch (const EExceptionNet& e) {
-    afficher(e.Resultat() ? e.Resultat()->GetTexte() : std::string(e.what()), titreLecture);
+    afficher(e.Resultat() ? TexteComplet(e.Resultat().get()) : std::string(e.what()), titreLecture);
   } catch (const std::exception& e) {
     afficher(e.what(), titreLecture);
   }

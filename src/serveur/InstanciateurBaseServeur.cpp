@@ -256,7 +256,7 @@ TRef<IInterlocuteurPublication> TInstanciateurBaseServeur::GetInterlocuteurPubli
   return TRef<IInterlocuteurPublication>(CreerRef<TPublication>(*this, publication));
 }
 
-[[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang) {
+void PreparerLectureBaseServie(IListeNetBases& liste, const std::string& chemin) {
   if (auto* instanciateur = dynamic_cast<TInstanciateurBaseServeur*>(liste.GetInstanciateurParDefaut().get())) {
     // An unreadable version is left to the reading, which refuses it with its reason.
     TypeVersion version;
@@ -271,6 +271,10 @@ TRef<IInterlocuteurPublication> TInstanciateurBaseServeur::GetInterlocuteurPubli
                                              {chemin, version.EnChaine(), ancienne.EnChaine(), recente.EnChaine()})));
     instanciateur->SetVersionFichier(lue ? std::optional<TypeVersion>(version) : std::nullopt);
   }
+}
+
+[[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang) {
+  PreparerLectureBaseServie(liste, chemin);
   TNetBase* base = liste.CreerNetBaseAuRang(rang);
   if (!base) return CreerErreur("Base " + std::to_string(rang) + " non créée");
   TRef<IResultat> erreurs;

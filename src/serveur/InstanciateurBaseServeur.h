@@ -94,6 +94,9 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
 // (exclusive read-write); a file of an older version is then converted in memory, to be written in the current
 // version at its first save. Rank 0 is then published. Answers the reading's errors (nil when none). A failure that
 // stops the reading raises, the rank being freed first.
+// Before a served base is made to read that file: a version outside those read is refused (EExceptionNet, with the
+// range read), the default instanciator's layouts are prepared for the file's version.
+void PreparerLectureBaseServie(IListeNetBases& liste, const std::string& chemin);
 [[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang = 0);
 // The oldest and the newest versions of the base files a served base reads (three numbers): from the first version of
 // the major three below the program's, to the program's.

@@ -2,9 +2,9 @@
 // temporary folder, the program started with them until its ready file, stopped by SIGTERM; clientessai processes
 // run against it, once or fed commands one by one. A suite defines KORVO_PROGRAMME_GENPLANNING (the plannings'
 // generator) and either KORVO_PROGRAMME_SERVEUR_ESSAI with KORVO_PROGRAMME_CONTROLEUR (the server program's test
-// build linked to the controller, which holds the user base) or KORVO_PROGRAMME_SERVEURDONNEES (the former
-// stand-alone data server on a local ".profils"), and KORVO_PROGRAMME_CLIENTESSAI and KORVO_PROGRAMME_CHARGECLIENTS
-// for the helpers that run those programs.
+// build linked to the controller, which holds the user base; it takes precedence) or KORVO_PROGRAMME_SERVEURDONNEES
+// (the former stand-alone data server on a local ".profils"), and KORVO_PROGRAMME_CLIENTESSAI and
+// KORVO_PROGRAMME_CHARGECLIENTS for the helpers that run those programs.
 #pragma once
 
 #include <signal.h>
@@ -117,7 +117,40 @@ inline fs::path PlanningGenere(int cours) {
   return plannings.Faits[cours] = dossier;
 }
 
+// The program the fixture starts is chosen per source, so that a suite moves to the server program's test build on
+// its own: what depends on the choice lives in a namespace of its own per program, and both link in one executable.
 #ifdef KORVO_PROGRAMME_SERVEUR_ESSAI
+inline namespace programme_essai {
+#else
+inline namespace programme_serveurdonnees {
+#endif
+
+#ifdef KORVO_PROGRAMME_SERVEUR_ESSAI
+// The entries of an events journal file as "<category> : <description> : <detail>" lines: the file keeps each as a
+// script call whose arguments are quoted, their quotes and apostrophes escaped.
+inline std::string LignesJournalEvenements(const std::string& fichier) {
+  static const std::string kAppel = "AjouterEvenement (";
+  std::string lignes;
+  for (size_t p = fichier.find(kAppel); p != std::string::npos; p = fichier.find(kAppel, p)) {
+    p += kAppel.size();
+    std::vector<std::string> champs;
+    while (champs.size() < 5) {
+      const size_t guillemet = fichier.find('"', p);
+      if (guillemet == std::string::npos) break;
+      std::string champ;
+      size_t i = guillemet + 1;
+      for (; i < fichier.size() && fichier[i] != '"'; ++i) {
+        if (fichier[i] == '\\' && i + 1 < fichier.size()) ++i;
+        champ += fichier[i];
+      }
+      champs.push_back(std::move(champ));
+      p = i + 1;
+    }
+    if (champs.size() == 5) lignes += champs[1] + " : " + champs[3] + " : " + champs[4] + "\n";
+  }
+  return lignes;
+}
+
 // The server program's test build as the data server of the controller's first record: the controller (a real
 // process) holds the user base and issues the data server's credential; the link settings are written into the data
 // server's folder and the program started with "-Serveur <GUID>", its folders below the test's.
@@ -171,6 +204,16 @@ struct TProgrammeServeur {
 
   // The data folder of the data server (known once the controller gave its GUID).
   fs::path DossierDonnees() const { return DossierDonneesServeurEssai(Communes(), Controleur.GUID); }
+  // The program's settings file in its data folder (named after the program).
+  fs::path FichierParametres() const {
+    return DossierDonnees() / fs::path(Programme).filename().replace_extension(".xcfg");
+  }
+  // The user base changed offline: the controller, when running, stopped first (the next Lancer starts it again).
+  void ModifierProfils(const std::function<void(TBaseXiUTI*)>& changement) {
+    if (Controleur.Pid > 0) Controleur.Arreter();
+    FBaseControleur.clear();
+    ModifierProfilsControleur(Controleur, changement);
+  }
 
   // Runs the program to its end; its standard error in `sortie`.
   int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
@@ -209,8 +252,9 @@ struct TProgrammeServeur {
     Pid = 0;
     return f.Fini && WIFEXITED(f.Statut) ? WEXITSTATUS(f.Statut) : -1;
   }
-  // Its standard error, its events journal (the files of "JournalEvenements" below its common data folder), then
-  // the controller's standard error.
+  // Its standard error, its events journal (the files of "JournalEvenements" below its common data folder, then
+  // their entries as lines) and its TCP events' journal (those of "Communication"), then the controller's standard
+  // error.
   std::string Journal() const {
     const auto lire = [](const fs::path& chemin) {
       std::ifstream f(chemin);
@@ -219,8 +263,14 @@ struct TProgrammeServeur {
     std::string texte = lire(Erreurs());
     std::error_code e;
     for (const auto& entree : fs::recursive_directory_iterator(Communes(), e))
-      if (entree.is_regular_file() && entree.path().parent_path().filename() == "JournalEvenements")
+      if (const fs::path dossier = entree.path().parent_path().filename(); !entree.is_regular_file()) {
+        continue;
+      } else if (dossier == "JournalEvenements") {
+        const std::string journal = lire(entree.path());
+        texte += journal + LignesJournalEvenements(journal);
+      } else if (dossier == "Communication") {
         texte += lire(entree.path());
+      }
     return texte + Controleur.Erreurs();
   }
   int Statut = -1;
@@ -310,6 +360,18 @@ struct TProgrammeServeur {
       kill(Pid, SIGKILL);
       std::ignore = AttendreEnfant(Pid, std::chrono::seconds(5));
     }
+  }
+
+  // The data folder of the program (its certificate, its settings file).
+  fs::path DossierDonnees() const { return Dossier.Chemin(); }
+  fs::path FichierParametres() const { return Dossier.Chemin() / "serveurdonnees.xcfg"; }
+  // The user base changed offline.
+  void ModifierProfils(const std::function<void(TBaseXiUTI*)>& changement) {
+    TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
+    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), false);
+    changement(gestion->GetBaseUtilisateurs());
+    gestion->Decharger();
+    TCleInstallation::DefinirChemin({});
   }
 
   // Runs the program to its end; its standard error in `sortie`.
@@ -528,6 +590,8 @@ inline std::string TuerSousCharge(TProgrammeServeur& p, const std::string& nom, 
 }
 
 #endif  // KORVO_PROGRAMME_CHARGECLIENTS
+
+}  // namespace programme_essai / programme_serveurdonnees
 
 // The rooms of a base file, name → number (empty when the file does not read).
 inline std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {

@@ -94,7 +94,7 @@ TEST(SauvegardeProgramme, DossierParDefautEtDossierEnLectureSeule) {
   ASSERT_TRUE(actives.RepertoireSauvegarde.empty());
   ParametresSauvegarde(p.Base(), &actives);
   ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
-  EXPECT_TRUE(fs::is_directory(p.Dossier / "Sauvegardes" / "Sauvegardes_Lycée")) << p.Journal();
+  EXPECT_TRUE(fs::is_directory(p.DossierDonnees() / "Sauvegardes" / "Sauvegardes_Lycée")) << p.Journal();
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   TypeParametresSauvegarde reglages = ParametresSauvegarde(p.Base());
   reglages.RepertoireSauvegarde = "/proc";

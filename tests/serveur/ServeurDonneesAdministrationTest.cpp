@@ -61,7 +61,7 @@ TEST(ServeurDonneesAdministration, UtilisateursConnectesEtDeconnexionParLAdminis
 }
 
 std::string Parametres(const TProgrammeServeur& p) {
-  std::ifstream f(p.Dossier / "serveurdonnees.xcfg");
+  std::ifstream f(p.FichierParametres());
   return {std::istreambuf_iterator<char>(f), {}};
 }
 

@@ -1094,7 +1094,7 @@ TEST(ServeurDonneesProgramme, LaConsoleDAdministrationEcouteSurLePortDuFichierPr
   EXPECT_GT(port, 0);
   const auto statut = [&](const std::string& chemin) {
     const std::string commande = "curl -s -m 20 -o /dev/null -w '%{http_code}' --cacert '" +
-                                 (p.Dossier.Chemin() / "certificat_serveur.pem").string() +
+                                 (p.DossierDonnees() / "certificat_serveur.pem").string() +
                                  "' 'https://127.0.0.1:" + std::to_string(port) + "/zk/administration/serveur/" +
                                  chemin + "' 2>&1";
     std::string sortie;
@@ -1127,7 +1127,7 @@ TEST(ServeurDonneesProgramme, LaConsoleSuitSesParametresEnregistres) {
   ASSERT_TRUE(relancer({"--port-console", "0"})) << p.Journal();
   EXPECT_TRUE(ligneConsole());
   ASSERT_EQ(p.Arreter(), 0) << p.Journal();
-  const fs::path fichier = p.Dossier.Chemin() / "serveurdonnees.xcfg";
+  const fs::path fichier = p.FichierParametres();
   {
     std::ifstream f(fichier);
     const std::string texte{std::istreambuf_iterator<char>(f), {}};

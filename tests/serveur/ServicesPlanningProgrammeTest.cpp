@@ -100,29 +100,26 @@ namespace {
 // Beside SPR, "modif" and "consult" of the fixture: "admin" in the administration group (GA_Admin) and "restreint" in a
 // new group of kind GA_ModifRestreinte, with the test password.
 void AjouterAdministrateurEtRestreint(TProgrammeServeur& p) {
-  TCleInstallation::DefinirChemin(p.Dossier.Chemin() / "Secrets" / "cle-installation");
-  TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(p.Profils(), false);
-  TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
-  TypeMotDePasseChiffre verificateur;
-  verificateur.AffecterVerificateur(kMotDePasse);
-  TypeConnexionAutoriseeGenreClientMetier connexion;
-  connexion[GCM_VESK] = true;
-  TypeDroitsGenreClientMetier droits;
-  droits[GCM_VESK] = DroitsEnTableauOctets(DroitsParDefautAutorisation(GA_ModifRestreinte));
-  uint32_t restreinte = 0;
-  GetServiceGroupeUtilisateurs(uti)->Creer(GA_ModifRestreinte, "Modification restreinte", connexion, droits,
-                                           restreinte);
-  const uint32_t administration = uti->Groupes()->PremierDAutorisation(GA_Admin);
-  ASSERT_NE(administration, 0u);
-  const std::pair<std::string, uint32_t> utilisateurs[] = {{"admin", administration}, {"restreint", restreinte}};
-  for (const auto& [nom, groupe] : utilisateurs) {
-    uint32_t numero = 0, affectation = 0;
-    GetServiceUtilisateur(uti)->Creer("", nom, "", TypeLoginChiffre::De(nom), GU_Standard, numero);
-    GetServiceUtilisateur(uti)->ModifierMotDePasse(numero, verificateur);
-    GetServiceAffectationUtilisateur(uti)->Creer(uti->NumeroServeurDonneesCourant(), numero, groupe, affectation);
-  }
-  gestion->Decharger();
-  TCleInstallation::DefinirChemin({});
+  p.ModifierProfils([](TBaseXiUTI* uti) {
+    TypeMotDePasseChiffre verificateur;
+    verificateur.AffecterVerificateur(kMotDePasse);
+    TypeConnexionAutoriseeGenreClientMetier connexion;
+    connexion[GCM_VESK] = true;
+    TypeDroitsGenreClientMetier droits;
+    droits[GCM_VESK] = DroitsEnTableauOctets(DroitsParDefautAutorisation(GA_ModifRestreinte));
+    uint32_t restreinte = 0;
+    GetServiceGroupeUtilisateurs(uti)->Creer(GA_ModifRestreinte, "Modification restreinte", connexion, droits,
+                                             restreinte);
+    const uint32_t administration = uti->Groupes()->PremierDAutorisation(GA_Admin);
+    ASSERT_NE(administration, 0u);
+    const std::pair<std::string, uint32_t> utilisateurs[] = {{"admin", administration}, {"restreint", restreinte}};
+    for (const auto& [nom, groupe] : utilisateurs) {
+      uint32_t numero = 0, affectation = 0;
+      GetServiceUtilisateur(uti)->Creer("", nom, "", TypeLoginChiffre::De(nom), GU_Standard, numero);
+      GetServiceUtilisateur(uti)->ModifierMotDePasse(numero, verificateur);
+      GetServiceAffectationUtilisateur(uti)->Creer(uti->NumeroServeurDonneesCourant(), numero, groupe, affectation);
+    }
+  });
 }
 
 // The login mode each user asks for (a consultation user cannot log in to modify).
@@ -865,19 +862,16 @@ std::string TexteResponsable(const std::string& nom, const std::string& civilite
 
 // The "Modification" group ("modif") without the rights given, each of which it held.
 void RetirerDroitsModification(TProgrammeServeur& p, std::initializer_list<uint8_t> retires) {
-  TCleInstallation::DefinirChemin(p.Dossier.Chemin() / "Secrets" / "cle-installation");
-  TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(p.Profils(), false);
-  TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
-  const uint32_t groupe = uti->Groupes()->NumeroDeNom("Modification");
-  ASSERT_NE(groupe, 0u);
-  TypeEnsembleDroits droits = TableauOctetsEnDroits(uti->Groupes()->Contenu(groupe)->Droits[GCM_VESK]);
-  for (uint8_t d : retires) {
-    ASSERT_TRUE(droits.Contient(d)) << static_cast<int>(d);
-    droits.Retirer(d);
-  }
-  GetServiceGroupeUtilisateurs(uti)->ModifierDroits(groupe, GCM_VESK, DroitsEnTableauOctets(droits));
-  gestion->Decharger();
-  TCleInstallation::DefinirChemin({});
+  p.ModifierProfils([&](TBaseXiUTI* uti) {
+    const uint32_t groupe = uti->Groupes()->NumeroDeNom("Modification");
+    ASSERT_NE(groupe, 0u);
+    TypeEnsembleDroits droits = TableauOctetsEnDroits(uti->Groupes()->Contenu(groupe)->Droits[GCM_VESK]);
+    for (uint8_t d : retires) {
+      ASSERT_TRUE(droits.Contient(d)) << static_cast<int>(d);
+      droits.Retirer(d);
+    }
+    GetServiceGroupeUtilisateurs(uti)->ModifierDroits(groupe, GCM_VESK, DroitsEnTableauOctets(droits));
+  });
 }
 
 // The administrator creates a guardian (its civility given as #<identifier> inside the record) and links it to a

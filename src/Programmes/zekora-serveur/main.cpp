@@ -10,7 +10,8 @@
 //
 // Its test build (zekora-serveur-essai, KORVO_SERVEUR_ESSAI) also reads the test settings of the data server, taken
 // off the command line before the role sees it:
-//   --fichier-pret <file>            the ready file ("port", "empreinte", "pid", "console" lines) once served
+//   --fichier-pret <file>            the ready file ("port", "empreinte", "pid", "console" lines) once served;
+//                                    a start whose base is not served then ends with status 1
 //   --port-tcp <port>, --adresse <a> the listening ports (TCP and UDP; 0: any free one) and address over the record's
 //   --service-essai                  our test services in the served base
 //   --fichier-statistiques <file>    the commit counters (key=value lines) when the served base leaves
@@ -19,6 +20,10 @@
 //   --retard-forcage-ms <ms>         added to each file flush (a slower disk)
 //   --echecs-forcage <first>,<n>     the flushes of the base file numbered from <first> after the ready file fail
 //   --delai-trame-ms <ms>            a client silent that long within a frame is dropped
+//   --debit-minimal-trame <octets/s> a client whose frame in progress arrives slower is dropped
+//   --delai-sql <s>                  the time-out of the SQL import sources' logins and queries (1 to 3600)
+//   --port-console <port>            the web console stored administrable on that port (0: any free one)
+//   --racine-comparaison <dossier>   the root of the bases' comparison folders
 // A bad test setting: status 2.
 #include "ServeurGraphique/Demarrage/Demarrage.h"
 
@@ -47,7 +52,8 @@ bool LireReglagesEssai(std::vector<char*>& arguments, korvo::TReglagesEssaiServe
     }
     const bool avecValeur = a == "--fichier-pret" || a == "--port-tcp" || a == "--adresse" ||
                             a == "--fichier-statistiques" || a == "--taille-max-sortie" || a == "--retard-forcage-ms" ||
-                            a == "--echecs-forcage" || a == "--delai-trame-ms";
+                            a == "--echecs-forcage" || a == "--delai-trame-ms" || a == "--debit-minimal-trame" ||
+                            a == "--delai-sql" || a == "--port-console" || a == "--racine-comparaison";
     if (!avecValeur) {
       restants.push_back(arguments[i]);
       continue;
@@ -69,12 +75,23 @@ bool LireReglagesEssai(std::vector<char*>& arguments, korvo::TReglagesEssaiServe
     } else if (a == "--delai-trame-ms") {
       r.DelaiTrameMs = std::strtoll(v.c_str(), nullptr, 10);
       if (*r.DelaiTrameMs < 1) return false;
+    } else if (a == "--debit-minimal-trame") {
+      r.DebitMinimalTrame = static_cast<size_t>(std::strtoull(v.c_str(), nullptr, 10));
+    } else if (a == "--delai-sql") {
+      r.DelaiSql = std::atoi(v.c_str());
+      if (*r.DelaiSql < 1 || *r.DelaiSql > 3600) return false;
+    } else if (a == "--port-console") {
+      r.PortConsole = v;
+    } else if (a == "--racine-comparaison") {
+      r.RacineComparaison = v;
     } else if (std::sscanf(v.c_str(), "%ld,%ld", &r.PremierEchecForcage, &r.NombreEchecsForcage) != 2 ||
                r.PremierEchecForcage < 1 || r.NombreEchecsForcage < 0) {
       return false;
     }
   }
   arguments = std::move(restants);
+  // The ready file or, when the base is not served, status 1.
+  r.FinSiNonServi = !pret.empty();
   return true;
 }
 

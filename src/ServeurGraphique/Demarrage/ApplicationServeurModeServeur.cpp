@@ -12,6 +12,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/ModeleSauvegardeArchivage.h"
 #include "CommunProduits/ConfigAdmin/ContexteExecution.h"
 #include "CommunProduits/ConfigAdmin/RaccourciWindows.h"
+#include "CommunProduits/ImportExport/ImportSourceSQL.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/CommutateurService.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -27,6 +28,7 @@
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
 #include "Librairies/LibrairiesKorvo/Traces/DbgLogger.h"
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
+#include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
@@ -71,6 +73,7 @@
 #include "platform/BoucleEvenements.h"
 #include "platform/RemplacementFichier.h"
 #include "platform/SystemeFichiersInstrumente.h"
+#include "serveur/ActionUtilisateursConnectesServeur.h"
 #include "serveur/AdminServeurPublication.h"
 #include "serveur/AdministrationServeurDonnees.h"
 #include "serveur/ControleurEtatApplication.h"
@@ -93,6 +96,7 @@
 #include "serveur/MessagerieInterne.h"
 #include "serveur/ModuleServeurDonneesZK.h"
 #include "serveur/TransfertFluxServeurZK.h"
+#include "tables/BaseXi.h"
 
 namespace korvo {
 
@@ -107,6 +111,12 @@ void Enregistrer(T* objet) {
 
 void Retirer(std::initializer_list<TGUID> guids) {
   for (const TGUID& guid : guids) TSingletonDictionnaireExtensions::SupprimerExtension(guid);
+}
+
+// A line on the standard error, where an unattended server's messages also go.
+void EcrireErreurStandard(const std::string& ligne) {
+  std::fprintf(stderr, "%s\n", ligne.c_str());
+  std::fflush(stderr);
 }
 
 // A step of the tear-down whose failure does not stop the rest.
@@ -158,10 +168,7 @@ std::string TApplicationServeurModeServeur::ClePlanning() {
 
 TRef<IGestionMessageSimple> TApplicationServeurModeServeur::CreerGestionMessages() {
   // The bottom of the stack; windowed, the skinned handler goes on top of it.
-  return TRef<IGestionMessageSimple>(CreerRef<TGestionMessageSimpleSansAffichage>([](const std::string& ligne) {
-    std::fprintf(stderr, "%s\n", ligne.c_str());
-    std::fflush(stderr);
-  }));
+  return TRef<IGestionMessageSimple>(CreerRef<TGestionMessageSimpleSansAffichage>(&EcrireErreurStandard));
 }
 
 void TApplicationServeurModeServeur::PrendreInstance() {
@@ -283,6 +290,8 @@ void TApplicationServeurModeServeur::CreerParametresApplicatifs() {
       }
       FRepertoires->DefinirRepertoire(cle, categorie, true, (dossier / nom).string());
     }
+  // The bases' comparison folders below the data folder (made at the first comparison).
+  SetRacineComparaisonBases((dossier / "comparaisons").string());
 }
 
 void TApplicationServeurModeServeur::CreerGestionSkin() {
@@ -304,6 +313,14 @@ void TApplicationServeurModeServeur::AppliquerReglagesEssai() {
   TKvServeurDonnees& serveur = FModule->Serveur();
   if (r.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *r.TailleMaxSortie;
   if (r.DelaiTrameMs) serveur.CoteTcp().Parametres().DelaiTrame = std::chrono::milliseconds(*r.DelaiTrameMs);
+  if (r.DebitMinimalTrame) serveur.CoteTcp().Parametres().DebitMinimalTrame = *r.DebitMinimalTrame;
+  if (r.DelaiSql) SetDelaiRequetesSQL(*r.DelaiSql);
+  if (!r.RacineComparaison.empty()) SetRacineComparaisonBases(fs::absolute(r.RacineComparaison).string());
+  if (r.PortConsole) {
+    TRef<TParametresServiceWebAdmin> console(CreerRef<TParametresServiceWebAdmin>(FParametres.get()));
+    console->SetPortTcp(*r.PortConsole);
+    console->SetAdministrable(true);
+  }
   if (r.RetardForcageMs > 0 || r.NombreEchecsForcage > 0) {
     FSystemeFichiersEssai = std::make_unique<plateforme::TSystemeFichiersInstrumente>();
     FSystemeFichiersEssai->Retard = std::chrono::milliseconds(r.RetardForcageMs);
@@ -431,6 +448,8 @@ void TApplicationServeurModeServeur::CreerMachineAEtats() {
       std::make_unique<TClientControleurMachine>(FLien->Client(), [this] { return InscrireCopieUtilisateurs(); });
   FContexteMachine = std::make_unique<TContexteMachineAEtatsServeur>(
       [this](const std::string& titre, const std::string& message) { ArretCritique(titre, message); }, FCle, *FListe);
+  FContexteMachine->SetSurEchecOuverture(
+      [this](const std::string&, const std::string& raison) { TerminerNonServi(raison); });
   FInterfaceMachine = CreerInterfaceMachineAEtats();
   TMachineAEtatsServeurZK::TDependances d;
   d.Application = &Evenements();
@@ -455,7 +474,19 @@ void TApplicationServeurModeServeur::CreerMachineAEtats() {
 
 void TApplicationServeurModeServeur::SurChangementEtatMachine(
     const TEvenementChangementEtatMachineAEtatsServeurZK& evenement) {
-  if (evenement.ANouveau == EHS_ServeurActif && evenement.AAncien != EHS_ServeurActif) PublierFichierPret();
+  if (evenement.ANouveau == EHS_ServeurActif && evenement.AAncien != EHS_ServeurActif) {
+    FServiUneFois = true;
+    PublierFichierPret();
+  }
+  if (evenement.ANouveau == EHS_ServeurInactif && !FServiUneFois) TerminerNonServi({});
+}
+
+void TApplicationServeurModeServeur::TerminerNonServi(const std::string& raison) {
+  if (!FReglagesEssai.FinSiNonServi || FServiUneFois) return;
+  if (!raison.empty()) EcrireErreurStandard(raison);
+  JournaliserEchec("Application", "Mise en service au démarrage", "la base n'est pas servie : fin du programme");
+  FCodeSortie = 1;
+  Boucle().DemanderTerminaison();
 }
 
 void TApplicationServeurModeServeur::PublierFichierPret() {
@@ -632,6 +663,18 @@ void TApplicationServeurModeServeur::EnregistrerTravailleursAdministration() {
   TRef<TControleurEtatApplication> controleur(CreerRef<TControleurEtatApplication>(iserveur, source.get()));
   controleur->InitialiserPersistance(FParametres.get());
   Enregistrer<IControleurEtatApplication>(controleur.get());
+  // It follows the application-state events of the served base.
+  if (FSuiviBase)
+    FSuiviBase->SetSurBaseServie([controleur, suivie = static_cast<TBaseXi*>(nullptr)](TBaseXi* base) mutable {
+      if (suivie) controleur->Desabonner(&suivie->Publisher());
+      suivie = base;
+      if (suivie) controleur->Abonner(&suivie->Publisher());
+    });
+  // The administrators' actions on the connected users.
+  Enregistrer<IActionAffichageUtilisateurConnecte>(
+      TRef<TActionUtilisateursConnectesServeur>(
+          Creer<TActionUtilisateursConnectesServeur>(iserveur, true, &Evenements()).release())
+          .get());
   Enregistrer<IAdminGestionArchivageSauvegarde>(
       CreerRef<TAdminServeurGestionArchivageSauvegarde>(static_cast<IListeNetBases*>(FListe.get())).get());
   const std::string dossier = GetInformationApplication()->GetRepertoireDonnees();
@@ -731,11 +774,17 @@ void TApplicationServeurModeServeur::DesactiverServeurs() {
   // The file holds what was acknowledged, the memory more: no deactivation, which would save it.
   const bool echecCommits = FSuiviBase && FSuiviBase->EnEchec();
   if (echecCommits) FCodeSortie = CodeSortieEchecCommits;
-  if (FModule && !echecCommits)
-    SansEchec("serveur désactivé à l'arrêt", [this] {
+  if (FModule && !echecCommits) {
+    try {
       TContexteDesactivation arret(0, false, MDA_ArretFonctionServeur);
       FModule->Serveur().Desactiver(arret);
-    });
+    } catch (const std::exception& e) {
+      // Refused (a client holds exclusive mode, ...): the stop is not a clean one.
+      FCodeSortie = 1;
+      EcrireErreurStandard(e.what());
+      JournaliserEchec("Application", "Arrêt de la mise en service", e.what());
+    }
+  }
   if (FLien)
     SansEchec("client du contrôleur désactivé à l'arrêt", [this] {
       TContexteDesactivation arret;
@@ -780,7 +829,8 @@ void TApplicationServeurModeServeur::Terminer() {
            IAdministrationGestionPublication::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
            IAuxSWGestionFichierBase::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
            IAdminJournalEvenement::IID, IAdminGestionArchivageSauvegarde::IID,
-           IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID});
+           IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,
+           IActionAffichageUtilisateurConnecte::IID});
   LibererFenetres();
   Retirer({IInfosBasePublieeServeur::IID, IMessagerieInterne::IID, IGestionDernieresBasesOuvertes::IID,
            IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID,

@@ -115,10 +115,21 @@ struct TReglagesEssaiServeur {
   std::optional<size_t> TailleMaxSortie;
   // A client that sends no byte of its frame in progress for this long is dropped.
   std::optional<int64_t> DelaiTrameMs;
+  // A client whose frame in progress arrives slower than this (bytes per second) is dropped.
+  std::optional<size_t> DebitMinimalTrame;
+  // The time-out of the SQL import sources, in seconds.
+  std::optional<int32_t> DelaiSql;
+  // The web console stored administrable on this port ("0": any free one) before the console starts.
+  std::optional<std::string> PortConsole;
+  // The root of the comparison folders in place of "<data folder>/comparaisons".
+  std::filesystem::path RacineComparaison;
   // Added to each file flush (a slower disk); the flushes of the served base's file numbered from `PremierEchec`
   // after the ready file, `NombreEchecs` of them, fail.
   int32_t RetardForcageMs = 0;
   int64_t PremierEchecForcage = 0, NombreEchecsForcage = 0;
+  // A start whose base is not served (the record's base not read or not converted, its activation refused) ends the
+  // program with status 1 before its first service, instead of waiting for a base.
+  bool FinSiNonServi = false;
   // Group commit, test services, statistics file.
   TReglagesBaseServie Base;
 };
@@ -221,6 +232,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   // ---- The start's steps after the instance ----
   // The windows: the windows module's main window when the module is there; headless none.
   virtual void CreerFenetres();
+  // The console's workers, the application-state controller following the served base, the actions on connected
+  // users.
   void EnregistrerTravailleursAdministration();
   void DemarrerConsole();
   void DeclarerInterlocuteurs();
@@ -231,6 +244,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   // ---- The tear-down's steps ----
   // The machine deactivated; the controller told this data server stopped when it was launched.
   void ArreterMachineAEtats();
+  // The server out of service (not after a batch that could not be written); a refusal (a client holds exclusive
+  // mode, ...) on the standard error and in the journal, exit code 1.
   void DesactiverServeurs();
   void FermerBaseAffichee();
   void DechargerBases();
@@ -245,6 +260,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   // The test build's settings on the server (ports and address at each activation, the TCP limits, the file seam).
   void AppliquerReglagesEssai();
   void SurEchecCommits();
+  // The test build's end of a start not served (FinSiNonServi); `raison`, when given, on the standard error first.
+  void TerminerNonServi(const std::string& raison);
 
   int32_t FCodeSortie = 0;
   TInstanceUnique FInstance;
@@ -281,6 +298,7 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   std::unique_ptr<IInterfaceMachineAEtats> FInterfaceMachine;
   TRef<TMachineAEtatsServeurZK> FMachine;
   std::filesystem::path FFichierPret;
+  bool FServiUneFois = false;
   TReglagesEssaiServeur FReglagesEssai;
   std::unique_ptr<plateforme::TSystemeFichiersInstrumente> FSystemeFichiersEssai;
   std::unique_ptr<TSuiviBaseServie> FSuiviBase;

@@ -3,15 +3,22 @@
 #include <tuple>
 
 #include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "ServeurGraphique/Demarrage/ServiceServeurInstalle.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
+#include "bases/I_GestionnaireNetBaseAffichee.h"
 #include "bases/NetBase.h"
 #include "bases/Utilisateurs/AppelsServiceServeurDonnees.h"
 #include "bases/Utilisateurs/BaseXiUTI.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
+#include "planning/stockage/NetBaseClientServeurZK.h"
+#include "serveur/AuxGestionnaireNetBaseAfficheeServeur.h"
+#include "serveur/InstanciateurBaseServeur.h"
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -21,6 +28,21 @@ namespace {
 void Signaler(bool fait, const char* action, const std::string& erreur) {
   if (!fait) JournaliserEchec("Application", action, erreur, TGraviteEchec::Avertissement);
 }
+
+// An information of the served base's reading in the events journal.
+void JournaliserBase(const std::string& infos, const std::string& detail) {
+  if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
+    journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteInfo), infos, detail, 1);
+}
+
+// Whoever the controller launched on this planning converts its base of an older version.
+class TDroitConversionServeurLance : public TObjetInterfacable, public virtual IDroitConversionBase {
+  KORVO_CLASSE(TDroitConversionServeurLance, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IDroitConversionBase)
+ public:
+  TDroitConversionServeurLance() : TObjetInterfacable(true) {}
+  bool EstAdministrateurEnModification() override { return true; }
+};
 
 }  // namespace
 
@@ -104,13 +126,64 @@ void TContexteMachineAEtatsServeur::SynchroniserBase() {
 }
 
 bool TContexteMachineAEtatsServeur::OuvrirBase(const std::string& fichier) {
-  if (OuvrirBaseAffichee(fichier, 0) != kBaseAfficheeLue) return false;
+  // The record's base is converted on the data server's own authority: the controller launched it on this base.
+  TRef<TDroitConversionServeurLance> droit(CreerRef<TDroitConversionServeurLance>());
+  TRef<IInstanciateurBase> instanciateurParDefaut = FListe.GetInstanciateurParDefaut();
+  auto* instanciateur = dynamic_cast<TInstanciateurBaseServeur*>(instanciateurParDefaut.get());
+  try {
+    PreparerLectureBaseServie(FListe, fichier);
+  } catch (const std::exception& e) {
+    // A version this program does not read: nothing is made, the file untouched.
+    const std::string raison = e.what();
+    JournaliserEchec("Base", "Lecture de la base impossible", raison);
+    if (FSurEchecOuverture) FSurEchecOuverture(fichier, raison);
+    return false;
+  }
+  if (instanciateur) instanciateur->SetDroitConversion(droit.get());
+  // Never saved under another name: the record names this file, which a base of an older version replaces once
+  // backed up (below).
+  const int32_t lue = OuvrirBaseAffichee(fichier, 0, {}, OLB_NePasEnregistrerSous);
+  if (instanciateur) instanciateur->SetDroitConversion(nullptr);
   TNetBase* base = FListe.NetBaseDuRang(0);
-  // Pending changes, or a base just converted from the version it was stored with: saved at once.
+  if (auto* zk = dynamic_cast<TNetBaseClientServeurZK*>(base)) zk->SetDroitConversion(nullptr);
+  if (lue != kBaseAfficheeLue) {
+    if (FSurEchecOuverture) FSurEchecOuverture(fichier, std::string());
+    return false;
+  }
+  // Read through the layouts of its version: the program's from now on.
+  if (auto* zk = dynamic_cast<TNetBaseZK*>(base)) zk->PasserAuxStructuresCourantes();
+  const bool ancienne = base && !base->GetVersionLue().Numeros.empty() &&
+                        TypeVersion::ComparerNumeros(TypeVersion::Create(base->GetVersionLue(), 3).Numeros,
+                                                     TypeVersion::Create(base->GetVersionProgramme(), 3).Numeros) < 0;
+  if (std::string raison; ancienne && !SauvegarderBaseAncienne(*base, raison)) {
+    // Nothing written: the base leaves the list unsaved (a closing would save what the reading changed).
+    LibererBaseServie(FListe, 0);
+    if (FSurEchecOuverture) FSurEchecOuverture(fichier, raison);
+    return false;
+  }
+  // Pending changes (initial articles added at reading), or a base read from another version: saved at once.
   if (FListe.BaseDuRangModifiee(0) ||
       (base && !base->GetVersionLue().Numeros.empty() &&
        TypeVersion::ComparerNumeros(base->GetVersionLue().Numeros, base->GetVersionProgramme().Numeros) != 0))
     EnregistrerBase();
+  if (ancienne)
+    JournaliserBase("Base convertie", Format("%s : enregistrée en version %s",
+                                             {base->GetChemin(), base->GetVersionProgramme().EnChaine()}));
+  return true;
+}
+
+bool TContexteMachineAEtatsServeur::SauvegarderBaseAncienne(TNetBase& base, std::string& raison) {
+  JournaliserBase("Base d'une version antérieure",
+                  Format("%s : version %s lue", {base.GetChemin(), base.GetVersionLue().EnChaine()}));
+  TRef<TAuxEnregistrementFichier> sauvegarde(
+      CreerRef<TAuxEnregistrementFichier>(nullptr, nullptr, GetInformationApplication().get(), nullptr));
+  std::string cible;
+  if (!sauvegarde->SauvegarderFichierBase(&base, &cible)) {
+    raison = Format("Copie de sauvegarde %s impossible : la base %s n'est pas convertie", {cible, base.GetChemin()});
+    JournaliserEchec("Base", raison, std::string());
+    return false;
+  }
+  JournaliserBase("Copie de sauvegarde", Format("%s : %s", {base.GetChemin(), cible}));
   return true;
 }
 

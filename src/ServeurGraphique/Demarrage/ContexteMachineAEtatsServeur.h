@@ -13,6 +13,8 @@
 
 namespace korvo {
 
+class TNetBase;
+
 class TContexteMachineAEtatsServeur : public IContexteMachineAEtats {
  public:
   using TArretCritique = std::function<void(const std::string& titre, const std::string& message)>;
@@ -37,14 +39,24 @@ class TContexteMachineAEtatsServeur : public IContexteMachineAEtats {
   bool BaseUtilisable() override;
   bool BaseServable() override;
   void SynchroniserBase() override;
+  // The record's base read on the data server's authority to convert it; a base of an older version is first
+  // backed up whole under its version's name ("<name>_V_a_b_c.bak"), then saved in the program's version, each step
+  // in the network journal. A backup that cannot be made leaves the file as it was and the base closed (false).
   bool OuvrirBase(const std::string& fichier) override;
   void EnregistrerBase() override;
   void FermerBase() override;
+  // Told each record's base that OuvrirBase could not read or convert: its path, and the reason when it is not in
+  // the reading's own report.
+  using TSurEchecOuverture = std::function<void(const std::string& fichier, const std::string& raison)>;
+  void SetSurEchecOuverture(TSurEchecOuverture surEchec) { FSurEchecOuverture = std::move(surEchec); }
 
  private:
+  // False, with the reason, when the backup could not be made.
+  bool SauvegarderBaseAncienne(TNetBase& base, std::string& raison);
   TArretCritique FArretCritique;
   std::string FCle;
   IListeNetBases& FListe;
+  TSurEchecOuverture FSurEchecOuverture;
 };
 
 }  // namespace korvo

@@ -20,11 +20,16 @@ TSuiviBaseServie::TSuiviBaseServie(IListeNetBases& liste, TCanalOrdres& canal, T
         if (evenement == ELB_Suppression)
           Lacher();
         else
-          Suivre(entree.NetBase);
+          Suivre(entree.NetBase, entree.BaseXi);
       },
       [this, &liste](TNetBase* base, TypeEvenementNetBase evenement) {
+        if (base != FBase) return;
+        // While its file is read nothing becomes a command of it: the file may be of an older version, whose
+        // layouts are never written; what the reading adds is saved whole once it is read (and converted).
+        if (evenement == evt_AvantLectureDonnees) base->SetEstClientServeur(false);
+        if (evenement == evt_FinLectureBase) base->SetEstClientServeur(true);
         // The test services once the planning base is read (its local list is then complete).
-        if (evenement != evt_FinLectureBase || base != FBase || !FReglages.ServiceEssai) return;
+        if (evenement != evt_FinLectureBase || !FReglages.ServiceEssai) return;
         if (auto* zk = dynamic_cast<TBaseXiZK*>(liste.BaseXiDuRang(0))) {
           InscrireServiceEssaiServeur(base, zk);
           InscrireServiceEssaiAdministration(base, zk);
@@ -41,10 +46,17 @@ bool TSuiviBaseServie::EnEchec() const { return FEchec || (FCommits && FCommits-
 
 std::string TSuiviBaseServie::CheminBase() const { return FBase ? FBase->GetChemin() : std::string(); }
 
-void TSuiviBaseServie::Suivre(TNetBase* base) {
+void TSuiviBaseServie::SetSurBaseServie(std::function<void(TBaseXi*)> surBase) {
+  FSurBase = std::move(surBase);
+  if (FSurBase && FBase) FSurBase(FBaseXi);
+}
+
+void TSuiviBaseServie::Suivre(TNetBase* base, TBaseXi* xi) {
   Lacher();
   if (!base) return;
   FBase = base;
+  FBaseXi = xi;
+  if (FSurBase) FSurBase(FBaseXi);
   // A served base: its committed changes become commands of its file (and broadcasts once in service).
   base->SetEstClientServeur(true);
   if (auto* trans = dynamic_cast<TNetBaseTrans*>(base))
@@ -55,6 +67,7 @@ void TSuiviBaseServie::Suivre(TNetBase* base) {
 }
 
 void TSuiviBaseServie::Lacher() {
+  if (FBase && FSurBase) FSurBase(nullptr);
   if (FCommits) {
     FEchec = FEchec || FCommits->EnEchec();
     const std::string statistiques = FCommits->Statistiques();
@@ -66,6 +79,7 @@ void TSuiviBaseServie::Lacher() {
       JournaliserReseau(TypePrioriteJournalReseau::Avertissement, "Fichier de statistiques non écrit", erreur);
   }
   FBase = nullptr;
+  FBaseXi = nullptr;
 }
 
 }  // namespace korvo

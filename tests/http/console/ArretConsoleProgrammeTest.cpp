@@ -48,7 +48,7 @@ TEST(ArretConsoleProgramme, ArreterServeurCommeSIGTERM) {
   setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
   const std::string sortie = Executer(
       "/usr/bin/python3 '" KORVO_DOSSIER_TESTS "/arret_zeep_programme.py' 'https://127.0.0.1:" + std::to_string(port) +
-      "/zk/administration/serveur' '" + (p.Dossier.Chemin() / kNomFichierCertificatServeur).string() + "' 2>&1");
+      "/zk/administration/serveur' '" + (p.DossierDonnees() / kNomFichierCertificatServeur).string() + "' 2>&1");
   unsetenv("KORVO_MOT_DE_PASSE");
   EXPECT_NE(sortie.find("connexion=303\n"), std::string::npos) << sortie;
   // The answer is composed before the loop ends: it reaches the client.
@@ -63,7 +63,7 @@ TEST(ArretConsoleProgramme, ArreterServeurCommeSIGTERM) {
   EXPECT_TRUE(fs::exists(fs::path(p.Base()).replace_extension(".bak")));
   EXPECT_EQ(SallesDuFichier(p.Base()).count("Salle avant l'arrêt"), 1u);
   // The administration journal names who stopped it.
-  const std::string journal = LireFichier(p.Dossier.Chemin() / "JournauxAdmin" / "JournalAdmin.xml");
+  const std::string journal = LireFichier(p.DossierDonnees() / "JournauxAdmin" / "JournalAdmin.xml");
   EXPECT_NE(journal.find("Arrêt du serveur demandé par SPR"), std::string::npos) << journal;
 }
 

@@ -55,7 +55,7 @@ class ConsoleProgramme : public ::testing::Test {
   }
   void SetUp() override { ASSERT_GT(Port, 0) << Programme->Journal(); }
 
-  static std::string Certificat() { return (Programme->Dossier.Chemin() / kNomFichierCertificatServeur).string(); }
+  static std::string Certificat() { return (Programme->DossierDonnees() / kNomFichierCertificatServeur).string(); }
   static std::string Racine() { return "https://127.0.0.1:" + std::to_string(Port) + kRacineConsole; }
   // curl's headers (-D -) and body; `chemin` after the root.
   static std::string Curl(const std::string& options, const std::string& chemin) {

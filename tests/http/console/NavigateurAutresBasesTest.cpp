@@ -68,13 +68,15 @@ TEST(NavigateurAutresBases, TransfertPuisRemplacementDeLaBaseCourante) {
   }
   ASSERT_TRUE(programme.Lancer(courant / "Lycée.zek", {"--port-console", "0", "--port-tcp", std::to_string(port)}))
       << programme.Journal();
+  // The program's data folder: its certificate, uploads and administration journal.
+  const fs::path donnees = programme.DossierDonnees();
   const std::string pret = LireFichier(programme.Pret());
   const size_t ligne = pret.find("\nconsole ");
   ASSERT_NE(ligne, std::string::npos) << pret;
   const std::string racine =
       "https://127.0.0.1:" + std::to_string(std::stoi(pret.substr(ligne + 9))) + "/zk/administration/serveur/";
   const std::string empreinte = Executer(
-      "openssl x509 -in '" + (dossier / kNomFichierCertificatServeur).string() +
+      "openssl x509 -in '" + (donnees / kNomFichierCertificatServeur).string() +
       "' -pubkey -noout | openssl pkey -pubin -outform der | openssl dgst -sha256 -binary | openssl base64 -A");
   ASSERT_EQ(empreinte.size(), 44u) << empreinte;
   const fs::path captures = fs::path(KORVO_DOSSIER_CONSTRUCTION) / "captures" / "console";
@@ -101,12 +103,12 @@ TEST(NavigateurAutresBases, TransfertPuisRemplacementDeLaBaseCourante) {
       std::regex_match(chemin, std::regex(R"("\|TELECHARGEMENT\|\d\d_\d\d_\d{4} \d\d_\d\d/Transfert2027\.zek")")))
       << chemin;
   std::vector<fs::path> recus;
-  for (const auto& e : fs::recursive_directory_iterator(dossier / "Telechargement"))
+  for (const auto& e : fs::recursive_directory_iterator(donnees / "Telechargement"))
     if (e.is_regular_file()) recus.push_back(e.path());
   ASSERT_EQ(recus.size(), 1u);
   EXPECT_TRUE(std::regex_match(recus[0].parent_path().filename().string(), std::regex(R"(\d\d_\d\d_\d{4} \d\d_\d\d)")));
   EXPECT_EQ(LireFichier(recus[0]), octets);
-  const std::string journal = LireFichier(dossier / "JournauxAdmin" / "JournalAdmin.xml");
+  const std::string journal = LireFichier(donnees / "JournauxAdmin" / "JournalAdmin.xml");
   EXPECT_NE(journal.find("<CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Téléchargement de la base "),
             std::string::npos)
       << journal;
