@@ -1,1 +1,1 @@
-korvo_fuzz(parametres_securite korvo_serveur)
+korvo_fuzz(parametres_securite korvo_serveur korvo_ecrans)

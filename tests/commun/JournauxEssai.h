@@ -33,9 +33,11 @@ class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenem
   TRef<IJournalEvenements> GetJournalEvenements(TypeGenreJournalEvenement) override { return {}; }
   std::string GetNomFichier(TypeGenreJournalEvenement) override { return NomFichier; }
   TStream* GetFluxFichier(TypeGenreJournalEvenement) override { return nullptr; }
-  void Afficher(TypeGenreJournalEvenement) override {}
+  void Afficher(TypeGenreJournalEvenement AGenre) override { Affiches.push_back(AGenre); }
 
   std::vector<TEvenementJournal> Evenements;
+  // The journals shown.
+  std::vector<TypeGenreJournalEvenement> Affiches;
   uint32_t NiveauMax = 1;
   // The journal's file the double names (none by default).
   std::string NomFichier;

@@ -1,10 +1,11 @@
 #include "CommunProduits/ImportExportEcrans/FicheExportApercu.h"
 
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTreeWidget>
+#include <QtGui/QFontMetrics>
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kHauteurBande = 40;
 constexpr int kLargeurBouton = 90;
+constexpr const char* kColonneLigne = "Ligne";
 
 // The text of the bytes in a written file's encoding, its byte-order mark dropped.
 std::string Decoder(const std::string& AOctets, TypeEncodageFichier AEncodage) {
@@ -45,16 +47,25 @@ std::vector<std::string> DecouperLignes(const std::string& ATexte) {
 }  // namespace
 
 TFicheApercuExport::TFicheApercuExport(QWidget* AOwner)
-    : TKvSkinFormArrondie(AOwner), FListe(new QTreeWidget(this)), FBtnFermer(new TKvbsSkinButton(this)) {
+    : TKvSkinFormArrondie(AOwner), FListe(new TKvSkinListe(this)), FBtnFermer(new TKvbsSkinButton(this)) {
   SetResizeable(true);
   SetAide(false);
   SetConfiguration(false);
   SetFermer(true);
   SetCaption(QString::fromStdString(LireChaine(FicheExportApercu_RS_Titre)));
-  FListe->setColumnCount(1);
-  FListe->setHeaderHidden(true);
-  FListe->setRootIsDecorated(false);
-  FListe->setStyleSheet(QStringLiteral("QTreeWidget { color: black; }"));
+  FListe->setObjectName(QStringLiteral("ListeApercu"));
+  FListe->SetFixedRows(0);
+  FListe->SetRowCount(0);
+  FListe->AjouterColonneProcedures(kColonneLigne, 100, nullptr, nullptr,
+                                   [this](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+                                     TCanvasListe& cv = g->GetCanvas();
+                                     cv.FillRect(r);
+                                     const size_t ligne = static_cast<size_t>(ARow - g->FixedRows());
+                                     if (ligne < FLignes.size())
+                                       DessinerTexteAvecMarges(cv, r, 2, 1, QString::fromStdString(FLignes[ligne]),
+                                                               Qt::AlignLeft | Qt::AlignVCenter);
+                                   },
+                                   nullptr, {});
   FBtnFermer->SetCaption(QString::fromStdString(LireChaine(FicheExportApercu_RS_Fermer)));
   FBtnFermer->SetModalResult(mrOk);
   FBtnFermer->OnClick = [this](QWidget*) { close(); };
@@ -71,7 +82,6 @@ void TFicheApercuExport::Initialiser(TViewExportBase* AVue, TViewExportCible* AC
 
 void TFicheApercuExport::Construire() {
   FLignes.clear();
-  FListe->clear();
   TViewImportExportTable* table = FVue ? FVue->ViewTable() : nullptr;
   TExport* export_ = FVue ? dynamic_cast<TExport*>(FVue->Table()) : nullptr;
   if (table && export_ && FCible && table->GetNombreChampsAExporter() > 0) {
@@ -85,17 +95,14 @@ void TFicheApercuExport::Construire() {
     const std::string octets(reinterpret_cast<const char*>(flux.Memory()), static_cast<size_t>(flux.GetSize()));
     FLignes = DecouperLignes(Decoder(octets, FCible->Encodage()));
   }
-  size_t plusLongue = 0;
-  for (const std::string& ligne : FLignes) {
-    auto* item = new QTreeWidgetItem(FListe);
-    const QString texte = QString::fromStdString(ligne);
-    item->setText(0, texte);
-    plusLongue = std::max(plusLongue, static_cast<size_t>(texte.size()));
-  }
-  const int largeurW = FListe->fontMetrics().horizontalAdvance(QChar('W'));
-  FListe->resizeColumnToContents(0);
-  const int64_t voulue = std::max<int64_t>(FListe->columnWidth(0), static_cast<int64_t>(plusLongue) * largeurW);
-  FListe->setColumnWidth(0, static_cast<int>(std::min<int64_t>(voulue, LargeurMaxApercuExport)));
+  FListe->SetRowCount(FListe->FixedRows() + static_cast<int32_t>(FLignes.size()));
+  // The widest line sets the column, never beyond the cap.
+  const QFontMetrics mesures(FListe->Grille()->font());
+  int64_t voulue = 100;
+  for (const std::string& ligne : FLignes)
+    voulue = std::max<int64_t>(voulue, mesures.horizontalAdvance(QString::fromStdString(ligne)) + 8);
+  FListe->SetLargeurColParNom(kColonneLigne, static_cast<int32_t>(std::min<int64_t>(voulue, LargeurMaxApercuExport)));
+  FListe->Grille()->viewport()->update();
 }
 
 void TFicheApercuExport::resizeEvent(QResizeEvent* AEvent) {

@@ -9,10 +9,9 @@
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
-class QTreeWidget;
-
 namespace korvo {
 
+class TKvSkinListe;
 class TKvbsSkinButton;
 class TViewExportBase;
 class TViewExportCible;
@@ -29,7 +28,8 @@ class TFicheApercuExport : public TKvSkinFormArrondie {
   void Initialiser(TViewExportBase* AVue, TViewExportCible* ACible);
 
   const std::vector<std::string>& Lignes() const { return FLignes; }
-  QTreeWidget* Liste() const { return FListe; }
+  // The skinned list: no title row, a row per line.
+  TKvSkinListe* Liste() const { return FListe; }
   TKvbsSkinButton* BoutonFermer() const { return FBtnFermer; }
 
  protected:
@@ -41,7 +41,7 @@ class TFicheApercuExport : public TKvSkinFormArrondie {
   TViewExportBase* FVue = nullptr;
   TViewExportCible* FCible = nullptr;
   std::vector<std::string> FLignes;
-  QTreeWidget* FListe;
+  TKvSkinListe* FListe;
   TKvbsSkinButton* FBtnFermer;
 };
 

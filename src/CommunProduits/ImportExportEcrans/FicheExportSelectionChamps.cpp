@@ -1,10 +1,12 @@
 #include "CommunProduits/ImportExportEcrans/FicheExportSelectionChamps.h"
 
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QAbstractScrollArea>
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ViewImportExport.h"
+#include "CommunProduits/ImportExportEcrans/ListeACocher.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
@@ -12,10 +14,12 @@ namespace korvo {
 
 namespace {
 
-constexpr int kColonneCoche = 17;
+constexpr int kLargeurCoche = 17;
 constexpr int kHauteurBande = 40;
 constexpr int kLargeurBouton = 90;
 constexpr int kLargeurFleche = 24;
+constexpr const char* kColonneCoche = "Coche";
+constexpr const char* kColonneLibelle = "Libelle";
 
 QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireChaine(ATexte)); }
 
@@ -23,7 +27,7 @@ QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireCh
 
 TFicheExportSelectionChamps::TFicheExportSelectionChamps(QWidget* AOwner)
     : TKvSkinFormArrondie(AOwner),
-      FListe(new QTreeWidget(this)),
+      FListe(new TKvSkinListe(this)),
       FBtnMonter(new TKvbsSkinButton(this)),
       FBtnDescendre(new TKvbsSkinButton(this)),
       FBtnAnnuler(new TKvbsSkinButton(this)),
@@ -32,19 +36,47 @@ TFicheExportSelectionChamps::TFicheExportSelectionChamps(QWidget* AOwner)
   SetConfiguration(false);
   SetFermer(true);
   SetCaption(Q(FicheExportSelectionChamps_RS_Titre));
-  FListe->setColumnCount(2);
-  FListe->setHeaderLabels({QString(), Q(FicheExportSelectionChamps_RS_ChampsAExporter)});
-  FListe->setRootIsDecorated(false);
-  FListe->header()->setSectionsClickable(true);
-  FListe->header()->setSectionResizeMode(QHeaderView::Fixed);
-  QObject::connect(FListe->header(), &QHeaderView::sectionClicked, FListe, [this](int ASection) {
-    if (ASection == 0) BasculerTous();
-  });
-  QObject::connect(FListe, &QTreeWidget::itemClicked, FListe, [this](QTreeWidgetItem* AItem, int AColonne) {
-    const int ligne = FListe->indexOfTopLevelItem(AItem);
-    if (AColonne == 0) BasculerLigne(ligne);
-    SelectionnerLigne(ligne);
-  });
+  FListe->setObjectName(QStringLiteral("ListeChampsExport"));
+  FListe->SetFixedRows(1);
+  FListe->SetRowCount(1);
+  const auto dessinTitre = [](QString ATexte) {
+    return [ATexte](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+      DessinerTexteAvecMarges(g->GetCanvas(), r, 2, 2, ATexte, Qt::AlignLeft | Qt::AlignVCenter);
+    };
+  };
+  FListe->AjouterColonneProcedures(
+      kColonneCoche, kLargeurCoche + 8,
+      [this](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+        DessinerTexteAvecMarges(g->GetCanvas(), r, 2, 2, QString::fromStdString(MarqueTitre()), Qt::AlignCenter);
+      },
+      nullptr,
+      [this](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+        TCanvasListe& cv = g->GetCanvas();
+        cv.FillRect(r);
+        DessinerTexteAvecMarges(cv, r, 2, 1, QString::fromStdString(MarqueLigne(ARow - g->FixedRows())),
+                                Qt::AlignCenter);
+      },
+      nullptr, {});
+  FListe->AjouterColonneProcedures(
+      kColonneLibelle, FLargeurLibelles + 10, dessinTitre(Q(FicheExportSelectionChamps_RS_ChampsAExporter)), nullptr,
+      [this](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+        TCanvasListe& cv = g->GetCanvas();
+        cv.FillRect(r);
+        const size_t ligne = static_cast<size_t>(ARow - g->FixedRows());
+        if (ligne < FLignes.size())
+          DessinerTexteAvecMarges(cv, r, 4, 1, QString::fromStdString(FLignes[ligne].Libelle),
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+      },
+      nullptr, LireChaine(FicheExportSelectionChamps_RS_ChampsAExporter));
+  BrancherListeACocher(
+      *FListe, kColonneCoche, [this] { BasculerTous(); },
+      [this](int32_t ALigne, bool ACoche) {
+        FSelection = ALigne;
+        if (ACoche)
+          BasculerLigne(ALigne);
+        else
+          Remplir();
+      });
   FBtnMonter->SetCaption(QStringLiteral("\u25B2"));
   FBtnDescendre->SetCaption(QStringLiteral("\u25BC"));
   FBtnMonter->OnClick = [this](QWidget*) { Monter(); };
@@ -81,10 +113,10 @@ void TFicheExportSelectionChamps::InitialiserChamps(TViewImportExportTable* AVue
         std::max(FLargeurLibelles, FListe->fontMetrics().horizontalAdvance(QString::fromStdString(l.Libelle)));
   const QMargins marges = contentsMargins();
   const int hauteurListe = FLignes.size() < 5 ? 150 : 397 - kHauteurBande - 50;
-  resize(FLargeurLibelles + 52 + kLargeurFleche + marges.left() + marges.right(),
+  // The list's side panel and borders come on top of its two columns.
+  resize(FLargeurLibelles + 68 + kLargeurFleche + marges.left() + marges.right(),
          hauteurListe + kHauteurBande + 10 + marges.top() + marges.bottom());
-  FListe->setColumnWidth(0, kColonneCoche + 8);
-  FListe->setColumnWidth(1, FLargeurLibelles + 10);
+  AjusterLibelles();
   Remplir();
 }
 
@@ -93,18 +125,17 @@ bool TFicheExportSelectionChamps::EstChoisie(int32_t ALigne) const {
   return std::find(FChoisis.begin(), FChoisis.end(), FLignes[static_cast<size_t>(ALigne)].NomRef) != FChoisis.end();
 }
 
+std::string TFicheExportSelectionChamps::MarqueLigne(int32_t ALigne) const {
+  if (ALigne < 0 || ALigne >= static_cast<int32_t>(FLignes.size())) return {};
+  return EstChoisie(ALigne) ? "\u2611" : "\u2610";
+}
+
+std::string TFicheExportSelectionChamps::MarqueTitre() const {
+  return FTousChoisis ? "\u2611" : FChoisis.empty() ? "\u2610" : "\u25A3";
+}
+
 void TFicheExportSelectionChamps::Remplir() {
-  FListe->clear();
-  for (int32_t i = 0; i < static_cast<int32_t>(FLignes.size()); ++i) {
-    auto* item = new QTreeWidgetItem(FListe);
-    item->setCheckState(0, EstChoisie(i) ? Qt::Checked : Qt::Unchecked);
-    item->setText(1, QString::fromStdString(FLignes[static_cast<size_t>(i)].Libelle));
-  }
-  // The check column's title: all, none or some.
-  FListe->headerItem()->setText(0, FTousChoisis       ? QStringLiteral("\u2611")
-                                   : FChoisis.empty() ? QStringLiteral("\u2610")
-                                                      : QStringLiteral("\u25A3"));
-  if (FSelection >= 0) FListe->setCurrentItem(FListe->topLevelItem(FSelection));
+  RemplirListeACocher(*FListe, static_cast<int32_t>(FLignes.size()), FSelection);
   FBtnMonter->setEnabled(MonteePossible());
   FBtnDescendre->setEnabled(DescentePossible());
 }
@@ -135,15 +166,13 @@ void TFicheExportSelectionChamps::BasculerTous() {
 
 void TFicheExportSelectionChamps::SelectionnerLigne(int32_t ALigne) {
   FSelection = ALigne >= 0 && ALigne < static_cast<int32_t>(FLignes.size()) ? ALigne : -1;
-  FBtnMonter->setEnabled(MonteePossible());
-  FBtnDescendre->setEnabled(DescentePossible());
+  Remplir();
 }
 
 void TFicheExportSelectionChamps::Echanger(int32_t ALigne, int32_t AAutre) {
   std::swap(FLignes[static_cast<size_t>(ALigne)], FLignes[static_cast<size_t>(AAutre)]);
   FSelection = AAutre;
   Remplir();
-  FListe->scrollToItem(FListe->topLevelItem(AAutre));
 }
 
 void TFicheExportSelectionChamps::Monter() {
@@ -171,11 +200,18 @@ void TFicheExportSelectionChamps::Valider() {
     if (EstChoisie(p)) FVueTable->SetExportChampParNom(FLignes[static_cast<size_t>(p)].NomRef);
 }
 
+void TFicheExportSelectionChamps::AjusterLibelles() {
+  // The labels take the rest of the list, and never less than the widest one.
+  FListe->SetLargeurColParNom(kColonneLibelle,
+                              std::max(FLargeurLibelles + 8, FListe->GetLargeurColIdealeParNom(kColonneLibelle)));
+}
+
 void TFicheExportSelectionChamps::resizeEvent(QResizeEvent* AEvent) {
   TKvSkinFormArrondie::resizeEvent(AEvent);
   const QRect client = contentsRect();
   FListe->setGeometry(client.left() + 4, client.top() + 4, client.width() - kLargeurFleche - 12,
                       client.height() - kHauteurBande - 8);
+  AjusterLibelles();
   FBtnMonter->setGeometry(client.right() - kLargeurFleche - 3, client.top() + 30, kLargeurFleche, kLargeurFleche);
   FBtnDescendre->setGeometry(client.right() - kLargeurFleche - 3, client.top() + 60, kLargeurFleche, kLargeurFleche);
   const int y = client.bottom() + 1 - kHauteurBande + 8;

@@ -10,10 +10,9 @@
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
-class QTreeWidget;
-
 namespace korvo {
 
+class TKvSkinListe;
 class TKvbsSkinButton;
 class TViewImportExportTable;
 
@@ -52,7 +51,12 @@ class TFicheExportSelectionChamps : public TKvSkinFormArrondie {
   void Valider();
   int ResultatModal() const { return FResultat; }
 
-  QTreeWidget* Liste() const { return FListe; }
+  // The mark the list shows in a row's check cell (☑ or ☐) and in the check column's title (☑ all, ☐ none,
+  // ▣ some).
+  std::string MarqueLigne(int32_t ALigne) const;
+  std::string MarqueTitre() const;
+  // The skinned list: one title row, then a row per field.
+  TKvSkinListe* Liste() const { return FListe; }
   TKvbsSkinButton* BoutonMonter() const { return FBtnMonter; }
   TKvbsSkinButton* BoutonDescendre() const { return FBtnDescendre; }
   TKvbsSkinButton* BoutonValider() const { return FBtnValider; }
@@ -62,6 +66,7 @@ class TFicheExportSelectionChamps : public TKvSkinFormArrondie {
 
  private:
   void Remplir();
+  void AjusterLibelles();
   void Echanger(int32_t ALigne, int32_t AAutre);
 
   TViewImportExportTable* FVueTable = nullptr;
@@ -71,7 +76,7 @@ class TFicheExportSelectionChamps : public TKvSkinFormArrondie {
   int32_t FSelection = -1;
   int FLargeurLibelles = 190;
   int FResultat = 0;
-  QTreeWidget* FListe;
+  TKvSkinListe* FListe;
   TKvbsSkinButton* FBtnMonter;
   TKvbsSkinButton* FBtnDescendre;
   TKvbsSkinButton* FBtnAnnuler;

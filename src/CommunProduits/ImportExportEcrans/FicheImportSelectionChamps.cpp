@@ -1,12 +1,14 @@
 #include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
 
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QAbstractScrollArea>
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ImportExport.h"
 #include "CommunProduits/ImportExport/ImportSourceAvecSelection.h"
+#include "CommunProduits/ImportExportEcrans/ListeACocher.h"
 #include "CommunProduits/ImportExportEcrans/PlacementAuRectangle.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
@@ -21,6 +23,8 @@ constexpr int kColonneCoche = 17;
 constexpr int kColonneNom = 184;
 constexpr int kHauteurBande = 40;
 constexpr int kLargeurBouton = 90;
+constexpr const char* kNomCoche = "Coche";
+constexpr const char* kNomColonne = "Colonne";
 
 QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireChaine(ATexte)); }
 
@@ -28,31 +32,61 @@ QString Q(const TChaineRessource& ATexte) { return QString::fromStdString(LireCh
 
 TFicheImportSelectionChamps::TFicheImportSelectionChamps(QWidget* AOwner)
     : TKvSkinFormArrondie(AOwner),
-      FListe(new QTreeWidget(this)),
+      FListe(new TKvSkinListe(this)),
       FBtnAnnuler(new TKvbsSkinButton(this)),
       FBtnValider(new TKvbsSkinButton(this)) {
   SetAide(false);
   SetConfiguration(false);
   SetFermer(true);
   SetCaption(Q(FicheImportSelectionChamps_RS_Titre));
-  FListe->setColumnCount(2);
-  FListe->setHeaderLabels({QString(), Q(FicheImportSelectionChamps_RS_ChampsAImporter)});
-  QFont gras = FListe->header()->font();
-  gras.setBold(true);
-  FListe->headerItem()->setFont(1, gras);
-  FListe->setRootIsDecorated(false);
-  FListe->header()->setSectionsClickable(true);
-  FListe->header()->setSectionResizeMode(QHeaderView::Fixed);
-  FListe->setColumnWidth(0, kColonneCoche + 8);
-  FListe->setColumnWidth(1, kColonneNom);
-  QObject::connect(FListe->header(), &QHeaderView::sectionClicked, FListe, [this](int ASection) {
-    if (ASection == 0) BasculerTous();
-  });
-  QObject::connect(FListe, &QTreeWidget::itemClicked, FListe, [this](QTreeWidgetItem* AItem, int AColonne) {
-    const int ligne = FListe->indexOfTopLevelItem(AItem);
-    if (AColonne == 0) BasculerLigne(ligne);
-    SelectionnerLigne(ligne);
-  });
+  FListe->setObjectName(QStringLiteral("ListeColonnesImport"));
+  FListe->SetFixedRows(1);
+  FListe->SetRowCount(1);
+  FListe->AjouterColonneProcedures(
+      kNomCoche, kColonneCoche + 8,
+      [this](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+        DessinerTexteAvecMarges(g->GetCanvas(), r, 2, 2, QString::fromStdString(MarqueTitre()), Qt::AlignCenter);
+      },
+      nullptr,
+      [this](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState AEtat) {
+        TCanvasListe& cv = g->GetCanvas();
+        const size_t ligne = static_cast<size_t>(ARow - g->FixedRows());
+        if (ligne < FLignes.size() && FLignes[ligne].EstGroupe && !AEtat.Contient(TListVeskDrawStateItem::gdSelected))
+          cv.CouleurBrosse = CouleurLigne(ligne);
+        cv.FillRect(r);
+        DessinerTexteAvecMarges(cv, r, 2, 1, QString::fromStdString(MarqueLigne(static_cast<int32_t>(ligne))),
+                                Qt::AlignCenter);
+      },
+      nullptr, {});
+  FListe->AjouterColonneProcedures(
+      kNomColonne, kColonneNom,
+      [](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+        TCanvasListe& cv = g->GetCanvas();
+        cv.Police.setBold(true);
+        DessinerTexteAvecMarges(cv, r, 4, 2, Q(FicheImportSelectionChamps_RS_ChampsAImporter),
+                                Qt::AlignLeft | Qt::AlignVCenter);
+      },
+      nullptr,
+      [this](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState AEtat) {
+        TCanvasListe& cv = g->GetCanvas();
+        const size_t ligne = static_cast<size_t>(ARow - g->FixedRows());
+        if (ligne >= FLignes.size()) return cv.FillRect(r);
+        if (!AEtat.Contient(TListVeskDrawStateItem::gdSelected)) cv.CouleurBrosse = CouleurLigne(ligne);
+        if (FLignes[ligne].EstGroupe) cv.Police.setBold(true);
+        cv.FillRect(r);
+        DessinerTexteAvecMarges(cv, r, 4, 1, QString::fromStdString(FLignes[ligne].Nom),
+                                Qt::AlignLeft | Qt::AlignVCenter);
+      },
+      nullptr, LireChaine(FicheImportSelectionChamps_RS_ChampsAImporter));
+  BrancherListeACocher(
+      *FListe, kNomCoche, [this] { BasculerTous(); },
+      [this](int32_t ALigne, bool ACoche) {
+        FSelection = ALigne < static_cast<int32_t>(FLignes.size()) ? ALigne : -1;
+        if (ACoche)
+          BasculerLigne(ALigne);
+        else
+          Remplir();
+      });
   FBtnAnnuler->SetCaption(Q(FicheImportSelectionChamps_RS_Annuler));
   FBtnAnnuler->SetModalResult(mrCancel);
   FBtnAnnuler->OnClick = [this](QWidget*) {
@@ -124,30 +158,26 @@ void TFicheImportSelectionChamps::Recalculer() {
   }
 }
 
-void TFicheImportSelectionChamps::Remplir() {
-  FListe->clear();
+TColor TFicheImportSelectionChamps::CouleurLigne(size_t ALigne) {
+  // Headings in the skin's light colour, columns the correspondence does not feed in its lightest one.
   const TKvbsSkinData* skin = KvSkinInformations().GetKvSkinData();
-  const QColor claire = skin ? TKvbsSkinData::VersQColor(skin->SkinJeuxCouleurs().CouleurClaire) : QColor(0xD8D8D8);
-  const QColor light = skin ? TKvbsSkinData::VersQColor(skin->SkinJeuxCouleurs().CouleurLight) : QColor(0xF0F0F0);
-  for (const TypeChampAffiche& ligne : FLignes) {
-    auto* item = new QTreeWidgetItem(FListe);
-    item->setCheckState(0, ligne.Selectionne ? Qt::Checked : Qt::Unchecked);
-    item->setText(1, QString::fromStdString(ligne.Nom));
-    if (ligne.EstGroupe) {
-      QFont gras = item->font(1);
-      gras.setBold(true);
-      item->setFont(1, gras);
-      item->setBackground(0, claire);
-      item->setBackground(1, claire);
-    } else {
-      item->setBackground(0, Qt::white);
-      item->setBackground(1, ligne.EstImporte ? QColor(Qt::white) : light);
-    }
-  }
-  FListe->headerItem()->setText(0, FTousCoches   ? QStringLiteral("\u2611")
-                                   : FAucunCoche ? QStringLiteral("\u2610")
-                                                 : QStringLiteral("\u25A3"));
-  if (FSelection >= 0) FListe->setCurrentItem(FListe->topLevelItem(FSelection));
+  const TypeChampAffiche& ligne = FLignes[ALigne];
+  if (ligne.EstGroupe) return skin ? skin->SkinJeuxCouleurs().CouleurClaire : TColor(0xD8D8D8);
+  if (!ligne.EstImporte) return skin ? skin->SkinJeuxCouleurs().CouleurLight : TColor(0xF0F0F0);
+  return TColor(0xFFFFFF);
+}
+
+std::string TFicheImportSelectionChamps::MarqueLigne(int32_t ALigne) const {
+  if (ALigne < 0 || ALigne >= static_cast<int32_t>(FLignes.size())) return {};
+  return FLignes[static_cast<size_t>(ALigne)].Selectionne ? "\u2611" : "\u2610";
+}
+
+std::string TFicheImportSelectionChamps::MarqueTitre() const {
+  return FTousCoches ? "\u2611" : FAucunCoche ? "\u2610" : "\u25A3";
+}
+
+void TFicheImportSelectionChamps::Remplir() {
+  RemplirListeACocher(*FListe, static_cast<int32_t>(FLignes.size()), FSelection);
   Disposer();
 }
 
@@ -171,6 +201,7 @@ void TFicheImportSelectionChamps::BasculerTous() {
 
 void TFicheImportSelectionChamps::SelectionnerLigne(int32_t ALigne) {
   FSelection = ALigne >= 0 && ALigne < static_cast<int32_t>(FLignes.size()) ? ALigne : -1;
+  Remplir();
 }
 
 void TFicheImportSelectionChamps::Valider() {
@@ -192,6 +223,8 @@ void TFicheImportSelectionChamps::Disposer() {
   // The dialog's height less the buttons and 43, within the client area; 150 below five rows.
   const int hauteur = FLignes.size() < 5 ? 150 : std::min(height() - 25 - 43, client.height() - kHauteurBande - 7);
   FListe->setGeometry(client.left() + 13, client.top() + 7, width() - 30, hauteur);
+  // The names take the rest of the list: no horizontal scrolling.
+  FListe->SetLargeurColParNom(kNomColonne, std::max(50, FListe->GetLargeurColIdealeParNom(kNomColonne)));
 }
 
 void TFicheImportSelectionChamps::resizeEvent(QResizeEvent* AEvent) {

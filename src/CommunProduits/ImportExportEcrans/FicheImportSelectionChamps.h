@@ -13,11 +13,10 @@
 #include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
-class QTreeWidget;
-
 namespace korvo {
 
 class TCorrespondanceImport;
+class TKvSkinListe;
 class TKvbsSkinButton;
 class TSourceImportAvecSelection;
 
@@ -59,7 +58,12 @@ class TFicheImportSelectionChamps : public TKvSkinFormArrondie {
   void Valider();
   int ResultatModal() const { return FResultat; }
 
-  QTreeWidget* Liste() const { return FListe; }
+  // The mark the list shows in a row's check cell (☑ or ☐) and in the check column's title (☑ all, ☐ none,
+  // ▣ some).
+  std::string MarqueLigne(int32_t ALigne) const;
+  std::string MarqueTitre() const;
+  // The skinned list: one title row, then a row per column or heading.
+  TKvSkinListe* Liste() const { return FListe; }
   TKvbsSkinButton* BoutonValider() const { return FBtnValider; }
   TKvbsSkinButton* BoutonAnnuler() const { return FBtnAnnuler; }
 
@@ -68,6 +72,8 @@ class TFicheImportSelectionChamps : public TKvSkinFormArrondie {
 
  private:
   void Recalculer();
+  // The background of a row not selected.
+  TColor CouleurLigne(size_t ALigne);
   void Remplir();
   void Disposer();
 
@@ -78,7 +84,7 @@ class TFicheImportSelectionChamps : public TKvSkinFormArrondie {
   bool FAucunCoche = true;
   int32_t FSelection = -1;
   int FResultat = 0;
-  QTreeWidget* FListe;
+  TKvSkinListe* FListe;
   TKvbsSkinButton* FBtnAnnuler;
   TKvbsSkinButton* FBtnValider;
 };

@@ -1,9 +1,7 @@
 #include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableWidget>
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ImportSimulation.h"
@@ -12,6 +10,8 @@
 #include "CommunProduits/ImportExportEcrans/FicheExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
 #include "CommunProduits/ImportExportEcrans/PlacementAuRectangle.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
@@ -19,36 +19,45 @@
 
 namespace korvo {
 
+namespace {
+
+QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
+
+}  // namespace
+
 TFrameExportSelectionChamps::TFrameExportSelectionChamps(QWidget* AOwner)
-    : TKvSkinFrame(AOwner),
-      FGrille(new QTableWidget(this)),
-      FBoutonClef(new TKvFlatBoutonImage(this)),
-      FGlissement(new TGlissementColonnes(*FGrille)) {
-  FBoutonClef->ChargerImageBitmap("ClefPourListe");
-  FBoutonClef->OnClick = [this](QWidget*) { OuvrirSelectionChamps(); };
-  FBoutonClef->setEnabled(false);
-  FGrille->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-  FGrille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    : TKvSkinFrame(AOwner), FListe(new TKvSkinListe(this)), FGlissement(nullptr) {
+  FListe->setObjectName(QStringLiteral("GrilleExport"));
+  PreparerListeParColonnes(*FListe);
+  FListe->SetAvecBoutonCle(true);
+  FListe->OnBoutonCleClick = [this](TKvSkinListe*) { OuvrirSelectionChamps(); };
+  BoutonClef()->setEnabled(false);
+  FGlissement = new TGlissementColonnes(*FListe);
   FGlissement->APresser = [this](int, QPoint) { return FVue && FVue->ViewTable() && FSimulation; };
-  FGlissement->TexteFantome = [this](int AColonne) {
-    QTableWidgetItem* titre = FGrille->horizontalHeaderItem(AColonne);
-    return titre ? titre->text() : QString();
-  };
+  FGlissement->TexteFantome = [this](int AColonne) { return Q(Titre(AColonne)); };
   FGlissement->Echanger = [this](int AColonne, int ACible) { EchangerColonnes(AColonne, ACible); };
-  FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FGrille->setSelectionMode(QAbstractItemView::NoSelection);
-  FGrille->verticalHeader()->hide();
-  FGrille->installEventFilter(this);
-  QObject::connect(FGrille, &QTableWidget::cellPressed, FGrille,
-                   [this](int, int AColonne) { SelectionnerColonne(AColonne); });
-  QObject::connect(FGrille->horizontalHeader(), &QHeaderView::sectionResized, FGrille,
-                   [this](int AColonne, int, int ATaille) {
-                     if (!FReconstruction) Retenir(AColonne, ATaille);
-                   });
+  FListe->Grille()->installEventFilter(this);
+  FListe->OnMouseDown = [this](TKvSkinListe* AListe, Qt::MouseButton, Qt::KeyboardModifiers, int AX, int AY) {
+    int32_t colonne = -1, ligne = -1;
+    AListe->GetCelluleSousPoint(AX, AY, colonne, ligne);
+    if (colonne >= 0 && ligne >= AListe->FixedRows()) SelectionnerColonne(colonne);
+  };
+  FListe->SurTailleColonneChangee = [this](TKvSkinListe* AListe, int32_t ANumero) {
+    if (!FReconstruction) Retenir(AListe->GetRangAfficheColParNum(ANumero) - 1, AListe->GetLargeurColParNum(ANumero));
+  };
   resize(600, 260);
 }
 
 TFrameExportSelectionChamps::~TFrameExportSelectionChamps() = default;
+
+TKvFlatBoutonImage* TFrameExportSelectionChamps::BoutonClef() const {
+  return FListe->PanneauV()->Bouton(TBoutonListe::Cle);
+}
+
+void TFrameExportSelectionChamps::resizeEvent(QResizeEvent* AEvenement) {
+  TKvSkinFrame::resizeEvent(AEvenement);
+  FListe->setGeometry(rect());
+}
 
 void TFrameExportSelectionChamps::Initialiser(TViewExportBase* AVue, TViewExportCible* ACible,
                                               std::function<void()> AOnChangement) {
@@ -57,15 +66,27 @@ void TFrameExportSelectionChamps::Initialiser(TViewExportBase* AVue, TViewExport
   FOnChangement = std::move(AOnChangement);
 }
 
+int32_t TFrameExportSelectionChamps::NombreColonnes() const { return static_cast<int32_t>(FTitres.size()); }
+
+int32_t TFrameExportSelectionChamps::NombreLignes() const {
+  return FSimulation && !FTitres.empty() ? std::max(0, FSimulation->GetNombreLigne() - 1) : 0;
+}
+
+std::string TFrameExportSelectionChamps::Titre(int32_t AColonne) const {
+  return AColonne >= 0 && AColonne < NombreColonnes() ? FTitres[static_cast<size_t>(AColonne)] : std::string();
+}
+
+std::string TFrameExportSelectionChamps::Valeur(int32_t ALigne, int32_t AColonne) const {
+  if (ALigne < 0 || ALigne >= NombreLignes() || AColonne < 0 || AColonne >= NombreColonnes()) return {};
+  return FSimulation->GetValue(ALigne + 1, AColonne);
+}
+
 void TFrameExportSelectionChamps::Actualiser() {
   FReconstruction = true;
-  const int premiereColonne = FGrille->horizontalScrollBar()->value();
-  const int premiereLigne = FGrille->verticalScrollBar()->value();
-  FGrille->setGeometry(0, 0, width(), std::max(0, height() - 18));
-  FBoutonClef->setGeometry(width() - 19, height() - 17, 15, 15);
-  FGrille->clear();
-  FGrille->setColumnCount(0);
-  FGrille->setRowCount(0);
+  // The widths' cap follows the list's width: laid out first.
+  FListe->setGeometry(rect());
+  const int32_t premiereColonne = FListe->GetColonneGauche();
+  const int32_t premiereLigne = FListe->GetLigneHaut();
   FSimulation.reset();
   TViewImportExportTable* table = FVue ? FVue->ViewTable() : nullptr;
   TExport* export_ = FVue ? dynamic_cast<TExport*>(FVue->Table()) : nullptr;
@@ -84,48 +105,70 @@ void TFrameExportSelectionChamps::Actualiser() {
       }
     } catch (...) {
       FCible->SetFormatExport(format);
+      Construire(nullptr);
       FReconstruction = false;
       throw;
     }
     FCible->SetFormatExport(format);
   }
-  if (FSimulation) {
-    const int colonnes = FSimulation->GetNombreColonne();
-    FGrille->setColumnCount(colonnes);
-    FGrille->setRowCount(std::max(0, FSimulation->GetNombreLigne() - 1));
-    const QFontMetrics mesure = FGrille->fontMetrics();
-    for (int c = 0; c < colonnes; ++c) {
-      const std::string nom = FSimulation->GetValue(0, c);
-      std::string libelle = table->GetLibelleChampParNom(nom, true);
-      if (libelle.empty()) libelle = nom;
-      auto* titre = new QTableWidgetItem(QString::fromStdString(libelle));
-      QFont gras = titre->font();
-      gras.setBold(true);
-      titre->setFont(gras);
-      FGrille->setHorizontalHeaderItem(c, titre);
-      int largeur = mesure.horizontalAdvance(QString::fromStdString(libelle)) + 50;
-      for (int l = 1; l < FSimulation->GetNombreLigne(); ++l) {
-        const QString valeur = QString::fromStdString(FSimulation->GetValue(l, c));
-        FGrille->setItem(l - 1, c, new QTableWidgetItem(valeur));
-        largeur = std::max(largeur, mesure.horizontalAdvance(valeur) + 15);
-      }
-      largeur = std::min(largeur, std::max(50, FGrille->width() - 100));
-      if (const int32_t retenue = TailleRetenue(nom)) largeur = retenue;
-      FGrille->setColumnWidth(c, largeur);
-    }
-  }
+  Construire(table);
   // From the second run on, the first visible column and row where they were.
-  if (!FPremiereExecution) RestaurerPremiereCellule(*FGrille, premiereColonne, premiereLigne);
+  if (!FPremiereExecution) RestaurerPremiereCellule(*FListe, premiereColonne, premiereLigne);
   FPremiereExecution = false;
-  FBoutonClef->setEnabled(table != nullptr);
+  BoutonClef()->setEnabled(table != nullptr);
   FReconstruction = false;
-  SelectionnerColonne(std::min(FSelection, FGrille->columnCount() - 1));
+  SelectionnerColonne(std::min(FSelection, NombreColonnes() - 1));
+}
+
+void TFrameExportSelectionChamps::Construire(TViewImportExportTable* ATable) {
+  TRef<IRestaurationVisibilite> restauration;
+  FListe->SupprimerColonnes(false, restauration);
+  FListe->SetColCount(0);
+  FTitres.clear();
+  const int colonnes = FSimulation && ATable ? FSimulation->GetNombreColonne() : 0;
+  for (int c = 0; c < colonnes; ++c) {
+    const std::string nom = FSimulation->GetValue(0, c);
+    std::string libelle = ATable->GetLibelleChampParNom(nom, true);
+    FTitres.push_back(libelle.empty() ? nom : libelle);
+  }
+  FListe->SetRowCount(FListe->FixedRows() + NombreLignes());
+  QFont gras = FListe->Grille()->font();
+  gras.setBold(true);
+  const QFontMetrics mesureTitre(gras);
+  const QFontMetrics mesure(FListe->Grille()->font());
+  const int plafond = std::max(50, FListe->width() - 100);
+  for (int c = 0; c < colonnes; ++c) {
+    int largeur = mesureTitre.horizontalAdvance(Q(FTitres[static_cast<size_t>(c)])) + 50;
+    for (int32_t l = 0; l < NombreLignes(); ++l)
+      largeur = std::max(largeur, mesure.horizontalAdvance(Q(Valeur(l, c))) + 15);
+    largeur = std::min(largeur, plafond);
+    if (const int32_t retenue = TailleRetenue(FSimulation->GetValue(0, c))) largeur = retenue;
+    // Named by position: field names need not suit the grid's column names.
+    FListe->AjouterColonneProcedures(
+        std::to_string(c + 1), largeur,
+        [this, c](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+          TCanvasListe& cv = g->GetCanvas();
+          cv.Police.setBold(true);
+          DessinerTexteAvecMarges(cv, r, 4, 2, Q(Titre(c)), Qt::AlignLeft | Qt::AlignVCenter);
+        },
+        nullptr,
+        [this, c](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+          TCanvasListe& cv = g->GetCanvas();
+          if (c == FSelection) {
+            cv.CouleurBrosse = g->GetCouleurSelection();
+            cv.CouleurPolice = clHighlightText;
+          }
+          DessinerTexteAvecMarges(cv, r, 4, 2, Q(Valeur(ARow - g->FixedRows(), c)), Qt::AlignLeft | Qt::AlignVCenter);
+        },
+        nullptr, {});
+  }
+  FListe->Grille()->viewport()->update();
 }
 
 void TFrameExportSelectionChamps::EchangerColonnes(int32_t AColonne, int32_t AColonneCible) {
   TViewImportExportTable* table = FVue ? FVue->ViewTable() : nullptr;
-  if (!table || AColonne == AColonneCible || AColonne < 0 || AColonneCible < 0 || AColonne >= FGrille->columnCount() ||
-      AColonneCible >= FGrille->columnCount())
+  if (!table || AColonne == AColonneCible || AColonne < 0 || AColonneCible < 0 || AColonne >= NombreColonnes() ||
+      AColonneCible >= NombreColonnes())
     return;
   table->ExchangeExport(AColonne, AColonneCible);
   if (FOnChangement) FOnChangement();
@@ -139,7 +182,7 @@ int TFrameExportSelectionChamps::OuvrirSelectionChamps() {
   TFicheExportSelectionChamps dialogue;
   FDialogue = &dialogue;
   dialogue.InitialiserChamps(table);
-  PlacerAuRectangle(dialogue, QRect(FBoutonClef->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
+  PlacerAuRectangle(dialogue, QRect(BoutonClef()->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
   AfficherModalementEcranImportExport(dialogue);
   FDialogue = nullptr;
   const int resultat = dialogue.ResultatModal();
@@ -151,14 +194,8 @@ int TFrameExportSelectionChamps::OuvrirSelectionChamps() {
 }
 
 void TFrameExportSelectionChamps::SelectionnerColonne(int32_t AColonne) {
-  FSelection = AColonne >= 0 && AColonne < FGrille->columnCount() ? AColonne : -1;
-  const QPalette palette = FGrille->palette();
-  for (int c = 0; c < FGrille->columnCount(); ++c)
-    for (int l = 0; l < FGrille->rowCount(); ++l)
-      if (QTableWidgetItem* item = FGrille->item(l, c)) {
-        item->setBackground(c == FSelection ? palette.highlight() : palette.base());
-        item->setForeground(c == FSelection ? palette.highlightedText() : palette.text());
-      }
+  FSelection = AColonne >= 0 && AColonne < NombreColonnes() ? AColonne : -1;
+  FListe->Grille()->viewport()->update();
 }
 
 void TFrameExportSelectionChamps::SupprimerSelection() {
@@ -168,14 +205,14 @@ void TFrameExportSelectionChamps::SupprimerSelection() {
   table->SetNotExportChampParPositionExport(position);
   if (FOnChangement) FOnChangement();
   Actualiser();
-  SelectionnerColonne(std::min(position, FGrille->columnCount() - 1));
+  SelectionnerColonne(std::min(position, NombreColonnes() - 1));
 }
 
 void TFrameExportSelectionChamps::DeplacerSelection(bool AVersLaGauche) {
   TViewImportExportTable* table = FVue ? FVue->ViewTable() : nullptr;
   if (!table || FSelection < 0) return;
   const int32_t cible = FSelection + (AVersLaGauche ? -1 : 1);
-  if (cible < 0 || cible >= FGrille->columnCount()) return;
+  if (cible < 0 || cible >= NombreColonnes()) return;
   table->ExchangeExport(FSelection, cible);
   if (FOnChangement) FOnChangement();
   FSelection = cible;
@@ -189,7 +226,7 @@ int32_t TFrameExportSelectionChamps::TailleRetenue(const std::string& ANomColonn
 }
 
 void TFrameExportSelectionChamps::Retenir(int32_t AColonne, int32_t ATaille) {
-  if (!FSimulation) return;
+  if (!FSimulation || AColonne < 0 || AColonne >= NombreColonnes()) return;
   const std::string nom = FSimulation->GetValue(0, AColonne);
   for (TypeSimulTailleColonne& t : FTailles)
     if (t.NomColonne == nom) {
@@ -200,7 +237,7 @@ void TFrameExportSelectionChamps::Retenir(int32_t AColonne, int32_t ATaille) {
 }
 
 bool TFrameExportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  if (AObjet == FGrille && AEvenement->type() == QEvent::KeyPress) {
+  if (AObjet == FListe->Grille() && AEvenement->type() == QEvent::KeyPress) {
     auto* touche = static_cast<QKeyEvent*>(AEvenement);
     const bool maj = touche->modifiers() & Qt::ShiftModifier;
     switch (touche->key()) {
@@ -212,22 +249,22 @@ bool TFrameExportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenemen
           DeplacerSelection(true);
         else if (FSelection > 0)
           SelectionnerColonne(FSelection - 1);
-        DefilerVersColonne(*FGrille, FSelection);
+        DefilerVersColonne(*FListe, FSelection);
         return true;
       case Qt::Key_Right:
         if (maj)
           DeplacerSelection(false);
-        else if (FSelection + 1 < FGrille->columnCount())
+        else if (FSelection + 1 < NombreColonnes())
           SelectionnerColonne(FSelection + 1);
-        DefilerVersColonne(*FGrille, FSelection);
+        DefilerVersColonne(*FListe, FSelection);
         return true;
       case Qt::Key_Tab:
-        if (FSelection + 1 < FGrille->columnCount()) SelectionnerColonne(FSelection + 1);
-        DefilerVersColonne(*FGrille, FSelection);
+        if (FSelection + 1 < NombreColonnes()) SelectionnerColonne(FSelection + 1);
+        DefilerVersColonne(*FListe, FSelection);
         return true;
       case Qt::Key_Backtab:
         if (FSelection > 0) SelectionnerColonne(FSelection - 1);
-        DefilerVersColonne(*FGrille, FSelection);
+        DefilerVersColonne(*FListe, FSelection);
         return true;
       default:
         break;

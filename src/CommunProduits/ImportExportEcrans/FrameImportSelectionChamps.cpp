@@ -2,13 +2,9 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableWidget>
 #include <algorithm>
 
 #include "CommunProduits/ImportExport/ImportSimulation.h"
@@ -17,6 +13,8 @@
 #include "CommunProduits/ImportExportEcrans/AffichageModalEcrans.h"
 #include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/RessourcesGraphiques.h"
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
@@ -42,6 +40,9 @@ struct TMarques {
 };
 
 constexpr const char* PROP_LIBELLE = "kvLibelle";
+// Red, and the grey of a column feeding no field (blue, green, red from the high byte down).
+constexpr TColor kRouge = 0x0000FF;
+constexpr TColor kGris = 0xE0E0E0;
 
 // "* " before a required entry's caption, two blanks otherwise; a missing field carries a red mark, a field already
 // fed is checked.
@@ -64,65 +65,49 @@ void Marquer(QAction* AAction, const TMarques& AMarques) {
 
 }  // namespace
 
-TEnteteSelectionChamps::TEnteteSelectionChamps(QWidget* AParent)
-    : QHeaderView(Qt::Horizontal, AParent),
-      FImage(ImageAvecTransparence(ChargerGraphicRessource(TClasseGraphique::Bitmap, "TriCurseur"))) {
-  // As a table view's own header.
-  setSectionsClickable(true);
-  setHighlightSections(true);
-}
-
-QRect TEnteteSelectionChamps::RectangleImage(const QRect& ASection) const {
-  const int haut = FDeuxLignes ? ASection.top() + ASection.height() / 2 : ASection.top();
-  return QRect(ASection.right() + 1 - 25, haut + 4, FImage.width(), FImage.height());
-}
-
-void TEnteteSelectionChamps::paintSection(QPainter* APainter, const QRect& ARectangle, int ASection) const {
-  APainter->save();
-  QHeaderView::paintSection(APainter, ARectangle, ASection);
-  APainter->restore();
-  APainter->drawImage(RectangleImage(ARectangle).topLeft(), FImage);
-}
-
 TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AOwner)
     : TKvSkinFrame(AOwner),
-      FGrille(new QTableWidget(this)),
-      FEntete(new TEnteteSelectionChamps(FGrille)),
+      FImage(ImageAvecTransparence(ChargerGraphicRessource(TClasseGraphique::Bitmap, "TriCurseur"))),
+      FListe(new TKvSkinListe(this)),
       FMessage(new QLabel(this)),
       FLegende(new QLabel(Q(LireChaine(FrameImportSelectionChamps_RS_AuMoinsUn)), this)),
       FMenu(new QMenu(this)),
-      FBoutonClef(new TKvFlatBoutonImage(this)),
       FGlissement(nullptr) {
-  FGrille->setHorizontalHeader(FEntete);
-  FGlissement = new TGlissementColonnes(*FGrille);
-  FBoutonClef->ChargerImageBitmap("ClefPourListe");
-  FBoutonClef->OnClick = [this](QWidget*) { OuvrirSelectionColonnes(); };
-  FBoutonClef->hide();
-  FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FGrille->setSelectionMode(QAbstractItemView::NoSelection);
-  FGrille->verticalHeader()->hide();
-  FGrille->installEventFilter(this);
-  QFont gras = FGrille->horizontalHeader()->font();
-  gras.setBold(true);
-  FGrille->horizontalHeader()->setFont(gras);
-  QObject::connect(FGrille, &QTableWidget::cellPressed, FGrille, [this](int, int AColonne) {
-    if (FCorrespondance && FSource) SelectionnerColonne(AColonne);
-  });
-  FGrille->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-  // With two header rows a press on the first drags the column; on the last one it opens the field menu.
+  FListe->setObjectName(QStringLiteral("GrilleCorrespondance"));
+  PreparerListeParColonnes(*FListe);
+  FListe->OnBoutonCleClick = [this](TKvSkinListe*) { OuvrirSelectionColonnes(); };
+  FListe->Grille()->installEventFilter(this);
+  FListe->OnMouseDown = [this](TKvSkinListe* AListe, Qt::MouseButton, Qt::KeyboardModifiers, int AX, int AY) {
+    int32_t colonne = -1, ligne = -1;
+    AListe->GetCelluleSousPoint(AX, AY, colonne, ligne);
+    if (colonne >= 0 && ligne >= AListe->FixedRows() && FCorrespondance && FSource) SelectionnerColonne(colonne);
+  };
+  FListe->SurTailleColonneChangee = [this](TKvSkinListe* AListe, int32_t ANumero) {
+    const int32_t colonne = AListe->GetRangAfficheColParNum(ANumero) - 1;
+    if (!FReconstruction && colonne >= 0 && colonne < NombreColonnes())
+      FLargeurs[FColonnes[static_cast<size_t>(colonne)]] = AListe->GetLargeurColParNum(ANumero);
+  };
+  // A verdict's hint on its cell; a value too wide for its column shows in full.
+  FListe->SurAccederHint = [this](TKvSkinListe*, int32_t ARang, int32_t ALigne, std::string&, int32_t&) {
+    const std::string indication = IndicationCellule(ALigne - 1, ARang - 1);
+    return indication.empty() ? TexteCellule(ALigne - 1, ARang - 1) : indication;
+  };
+  FListe->SurAutoriserHint = [this](TKvSkinListe* AListe, int32_t ALigne, const std::string& ANomCol) {
+    return !IndicationCellule(ALigne - 1, AListe->GetRangAfficheColParNum(AListe->GetNumColParNom(ANomCol)) - 1)
+                .empty();
+  };
+  FGlissement = new TGlissementColonnes(*FListe);
+  // With two title rows a press on the first drags the column; on the last one it opens the field menu.
   FGlissement->APresser = [this](int AColonne, QPoint APoint) {
     if (!FCorrespondance || !FSource) return false;
-    if (FSuppression && FSourceSelection && APoint.y() < FGrille->horizontalHeader()->height() / 2) return true;
+    int ligne = -1;
+    ColonneTitreSousPoint(*FListe, APoint, &ligne);
+    if (FSuppression && FSourceSelection && ligne == 0) return true;
     OuvrirMenu(AColonne);
     return false;
   };
   FGlissement->TexteFantome = [this](int AColonne) { return Q(ColonneSource(AColonne)); };
   FGlissement->Echanger = [this](int AColonne, int ACible) { EchangerColonnes(AColonne, ACible); };
-  QObject::connect(FGrille->horizontalHeader(), &QHeaderView::sectionResized, FGrille,
-                   [this](int AColonne, int, int ATaille) {
-                     if (!FReconstruction && AColonne >= 0 && AColonne < static_cast<int>(FColonnes.size()))
-                       FLargeurs[FColonnes[static_cast<size_t>(AColonne)]] = ATaille;
-                   });
   FMessage->hide();
   resize(600, 260);
 }
@@ -193,19 +178,24 @@ void TFrameImportSelectionChamps::Placer(QWidget* AParent) {
 void TFrameImportSelectionChamps::Liberer() { deleteLater(); }
 
 void TFrameImportSelectionChamps::Vider() {
-  FGrille->hide();
-  FGrille->clear();
-  FGrille->setColumnCount(0);
-  FGrille->setRowCount(0);
+  FListe->hide();
   FColonnes.clear();
+  FCellules.clear();
   FSelection = -1;
+  ConstruireColonnes();
   FMessage->hide();
 }
 
 void TFrameImportSelectionChamps::PermettreSuppressionColonnes() {
   FSuppression = true;
-  FEntete->SetDeuxLignes(true);
-  FBoutonClef->show();
+  // The rows first: the grid never has more fixed rows than rows.
+  FListe->SetRowCount(std::max(FListe->RowCount(), 2));
+  FListe->SetFixedRows(2);
+  FListe->SetAvecBoutonCle(true);
+}
+
+TKvFlatBoutonImage* TFrameImportSelectionChamps::BoutonClef() const {
+  return FListe->PanneauV()->Bouton(TBoutonListe::Cle);
 }
 
 int TFrameImportSelectionChamps::OuvrirSelectionColonnes() {
@@ -213,7 +203,8 @@ int TFrameImportSelectionChamps::OuvrirSelectionColonnes() {
   TFicheImportSelectionChamps dialogue;
   FDialogue = &dialogue;
   dialogue.InitialiserColonnes(FViewSimulation->FormatImport(), FSourceSelection, FCorrespondanceSauvee);
-  dialogue.Placer(QRect(FBoutonClef->mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
+  const TKvFlatBoutonImage* bouton = BoutonClef();
+  dialogue.Placer(QRect(bouton ? bouton->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0)), QSize(10, 20)));
   AfficherModalementEcranImportExport(dialogue);
   FDialogue = nullptr;
   const int resultat = dialogue.ResultatModal();
@@ -228,10 +219,9 @@ int TFrameImportSelectionChamps::OuvrirSelectionColonnes() {
 
 void TFrameImportSelectionChamps::resizeEvent(QResizeEvent* AEvenement) {
   TKvSkinFrame::resizeEvent(AEvenement);
-  FGrille->setGeometry(0, 0, width(), std::max(0, height() - 22));
+  FListe->setGeometry(0, 0, width(), std::max(0, height() - 22));
   FMessage->setGeometry(4, height() - 20, width() / 2 - 8, 18);
-  FLegende->setGeometry(width() / 2, height() - 20, width() / 2 - 24, 18);
-  FBoutonClef->setGeometry(width() - 19, height() - 18, 15, 15);
+  FLegende->setGeometry(width() / 2, height() - 20, width() / 2 - 4, 18);
 }
 
 std::string TFrameImportSelectionChamps::ColonneSource(int32_t AColonne) const {
@@ -262,13 +252,11 @@ void TFrameImportSelectionChamps::Reconstruire(bool AReload) {
       }
   }
   ConstruireMenu();
-  FGrille->setGeometry(0, 0, width(), std::max(0, height() - 22));
-  const int defilement = FGrille->horizontalScrollBar()->value();
-  const int premiereLigne = FGrille->verticalScrollBar()->value();
-  FGrille->hide();
-  FGrille->clear();
-  FGrille->setColumnCount(0);
-  FGrille->setRowCount(0);
+  // The widths' cap follows the list's width: laid out first.
+  FListe->setGeometry(0, 0, width(), std::max(0, height() - 22));
+  const int32_t premiereColonne = FListe->GetColonneGauche();
+  const int32_t premiereLigne = FListe->GetLigneHaut();
+  FListe->hide();
   FColonnes.clear();
   if (FCorrespondance)
     for (int32_t i = 0; i < FCorrespondance->NbChampsSources(); ++i) {
@@ -283,20 +271,26 @@ void TFrameImportSelectionChamps::Reconstruire(bool AReload) {
       if (std::find(FColonnes.begin(), FColonnes.end(), colonne) != FColonnes.end()) ordre.push_back(colonne);
     FColonnes = std::move(ordre);
   }
-  FGrille->setColumnCount(static_cast<int>(FColonnes.size()));
-  for (int c = 0; c < FGrille->columnCount(); ++c) FGrille->setColumnWidth(c, 50);
   if (FSelection >= static_cast<int32_t>(FColonnes.size())) FSelection = static_cast<int32_t>(FColonnes.size()) - 1;
-  Simuler();
+  try {
+    Simuler();
+  } catch (...) {
+    FCellules.clear();
+    ConstruireColonnes();
+    FReconstruction = false;
+    throw;
+  }
   FReconstruction = true;
-  Largeurs();
-  RestaurerPremiereCellule(*FGrille, defilement, premiereLigne);
-  FGrille->show();
-  FGrille->setFocus();
+  ConstruireColonnes();
+  RestaurerPremiereCellule(*FListe, premiereColonne, premiereLigne);
+  FListe->show();
+  FListe->Grille()->setFocus();
   FMessage->show();
   FReconstruction = false;
 }
 
 void TFrameImportSelectionChamps::Simuler() {
+  FCellules.clear();
   if (FViewSimulation) {
     if (FCorrespondance && FImport && FSource) {
       TPatience patience({});
@@ -312,42 +306,23 @@ void TFrameImportSelectionChamps::Simuler() {
       FViewSimulation->InitSimulation(nullptr);
     }
   }
-  const int lignes = FColonnes.empty() || !FViewSimulation ? 0 : FViewSimulation->GetNbLignes();
-  FGrille->setRowCount(lignes);
-  const QColor grise = FGrille->palette().color(QPalette::Disabled, QPalette::Base).darker(110);
-  for (int c = 0; c < FGrille->columnCount(); ++c) {
-    const std::string colonne = FColonnes[static_cast<size_t>(c)];
-    auto* entete = new QTableWidgetItem(Q(Entete(c)));
-    FGrille->setHorizontalHeaderItem(c, entete);
-    const bool ignore = !FCorrespondance || !FCorrespondance->GetAssocie(colonne);
-    for (int r = 0; r < lignes; ++r) {
-      std::string valeur, message;
-      TypeSolutionErreurImportation solution = TypeSolutionErreurImportation::SEI_OK;
-      FViewSimulation->GetInfosChamp(colonne, r + 1, valeur, solution, &message);
-      auto* cellule = new QTableWidgetItem(Q(valeur.empty() ? LireChaine(FrameImportSelectionChamps_RS_Vide) : valeur));
-      cellule->setData(Qt::UserRole, static_cast<int>(solution));
-      if (ignore) cellule->setBackground(grise);
-      if (c == FSelection) {
-        cellule->setBackground(FGrille->palette().color(QPalette::Highlight));
-        cellule->setForeground(FGrille->palette().color(QPalette::HighlightedText));
-      }
-      if (solution != TypeSolutionErreurImportation::SEI_OK) {
+  const int32_t lignes = FColonnes.empty() || !FViewSimulation ? 0 : FViewSimulation->GetNbLignes();
+  for (const std::string& colonne : FColonnes) {
+    std::vector<TypeCellule>& cellules = FCellules.emplace_back();
+    for (int32_t r = 0; r < lignes; ++r) {
+      TypeCellule& cellule = cellules.emplace_back();
+      std::string message;
+      FViewSimulation->GetInfosChamp(colonne, r + 1, cellule.Texte, cellule.Solution, &message);
+      if (cellule.Texte.empty()) cellule.Texte = LireChaine(FrameImportSelectionChamps_RS_Vide);
+      if (cellule.Solution != TypeSolutionErreurImportation::SEI_OK) {
         using enum TypeSolutionErreurImportation;
-        if (c != FSelection) cellule->setForeground(Qt::red);
-        QFont police = cellule->font();
-        if (solution == SEI_PasDeSolution || solution == SEI_ImportImpossible)
-          police.setBold(true);
-        else
-          police.setItalic(true);
-        cellule->setFont(police);
         const TChaineRessource* verdict =
-            solution == SEI_Modification       ? &FrameImportSelectionChamps_RS_SeraModifie
-            : solution == SEI_PasDeSolution    ? &FrameImportSelectionChamps_RS_LigneNonImportee
-            : solution == SEI_ImportImpossible ? &FrameImportSelectionChamps_RS_ImportImpossible
-                                               : &FrameImportSelectionChamps_RS_NeSeraPasImporte;
-        cellule->setToolTip(Q(LireChaine(*verdict) + "\n" + message));
+            cellule.Solution == SEI_Modification       ? &FrameImportSelectionChamps_RS_SeraModifie
+            : cellule.Solution == SEI_PasDeSolution    ? &FrameImportSelectionChamps_RS_LigneNonImportee
+            : cellule.Solution == SEI_ImportImpossible ? &FrameImportSelectionChamps_RS_ImportImpossible
+                                                       : &FrameImportSelectionChamps_RS_NeSeraPasImporte;
+        cellule.Indication = LireChaine(*verdict) + "\n" + message;
       }
-      FGrille->setItem(r, c, cellule);
     }
   }
   FMessage->setText(Q(MessageManquants()));
@@ -359,24 +334,104 @@ std::string TFrameImportSelectionChamps::MessageManquants() const {
   return manquants > 0 ? Format(FrameImportSelectionChamps_RS_ChampsManquants, {manquants}) : std::string();
 }
 
-void TFrameImportSelectionChamps::Largeurs() {
-  const QFontMetrics entete(FGrille->horizontalHeader()->font());
-  const QFontMetrics valeurs(FGrille->font());
-  const int plafond = std::max(50, FGrille->width() - 100);
-  for (int c = 0; c < FGrille->columnCount(); ++c) {
-    const std::string& colonne = FColonnes[static_cast<size_t>(c)];
-    auto retenue = FLargeurs.find(colonne);
-    if (retenue == FLargeurs.end()) {
-      int largeur = 0;
-      for (const QString& ligne : FGrille->horizontalHeaderItem(c)->text().split('\n'))
-        largeur = std::max(largeur, entete.horizontalAdvance(ligne) + 50);
-      for (int r = 0; r < FGrille->rowCount(); ++r)
-        if (QTableWidgetItem* item = FGrille->item(r, c))
-          largeur = std::max(largeur, valeurs.horizontalAdvance(item->text()) + 15);
-      retenue = FLargeurs.emplace(colonne, std::min(largeur, plafond)).first;
-    }
-    FGrille->setColumnWidth(c, retenue->second);
+int32_t TFrameImportSelectionChamps::NombreLignes() const {
+  return FCellules.empty() ? 0 : static_cast<int32_t>(FCellules.front().size());
+}
+
+const TFrameImportSelectionChamps::TypeCellule* TFrameImportSelectionChamps::Cellule(int32_t ALigne,
+                                                                                     int32_t AColonne) const {
+  if (AColonne < 0 || AColonne >= static_cast<int32_t>(FCellules.size())) return nullptr;
+  const std::vector<TypeCellule>& cellules = FCellules[static_cast<size_t>(AColonne)];
+  return ALigne >= 0 && ALigne < static_cast<int32_t>(cellules.size()) ? &cellules[static_cast<size_t>(ALigne)]
+                                                                       : nullptr;
+}
+
+std::string TFrameImportSelectionChamps::TexteCellule(int32_t ALigne, int32_t AColonne) const {
+  const TypeCellule* c = Cellule(ALigne, AColonne);
+  return c ? c->Texte : std::string();
+}
+
+std::string TFrameImportSelectionChamps::IndicationCellule(int32_t ALigne, int32_t AColonne) const {
+  const TypeCellule* c = Cellule(ALigne, AColonne);
+  return c ? c->Indication : std::string();
+}
+
+bool TFrameImportSelectionChamps::Ignoree(int32_t AColonne) const {
+  return !FCorrespondance || !FCorrespondance->GetAssocie(ColonneSource(AColonne));
+}
+
+TColor TFrameImportSelectionChamps::CouleurFond(int32_t ALigne, int32_t AColonne) const {
+  if (AColonne == FSelection) return FListe->Grille()->GetCouleurSelection();
+  if (Ignoree(AColonne)) return kGris;
+  return FListe->Grille()->GetCouleurFond();
+}
+
+TColor TFrameImportSelectionChamps::CouleurTexte(int32_t ALigne, int32_t AColonne) const {
+  if (AColonne == FSelection) return clHighlightText;
+  const TypeCellule* c = Cellule(ALigne, AColonne);
+  if (c && c->Solution != TypeSolutionErreurImportation::SEI_OK) return kRouge;
+  return FListe->Grille()->CouleurPolice();
+}
+
+QRect TFrameImportSelectionChamps::RectangleImage(const QRect& ACellule) const {
+  return QRect(ACellule.right() + 1 - 25, ACellule.top() + 4, FImage.width(), FImage.height());
+}
+
+int32_t TFrameImportSelectionChamps::Largeur(int32_t AColonne) const {
+  if (auto retenue = FLargeurs.find(ColonneSource(AColonne)); retenue != FLargeurs.end()) return retenue->second;
+  QFont gras = FListe->Grille()->font();
+  gras.setBold(true);
+  const QFontMetrics entete(gras);
+  const QFontMetrics valeurs(FListe->Grille()->font());
+  int largeur = 0;
+  for (const QString& ligne : Q(Entete(AColonne)).split('\n'))
+    largeur = std::max(largeur, entete.horizontalAdvance(ligne) + 50);
+  for (int32_t r = 0; r < NombreLignes(); ++r)
+    largeur = std::max(largeur, valeurs.horizontalAdvance(Q(TexteCellule(r, AColonne))) + 15);
+  return std::min(largeur, std::max(50, FListe->width() - 100));
+}
+
+void TFrameImportSelectionChamps::ConstruireColonnes() {
+  TRef<IRestaurationVisibilite> restauration;
+  FListe->SupprimerColonnes(false, restauration);
+  FListe->SetColCount(0);
+  const int32_t titres = FSuppression ? 2 : 1;
+  FListe->SetRowCount(titres + (FColonnes.empty() ? 0 : NombreLignes()));
+  for (int32_t c = 0; c < NombreColonnes(); ++c) {
+    const int32_t largeur = Largeur(c);
+    FLargeurs[FColonnes[static_cast<size_t>(c)]] = largeur;
+    // Named by position: source column names need not suit the grid's column names.
+    FListe->AjouterColonneProcedures(
+        std::to_string(c + 1), largeur,
+        [this, c](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+          TCanvasListe& cv = g->GetCanvas();
+          cv.Police.setBold(true);
+          const QStringList lignes = Q(Entete(c)).split('\n');
+          const bool derniere = ARow == g->FixedRows() - 1;
+          const QString texte = derniere ? lignes.back() : lignes.front();
+          DessinerTexteAvecMarges(cv, r, 4, 2, texte, Qt::AlignLeft | Qt::AlignVCenter);
+          if (derniere && FCorrespondance && FSource)
+            cv.Draw(RectangleImage(r).left(), RectangleImage(r).top(), FImage);
+        },
+        nullptr,
+        [this, c](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+          TCanvasListe& cv = g->GetCanvas();
+          const int32_t ligne = ARow - g->FixedRows();
+          cv.CouleurBrosse = CouleurFond(ligne, c);
+          cv.CouleurPolice = CouleurTexte(ligne, c);
+          if (const TypeCellule* cellule = Cellule(ligne, c);
+              cellule && cellule->Solution != TypeSolutionErreurImportation::SEI_OK) {
+            using enum TypeSolutionErreurImportation;
+            if (cellule->Solution == SEI_PasDeSolution || cellule->Solution == SEI_ImportImpossible)
+              cv.Police.setBold(true);
+            else
+              cv.Police.setItalic(true);
+          }
+          DessinerTexteAvecMarges(cv, r, 4, 2, Q(TexteCellule(ligne, c)), Qt::AlignLeft | Qt::AlignVCenter);
+        },
+        nullptr, {});
   }
+  FListe->Grille()->viewport()->update();
 }
 
 int32_t TFrameImportSelectionChamps::LargeurRetenue(const std::string& AColonne) const {
@@ -438,8 +493,10 @@ void TFrameImportSelectionChamps::OuvrirMenu(int32_t AColonne, bool AMontrer) {
   if (AColonne < 0 || AColonne >= static_cast<int32_t>(FColonnes.size())) return;
   FColonneMenu = AColonne;
   if (AMontrer) {
-    const QHeaderView* entete = FGrille->horizontalHeader();
-    FMenu->popup(entete->mapToGlobal(QPoint(entete->sectionViewportPosition(AColonne), entete->height())));
+    // Under the column's last title cell.
+    QRect r;
+    FListe->RectangleCellule(AColonne, FListe->FixedRows() - 1, r);
+    FMenu->popup(FListe->Grille()->viewport()->mapToGlobal(QPoint(r.left(), r.bottom() + 1)));
   }
 }
 
@@ -456,9 +513,9 @@ void TFrameImportSelectionChamps::ChoisirChamp(int32_t APosition) {
 }
 
 void TFrameImportSelectionChamps::SelectionnerColonne(int32_t AColonne) {
-  if (AColonne < 0 || AColonne >= FGrille->columnCount()) return;
+  if (AColonne < 0 || AColonne >= NombreColonnes()) return;
   FSelection = AColonne;
-  Reconstruire(false);
+  FListe->Grille()->viewport()->update();
 }
 
 void TFrameImportSelectionChamps::SupprimerSelection() {
@@ -494,7 +551,7 @@ void TFrameImportSelectionChamps::Changement() {
 }
 
 bool TFrameImportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  if (AObjet == FGrille && AEvenement->type() == QEvent::KeyPress && FSelection >= 0) {
+  if (AObjet == FListe->Grille() && AEvenement->type() == QEvent::KeyPress && FSelection >= 0) {
     auto* touche = static_cast<QKeyEvent*>(AEvenement);
     switch (touche->key()) {
       case Qt::Key_Delete:
@@ -503,12 +560,12 @@ bool TFrameImportSelectionChamps::eventFilter(QObject* AObjet, QEvent* AEvenemen
       case Qt::Key_Left:
       case Qt::Key_Backtab:
         SelectionnerColonne(FSelection - 1);
-        DefilerVersColonne(*FGrille, FSelection);
+        DefilerVersColonne(*FListe, FSelection);
         return true;
       case Qt::Key_Right:
       case Qt::Key_Tab:
         SelectionnerColonne(FSelection + 1);
-        DefilerVersColonne(*FGrille, FSelection);
+        DefilerVersColonne(*FListe, FSelection);
         return true;
       default:
         break;

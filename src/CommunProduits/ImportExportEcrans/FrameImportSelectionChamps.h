@@ -1,9 +1,10 @@
-// TFrameImportSelectionChamps: the import's column-mapping grid. One grid column per source column, a header naming
-// the field the column feeds (chosen from a menu of the table's fields, one submenu per category level) and the
-// simulated values of the first rows with their verdicts. Every choice made here is written into the current and the
-// saved correspondence; a reload maps every column whose name the saved correspondence knows. With column removal on
-// (column-choosing sources) the header's first row drags a column onto another to exchange them and the key button
-// opens the column dialog. Main thread only.
+// TFrameImportSelectionChamps: the import's column-mapping grid, on a skinned list. One grid column per source column,
+// a title naming the field the column feeds (chosen from a menu of the table's fields, one submenu per category
+// level, opened from the last title row, which carries the "TriCurseur" picture as its sign) and the simulated values
+// of the first rows with their verdicts. Every choice made here is written into the current and the saved
+// correspondence; a reload maps every column whose name the saved correspondence knows. With column removal on
+// (column-choosing sources) a first title row names the source column and drags it onto another to exchange them, and
+// the list's key button opens the column dialog. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +15,15 @@
 #include <vector>
 
 #include <QtGui/QImage>
-#include <QtWidgets/QHeaderView>
 
+#include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 
 class QLabel;
 class QMenu;
 class QRect;
-class QTableWidget;
 class QWidget;
 
 namespace korvo {
@@ -41,6 +42,7 @@ class TCorrespondanceImport;
 class TFicheImportSelectionChamps;
 class TGlissementColonnes;
 class TKvFlatBoutonImage;
+class TKvSkinListe;
 class TImport;
 class TSourceImport;
 class TSourceImportAvecSelection;
@@ -61,23 +63,6 @@ class IImportSelectionChamps {
   virtual TCorrespondanceImport* GetCorrespondance() const = 0;
 };
 
-// The mapping grid's header: each cell's last row carries the "TriCurseur" picture (magenta transparent) 25 pixels
-// from its right edge and 4 from its top, the sign that it opens the field menu.
-class TEnteteSelectionChamps : public QHeaderView {
- public:
-  explicit TEnteteSelectionChamps(QWidget* AParent = nullptr);
-  // Where the picture goes in a section of that rectangle, for one or two header rows.
-  QRect RectangleImage(const QRect& ASection) const;
-  void SetDeuxLignes(bool AValeur) { FDeuxLignes = AValeur; }
-
- protected:
-  void paintSection(QPainter* APainter, const QRect& ARectangle, int ASection) const override;
-
- private:
-  QImage FImage;
-  bool FDeuxLignes = false;
-};
-
 class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelectionChamps {
  public:
   explicit TFrameImportSelectionChamps(QWidget* AOwner = nullptr);
@@ -91,13 +76,14 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void SetSurChangement(std::function<void()> AOnChangement) override { FOnChangement = std::move(AOnChangement); }
   TCorrespondanceImport* GetCorrespondance() const override { return FCorrespondance; }
 
-  // Removal of columns (Delete), two header rows (the source column's name above the field) and the key button of
+  // Removal of columns (Delete), two title rows (the source column's name above the field) and the key button of
   // the column dialog.
   void PermettreSuppressionColonnes();
   // The column dialog of a column-choosing source, at the key button; on "Valider" the grid is rebuilt from the
   // source's new columns and the change event runs. Answers the dialog's modal result (0 without such a source).
   int OuvrirSelectionColonnes();
-  TKvFlatBoutonImage* BoutonClef() const { return FBoutonClef; }
+  // The list's key button; nil until column removal is on.
+  TKvFlatBoutonImage* BoutonClef() const;
   // The dialog while it runs (nil otherwise).
   TFicheImportSelectionChamps* DialogueColonnes() const { return FDialogue; }
   // Shows a column-choosing source; nothing given is owned.
@@ -106,8 +92,22 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
                              TImport* AImport, TSourceImportAvecSelection* ASource);
   void Reconstruire(bool AReload);
 
-  QTableWidget* Grille() const { return FGrille; }
-  TEnteteSelectionChamps* Entete() const { return FEntete; }
+  TKvSkinListe* Liste() const { return FListe; }
+  int32_t NombreColonnes() const { return static_cast<int32_t>(FColonnes.size()); }
+  int32_t NombreLignes() const;
+  // A column's title: the field it feeds ("* " when mandatory) or "Champ ignoré", under the source column's name and
+  // a line feed with two title rows.
+  std::string Entete(int32_t AColonne) const;
+  // A value cell (rows from 0): its text ("<vide>" for an empty value), its verdict's hint (empty when the value is
+  // imported as it stands), and the colours it is drawn in: the selection's for the selected column, grey for a
+  // column feeding no field; verdicts in red, bold when the row is refused.
+  std::string TexteCellule(int32_t ALigne, int32_t AColonne) const;
+  std::string IndicationCellule(int32_t ALigne, int32_t AColonne) const;
+  TColor CouleurFond(int32_t ALigne, int32_t AColonne) const;
+  TColor CouleurTexte(int32_t ALigne, int32_t AColonne) const;
+  // Where the menu's sign goes in a title cell of that rectangle (the last title row): 25 pixels from its right
+  // edge, 4 from its top.
+  QRect RectangleImage(const QRect& ACellule) const;
   QMenu* MenuChamps() const { return FMenu; }
   // "%d champ(s) manquant(s)." or empty.
   std::string MessageManquants() const;
@@ -132,11 +132,18 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   void resizeEvent(QResizeEvent* AEvenement) override;
 
  private:
+  struct TypeCellule {
+    std::string Texte;
+    TypeSolutionErreurImportation Solution = TypeSolutionErreurImportation::SEI_OK;
+    std::string Indication;
+  };
   void LibererPropres();
   void ConstruireMenu();
   void Simuler();
-  void Largeurs();
-  std::string Entete(int32_t AColonne) const;
+  void ConstruireColonnes();
+  int32_t Largeur(int32_t AColonne) const;
+  const TypeCellule* Cellule(int32_t ALigne, int32_t AColonne) const;
+  bool Ignoree(int32_t AColonne) const;
   void Changement();
 
   TViewImportSimulation* FViewSimulation = nullptr;
@@ -149,6 +156,8 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   std::unique_ptr<TSourceImport> FSourcePropre;
   std::unique_ptr<TCorrespondanceImport> FCorrespondancePropre;
   std::vector<std::string> FColonnes;
+  // Per column, per simulated row.
+  std::vector<std::vector<TypeCellule>> FCellules;
   std::map<std::string, int32_t> FLargeurs;
   std::function<void()> FOnChangement;
   int32_t FSelection = -1;
@@ -156,12 +165,11 @@ class TFrameImportSelectionChamps : public TKvSkinFrame, public IImportSelection
   bool FMasquerIgnores = false;
   bool FSuppression = false;
   bool FReconstruction = false;
-  QTableWidget* FGrille;
-  TEnteteSelectionChamps* FEntete;
+  QImage FImage;
+  TKvSkinListe* FListe;
   QLabel* FMessage;
   QLabel* FLegende;
   QMenu* FMenu;
-  TKvFlatBoutonImage* FBoutonClef;
   TGlissementColonnes* FGlissement;
   TFicheImportSelectionChamps* FDialogue = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "CommunProduits/ImportExportEcrans/FrameInformationImportAuto.h"
 
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTreeWidget>
 
 #include "CommunProduits/ImportExport/ImportExportAutomatique.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskCustomAbstractList.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
@@ -27,10 +27,12 @@ std::string TexteHeure(TDateTime ADate) {
 
 QString Q(const std::string& ATexte) { return QString::fromStdString(ATexte); }
 
+const char* const kNomsColonnes[] = {"Table", "Date", "Fichier"};
+
 }  // namespace
 
 TFrameInformationImportAuto::TFrameInformationImportAuto(QWidget* AOwner, TXiSourceImportAuto* ASources)
-    : TKvSkinFrame(AOwner), FTitre(new QLabel(this)), FListe(new QTreeWidget(this)) {
+    : TKvSkinFrame(AOwner), FTitre(new QLabel(this)), FListe(new TKvSkinListe(this)) {
   if (ASources)
     for (size_t t = 0; t < NombreImportsAsciiAutomatiques; ++t) {
       const uint32_t numero = ASources->ChercherDerniereImportReussie(
@@ -41,19 +43,34 @@ TFrameInformationImportAuto::TFrameInformationImportAuto(QWidget* AOwner, TXiSou
   gras.setBold(true);
   FTitre->setFont(gras);
   FTitre->setText(Q(LireChaine(FrameInformationImportAuto_RS_Titre)));
-  FListe->setColumnCount(3);
-  FListe->setHeaderLabels({Q(LireChaine(FrameInformationImportAuto_RS_ColonneTable)),
-                           Q(LireChaine(FrameInformationImportAuto_RS_ColonneDate)),
-                           Q(LireChaine(FrameInformationImportAuto_RS_ColonneFichier))});
-  FListe->setRootIsDecorated(false);
-  FListe->setSelectionMode(QAbstractItemView::NoSelection);
-  FListe->setFocusPolicy(Qt::NoFocus);
-  FListe->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 4px 4px; color: black; }"));
-  for (int32_t i = 0; i < NombreLignes(); ++i) {
-    auto* item = new QTreeWidgetItem(FListe);
-    for (int32_t c = 0; c < 3; ++c) item->setText(c, Q(Cellule(i, c)));
-    for (int32_t c = 0; c < 3; ++c) item->setToolTip(c, Q(Indication(i)));
+  FListe->setObjectName(QStringLiteral("ListeImportsAuto"));
+  FListe->SetFixedRows(1);
+  FListe->SetRowCount(1 + NombreLignes());
+  FListe->Grille()->setFocusPolicy(Qt::NoFocus);
+  const TChaineRessource* titres[] = {&FrameInformationImportAuto_RS_ColonneTable,
+                                      &FrameInformationImportAuto_RS_ColonneDate,
+                                      &FrameInformationImportAuto_RS_ColonneFichier};
+  const int32_t largeurs[] = {80, 130, 220};
+  for (int32_t c = 0; c < 3; ++c) {
+    const std::string titre = LireChaine(*titres[c]);
+    const auto dessinTitre = [titre](TVeskStringList* g, int32_t, int32_t, QRect& r, TListVeskDrawState) {
+      DessinerTexteAvecMarges(g->GetCanvas(), r, 4, 2, Q(titre), Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    const auto dessinCellule = [this, c](TVeskStringList* g, int32_t, int32_t ARow, QRect& r, TListVeskDrawState) {
+      TCanvasListe& cv = g->GetCanvas();
+      cv.FillRect(r);
+      DessinerTexteAvecMarges(cv, r, 4, 2, Q(Cellule(ARow - g->FixedRows(), c)), Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    FListe->AjouterColonneProcedures(kNomsColonnes[c], largeurs[c], dessinTitre, nullptr, dessinCellule, nullptr,
+                                     titre);
   }
+  // Every cell of a row shows the row's hint (data rows from 1), even when its text fits.
+  FListe->SurAccederHint = [this](TKvSkinListe*, int32_t, int32_t ALigne, std::string&, int32_t&) {
+    return Indication(ALigne - 1);
+  };
+  FListe->SurAutoriserHint = [this](TKvSkinListe*, int32_t ALigne, const std::string&) {
+    return ALigne >= 1 && ALigne <= NombreLignes();
+  };
   resize(420, HauteurPanneau());
 }
 
@@ -83,9 +100,7 @@ void TFrameInformationImportAuto::resizeEvent(QResizeEvent* AEvenement) {
   TKvSkinFrame::resizeEvent(AEvenement);
   FTitre->setGeometry(4, 4, width() - 8, 18);
   FListe->setGeometry(4, 26, width() - 8, height() - 30);
-  FListe->setColumnWidth(0, 80);
-  FListe->setColumnWidth(1, 130);
-  FListe->setColumnWidth(2, std::max(0, FListe->width() - 200));
+  FListe->SetLargeurColParNom(kNomsColonnes[2], std::max(0, FListe->width() - 200));
 }
 
 }  // namespace korvo

@@ -12,9 +12,10 @@
 #include "planning/schema/TableCP_Imports.h"
 
 class QLabel;
-class QTreeWidget;
 
 namespace korvo {
+
+class TKvSkinListe;
 
 KORVO_RS(FrameInformationImportAuto, Titre, "Derniers imports automatiques réalisés");
 KORVO_RS(FrameInformationImportAuto, ColonneTable, "Table");
@@ -34,7 +35,8 @@ class TFrameInformationImportAuto : public TKvSkinFrame {
   std::string Indication(int32_t ALigne) const;
   // The height the host gives the frame's panel: 18 pixels a row and 68.
   int32_t HauteurPanneau() const { return 18 * NombreLignes() + 68; }
-  QTreeWidget* Liste() const { return FListe; }
+  // The skinned list: one title row, then a row per kind.
+  TKvSkinListe* Liste() const { return FListe; }
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;
@@ -42,7 +44,7 @@ class TFrameInformationImportAuto : public TKvSkinFrame {
  private:
   std::vector<TypeSourceImportAuto> FLignes;
   QLabel* FTitre;
-  QTreeWidget* FListe;
+  TKvSkinListe* FListe;
 };
 
 }  // namespace korvo

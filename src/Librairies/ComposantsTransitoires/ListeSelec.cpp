@@ -471,6 +471,8 @@ void TListeSelec::AppliquerOptions() {
 void TListeSelec::Reagencer() {
   FListeChoix->DefinirNombreLignesDonnees(FNbLignes, 0, FListeChoix->GetLigneHaut());
   const int32_t fixes = OptionsGrilleSelec(FOptions, static_cast<int32_t>(FFacteursTitres.size())).LignesFixes;
+  // An empty content with a creation row has more fixed rows than the grid holds yet.
+  if (FListeChoix->RowCount() < fixes + FNbLignes) FListeChoix->SetRowCount(fixes + FNbLignes);
   FListeChoix->SetFixedRows(fixes);
   FListeChoix->SetRowCount(fixes + FNbLignes);
   for (size_t i = 0; i < FFacteursTitres.size(); ++i)

@@ -34,6 +34,9 @@ TKvbsSkinButton::TKvbsSkinButton(QWidget* AOwner) : TKvBSWidgetSkinnable<QAbstra
 }
 
 TKvbsSkinButton::~TKvbsSkinButton() {
+  // A focused button loses its focus in QWidget's destructor, which signals the change: this object is no longer a
+  // button by then.
+  QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   if (FFenetreSuivie) FFenetreSuivie->removeEventFilter(this);
 }
 

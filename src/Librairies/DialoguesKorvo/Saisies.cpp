@@ -203,6 +203,9 @@ bool ExecuterSaisie(std::unique_ptr<TChamps> AChamps, const QRect& ARect, bool A
   }
   // Hiding the field may report its leaving: the flags are already set.
   champs.SurFin = nullptr;
+  // Hidden with the focus, the field would hand it to the next control of the chain (a radio button would be
+  // checked by it): the control it covers takes it back.
+  if (champs.hasFocus() && champs.parentWidget()) champs.parentWidget()->setFocus();
   champs.hide();
   AToucheValidation = champs.ToucheValidation;
   const uint8_t etat = GetEtatFinSaisie();

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <utility>
 
+#include "CommunProduits/ConfigAdmin/ActionServiceWindows.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/CommutateurService.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -18,6 +19,7 @@
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Demarrage/ImplMachineAEtatsServeurZKModeLanceur.h"
+#include "ServeurGraphique/Demarrage/ImplVerrouillageApplicationZK.h"
 #include "ServeurGraphique/Demarrage/InstanciateurParametresServiceNT.h"
 #include "ServeurGraphique/Demarrage/InterfaceMachineAEtatsSansAffichage.h"
 #include "ServeurGraphique/Demarrage/MachineAEtatsServeurZK.h"
@@ -100,12 +102,28 @@ void TApplicationServeurModeLanceur::Initialiser() {
   client.SetGestionCopie(FUtilisateurs.get());
 
   FClientMachine = std::make_unique<TClientControleurMachine>(client, [] { return true; });
-  FInterfaceMachine = std::make_unique<TInterfaceMachineAEtatsSansAffichage>();
+  // Windowed without a verb: the window, its identification window, the lock and the connected user.
+  TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur();
+  FFenetre = fenetres && TCmdLine::ParamCount() < 1;
+  if (FFenetre) {
+    fenetres->EnregistrerGestionSkin(Evenements());
+    FInterfaceMachine = fenetres->CreerInterfaceMachineAEtats(*FInformations);
+    FVerrouillage = CreerRef<TVerrouillageApplicationZK>(Evenements(), TRef<IControleurActiviteUtilisateur>(), nullptr);
+    Ajouter(IVerrouillageAdministrationAuthentification::IID,
+            static_cast<IVerrouillageAdministrationAuthentification*>(FVerrouillage.get()));
+    Ajouter(IUtilisateurConnecte::IID, static_cast<IUtilisateurConnecte*>(FVerrouillage.get()));
+  } else {
+    FInterfaceMachine = std::make_unique<TInterfaceMachineAEtatsSansAffichage>();
+  }
   TMachineAEtatsServeurZkModeLanceur::TDependances d;
   d.Application = &Evenements();
   d.Client = FClientMachine.get();
   d.Informations = FInformations.get();
   d.Interface = FInterfaceMachine.get();
+  if (FVerrouillage) {
+    d.Verrouillage = FVerrouillage.get();
+    d.UtilisateurConnecte = FVerrouillage.get();
+  }
   d.NumeroUtilisateurDeLogin = [this](const TypeLoginChiffre& login) -> uint32_t {
     TBaseXiUTI* base = FUtilisateurs ? FUtilisateurs->GetBaseUtilisateurs() : nullptr;
     return base ? base->Utilisateurs()->NumeroDeLogin(login) : 0;
@@ -123,10 +141,7 @@ void TApplicationServeurModeLanceur::Initialiser() {
 void TApplicationServeurModeLanceur::Demarrer() {
   TApplicationZKBase::Demarrer();
   const bool verbe = TCmdLine::ParamCount() >= 1;
-  if (!verbe && GetFabriqueFenetresServeur()) {
-    std::fprintf(stderr, "%s\n", LireChaine(ApplicationServeurModeLanceur_RS_RoleNonDisponible).c_str());
-    return Terminer(1);
-  }
+  if (FFenetre) return DemarrerFenetre();
   std::string erreur;
   if (!verbe || !LireCommandeLanceur(ArgumentsVerbe(), FCommande, erreur)) {
     if (!erreur.empty()) std::fprintf(stderr, "%s\n", erreur.c_str());
@@ -152,6 +167,43 @@ void TApplicationServeurModeLanceur::Demarrer() {
   OnIdle = TMethode<TNotifInactivite>(this, &TApplicationServeurModeLanceur::EtapeVerbe);
 }
 
+TContexteVerbesLanceur TApplicationServeurModeLanceur::ContexteCommandes() {
+  TContexteVerbesLanceur contexte;
+  std::error_code e;
+  contexte.Programme = fs::read_symlink("/proc/self/exe", e);
+  contexte.Raccourci = [this](uint32_t numero) { return CreerRaccourciBureau(static_cast<int32_t>(numero)); };
+  contexte.Information = GetInformationApplication().get();
+  contexte.Instanciateur = FInstanciateur.get();
+  contexte.EnService = CommutateurService();
+  contexte.PreparerServeurDonnees = [this](const TPlanningLanceur& planning, std::string& erreur) {
+    return PreparerServeurDonnees(planning, erreur);
+  };
+  return contexte;
+}
+
+void TApplicationServeurModeLanceur::DemarrerFenetre() {
+  if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(GetGestionnaireInterlocuteurs().get()))
+    InscrireLienControleur(FLien->Client(), *interlocuteurs);
+  // The window's service commands are not silent: the configuration tool says what it did.
+  FContexteFenetre = ContexteCommandes();
+  FContexteFenetre.ActionService = [](const TypeParamGestionServiceWindows& parametres) {
+    return ExecuterActionService(parametres, false);
+  };
+  Boucle().EcouterSignauxTerminaison();
+  if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur())
+    fenetres->CreerFenetreLanceur(Evenements(), FLien.get(), GetInformationApplication()->GetRepertoireDonnees(),
+                                  TexteVersionTitre(), &FContexteFenetre, &FServicesSysteme, [this] {
+                                    // Posted: the window that asks is still on the stack.
+                                    Boucle().Poster([this] { Terminer(0); });
+                                  });
+  OnIdle = TMethode<TNotifInactivite>(this, &TApplicationServeurModeLanceur::EtapeFenetre);
+  FMachine->Activer();
+}
+
+void TApplicationServeurModeLanceur::EtapeFenetre(TObjet*, bool& fini) {
+  if (!FVerbeFini && FMachine) FMachine->Etape(fini);
+}
+
 void TApplicationServeurModeLanceur::Terminer(int32_t code) {
   FVerbeFini = true;
   FCodeSortie = code;
@@ -173,18 +225,9 @@ void TApplicationServeurModeLanceur::EtapeVerbe(TObjet*, bool& fini) {
 void TApplicationServeurModeLanceur::ExecuterVerbe() {
   FVerbeEnCours = true;
   TPlanningsLanceur plannings(FUtilisateurs->GetBaseUtilisateurs());
-  TContexteVerbesLanceur contexte;
+  TContexteVerbesLanceur contexte = ContexteCommandes();
   TBaseXiUTI* base = FUtilisateurs->GetBaseUtilisateurs();
   contexte.Utilisateur = base ? base->Utilisateurs()->NumeroDeLogin(TypeLoginChiffre::De(FCommande.Login)) : 0;
-  std::error_code e;
-  contexte.Programme = fs::read_symlink("/proc/self/exe", e);
-  contexte.Raccourci = [this](uint32_t numero) { return CreerRaccourciBureau(static_cast<int32_t>(numero)); };
-  contexte.Information = GetInformationApplication().get();
-  contexte.Instanciateur = FInstanciateur.get();
-  contexte.EnService = CommutateurService();
-  contexte.PreparerServeurDonnees = [this](const TPlanningLanceur& planning, std::string& erreur) {
-    return PreparerServeurDonnees(planning, erreur);
-  };
   int32_t code = kSortieVerbeRefuse;
   try {
     code = ExecuterCommandeLanceur(FCommande, plannings, contexte, std::cout, std::cerr);
@@ -234,6 +277,8 @@ int32_t TApplicationServeurModeLanceur::CreerRaccourciBureau(int32_t numeroServe
 
 void TApplicationServeurModeLanceur::Terminer() {
   OnIdle = {};
+  TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur();
+  if (fenetres && FFenetre) fenetres->LibererFenetreLanceur();
   if (FMinuterieDelai) Boucle().AnnulerMinuterie(std::exchange(FMinuterieDelai, 0));
   if (FMachine) FMachine->Desactiver();
   if (FLien)
@@ -258,8 +303,11 @@ void TApplicationServeurModeLanceur::Terminer() {
   }
   Retirer({IMachineAEtatsServeurZK::IID, IInformationsMachineAEtats::IID, IParametresLienControleur::IID,
            IGestionLienControleur::IID});
+  if (FVerrouillage) Retirer({IVerrouillageAdministrationAuthentification::IID, IUtilisateurConnecte::IID});
   FMachine = nullptr;
   FInterfaceMachine.reset();
+  FVerrouillage = nullptr;
+  if (fenetres && FFenetre) fenetres->RetirerGestionSkin();
   FClientMachine.reset();
   FInstanciateur = nullptr;
   FUtilisateurs = nullptr;

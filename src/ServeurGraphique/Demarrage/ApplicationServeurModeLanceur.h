@@ -4,8 +4,10 @@
 // of the user base, the service descriptions' builder. Without a display it runs one verb: it connects, logs the
 // administrator in (`--login`, the password from KORVO_MOT_DE_PASSE or the standard input), waits for the copy of
 // the user base, runs the verb and ends with its status; without a verb, or on a line it cannot read, the usage and
-// status 2. Its window arrives with the launcher's screens: until then the windowed launcher without a verb ends
-// with exit code 1 and a line on the standard error. Main thread only.
+// status 2. Windowed without a verb it shows the launcher's window (the windows module's): the inactivity lock and
+// the connected user, the machine's identification window, the list's commands on the launcher's context (the
+// system-service commands not silent); the machine steps on the idle processing; closing the window or opening a
+// planning ends the launcher. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +17,11 @@
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "ServeurGraphique/Demarrage/ApplicationZK.h"
+#include "ServeurGraphique/Demarrage/PlanningsLanceur.h"
 #include "ServeurGraphique/Demarrage/VerbesLanceur.h"
 
 namespace korvo {
 
-KORVO_RS(ApplicationServeurModeLanceur, RoleNonDisponible, "Le lanceur n'est pas encore disponible dans ce programme.");
 KORVO_RS(ApplicationServeurModeLanceur, NomAffichage, "Serveur Zekora");
 KORVO_RS(ApplicationServeurModeLanceur, Lancement, "Lancement de l'application");
 KORVO_RS(ApplicationServeurModeLanceur, TitreLancement, "Lancement application");
@@ -43,6 +45,8 @@ class TGestionBaseUtilisateurs;
 class TClientControleurMachine;
 class TInterfaceMachineAEtatsSansAffichage;
 class IInstanciateurParametresServiceNT;
+class TVerrouillageApplicationZK;
+class IInterfaceMachineAEtats;
 
 class TApplicationServeurModeLanceur : public TApplicationZKBase {
   KORVO_CLASSE(TApplicationServeurModeLanceur, TApplicationZKBase)
@@ -65,6 +69,11 @@ class TApplicationServeurModeLanceur : public TApplicationZKBase {
 
  private:
   void Terminer(int32_t code);
+  // The launcher's window (windowed, no verb).
+  void DemarrerFenetre();
+  void EtapeFenetre(TObjet* sender, bool& fini);
+  // What a planning's commands need (the verbs' and the list's).
+  TContexteVerbesLanceur ContexteCommandes();
   void EtapeVerbe(TObjet* sender, bool& fini);
   void ExecuterVerbe();
   // The data server's credential from the controller and the connection settings, sealed, in its folder (0600).
@@ -74,6 +83,9 @@ class TApplicationServeurModeLanceur : public TApplicationZKBase {
   TCommandeLanceur FCommande;
   bool FVerbeEnCours = false;
   bool FVerbeFini = false;
+  bool FFenetre = false;
+  TContexteVerbesLanceur FContexteFenetre;
+  TServicesSystemePlanning FServicesSysteme;
   uint64_t FMinuterieDelai = 0;
   TRef<TGestionLienControleur> FLien;
   TRef<TParametresLienControleur> FParametresLien;
@@ -81,7 +93,8 @@ class TApplicationServeurModeLanceur : public TApplicationZKBase {
   TRef<TGestionBaseUtilisateurs> FUtilisateurs;
   TRef<IInstanciateurParametresServiceNT> FInstanciateur;
   std::unique_ptr<TClientControleurMachine> FClientMachine;
-  std::unique_ptr<TInterfaceMachineAEtatsSansAffichage> FInterfaceMachine;
+  std::unique_ptr<IInterfaceMachineAEtats> FInterfaceMachine;
+  TRef<TVerrouillageApplicationZK> FVerrouillage;
   TRef<TMachineAEtatsServeurZkModeLanceur> FMachine;
 };
 

@@ -47,6 +47,7 @@
 #include "ServeurGraphique/Demarrage/ImplVerrouillageApplicationZK.h"
 #include "ServeurGraphique/Demarrage/InterfaceMachineAEtatsSansAffichage.h"
 #include "ServeurGraphique/Demarrage/MachineAEtatsServeurZK.h"
+#include "ServeurGraphique/Demarrage/PlanificateurImportsExportsAuto.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 #include "ServeurGraphique/Demarrage/ServiceServeurInstalle.h"
 #include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
@@ -218,6 +219,7 @@ void TApplicationServeurModeServeur::Initialiser() {
   CreerMessagerieInterne();
   CreerTraitementDiffere();
   CreerSuiviBaseServie();
+  CreerPlanificateurImportsExports();
 }
 
 void TApplicationServeurModeServeur::DeclarerOrdres() { InitialiserOrdresEssai(); }
@@ -325,6 +327,11 @@ void TApplicationServeurModeServeur::AppliquerReglagesEssai() {
 void TApplicationServeurModeServeur::CreerSuiviBaseServie() {
   FSuiviBase = std::make_unique<TSuiviBaseServie>(*FListe, FModule->Serveur().GetCanalOrdres(), FReglagesEssai.Base,
                                                   [this] { SurEchecCommits(); });
+}
+
+void TApplicationServeurModeServeur::CreerPlanificateurImportsExports() {
+  FPlanificateur = CreerRef<TPlanificateurImportsExportsAuto>(FListe.get());
+  Enregistrer<IPlanificateurImportsExportsAuto>(FPlanificateur.get());
 }
 
 void TApplicationServeurModeServeur::SurEchecCommits() {
@@ -761,6 +768,8 @@ void TApplicationServeurModeServeur::Terminer() {
   DesactiverServeurs();
   FermerBaseAffichee();
   DechargerBases();
+  Retirer({IPlanificateurImportsExportsAuto::IID});
+  FPlanificateur = nullptr;
   FSuiviBase.reset();
   if (FAmorce) {
     TTableListesProxies::Retirer(FAmorce.get());

@@ -37,6 +37,7 @@ class TGestionLienControleur;
 class TGestionnaireRepertoire;
 class TListeNetBases;
 class TModuleServeurDonneesZK;
+class TPlanificateurImportsExportsAuto;
 class TParametresLienControleur;
 class TPersistanceParametresApplicatif;
 class TTransfertFluxServeurZK;
@@ -214,6 +215,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   void CreerTraitementDiffere();
   // The served base followed from its creation: commands of its file, group commit, test services.
   void CreerSuiviBaseServie();
+  // The served base's automatic imports and exports on the loop's timers, with or without a window.
+  void CreerPlanificateurImportsExports();
 
   // ---- The start's steps after the instance ----
   // The windows: the windows module's main window when the module is there; headless none.
@@ -281,6 +284,7 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   TReglagesEssaiServeur FReglagesEssai;
   std::unique_ptr<plateforme::TSystemeFichiersInstrumente> FSystemeFichiersEssai;
   std::unique_ptr<TSuiviBaseServie> FSuiviBase;
+  TRef<TPlanificateurImportsExportsAuto> FPlanificateur;
 };
 
 }  // namespace korvo

@@ -1,8 +1,10 @@
 // IFabriqueFenetresServeur: what the windows module gives the server roles when a role is windowed (registered by the
-// module once it is loaded): the skinned message handler, the display of the application's messages, the hints and
-// the skin manager. Headless nothing is registered and the roles use their headless answers. Main thread only.
+// module once it is loaded): the skinned message handler, the display of the application's messages, the hints, the
+// skin manager and the main windows of the data server and of the launcher. Headless nothing is registered and the
+// roles use their headless answers. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,8 @@ class IGestionLienControleur;
 class IInformationsMachineAEtats;
 class IInterfaceMachineAEtats;
 class IServeur;
+class IServicesSystemePlanning;
+struct TContexteVerbesLanceur;
 
 class IFabriqueFenetresServeur : public virtual IInterface {
   KORVO_INTERFACE(IFabriqueFenetresServeur, "{E13FA08F-EBB1-4C41-905A-57E002E98BDF}")
@@ -40,6 +44,15 @@ class IFabriqueFenetresServeur : public virtual IInterface {
                                       IGestionLienControleur* lien) = 0;
   // The main window detached and freed; nothing when there is none.
   virtual void LibererFenetrePrincipale() = 0;
+  // The launcher's main window (one), attached to the controller link, its trace in the working folder, its caption
+  // from the version text, its list's commands on `contexte` and `services`, then shown; `terminer` ends the launcher
+  // (the window closed, a planning opened). Every reference outlives the window.
+  virtual void CreerFenetreLanceur(TGestionnaireInvocateursMultiples& evenements, IGestionLienControleur* lien,
+                                   const std::string& dossierTravail, const std::string& texteVersion,
+                                   const TContexteVerbesLanceur* contexte, IServicesSystemePlanning* services,
+                                   std::function<void()> terminer) = 0;
+  // The launcher's window detached and freed; nothing when there is none.
+  virtual void LibererFenetreLanceur() = 0;
 
  protected:
   ~IFabriqueFenetresServeur() = default;

@@ -1,5 +1,6 @@
 #include "ServeurGraphique/Demarrage/ReglesFenetreLanceur.h"
 
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/OrdresIdentificationLogin.h"
 
@@ -86,12 +87,27 @@ bool MessageReponseLogin(uint8_t code, bool service, TMessageFenetreLanceur& mes
 TMessageFenetreLanceur MessageVersionIncompatible(const std::string& applicationControleur, const std::string& produit,
                                                   const std::string& versionControleur,
                                                   const std::string& versionProgramme) {
-  if (applicationControleur != produit)
+  // The controller's record names the product in capitals: compared without case.
+  if (!EgalesSansCasse(applicationControleur, produit))
     return {Format(LireChaine(ReglesFenetreLanceur_RS_ConnexionAutreApplication), {applicationControleur}),
             LireChaine(ReglesFenetreLanceur_RS_VerifierParametres), kDelaiMessageControleurMs};
   return {LireChaine(ReglesFenetreLanceur_RS_ConnexionImpossible),
           Format(LireChaine(ReglesFenetreLanceur_RS_VersionsIncompatibles), {versionControleur, versionProgramme}),
           kDelaiMessageControleurMs};
+}
+
+bool MessageDeconnexionApplicatif(TypeModeDeconnexionApplicatif mode, TMessageFenetreLanceur& message,
+                                  bool& suspendre) {
+  message = {};
+  suspendre = mode == MDA_Exclusion;
+  if (mode == MDA_DeconnexionParAdministrateur) {
+    message = {{}, LireChaine(ReglesFenetreLanceur_RS_InterrompueParAdministrateur), kDelaiMessageCourtMs};
+    return true;
+  }
+  if (mode != MDA_Exclusion) return false;
+  message = {LireChaine(ReglesFenetreLanceur_RS_TitreAccesSuspendu), LireChaine(ReglesFenetreLanceur_RS_AccesSuspendu),
+             kDelaiMessageControleurMs};
+  return true;
 }
 
 TMessageFenetreLanceur MessageMauvaisFormat(const std::string& texteVersion) {

@@ -10,6 +10,7 @@
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
+#include "bases/TypesServeur.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
 
 namespace korvo {
@@ -37,6 +38,10 @@ KORVO_RS(ReglesFenetreLanceur, Introuvable,
 KORVO_RS(ReglesFenetreLanceur, Reessayer, "Voulez-vous réessayer ?");
 KORVO_RS(ReglesFenetreLanceur, InterrompueParAdministrateur,
          "Votre connexion a été interrompue par l'administrateur système.");
+KORVO_RS(ReglesFenetreLanceur, AccesSuspendu,
+         "Vous avez dépassé le nombre de mauvaises identifications autorisées. Votre accès au Contrôleur est "
+         "momentanément suspendu.\r\nVeuillez patienter avant de vous reconnecter.");
+KORVO_RS(ReglesFenetreLanceur, TitreAccesSuspendu, "Accès au Contrôleur suspendu !");
 KORVO_RS(ReglesFenetreLanceur, SuperviseurConnecte, "Le superviseur est déjà connecté sur un autre poste.");
 KORVO_RS(ReglesFenetreLanceur, EchecIdentification, "Échec lors de l'identification");
 KORVO_RS(ReglesFenetreLanceur, CausesIdentification,
@@ -105,9 +110,13 @@ bool QuestionErreurSocket(TypeGenreErreurSocket genre, int32_t code, TMessageFen
 TypeEtatZkServeur EtatApresErreurSocket(int32_t reponse);
 // The login answer's message; false for an answer that has none.
 bool MessageReponseLogin(uint8_t code, bool service, TMessageFenetreLanceur& message);
+// Another application when the record's name differs from the product's, whatever the case.
 TMessageFenetreLanceur MessageVersionIncompatible(const std::string& applicationControleur, const std::string& produit,
                                                   const std::string& versionControleur,
                                                   const std::string& versionProgramme);
+// A disconnection by the controller: the administrator's (5 s) or the exclusion's (10 s, and the search is
+// suspended: `suspendre`); false for a stop of the controller's function (no message).
+bool MessageDeconnexionApplicatif(TypeModeDeconnexionApplicatif mode, TMessageFenetreLanceur& message, bool& suspendre);
 TMessageFenetreLanceur MessageMauvaisFormat(const std::string& texteVersion);
 
 }  // namespace korvo

@@ -107,6 +107,17 @@ bool TContenuAffAdresseIP::SupprimerAdresses(const std::vector<int32_t>& ARangs)
   return false;
 }
 
+uint8_t TContenuAffAdresseIP::Editer(TModeleListeSelec* Sender, TypeModeEditionSelec Mode, int32_t Ligne, int32_t,
+                                     TRectControle& Rect) {
+  const bool creation = Mode == cEditSelecNouveau || Ligne < 0;
+  if (!creation && static_cast<size_t>(Ligne) >= FAdresses.size()) return 0;
+  std::string texte = creation ? std::string() : FAdresses[static_cast<size_t>(Ligne)];
+  if (!SaisieCellule || !SaisieCellule(Sender, Rect, texte)) return 0;
+  if (creation) return AjouterAdresse(texte) ? 1 : 0;
+  // A refused edit was reported; the row shows the record's address again.
+  return ModifierAdresse(Ligne, texte) ? 1 : 2;
+}
+
 bool TContenuAffAdresseIP::Valider(TModeleListeSelec*, const TIntegerDynArray&, const TIntegerDynArray&) {
   return true;
 }

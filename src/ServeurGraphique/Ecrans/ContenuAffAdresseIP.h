@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ class TContenuAffAdresseIP : public TContenuSelec {
   // The rows given are dropped; false (the deletion refused) when the call failed.
   bool SupprimerAdresses(const std::vector<int32_t>& ARangs);
 
+  // The in-place entry over a cell (empty text for the new row): true with the text once validated. Without it no
+  // row is created or edited.
+  std::function<bool(TModeleListeSelec* ASender, const TRectControle& ARect, std::string& ATexte)> SaisieCellule;
+
+  // The new row and an edited row: the entry, then AjouterAdresse or ModifierAdresse (1 when stored).
+  uint8_t Editer(TModeleListeSelec* Sender, TypeModeEditionSelec Mode, int32_t Ligne, int32_t Colonne,
+                 TRectControle& Rect) override;
   bool Valider(TModeleListeSelec* Sender, const TIntegerDynArray& Coches, const TIntegerDynArray& Decoches) override;
   TypeEtatValidation Remplir(TModeleListeSelec* Sender, TIntegerDynArray& Coches, TIntegerDynArray& Decoches,
                              int32_t& NbLignes, bool Conserver) override;

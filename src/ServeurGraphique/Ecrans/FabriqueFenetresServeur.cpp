@@ -8,19 +8,26 @@
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrGestionConflitsBase.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
+#include "ServeurGraphique/Ecrans/EcrPanneauControleSecuriteClientServeur.h"
+#include "ServeurGraphique/Ecrans/EcrParametreSecuriteClientServeur.h"
 #include "ServeurGraphique/Ecrans/EcrParametresPublicationServeur.h"
 #include "ServeurGraphique/Ecrans/FabriqueProgressionFenetres.h"
 #include "ServeurGraphique/Ecrans/FiltreActiviteUtilisateur.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/InterfaceMachineAEtatsFenetree.h"
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
+#include "ServeurGraphique/Ecrans/ZkServeurPrincipalModeLanceur.h"
 
 namespace korvo {
 
 TFabriqueFenetresServeur::TFabriqueFenetresServeur() : TObjetInterfacable(true) {}
 
-TFabriqueFenetresServeur::~TFabriqueFenetresServeur() { LibererFenetrePrincipale(); }
+TFabriqueFenetresServeur::~TFabriqueFenetresServeur() {
+  LibererFenetreLanceur();
+  LibererFenetrePrincipale();
+}
 
 void TFabriqueFenetresServeur::CreerFenetrePrincipale(TGestionnaireInvocateursMultiples& evenements, IServeur* serveur,
                                                       IGestionLienControleur* lien) {
@@ -36,6 +43,27 @@ void TFabriqueFenetresServeur::LibererFenetrePrincipale() {
   FFenetrePrincipale->SetServeurDonnees(nullptr);
   FFenetrePrincipale->SetClientControleur(nullptr);
   FFenetrePrincipale.reset();
+}
+
+void TFabriqueFenetresServeur::CreerFenetreLanceur(TGestionnaireInvocateursMultiples& evenements,
+                                                   IGestionLienControleur* lien, const std::string& dossierTravail,
+                                                   const std::string& texteVersion,
+                                                   const TContexteVerbesLanceur* contexte,
+                                                   IServicesSystemePlanning* services, std::function<void()> terminer) {
+  if (FFenetreLanceur || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  FFenetreLanceur = std::make_unique<TFormServeurPrincipalModeLanceur>(&evenements, dossierTravail);
+  FFenetreLanceur->SetClientControleur(lien);
+  FFenetreLanceur->SetContexte(contexte, services);
+  FFenetreLanceur->SetTexteVersion(texteVersion);
+  FFenetreLanceur->SetTerminaison(std::move(terminer));
+  FFenetreLanceur->show();
+}
+
+void TFabriqueFenetresServeur::LibererFenetreLanceur() {
+  if (!FFenetreLanceur) return;
+  FFenetreLanceur->SetTerminaison({});
+  FFenetreLanceur->SetClientControleur(nullptr);
+  FFenetreLanceur.reset();
 }
 
 TRef<IGestionMessageSimple> TFabriqueFenetresServeur::CreerGestionMessages() {
@@ -86,6 +114,9 @@ bool EnregistrerFabriqueFenetresServeur() {
   ClasseFicheAffectationUtilisateurs();
   ClasseFicheListesAffectationUtilisateurs();
   ClasseFrameParametresPublicationServeur();
+  ClasseFicheParametreSecuriteClientServeur();
+  ClasseFichePanneauControleSecuriteClientServeur();
+  ClasseFicheGestionConflitsBase();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,
       static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));

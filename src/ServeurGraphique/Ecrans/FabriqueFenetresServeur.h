@@ -10,6 +10,7 @@
 namespace korvo {
 
 class TFormServeurPrincipal;
+class TFormServeurPrincipalModeLanceur;
 
 class THintManager;
 class TFiltreActiviteUtilisateur;
@@ -35,9 +36,16 @@ class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabr
   void CreerFenetrePrincipale(TGestionnaireInvocateursMultiples& evenements, IServeur* serveur,
                               IGestionLienControleur* lien) override;
   void LibererFenetrePrincipale() override;
+  // A TFormServeurPrincipalModeLanceur (none without a Qt application, or when one exists).
+  void CreerFenetreLanceur(TGestionnaireInvocateursMultiples& evenements, IGestionLienControleur* lien,
+                           const std::string& dossierTravail, const std::string& texteVersion,
+                           const TContexteVerbesLanceur* contexte, IServicesSystemePlanning* services,
+                           std::function<void()> terminer) override;
+  void LibererFenetreLanceur() override;
 
  private:
   std::unique_ptr<TFormServeurPrincipal> FFenetrePrincipale;
+  std::unique_ptr<TFormServeurPrincipalModeLanceur> FFenetreLanceur;
   std::unique_ptr<THintManager> FBulles;
   std::unique_ptr<TFiltreActiviteUtilisateur> FFiltreActivite;
 };

@@ -1,8 +1,10 @@
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
@@ -14,9 +16,13 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
+#include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
+#include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesPublication.h"
 #include "ServeurGraphique/Ecrans/SaisiePort.h"
+#include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/AppelsServiceServeurDonnees.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
@@ -47,7 +53,9 @@ bool LectureSeule(const TKvbsSkinEdit* AEdit) { return AEdit->property("LectureS
 }  // namespace
 
 TFrameParametresPublicationServeurDonnees::TFrameParametresPublicationServeurDonnees(QWidget* AOwner)
-    : TKvSkinFrame(AOwner), AdressesLocales([] { return ListerAdressesIpLocales(); }) {}
+    : TKvSkinFrame(AOwner),
+      AdressesLocales([] { return ListerAdressesIpLocales(); }),
+      FZones({60, 140, 340}, {80, 200, 100}) {}
 
 TFrameParametresPublicationServeurDonnees::~TFrameParametresPublicationServeurDonnees() {
   if (EditNomPublication) QObject::disconnect(EditNomPublication, nullptr, this, nullptr);
@@ -102,21 +110,32 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
   label(QStringLiteral("Écouter sur :"), 30, 188);
   RBPCRToutesLesAdresses = radio("RBPCRToutesLesAdresses", QStringLiteral("Toutes les adresses"), 145, 188, 160);
   RBPCRUniquementAdresse = radio("RBPCRUniquementAdresse", QStringLiteral("Uniquement l'adresse :"), 310, 188, 170);
+  // The radio buttons share the frame: the card choice and the listen address are two groups.
+  for (TKvSkinRadioButton* r : {RBPCRToutesLesAdresses, RBPCRUniquementAdresse}) r->SetGroupeIndex(1);
   CBPCRUniquementAdresse = new TKvbsSkinComboBox(this);
   CBPCRUniquementAdresse->setObjectName(QStringLiteral("CBPCRUniquementAdresse"));
   CBPCRUniquementAdresse->setGeometry(480, 188, 130, 20);
+  FAdresseEcoute = {RBPCRToutesLesAdresses, RBPCRUniquementAdresse, CBPCRUniquementAdresse};
   label(port, 30, 212);
   EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 212, 90);
+  label(Texte(ContenuAffAdresseIP_RS_Titre) + QStringLiteral(" :"), 30, 236);
+  PanelPCRListe = new TPanelListeAdressesIP(this);
+  PanelPCRListe->setGeometry(145, 236, 224, 96);
   const int apresPlusieurs = static_cast<int>(children().size());
   for (int i = avantUne; i < apresPlusieurs; ++i)
     if (auto* w = qobject_cast<QWidget*>(children().at(i)))
       (i < avantPlusieurs ? FZoneUneCarte : FZonePlusieursCartes).push_back(w);
-  label(Texte(PublicationServeurDonnees_RS_AccesExterieur), 8, 244, 600)->setFont(gras);
-  LabelAdressePublique = label({}, 12, 268, 500);
-  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 290, 500);
-  label(port, 12, 314);
-  EditTCPServeurExterne = edit("EditTCPServeurExterne", 127, 314, 90);
-  resize(640, 345);
+  label(Texte(PublicationServeurDonnees_RS_AccesExterieur), 8, 340, 600)->setFont(gras);
+  LabelAdressePublique = label({}, 12, 364, 500);
+  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 386, 500);
+  label(port, 12, 410);
+  EditTCPServeurExterne = edit("EditTCPServeurExterne", 127, 410, 90);
+  for (int i = avantUne; i < static_cast<int>(children().size()); ++i)
+    if (auto* w = qobject_cast<QWidget*>(children().at(i))) {
+      FZones.Ajouter(w, i < avantPlusieurs ? 0 : i < apresPlusieurs ? 1 : 2);
+    }
+  EditNomPublication->installEventFilter(this);
+  resize(640, 440);
 
   connect(EditNomPublication, &QLineEdit::editingFinished, this, [this] { EditNomPublicationExit(); });
   RBUneCarteReseau->OnClick = [this](QWidget*) { RBUneCarteReseauClick(); };
@@ -129,6 +148,16 @@ bool TFrameParametresPublicationServeurDonnees::ConstruireFiche() {
 }
 
 bool TFrameParametresPublicationServeurDonnees::eventFilter(QObject* AObjet, QEvent* AEvent) {
+  if (AObjet == EditNomPublication && AEvent->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(AEvent)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      QWidget* suite = SuiteNomPublication();
+      suite->setFocus();
+      // The frame itself takes no focus: the name's exit runs all the same.
+      if (suite == this) EditNomPublicationExit();
+      return true;
+    }
+  }
   if (AEvent->type() == QEvent::MouseButtonPress) {
     auto* e = dynamic_cast<TKvbsSkinEdit*>(AObjet);
     if (e && e->isEnabled() && (e == Edit1CRPort || e == EditPCRPortEcoute || e == EditTCPServeurExterne)) {
@@ -142,6 +171,38 @@ bool TFrameParametresPublicationServeurDonnees::eventFilter(QObject* AObjet, QEv
     }
   }
   return TKvSkinFrame::eventFilter(AObjet, AEvent);
+}
+
+QWidget* TFrameParametresPublicationServeurDonnees::SuiteNomPublication() const {
+  auto modifiable = [](TKvbsSkinEdit* AEdit) { return AEdit->isEnabled() && !LectureSeule(AEdit); };
+  QWidget* moi = const_cast<TFrameParametresPublicationServeurDonnees*>(this);
+  if (Edit1CRPort->isVisibleTo(this) && FUneCarte) {
+    if (!LectureSeule(Edit1CRAdresseIP) && Edit1CRAdresseIP->isEnabled()) return Edit1CRAdresseIP;
+    return Edit1CRPort->isEnabled() ? static_cast<QWidget*>(Edit1CRPort) : moi;
+  }
+  if (EditPCRPortEcoute->isVisibleTo(this) && !FUneCarte) {
+    if (modifiable(EditPCRNom)) return EditPCRNom;
+    return modifiable(EditPCRPortEcoute) ? static_cast<QWidget*>(EditPCRPortEcoute) : moi;
+  }
+  return EditURLServeurExterne->isVisibleTo(this) && EditURLServeurExterne->isEnabled()
+             ? static_cast<QWidget*>(EditURLServeurExterne)
+             : moi;
+}
+
+void TFrameParametresPublicationServeurDonnees::resizeEvent(QResizeEvent* AEvent) {
+  TKvSkinFrame::resizeEvent(AEvent);
+  Placer();
+}
+
+void TFrameParametresPublicationServeurDonnees::Placer() {
+  if (!EditNomPublication) return;
+  // The internal network takes the height of its visible areas; the outside access follows.
+  const int hauteur = FZones.Empiler(Edit1CRPort->isVisibleTo(this), EditPCRPortEcoute->isVisibleTo(this));
+  TZonesPublication::Borner(EditNomPublication, TZonesPublication::kLargeurLongue, this);
+  TZonesPublication::Borner(EditURLServeurExterne, TZonesPublication::kLargeurLongue, this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit1CRAdresseIP, Edit1CRNom, EditPCRNom, CBPCRUniquementAdresse})
+    TZonesPublication::Borner(w, w == CBPCRUniquementAdresse ? 130 : 200, this);
+  if (hauteur != height()) resize(width(), hauteur);
 }
 
 bool TFrameParametresPublicationServeurDonnees::Lire(TypeServeurDonnees& AServeur) const {
@@ -160,6 +221,7 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
   const bool change = AServeurDonnees != FServeur;
   FServeur = AServeurDonnees;
   FEtat = AEtat;
+  FAdministrateur = administrateur;
   // 2. The record and its name in the texts.
   TypeServeurDonnees s;
   if (!Lire(s)) throw Exception(Format("Serveur de données %d inexistant", {AServeurDonnees}));
@@ -189,6 +251,7 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
     RBPlusieursCartesReseau->SetCheckedSansEvenement(p.AdressesIPLocale.size() > 1);
   }
   const bool une = panneaux.Radios ? RBUneCarteReseau->Checked() : panneaux.UneCarte;
+  FUneCarte = une;
   // 5-6. The fields.
   EditNomPublication->setText(QString::fromStdString(s.NomPublie));
   EditURLServeurExterne->setText(QString::fromStdString(p.AdressePublique));
@@ -207,12 +270,7 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
   }
   RBPCRToutesLesAdresses->SetCheckedSansEvenement(p.AdresseIPEcoute.empty());
   RBPCRUniquementAdresse->SetCheckedSansEvenement(!p.AdresseIPEcoute.empty());
-  CBPCRUniquementAdresse->clear();
-  if (!une) {
-    for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
-    const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
-    CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
-  }
+  RemplirCombo();
   // 7. Enabled and read-only states.
   TSituationPublication situation;
   situation.Administrateur = administrateur;
@@ -238,6 +296,10 @@ void TFrameParametresPublicationServeurDonnees::Afficher(uint32_t AServeurDonnee
   EditNomPublication->setReadOnly(e.NomPublication.LectureSeule);
   Etat(EditURLServeurExterne, e.AdressePublique);
   Etat(EditTCPServeurExterne, e.PortPublic);
+  PanelPCRListe->setEnabled(e.ListeAdresses);
+  // 8. The host-address list of this data server, read-only once launched; the areas placed.
+  PanelPCRListe->Attacher(FServeur, 0, lance);
+  Placer();
 }
 
 void TFrameParametresPublicationServeurDonnees::EditNomPublicationExit() {
@@ -312,19 +374,23 @@ void TFrameParametresPublicationServeurDonnees::EditTexteClick(TKvbsSkinEdit* AE
   if (Lire(s)) AEdit->setText(QString::fromStdString(valeur(s)));
 }
 
+void TFrameParametresPublicationServeurDonnees::RemplirCombo() {
+  CBPCRUniquementAdresse->clear();
+  TypeServeurDonnees s;
+  if (!Lire(s) || FUneCarte) return;
+  const TypeParametresPublication& p = s.ParametresPublication;
+  FAdresseEcoute.Remplir(p.AdressesIPLocale, p.AdresseIPEcoute);
+  // With at most one address there is nothing to choose from: every address, through the ordinary setter.
+  if (p.AdressesIPLocale.size() <= 1) RBPCRToutesLesAdresses->SetChecked(true);
+}
+
 void TFrameParametresPublicationServeurDonnees::RBAdresseEcouteClick(bool AUniquement) {
-  (AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse)->SetCheckedSansEvenement(false);
-  CBPCRUniquementAdresse->setEnabled(AUniquement && FEtat != ES_EnService);
-  if (FCorrection) return;
+  FAdresseEcoute.Basculer(AUniquement, FEtat == ES_EnService);
+  // The buttons are off for a user who does not administer the server; the combo's filling still sets them.
+  if (FCorrection || !FAdministrateur) return;
   TypeServeurDonnees s;
   if (!Lire(s)) return;
-  std::string adresse;
-  if (AUniquement) {
-    const int i = CBPCRUniquementAdresse->currentIndex();
-    if (i >= 0 && static_cast<size_t>(i) < s.ParametresPublication.AdressesIPLocale.size())
-      adresse = s.ParametresPublication.AdressesIPLocale[static_cast<size_t>(i)];
-    CBPCRUniquementAdresse->setFocus();
-  }
+  const std::string adresse = FAdresseEcoute.AdresseChoisie(AUniquement, s.ParametresPublication.AdressesIPLocale);
   std::string erreur;
   if (!Verifier(ModifierAdresseIpEcouteServeurDonnees(FServeur, adresse, &erreur), "Modification de l'adresse d'écoute",
                 erreur, PublicationServeurDonnees_RS_AdresseImpossible)) {
@@ -353,6 +419,7 @@ void TFrameParametresPublicationServeurDonnees::RBPlusieursCartesReseauClick() {
   if (!Lire(s)) throw Exception(Format("Serveur de données %d inexistant", {FServeur}));
   const TypeParametresPublication& p = s.ParametresPublication;
   const bool actif = FEtat != ES_EnService;
+  FUneCarte = false;
   RBUneCarteReseau->SetCheckedSansEvenement(false);
   EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
   EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
@@ -364,16 +431,17 @@ void TFrameParametresPublicationServeurDonnees::RBPlusieursCartesReseauClick() {
     e->clear();
     e->setEnabled(false);
   }
-  CBPCRUniquementAdresse->clear();
-  for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
-  const int i = CBPCRUniquementAdresse->findText(QString::fromStdString(p.AdresseIPEcoute));
-  CBPCRUniquementAdresse->setCurrentIndex(i >= 0 ? i : 0);
+  RemplirCombo();
   if (p.AdresseIPEcoute.empty()) RBPCRToutesLesAdresses->SetChecked(true);
   CBPCRUniquementAdresse->setEnabled(RBPCRUniquementAdresse->Checked() && actif);
+  PanelPCRListe->setEnabled(true);
+  PanelPCRListe->Attacher(FServeur, 0, FEtat == ES_Lance || FEtat == ES_EnService);
 }
 
 void TFrameParametresPublicationServeurDonnees::RBUneCarteReseauClick() {
+  FUneCarte = true;
   RBPlusieursCartesReseau->SetCheckedSansEvenement(false);
+  PanelPCRListe->setEnabled(false);
   for (TKvbsSkinEdit* e : {EditPCRNom, EditPCRPortEcoute}) {
     e->clear();
     e->setEnabled(false);

@@ -2,8 +2,9 @@
 // publication name, the internal network (one or several network cards of the host, listen address, listen port,
 // host name) and the outside access (public address and port). It reads the record from the copy of the user base
 // and sends each change through the guarded calls of IServiceServeurDonnees; a refused value leaves a journal line
-// and its message, and the field shows the record's value again. The host-address list is not part of this frame
-// yet. Main thread only.
+// and its message, and the field shows the record's value again. The several-cards area holds the host-address list
+// (PanelPCRListe). The areas are stacked by their visibility and the edits' widths kept within their limits on each
+// resize. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
+#include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
 
 class QLabel;
@@ -20,6 +23,7 @@ class QLabel;
 namespace korvo {
 
 class TKvSkinRadioButton;
+class TPanelListeAdressesIP;
 class TKvbsSkinComboBox;
 class TKvbsSkinEdit;
 
@@ -51,11 +55,19 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
 
   // Handlers (the controls call them).
   void EditNomPublicationExit();
+  // Where Enter in the publication name sends the focus: the first field of the card area shown and chosen that
+  // can be changed, else the public address, else the frame.
+  QWidget* SuiteNomPublication() const;
+  // Stacks the visible areas and limits the edits' widths (the resize handler).
+  void Placer();
   void EditPortClick(TKvbsSkinEdit* AEdit);
   void RBUneCarteReseauClick();
   // "Toutes les adresses" (false) or "Uniquement l'adresse :" (true) chosen, or another address in the combo.
   void RBAdresseEcouteClick(bool AUniquement);
   void CBPCRUniquementAdresseChange();
+  // The combo of the several-cards area from the record (empty for one card); with at most one address,
+  // "Toutes les adresses" is checked through its ordinary setter.
+  void RemplirCombo();
   void RBPlusieursCartesReseauClick();
   // The host name, the public address and the one-card address: in-place text entries of 100 characters.
   void EditTexteClick(TKvbsSkinEdit* AEdit);
@@ -73,6 +85,7 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
   TKvSkinRadioButton* RBPCRUniquementAdresse = nullptr;
   TKvbsSkinComboBox* CBPCRUniquementAdresse = nullptr;
   TKvbsSkinEdit* EditPCRPortEcoute = nullptr;
+  TPanelListeAdressesIP* PanelPCRListe = nullptr;
   QLabel* LabelAdressePublique = nullptr;
   TKvbsSkinEdit* EditURLServeurExterne = nullptr;
   TKvbsSkinEdit* EditTCPServeurExterne = nullptr;
@@ -80,14 +93,22 @@ class TFrameParametresPublicationServeurDonnees : public TKvSkinFrame {
  protected:
   bool ConstruireFiche() override;
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
   bool Lire(TypeServeurDonnees& AServeur) const;
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  // Every control below the publication name in its area.
+  TZonesPublication FZones;
+  TAdresseEcoutePublication FAdresseEcoute;
+  // The one-card button's choice as last shown (its button may be hidden).
+  bool FUneCarte = true;
   // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
   bool FCorrection = false;
+  // The connected user administers the data server shown (as judged at the last display).
+  bool FAdministrateur = false;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };

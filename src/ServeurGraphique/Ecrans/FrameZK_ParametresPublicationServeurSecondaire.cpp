@@ -1,6 +1,7 @@
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <functional>
 
@@ -14,6 +15,9 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/UrlPubliquePublication.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
+#include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
+#include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesPublication.h"
 #include "ServeurGraphique/Ecrans/SaisiePort.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
@@ -52,7 +56,7 @@ bool LectureSeule(const TKvbsSkinEdit* AEdit) { return AEdit->property("LectureS
 }  // namespace
 
 TFrameParametresPublicationServeurSecondaire::TFrameParametresPublicationServeurSecondaire(QWidget* AOwner)
-    : TKvSkinFrame(AOwner) {}
+    : TKvSkinFrame(AOwner), FZones({30, 134, 360}, {104, 226, 70}) {}
 
 bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   setObjectName(QStringLiteral("FrameParametresPublicationServeurSecondaire"));
@@ -107,26 +111,45 @@ bool TFrameParametresPublicationServeurSecondaire::ConstruireFiche() {
   EditPCRNom = edit("EditPCRNom", 145, 182, 200);
   RBPCRToutesLesAdresses = radio("RBPCRToutesLesAdresses", QStringLiteral("Toutes les adresses"), 360, 182, 200);
   RBPCRUniquementAdresse = radio("RBPCRUniquementAdresse", QStringLiteral("Uniquement l'adresse :"), 360, 206, 170);
+  // The radio buttons share the frame: the card choice, each card's protocol and the listen address are four
+  // groups.
+  for (TKvSkinRadioButton* r : {RB1CRHTTP, RB1CRHTTPS}) r->SetGroupeIndex(1);
+  for (TKvSkinRadioButton* r : {RBPCRHTTP, RBPCRHTTPS}) r->SetGroupeIndex(2);
+  for (TKvSkinRadioButton* r : {RBPCRToutesLesAdresses, RBPCRUniquementAdresse}) r->SetGroupeIndex(3);
   CBPCRUniquementAdresse = new TKvbsSkinComboBox(this);
   CBPCRUniquementAdresse->setObjectName(QStringLiteral("CBPCRUniquementAdresse"));
   CBPCRUniquementAdresse->setGeometry(530, 206, 100, 20);
+  FAdresseEcoute = {RBPCRToutesLesAdresses, RBPCRUniquementAdresse, CBPCRUniquementAdresse};
   label(Texte(PublicationServeurSecondaire_RS_PortEcoute), 30, 206);
   EditPCRPortEcoute = edit("EditPCRPortEcoute", 145, 206, 90);
   label(Texte(PublicationServeurSecondaire_RS_Racine), 30, 230);
   EditPCRPrefixe = edit("EditPCRPrefixe", 145, 230, 200);
+  label(Texte(ContenuAffAdresseIP_RS_Titre) + QStringLiteral(" :"), 30, 254);
+  PanelPCRListe = new TPanelListeAdressesIP(this);
+  PanelPCRListe->setGeometry(145, 254, 224, 96);
   const int apresPlusieurs = static_cast<int>(children().size());
   for (int i = avantUne; i < apresPlusieurs; ++i)
     if (auto* w = qobject_cast<QWidget*>(children().at(i)))
       (i < avantPlusieurs ? FZoneUneCarte : FZonePlusieursCartes).push_back(w);
   // Outside access.
-  label(Texte(PublicationServeurSecondaire_RS_AdressePublique), 8, 264, 300)->setFont(gras);
-  LabelUrlPublique = label({}, 12, 286, 300);
-  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 306, 500);
+  label(Texte(PublicationServeurSecondaire_RS_AdressePublique), 8, 360, 300)->setFont(gras);
+  LabelUrlPublique = label({}, 12, 382, 300);
+  EditURLServeurExterne = edit("EditURLServeurExterne", 12, 402, 500);
+  for (int i = avantUne; i < static_cast<int>(children().size()); ++i)
+    if (auto* w = qobject_cast<QWidget*>(children().at(i)))
+      FZones.Ajouter(w, i < avantPlusieurs ? 0 : i < apresPlusieurs ? 1 : 2);
+  resize(640, 430);
 
   RB1CRHTTPS->OnClick = [this](QWidget*) { ProtocoleClick(true); };
   RBPCRHTTPS->OnClick = [this](QWidget*) { ProtocoleClick(true); };
   RB1CRHTTP->OnClick = [this](QWidget*) { ProtocoleClick(false); };
   RBPCRHTTP->OnClick = [this](QWidget*) { ProtocoleClick(false); };
+  RBUneCarteReseau->OnClick = [this](QWidget*) { RBUneCarteReseauClick(); };
+  RBPlusieursCartesReseau->OnClick = [this](QWidget*) { RBPlusieursCartesReseauClick(); };
+  RBPCRToutesLesAdresses->OnClick = [this](QWidget*) { RBAdresseEcouteClick(false); };
+  RBPCRUniquementAdresse->OnClick = [this](QWidget*) { RBAdresseEcouteClick(true); };
+  connect(CBPCRUniquementAdresse, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int) { CBPCRUniquementAdresseChange(); });
   return true;
 }
 
@@ -164,6 +187,7 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
   TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
   const bool administrateur = connecte && affectations &&
                               affectations->EstAdministrateur(connecte->GetNumeroUtilisateur(), s.NumeroServeurDonnees);
+  FAdministrateur = administrateur;
   const bool lance = AEtat == ES_Lance || AEtat == ES_EnService;
   const bool enService = AEtat == ES_EnService;
 
@@ -203,7 +227,6 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
     EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
     EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
     EditPCRPrefixe->setText(QString::fromStdString(p.Racine));
-    for (const std::string& a : p.AdressesIPLocale) CBPCRUniquementAdresse->addItem(QString::fromStdString(a));
     for (TKvbsSkinEdit* e : {Edit1CRNom, Edit1CRPort, Edit1CRPrefixe}) e->clear();
   } else {
     Edit1CRPort->setText(QString::fromStdString(p.PortTcpEcoute));
@@ -243,6 +266,130 @@ void TFrameParametresPublicationServeurSecondaire::Afficher(uint32_t AServeurSec
   CBPCRUniquementAdresse->setEnabled(e.Combo);
   RBUneCarteReseau->setEnabled(e.RadiosCartes);
   RBPlusieursCartesReseau->setEnabled(e.RadiosCartes);
+  // 8. The combo again, the host-address list (read-only once launched).
+  RemplirCombo();
+  PanelPCRListe->setEnabled(e.ListeAdresses);
+  PanelPCRListe->Attacher(0, FServeur, lance);
+  Placer();
+}
+
+void TFrameParametresPublicationServeurSecondaire::Placer() {
+  if (!EditURLServeurExterne) return;
+  const int hauteur = FZones.Empiler(Edit1CRPort->isVisibleTo(this), EditPCRPortEcoute->isVisibleTo(this));
+  TZonesPublication::Borner(EditURLServeurExterne, TZonesPublication::kLargeurLongue, this);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Edit1CRAdresseIP, Edit1CRNom, Edit1CRPrefixe, EditPCRNom, EditPCRPrefixe})
+    TZonesPublication::Borner(w, 200, this);
+  TZonesPublication::Borner(CBPCRUniquementAdresse, 100, this);
+  if (hauteur != height()) resize(width(), hauteur);
+}
+
+void TFrameParametresPublicationServeurSecondaire::resizeEvent(QResizeEvent* AEvent) {
+  TKvSkinFrame::resizeEvent(AEvent);
+  Placer();
+}
+
+void TFrameParametresPublicationServeurSecondaire::RemplirCombo() {
+  CBPCRUniquementAdresse->clear();
+  TypeServeurSecondaire s;
+  if (Lire(s) && RBPlusieursCartesReseau->Checked()) {
+    FAdresseEcoute.Remplir(s.ParametresPublication.AdressesIPLocale, s.ParametresPublication.AdresseIPEcoute);
+  }
+  if (CBPCRUniquementAdresse->count() <= 1) RBPCRToutesLesAdresses->SetChecked(true);
+}
+
+void TFrameParametresPublicationServeurSecondaire::RBAdresseEcouteClick(bool AUniquement) {
+  FAdresseEcoute.Basculer(AUniquement, FEtat == ES_EnService);
+  // The buttons are off for a user who does not administer the server; the combo's filling still sets them.
+  if (FCorrection || !FAdministrateur) return;
+  TypeServeurSecondaire s;
+  if (!Lire(s)) return;
+  const std::string adresse = FAdresseEcoute.AdresseChoisie(AUniquement, s.ParametresPublication.AdressesIPLocale);
+  // Nothing to send when the record already says so (the combo's filling checks "Toutes les adresses").
+  if (adresse == s.ParametresPublication.AdresseIPEcoute) return;
+  // Refused: the other choice back, through its ordinary setter, without sending it again.
+  EnvoyerAdresseEcoute(adresse, AUniquement ? RBPCRToutesLesAdresses : RBPCRUniquementAdresse);
+}
+
+void TFrameParametresPublicationServeurSecondaire::CBPCRUniquementAdresseChange() {
+  TypeServeurSecondaire s;
+  if (Lire(s)) EnvoyerAdresseEcoute(CBPCRUniquementAdresse->currentText().toStdString(), RBPCRToutesLesAdresses);
+}
+
+void TFrameParametresPublicationServeurSecondaire::EnvoyerAdresseEcoute(const std::string& AAdresse,
+                                                                        TKvSkinRadioButton* ASiRefus) {
+  const uint32_t n = FServeur;
+  if (!Appel("Modification de l'adresse d'écoute",
+             [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, AAdresse); })) {
+    AfficherMessageSimple(true, LireChaine(PublicationServeurSecondaire_RS_AdresseImpossible),
+                          LireChaine(PublicationServeurSecondaire_RS_ModificationImpossible), GenreMessageInformation,
+                          BoutonFermer);
+    FCorrection = true;
+    ASiRefus->SetChecked(true);
+    FCorrection = false;
+  }
+  RafraichirUrl();
+}
+
+void TFrameParametresPublicationServeurSecondaire::RBPlusieursCartesReseauClick() {
+  TypeServeurSecondaire s;
+  if (!Lire(s)) throw Exception(Format("Serveur secondaire %d inexistant", {FServeur}));
+  const TypeParametresPublication& p = s.ParametresPublication;
+  const bool actif = FEtat != ES_EnService;
+  RBUneCarteReseau->SetCheckedSansEvenement(false);
+  EditPCRNom->setText(QString::fromStdString(p.NomMachineLocal));
+  EditPCRPortEcoute->setText(QString::fromStdString(p.PortTcpEcoute));
+  EditPCRPrefixe->setText(QString::fromStdString(p.Racine));
+  for (QWidget* w : std::initializer_list<QWidget*>{EditPCRNom, EditPCRPortEcoute, EditPCRPrefixe, RBPCRHTTP,
+                                                    RBPCRHTTPS, RBPCRToutesLesAdresses})
+    w->setEnabled(actif);
+  RBPCRUniquementAdresse->setEnabled(actif && p.AdressesIPLocale.size() > 1);
+  for (TKvbsSkinEdit* e : {Edit1CRAdresseIP, Edit1CRNom, Edit1CRPort, Edit1CRPrefixe}) {
+    e->clear();
+    e->setEnabled(false);
+  }
+  RB1CRHTTP->setEnabled(false);
+  RB1CRHTTPS->setEnabled(false);
+  RemplirCombo();
+  if (p.AdresseIPEcoute.empty()) RBPCRToutesLesAdresses->SetChecked(true);
+  CBPCRUniquementAdresse->setEnabled(RBPCRUniquementAdresse->Checked() && actif);
+  PanelPCRListe->setEnabled(true);
+  PanelPCRListe->Attacher(0, FServeur, Lance());
+}
+
+void TFrameParametresPublicationServeurSecondaire::RBUneCarteReseauClick() {
+  RBPlusieursCartesReseau->SetCheckedSansEvenement(false);
+  for (TKvbsSkinEdit* e : {EditPCRNom, EditPCRPortEcoute, EditPCRPrefixe}) {
+    e->clear();
+    e->setEnabled(false);
+  }
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{RBPCRHTTP, RBPCRHTTPS, RBPCRToutesLesAdresses, RBPCRUniquementAdresse})
+    w->setEnabled(false);
+  CBPCRUniquementAdresse->clear();
+  CBPCRUniquementAdresse->setEnabled(false);
+  const bool actif = FEtat != ES_EnService;
+  for (QWidget* w : std::initializer_list<QWidget*>{Edit1CRAdresseIP, Edit1CRNom, Edit1CRPort, Edit1CRPrefixe,
+                                                    RB1CRHTTP, RB1CRHTTPS})
+    w->setEnabled(actif);
+  PanelPCRListe->setEnabled(false);
+  TypeServeurSecondaire s;
+  if (!Lire(s)) return;
+  const TypeParametresPublication& p = s.ParametresPublication;
+  Edit1CRNom->setText(QString::fromStdString(p.NomMachineLocal));
+  Edit1CRPort->setText(QString::fromStdString(p.PortTcpEcoute));
+  Edit1CRPrefixe->setText(QString::fromStdString(p.Racine));
+  if (!p.AdressesIPLocale.empty()) {
+    // Only the first address stays, listened to on every address.
+    const std::string premiere = p.AdressesIPLocale.front();
+    const uint32_t n = FServeur;
+    std::ignore = Appel("Adresse d'écoute effacée",
+                        [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdresseIpEcouteDonnees(n, {}); });
+    std::ignore = Appel("Adresses du poste réduites à la première",
+                        [&](IServiceServeurSecondaire& ASs) { ASs.ModifierAdressesIpLocalesDonnees(n, {premiere}); });
+    Edit1CRAdresseIP->setText(QString::fromStdString(premiere));
+  }
+  RafraichirUrl();
 }
 
 void TFrameParametresPublicationServeurSecondaire::RafraichirUrl() {

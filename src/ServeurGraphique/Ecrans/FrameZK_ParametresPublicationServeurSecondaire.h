@@ -2,7 +2,9 @@
 // a web-service server) listens and is reached from outside: one or several network cards, HTTP or HTTPS, the listen
 // port, the host name, the URL root and the public URL. It reads the record from the copy of the user base and sends
 // each change as one call of IServiceServeurSecondaire; a refused call leaves a journal line and its message, and the
-// field shows the record's value again. The host-address list is not part of this frame yet. Main thread only.
+// field shows the record's value again. The several-cards area holds the host-address list (PanelPCRListe). The card
+// areas are stacked by their visibility and the edits kept within the frame on each display and resize. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,8 @@
 
 #include "Librairies/DialoguesKorvo/KvSkinFrame.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/Ecrans/AdresseEcoutePublication.h"
+#include "ServeurGraphique/Ecrans/ZonesPublication.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
 
 class QLabel;
@@ -18,6 +22,7 @@ class QLabel;
 namespace korvo {
 
 class TKvSkinRadioButton;
+class TPanelListeAdressesIP;
 class TKvbsSkinComboBox;
 class TKvbsSkinEdit;
 
@@ -52,8 +57,15 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   // Handlers (the controls call them).
   void ProtocoleClick(bool AChiffre);
   void EditPortClick(TKvbsSkinEdit* AEdit);
+  // "Toutes les adresses" (false) or "Uniquement l'adresse :" (true) chosen, or another address in the combo.
+  void RBAdresseEcouteClick(bool AUniquement);
+  void CBPCRUniquementAdresseChange();
+  void RBUneCarteReseauClick();
+  void RBPlusieursCartesReseauClick();
   // The roots, the host names, the public URL and the one-card address: in-place text entries of 100 characters.
   void EditTexteClick(TKvbsSkinEdit* AEdit);
+  // Stacks the visible card areas and keeps the edits within their widths (the resize handler).
+  void Placer();
 
   QLabel* LabelTitreConfiguration = nullptr;
   TKvSkinRadioButton* RBUneCarteReseau = nullptr;
@@ -74,19 +86,35 @@ class TFrameParametresPublicationServeurSecondaire : public TKvSkinFrame {
   TKvSkinRadioButton* RBPCRToutesLesAdresses = nullptr;
   TKvSkinRadioButton* RBPCRUniquementAdresse = nullptr;
   TKvbsSkinComboBox* CBPCRUniquementAdresse = nullptr;
+  TPanelListeAdressesIP* PanelPCRListe = nullptr;
   QLabel* LabelUrlPublique = nullptr;
   TKvbsSkinEdit* EditURLServeurExterne = nullptr;
 
  protected:
   bool ConstruireFiche() override;
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
   bool Lire(TypeServeurSecondaire& AServeur) const;
   void RafraichirUrl();
+  // Sends a listen address; refused: its message, then ASiRefus checked through its ordinary setter without
+  // sending again. The URL is shown again.
+  void EnvoyerAdresseEcoute(const std::string& AAdresse, TKvSkinRadioButton* ASiRefus);
+  // The record's addresses in the combo (several cards only), the listen address selected; at most one address
+  // checks "Toutes les adresses" through its ordinary setter.
+  void RemplirCombo();
+  bool Lance() const { return FEtat == ES_Lance || FEtat == ES_EnService; }
 
   // The controls of the one-card and several-cards areas (their panels).
   std::vector<QWidget*> FZoneUneCarte, FZonePlusieursCartes;
+  // Every control below the title in its area.
+  TZonesPublication FZones;
+  TAdresseEcoutePublication FAdresseEcoute;
+  // Set while a refused listen address puts the other radio button back (its handler then sends nothing).
+  bool FCorrection = false;
+  // The connected user administers the server's data server (as judged at the last display).
+  bool FAdministrateur = false;
   uint32_t FServeur = 0;
   TypeEtatServeur FEtat = ES_Arrete;
 };

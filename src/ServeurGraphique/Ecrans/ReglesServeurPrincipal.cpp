@@ -1,6 +1,10 @@
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "serveur/I_VerrouillageAdministrationAuthentification.h"
+#include "serveur/ImplInformationsMachineAEtats.h"
 
 namespace korvo {
 
@@ -45,6 +49,42 @@ bool PageAutoriseeSelonLien(std::string_view AIdOnglet, bool ATcpActif) {
 
 bool AffichageVisibleSelonBase(std::string_view AIdAffichage, bool ABaseChargee) {
   return ABaseChargee || AIdAffichage != IdAffichageConflitsBase;
+}
+
+void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachineAEtats* AInformations,
+                                 IUtilisateurConnecte* AUtilisateurConnecte) {
+  if (!AInformations || !AUtilisateurConnecte || !ATables.Utilisateurs) return;
+  const TypeLoginChiffre login = AInformations->GetLogin2();
+  if (login.ValeurEnClair().empty()) return;
+  if (const uint32_t n = ATables.Utilisateurs->NumeroDeLogin(login))
+    if (n != AUtilisateurConnecte->GetNumeroUtilisateur()) AUtilisateurConnecte->SetNumeroUtilisateur(n);
+}
+
+bool IdentifierAcces(const TTablesAcces& ATables, bool ASuperUtilisateur, std::optional<uint32_t> AServeur,
+                     const TDemandeConnexionAcces& ADemander, IInformationsMachineAEtats* AInformations,
+                     IUtilisateurConnecte* AUtilisateurConnecte,
+                     IVerrouillageAdministrationAuthentification* AVerrouillage) {
+  if (!ExisteUtilisateur(ATables)) {
+    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_AccesImpossible),
+                     LireChaine(ZkServeurPrincipal_RS_SansUtilisateur), TGraviteEchec::Avertissement);
+    return false;
+  }
+  std::string planning;
+  if (AServeur && ATables.Serveurs)
+    if (const TypeServeurDonnees* s = ATables.Serveurs->Contenu(*AServeur)) planning = s->NomSysteme;
+  uint32_t utilisateur = 0;
+  if (!ADemander || !ADemander(ModeConnexionAcces(ASuperUtilisateur, AServeur.has_value()), planning, utilisateur) ||
+      utilisateur == 0)
+    return false;
+  const TypeUtilisateur* u = ATables.Utilisateurs ? ATables.Utilisateurs->Contenu(utilisateur) : nullptr;
+  if (!u) return false;
+  if (AInformations) {
+    AInformations->SetLogin2(u->LoginUtilisateur);
+    AInformations->SetMotDePasse2(u->MotDePasse);
+  }
+  if (AUtilisateurConnecte) AUtilisateurConnecte->SetNumeroUtilisateur(utilisateur);
+  if (AVerrouillage) AVerrouillage->SetVerrouille(false);
+  return true;
 }
 
 }  // namespace korvo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace korvo {
 class TXiUtilisateur;
 class TXiAffectationUtilisateur;
 class TXiServeurDonnees;
+class IInformationsMachineAEtats;
+class IUtilisateurConnecte;
+class IVerrouillageAdministrationAuthentification;
 
 KORVO_RS(ZkServeurPrincipal, AccesImpossible, "Accès impossible !");
 KORVO_RS(ZkServeurPrincipal, DroitsInsuffisants, "Vos droits sont insuffisants.");
@@ -54,6 +58,19 @@ bool DroitsSuffisants(const TTablesAcces& ATables, uint32_t AUtilisateur, bool A
 // in single-data-server mode) for the served identifier; else the one of that GUID (0 when none).
 std::optional<uint32_t> ServeurDuControle(const TTablesAcces& ATables, std::string_view AIdentServeur,
                                           std::string_view AIdentServi, uint32_t ANumeroServi);
+
+// While the lock is open: the user of the identification pair's login (when found) made the connected one. Any
+// interface may be missing (nothing then).
+void ConnecterUtilisateurDuLogin(const TTablesAcces& ATables, IInformationsMachineAEtats* AInformations,
+                                 IUtilisateurConnecte* AUtilisateurConnecte);
+// While the lock is closed: with at least one user (else refused, with a journal line: nobody could log in), the
+// login dialog `ADemander` (the check's mode, the planning's name, out the user) and the user it accepts made the
+// connected one: its login and password stored as the identification pair, the lock opened. True when granted.
+using TDemandeConnexionAcces = std::function<bool(uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur)>;
+bool IdentifierAcces(const TTablesAcces& ATables, bool ASuperUtilisateur, std::optional<uint32_t> AServeur,
+                     const TDemandeConnexionAcces& ADemander, IInformationsMachineAEtats* AInformations,
+                     IUtilisateurConnecte* AUtilisateurConnecte,
+                     IVerrouillageAdministrationAuthentification* AVerrouillage);
 
 // "PLANGS", "UTLS" and "PRM_SECR": behind the access check and active from EHS_ConnexionPrete on.
 bool OngletProtege(std::string_view AIdOnglet);

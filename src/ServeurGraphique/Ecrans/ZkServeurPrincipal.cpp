@@ -1,9 +1,20 @@
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QUrl>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <filesystem>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/RestaurationArchive.h"
+#include "Librairies/ComposantsTransitoires/GuidePratique.h"
 #include "Librairies/ComposantsTransitoires/PasswordDlgSkinee.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
@@ -13,24 +24,46 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "Librairies/ReseauKorvo/ActionDifferee.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
+#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
+#include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
 #include "ServeurGraphique/Demarrage/ControleurActiviteUtilisateur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
+#include "ServeurGraphique/Demarrage/I_PlanificateurImportsExportsAuto.h"
 #include "ServeurGraphique/Demarrage/ImplVerrouillageAdmin.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 #include "ServeurGraphique/Ecrans/BoutonVerrouillage.h"
+#include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
+#include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
+#include "ServeurGraphique/Ecrans/EcrDebugGUID.h"
+#include "ServeurGraphique/Ecrans/EcrMotDePasse.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
+#include "ServeurGraphique/Ecrans/EcrPropo.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
+#include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
+#include "ServeurGraphique/Ecrans/MenuPrincipalServeur.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 #include "ServeurGraphique/Ecrans/SupLogo.h"
+#include "bases/GestionnaireNetBaseAffichee.h"
+#include "bases/I_GestionnaireNetBaseAffichee.h"
 #include "bases/I_Serveur.h"
+#include "bases/TypesServeur.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "platform/BoucleEvenements.h"
+#include "serveur/AbonnementEvenements.h"
+#include "serveur/EvenementsModeExclusif.h"
 #include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
@@ -196,6 +229,7 @@ void TFormServeurPrincipal::FormCreate() {
   FBtnControleur->resize(22, 22);
   FBtnControleur->ChargerImagePng("AccesControleur");
   FBtnControleur->setToolTip(Texte(ZkServeurPrincipal_RS_BulleControleur));
+  FBtnControleur->OnClick = [this](QWidget*) { AdministrerControleur(); };
   FLabelEtatServeur = new QLabel(FPanelPrincipal);
   FLabelEtatServeur->setObjectName(QStringLiteral("LabelEtatServeur"));
   FLabelEtatServeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -290,6 +324,10 @@ void TFormServeurPrincipal::FormCreate() {
   // 10. The deferred refresh.
   FActualisateur = std::make_unique<TActionDifferee>(500, [this] { ActualiserAffichageImmediat(); });
 
+  // 11. The main menu and the commands; the application's other events.
+  CreerMenus();
+  AbonnerEvenementsApplication(true);
+
   // 12. The served data server is set again by the start.
   if (TBaseXiUTI* base = GetBaseXiUTI()) base->SetIdentifiantServeurDonneesCourant({});
   Placer();
@@ -336,7 +374,9 @@ void TFormServeurPrincipal::FormDestroy() {
   InvocateurEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>(FEvenements)
       ->Enlever(TMethode<TGestionnaireEvenement<TEvenementChangementEtatMachineAEtatsServeurZK>>(
           this, &TFormServeurPrincipal::SurChangementEtatMachine));
+  AbonnerEvenementsApplication(false);
   FLienBoutonVerrou.reset();
+  FCommandes.clear();
   SetServeurDonnees(nullptr);
   SetClientControleur(nullptr);
   if (FActualisateur) FActualisateur->Annuler();
@@ -365,16 +405,26 @@ void TFormServeurPrincipal::SetServeurDonnees(IServeur* AModule) {
 
 void TFormServeurPrincipal::SetClientControleur(IGestionLienControleur* AModule) {
   using TGestionnaire = TGestionnaireEvenement<TEvenementChangementActivationTcp>;
-  if (FClientControleur)
+  if (FClientControleur) {
     InvocateurEvenement<TEvenementChangementActivationTcp>(FClientControleur->Client().GetGestionnaireEvenements())
         ->Enlever(TMethode<TGestionnaire>(this, &TFormServeurPrincipal::SurActivationTcp));
+    AbonnerEvenementsLien(false);
+  }
   FClientControleur = TRef<IGestionLienControleur>(AModule);
   if (FClientControleur)
     InvocateurEvenement<TEvenementChangementActivationTcp>(FClientControleur->Client().GetGestionnaireEvenements())
         ->Ajouter(TMethode<TGestionnaire>(this, &TFormServeurPrincipal::SurActivationTcp));
+  AbonnerEvenementsLien(true);
 }
 
 bool TFormServeurPrincipal::Verrouille() { return FVerrouillage && FVerrouillage->EstVerrouille(); }
+
+void TFormServeurPrincipal::AdministrerControleur() {
+  TGestionnaireInvocateursMultiples* evenements =
+      FClientControleur ? &FClientControleur->Client().GetGestionnaireEvenements() : nullptr;
+  TFicheAdministrationControleur fiche(evenements, FUtilisateurConnecte.get());
+  fiche.Executer();
+}
 
 bool TFormServeurPrincipal::TcpControleurActif() { return FClientControleur && FClientControleur->Client().EstActif(); }
 
@@ -402,12 +452,7 @@ bool TFormServeurPrincipal::ControlerAccesServeur(bool ASuperUtilisateur, std::o
   const TTablesAcces tables = TablesAcces();
   if (!Verrouille()) {
     // The login stored by the state machine names the connected user.
-    if (FInformations && FUtilisateurConnecte && tables.Utilisateurs) {
-      const TypeLoginChiffre login = FInformations->GetLogin2();
-      if (!login.ValeurEnClair().empty())
-        if (const uint32_t n = tables.Utilisateurs->NumeroDeLogin(login))
-          if (n != FUtilisateurConnecte->GetNumeroUtilisateur()) FUtilisateurConnecte->SetNumeroUtilisateur(n);
-    }
+    ConnecterUtilisateurDuLogin(tables, FInformations.get(), FUtilisateurConnecte.get());
     const uint32_t utilisateur = FUtilisateurConnecte ? FUtilisateurConnecte->GetNumeroUtilisateur() : 0;
     if (DroitsSuffisants(tables, utilisateur, ASuperUtilisateur, AServeur)) return true;
     AfficherMessageSimple(true, LireChaine(ZkServeurPrincipal_RS_DroitsInsuffisants),
@@ -416,26 +461,13 @@ bool TFormServeurPrincipal::ControlerAccesServeur(bool ASuperUtilisateur, std::o
   }
   // Locked. Without any user nobody can log in: the lock stays closed (a controller's base always holds its
   // supervisor).
-  if (!ExisteUtilisateur(tables)) {
-    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_AccesImpossible),
-                     LireChaine(ZkServeurPrincipal_RS_SansUtilisateur), TGraviteEchec::Avertissement);
+  if (!IdentifierAcces(
+          tables, ASuperUtilisateur, AServeur,
+          [this](uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur) {
+            return DemanderConnexion(AMode, APlanning, AUtilisateur);
+          },
+          FInformations.get(), FUtilisateurConnecte.get(), FVerrouillage.get()))
     return false;
-  }
-  std::string planning;
-  if (AServeur && tables.Serveurs)
-    if (const TypeServeurDonnees* s = tables.Serveurs->Contenu(*AServeur)) planning = s->NomSysteme;
-  uint32_t utilisateur = 0;
-  if (!DemanderConnexion(ModeConnexionAcces(ASuperUtilisateur, AServeur.has_value()), planning, utilisateur) ||
-      utilisateur == 0)
-    return false;
-  const TypeUtilisateur* u = tables.Utilisateurs->Contenu(utilisateur);
-  if (!u) return false;
-  if (FInformations) {
-    FInformations->SetLogin2(u->LoginUtilisateur);
-    FInformations->SetMotDePasse2(u->MotDePasse);
-  }
-  if (FUtilisateurConnecte) FUtilisateurConnecte->SetNumeroUtilisateur(utilisateur);
-  if (FVerrouillage) FVerrouillage->SetVerrouille(false);
   if (AReactiverAffichage && !ADepuisBoutonVerrou) ReactiverAffichageCourant();
   return true;
 }
@@ -559,14 +591,128 @@ void TFormServeurPrincipal::ActualiserAffichage(bool AImmediat) {
 }
 
 void TFormServeurPrincipal::ActualiserAffichageImmediat() {
-  if (FActualisationEnCours) return;
+  if (FActualisationEnCours || !FGroupe) return;
   FActualisationEnCours = true;
-  // Locked: no frame, the logo panel over the tab content.
+  ++FNombreActualisations;
+  // Cleared at the end, also on exception.
+  struct TFin {
+    bool& FDrapeau;
+    ~TFin() { FDrapeau = false; }
+  } fin{FActualisationEnCours};
+  const TypeEtatZkServeur etat = Etat();
+  const bool pret = etat >= EHS_ConnexionPrete;
+  const bool tcp = TcpControleurActif();
+  const bool enService = ServeurEnService();
+  const bool identifiant = IdentifiantServiDefini();
+  const bool baseChargee = FInfosBase && FInfosBase->GetChargee();
+  // 1. The state's name (shown with the debug option only).
+  if (FMachine) FLabelEtatServeur->setText(QString::fromStdString(NomEtatZkServeur(FMachine->GetEtat())));
+  // 2. Locked: no frame, the logo panel over the tab content.
   if (Verrouille()) {
     LibererFrameCourante();
     FPanelServeurVerrouille->show();
     FPanelServeurVerrouille->raise();
+  } else {
+    FPanelServeurVerrouille->hide();
   }
+  // 3.
+  FBtnControleur->setEnabled(pret);
+  // 4. The title's colour and the status text.
+  const TJeuxCouleurs jeu = JeuServeur();
+  QPalette palette = FLabelTitre->palette();
+  palette.setColor(QPalette::WindowText, pret ? QColor(Qt::black) : TKvbsSkinData::VersQColor(jeu.CouleurLegere));
+  FLabelTitre->setPalette(palette);
+  std::string statut;
+  if (pret) {
+    if (!identifiant)
+      statut = LireChaine(ZkServeurPrincipal_RS_AucunPlanningOuvert);
+    else if (enService)
+      statut = LireChaine(ZkServeurPrincipal_RS_EnService);
+  }
+  // 5. The title panel's buttons.
+  FBtnNouvelle->setEnabled(identifiant && tcp && !enService);
+  FBtnOuvrir->setEnabled(identifiant && tcp && !enService);
+  FBtnOuvrir->SetCaption(Texte(ZkServeurPrincipal_RS_Ouvrir));
+  FBtnOuvrir->setToolTip(Texte(ZkServeurPrincipal_RS_OuvrirUneBase));
+  FBtnAfficherConnectes->setEnabled(enService);
+  FBtnSauvegarde->setEnabled(identifiant && baseChargee);
+  FBtnAfficherListeSauvegardes->setEnabled(identifiant && baseChargee);
+  // 6. The backup lines of a loaded base, and its automatic imports and exports re-armed.
+  const bool lignes = identifiant && baseChargee;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{FLabelSauvegarde, FLabelArchivage, FBtnSauvegarde, FBtnAfficherListeSauvegardes})
+    w->setVisible(lignes);
+  if (lignes)
+    if (TRef<IPlanificateurImportsExportsAuto> planificateur = GetPlanificateurImportsExportsAuto())
+      planificateur->ArmerTousLesTimers();
+  // 7. Without the controller: back to the connection settings.
+  if (!tcp) {
+    TerminerSaisieEnCours(false);
+    AllerA(std::string(IdOngletConnexion), std::string(IdAffichageListe), false);
+  }
+  // 8.
+  if (QAction* aPropos = FMenu ? FMenu->Action("AProposBase") : nullptr) {
+    aPropos->setVisible(baseChargee);
+    if (baseChargee)
+      aPropos->setText(QString::fromStdString(
+          Format(LireChaine(MenuServeur_RS_AProposBase), {FInfosBase ? FInfosBase->GetNomFichier() : std::string()})));
+  }
+  // 9. The header.
+  const TypeServeurDonnees* entree = nullptr;
+  if (TXiServeurDonnees* serveurs = GetXiServeurDonnees()) entree = serveurs->Contenu(NumeroServeurServi());
+  std::string titre;
+  if (entree) {
+    FTitreApplication = entree->NomSysteme;
+    titre = entree->NomSysteme;
+    std::string planning = entree->NomPublie;
+    if (baseChargee && FInfosBase) {
+      std::string fichier = FInfosBase->GetNomFichier();
+      const std::filesystem::path chemin(fichier);
+      if (chemin.extension().empty()) fichier += ".zek";
+      FLabelNomBase->setText(QString::fromStdString(fichier));
+      FLabelNomBase->show();
+      planning += " <" + chemin.filename().string() + ">";
+    } else {
+      FLabelNomBase->setText({});
+    }
+    FLabelNomPlanning->setText(QString::fromStdString(planning));
+  } else {
+    TRef<IInformationApplication> information = GetInformationApplication();
+    FTitreApplication = information ? information->GetNomAffichage() : LireChaine(ZkServeurPrincipal_RS_TitreParDefaut);
+    titre = LireChaine(ZkServeurPrincipal_RS_Serveur) + " " + NomProduitMenuServeur;
+    FLabelNomPlanning->setText({});
+    FLabelNomBase->setText({});
+    FLabelNomBase->hide();
+  }
+  // 10.
+  if (!statut.empty())
+    titre += " " + statut;
+  else if (FMachine)
+    titre += " - " + FMachine->TexteEtat();
+  FLabelTitre->setText(QString::fromStdString(titre));
+  FLabelEtatServiceWindows->setText(TSingletonServiceNTKorvo::EstLance()
+                                        ? Texte(ZkServeurPrincipal_RS_LanceParService)
+                                        : Texte(ZkServeurPrincipal_RS_LanceManuellement));
+  // 11.
+  ActualiserOnglets();
+  // 12.
+  if (enService) {
+    FBtnMettreEnServiceBase->setEnabled(true);
+    FBtnMettreEnServiceBase->SetCaption(Texte(ZkServeurPrincipal_RS_ArreterMiseEnService));
+  } else {
+    FBtnMettreEnServiceBase->setEnabled(baseChargee && tcp);
+    FBtnMettreEnServiceBase->SetCaption(Texte(ZkServeurPrincipal_RS_MettreEnServicePlanning));
+  }
+  // 13. The menus' own states.
+  if (FMenu) {
+    for (const char* nom : {"MenuWeb", "CmdMessagerieElectronique", "CmdMessagerieElectroniqueSav", "MenuAssistance"})
+      if (QAction* a = FMenu->Action(nom)) a->setEnabled(true);
+    if (QAction* a = FMenu->Action("CmdEnvoiBaseAssistance")) a->setEnabled(tcp);
+  }
+  ActualiserEtatMenus();
+}
+
+void TFormServeurPrincipal::ActualiserOnglets() {
   // The tabs' activity and the base-users display.
   TAffichage* avant = FGroupe->Onglets()->GetOngletCourant()
                           ? FGroupe->Onglets()->GetOngletCourant()->Affichages()->GetAffichageCourant()
@@ -579,35 +725,75 @@ void TFormServeurPrincipal::ActualiserAffichageImmediat() {
     TAffichage* apres = onglet ? onglet->Affichages()->GetAffichageCourant() : nullptr;
     if (apres != avant && !Verrouille()) AffichageActive(apres);
   }
-  // The header.
-  std::string nomPlanning;
-  std::string titre = LireChaine(ZkServeurPrincipal_RS_TitreParDefaut);
-  if (TXiServeurDonnees* serveurs = GetXiServeurDonnees())
-    if (const TypeServeurDonnees* s = serveurs->Contenu(NumeroServeurServi())) {
-      titre = s->NomSysteme;
-      nomPlanning = s->NomPublie;
-    }
-  FLabelTitre->setText(QString::fromStdString(titre));
-  FLabelNomPlanning->setText(QString::fromStdString(nomPlanning));
-  FLabelEtatServiceWindows->setText(TSingletonServiceNTKorvo::EstLance()
-                                        ? Texte(ZkServeurPrincipal_RS_LanceParService)
-                                        : Texte(ZkServeurPrincipal_RS_LanceManuellement));
-  FLabelNomBase->setText(FInfosBase && FInfosBase->GetChargee() ? QString::fromStdString(FInfosBase->GetNomFichier())
-                                                                : QString());
-  if (FMachine) FLabelEtatServeur->setText(QString::fromStdString(NomEtatZkServeur(FMachine->GetEtat())));
   if (auto* fiche = dynamic_cast<IActualisable*>(FFrameCourante)) fiche->Actualiser();
-  FActualisationEnCours = false;
 }
 
 void TFormServeurPrincipal::SurChangementVerrouillage(const TNotificationChangementVerrouillageIU&) {
   ActualiserAffichage();
+  MaJBarreTitre();
 }
 
 void TFormServeurPrincipal::SurChangementEtatMachine(const TEvenementChangementEtatMachineAEtatsServeurZK&) {
+  if (!FGroupe) return;
   ActualiserAffichage();
+  MaJBarreTitre();
 }
 
 void TFormServeurPrincipal::SurActivationTcp(const TEvenementChangementActivationTcp&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurActivationUdp(const TEvenementChangementActivationUdp&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurModeExclusif(const TEvenementChangementModeExclusif&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurInfosBasePubliee(const TInfosBasePublieeServeurChangeEvent& AEvenement) {
+  if (AEvenement.Changement == CIBP_NomBase) ActualiserAffichage();
+}
+
+void TFormServeurPrincipal::AbonnerEvenementsLien(bool AAbonner) {
+  if (!FClientControleur) return;
+  TGestionnaireInvocateursMultiples& evenements = FClientControleur->Client().GetGestionnaireEvenements();
+  AbonnerEvenement<TEvenementChangementActivationUdp>(evenements, AAbonner, this,
+                                                      &TFormServeurPrincipal::SurActivationUdp);
+  AbonnerEvenement<TEvenementCommunicationTcpPrete>(evenements, AAbonner, this,
+                                                    &TFormServeurPrincipal::SurCommunicationPrete);
+  AbonnerEvenement<TEvenementDeconnexionServeur>(evenements, AAbonner, this,
+                                                 &TFormServeurPrincipal::SurDeconnexionControleur);
+  AbonnerEvenement<TEvenementChangementBaseUtilisateurs>(evenements, AAbonner, this,
+                                                         &TFormServeurPrincipal::SurChangementBaseUtilisateurs);
+  AbonnerEvenement<TEvenementMauvaisFormatEchangeDonnees>(evenements, AAbonner, this,
+                                                          &TFormServeurPrincipal::SurMauvaisFormat);
+}
+
+void TFormServeurPrincipal::SurCommunicationPrete(const TEvenementCommunicationTcpPrete&) { ActualiserAffichage(); }
+
+void TFormServeurPrincipal::SurDeconnexionControleur(const TEvenementDeconnexionServeur&) {
+  // While a planning is served the current tab stays.
+  if (IdentifiantServiDefini()) return;
+  TerminerSaisieEnCours(false);
+  AllerA(std::string(IdOngletConnexion), std::string(IdAffichageListe), false);
+}
+
+void TFormServeurPrincipal::SurChangementBaseUtilisateurs(const TEvenementChangementBaseUtilisateurs&) {
+  ActualiserAffichage();
+}
+
+void TFormServeurPrincipal::SurMauvaisFormat(const TEvenementMauvaisFormatEchangeDonnees&) {
+  std::string produit;
+  if (TRef<IInformationApplication> information = GetInformationApplication()) {
+    produit = information->GetNomProduit();
+    if (produit.empty()) produit = information->GetNomAffichage();
+  }
+  AfficherMessageSimpleAvecDelai(Format(LireChaine(ZkServeurPrincipal_RS_ControleurIncompatible), {produit}),
+                                 LireChaine(ZkServeurPrincipal_RS_ConnexionImpossible), 5000, GenreMessageInformation,
+                                 BoutonFermer);
+}
+
+void TFormServeurPrincipal::AbonnerEvenementsApplication(bool AAbonner) {
+  AbonnerEvenement<TEvenementChangementModeExclusif>(FEvenements, AAbonner, this,
+                                                     &TFormServeurPrincipal::SurModeExclusif);
+  AbonnerEvenement<TInfosBasePublieeServeurChangeEvent>(FEvenements, AAbonner, this,
+                                                        &TFormServeurPrincipal::SurInfosBasePubliee);
+}
 
 void TFormServeurPrincipal::resizeEvent(QResizeEvent* AEvent) {
   QWidget::resizeEvent(AEvent);
@@ -616,12 +802,17 @@ void TFormServeurPrincipal::resizeEvent(QResizeEvent* AEvent) {
 
 void TFormServeurPrincipal::Placer() {
   if (!FPanelPrincipal) return;
-  FPanelPrincipal->setGeometry(0, 0, width(), height());
+  int hautMenu = 0;
+  if (FMenu) {
+    hautMenu = FMenu->Barre()->sizeHint().height();
+    FMenu->Barre()->setGeometry(0, 0, width(), hautMenu);
+  }
+  FPanelPrincipal->setGeometry(0, hautMenu, width(), height() - hautMenu);
   const int w = width() - 2 * kBordure;
   FLabelTitre->setGeometry(kBordure + 6, kBordure + 2, 460, 26);
   FLabelNomPlanning->setGeometry(kBordure + 6, kBordure + 30, 460, 18);
-  FLabelEtatServiceWindows->setGeometry(kBordure + w - 330, kBordure + 4, 200, 20);
-  FBtnMettreEnServiceBase->setGeometry(kBordure + w - 122, kBordure + 2, 120, 24);
+  FLabelEtatServiceWindows->setGeometry(kBordure + w - 380, kBordure + 4, 200, 20);
+  FBtnMettreEnServiceBase->setGeometry(kBordure + w - 172, kBordure + 2, 170, 24);
   FPanelTitre->setGeometry(kBordure, kHautTitre, w, kHauteurPanelTitre);
   const int hautOnglets = kHautTitre + kHauteurPanelTitre + 6;
   FControleOnglets->setGeometry(kBordure, hautOnglets, w, kHauteurOnglets);
@@ -669,6 +860,308 @@ bool TFormServeurPrincipal::eventFilter(QObject* AObjet, QEvent* AEvent) {
     return true;
   }
   return QWidget::eventFilter(AObjet, AEvent);
+}
+
+// ---- Menus and commands ----
+
+// Its GUID, or the one data server of a single-server user base (whose GUID may be empty).
+bool TFormServeurPrincipal::IdentifiantServiDefini() const {
+  return !IdentifiantServeurDonneesCourant().empty() || NumeroServeurServi() != 0;
+}
+
+void TFormServeurPrincipal::CreerMenus() {
+  FMenu = std::make_unique<TMenuPrincipalServeur>(
+      this, [this](const TElementMenuServeur& AElement) { ExecuterCommande(AElement.Nom); });
+  FMenu->Barre()->NotifyEnterLoop = [this](TKvMainMenu*, bool AEntree) {
+    if (!AEntree) return;
+    // The service items by the system's state, read when a menu opens.
+    TEtatMenusServeur etat = EtatMenus();
+    FServiceProduitExiste = etat.ServiceProduitExiste;
+    FMenu->Appliquer(EtatsMenusServiceALaBoucle(etat));
+  };
+  InstallerCommandes();
+  for (const TElementMenuServeur& e : MenuServeur())
+    if (e.Genre == TGenreElementMenu::Commande) FMenu->SetIndisponible(e.Nom, !CommandeDisponible(e.Nom));
+  ClicBouton(FBtnOuvrir, "BtnOuvrir");
+  ClicBouton(FBtnNouvelle, "BtnNouvelle");
+  ClicBouton(FBtnAfficherConnectes, "BtnAfficherConnectes");
+  ClicBouton(FBtnSauvegarde, "BtnSauvegarde");
+  ClicBouton(FBtnAfficherListeSauvegardes, "BtnAfficherListeSauvegardes");
+  ClicBouton(FBtnMettreEnServiceBase, "BtnMettreEnServiceBase");
+  FBtnControleur->OnClick = [this](QWidget*) { ExecuterCommande("BtnControleur"); };
+}
+
+void TFormServeurPrincipal::ClicBouton(TKvbsSkinButton* ABouton, const char* ANom) {
+  QObject::connect(ABouton, &QAbstractButton::clicked, this, [this, ANom] { ExecuterCommande(ANom); });
+}
+
+void TFormServeurPrincipal::InstallerCommandes() {
+  auto commande = [this](std::string_view ANom, std::function<void()> AAction) {
+    FCommandes[std::string(ANom)] = std::move(AAction);
+  };
+  commande("CmdQuitter", [this] { close(); });
+  commande("CmdFermerBase", [this] {
+    if (FMachine) FMachine->SetEtat(EHS_BaseAFermer);
+  });
+  commande("CmdActiverRechercheControleur", [this] {
+    if (!FMachine) return;
+    const TypeEtatZkServeur etat = Etat();
+    const bool actif = TcpControleurActif() || (etat > EHS_DeconnecteDuControleur && etat <= EHS_ConnecteAuControleur);
+    FMachine->SetEtat(actif ? EHS_SuspendreRecherche : EHS_DeconnecteDuControleur);
+  });
+  commande("CmdModifierMotDePasse", [this] {
+    TEcranMotDePasse ecran(this);
+    ecran.Executer();
+  });
+  commande("Apropos1", [this] { AfficherAPropos(this); });
+  commande("CmdAfficherJournalEvenements", [] {
+    if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
+      journaux->Afficher(TypeGenreJournalEvenement::GJE_HTML);
+  });
+  commande("CmdConsulterGuidePratique", [this] {
+    if (TRef<IInformationApplication> information = GetInformationApplication())
+      OuvrirGuidePratique(InfosGuidePratique(*information), this);
+  });
+  commande("CmdExplorerRepertoireStockage", [] {
+    if (TRef<IInformationApplication> information = GetInformationApplication())
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(information->GetRepertoireDonnees())));
+  });
+  commande("CmdVoirGUIDServeur", [this] {
+    TFicheGUID fiche(this);
+    fiche.SetServeurDonnees(NumeroServeurServi());
+    fiche.Executer();
+  });
+  commande("CmdLancerException", [] {
+    // Only from the internal-use menu.
+    if (TMenuKorvo::EstVisible()) throw Exception(LireChaine(ZkServeurPrincipal_RS_ExceptionDemandee));
+  });
+  commande("CmdCreerRaccourci", [this] { CreerRaccourciBureauServeurDonnees(int32_t(NumeroServeurServi())); });
+  commande("CmdChoisirAutrePlanning", [] {
+    // The launcher: this program without arguments, in its folder; then the application ends.
+    const QString programme = QCoreApplication::applicationFilePath();
+    QProcess::startDetached(programme, {}, QFileInfo(programme).absolutePath());
+    plateforme::TBoucleEvenements::Principale().DemanderTerminaison();
+  });
+  auto refusSousService = [this] {
+    if (!TSingletonServiceNTKorvo::EstLance()) return false;
+    AfficherMessageSimple(true, Format(LireChaine(ZkServeurPrincipal_RS_ServiceDemarre), {FTitreApplication}),
+                          LireChaine(ZkServeurPrincipal_RS_SuppressionServicesImpossible), GenreMessageInformation,
+                          BoutonFermer);
+    return true;
+  };
+  auto reactiverServices = [this] {
+    TEtatMenusServeur etat = EtatMenus();
+    FMenu->Appliquer(EtatsMenusServiceALaBoucle(etat));
+  };
+  commande("CmdEnregistrerLeService", [this, reactiverServices] {
+    CreerServiceWindows(GetParametresServicesNT().get(), FTitreApplication, false);
+    reactiverServices();
+  });
+  commande("CmdDesEnregistrerLeService", [this, refusSousService, reactiverServices] {
+    if (refusSousService()) return;
+    SupprimerServiceWindows(GetParametresServicesNT().get(), FTitreApplication, false);
+    reactiverServices();
+  });
+  commande("CmdDesEnregistrerLesServices", [refusSousService, reactiverServices] {
+    if (refusSousService()) return;
+    SupprimerServicesWindows(PrefixeServicesProduitMenuServeur);
+    reactiverServices();
+  });
+  commande("CmdChargerBase", [this] { ChargerUneBase(false); });
+  commande("OuvrirSauvegardeOuArchive", [this] { OuvrirSauvegardeOuArchive(); });
+  commande("BtnOuvrir", [this] { ChargerUneBase(false); });
+  commande("CmdEnregistrer", [] {
+    if (TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee())
+      if (std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = instanciateur->CreerGestionnaire(0))
+        gestionnaire->Enregistrer();
+  });
+  commande("BtnMettreEnServiceBase", [this] {
+    if (ServeurEnService())
+      ArreterServeur();
+    else
+      MettreEnServiceServeur();
+    ActualiserAffichage(true);
+  });
+}
+
+void TFormServeurPrincipal::EnregistrerCommande(std::string_view ANom, std::function<void()> AAction) {
+  FCommandes[std::string(ANom)] = std::move(AAction);
+  if (FMenu) FMenu->SetIndisponible(ANom, !CommandeDisponible(ANom));
+}
+
+bool TFormServeurPrincipal::CommandeDisponible(std::string_view ANom) const {
+  auto it = FCommandes.find(ANom);
+  return it != FCommandes.end() && it->second;
+}
+
+bool TFormServeurPrincipal::ExecuterCommande(std::string_view ANom) {
+  const TElementMenuServeur* e = ElementMenuServeur(ANom);
+  auto it = FCommandes.find(ANom);
+  if (!e || it == FCommandes.end() || !it->second) return false;
+  if (e->Saisie && TerminerSaisieEnCours(false)) return false;
+  switch (e->Garde) {
+    case TGardeCommande::AccesServeur:
+      // The controller search asks the check only while the controller is reachable.
+      if (ANom == "CmdActiverRechercheControleur" && !TcpControleurActif()) break;
+      if (!ControlerAccesServeur(false, NumeroServeurServi(), false, false)) return false;
+      break;
+    case TGardeCommande::AccesSuperUtilisateur:
+      if (!ControlerAcces(true, {}, false, false)) return false;
+      break;
+    case TGardeCommande::Confirmation:
+      if (AfficherConfirmation(LireChaine(ZkServeurPrincipal_RS_ChargementPlanning),
+                               LireChaine(ZkServeurPrincipal_RS_TitreChargementPlanning)) != 6)
+        return false;
+      break;
+    case TGardeCommande::Aucune:
+      break;
+  }
+  // A copy: the action may register commands or close the window.
+  std::function<void()> action = it->second;
+  action();
+  return true;
+}
+
+TEtatMenusServeur TFormServeurPrincipal::EtatMenus() {
+  TEtatMenusServeur etat;
+  etat.IdentifiantServi = IdentifiantServiDefini();
+  if (TRef<IConsultationEtatModeExclusif> exclusif = GetExtensionInterface<IConsultationEtatModeExclusif>())
+    etat.ModeExclusif = exclusif->EstEnModeExclusif();
+  etat.EnService = ServeurEnService();
+  etat.BaseChargee = FInfosBase && FInfosBase->GetChargee();
+  etat.TcpControleur = TcpControleurActif();
+  const TypeEtatZkServeur machine = Etat();
+  etat.RechercheControleur = machine > EHS_DeconnecteDuControleur && machine <= EHS_ConnecteAuControleur;
+  etat.LanceParService = TSingletonServiceNTKorvo::EstLance();
+  etat.EtatServiceProgramme = int32_t(TSingletonServiceNTKorvo::Etat());
+  etat.ServiceProduitExiste = FServiceProduitExiste;
+  etat.ConnexionPrete = machine >= EHS_ConnexionPrete;
+  etat.Pays = GetPaysEdition();
+  etat.MenuKorvo = TMenuKorvo::EstVisible();
+  return etat;
+}
+
+void TFormServeurPrincipal::ActualiserEtatMenus() {
+  if (FMenu) FMenu->Appliquer(EtatsMenusServeur(EtatMenus()));
+}
+
+void TFormServeurPrincipal::MaJBarreTitre() {
+  if (FMajTitreEnCours) return;
+  FMajTitreEnCours = true;
+  std::string titre = FTitreApplication.empty() ? LireChaine(ZkServeurPrincipal_RS_TitreParDefaut) : FTitreApplication;
+  const uint32_t utilisateur = FUtilisateurConnecte ? FUtilisateurConnecte->GetNumeroUtilisateur() : 0;
+  if (utilisateur != 0)
+    if (TXiUtilisateur* utilisateurs = GetXiUtilisateur())
+      titre += " - " + utilisateurs->NomAffichage(utilisateur) + " " + LireChaine(ZkServeurPrincipal_RS_Connecte);
+  setWindowTitle(QString::fromStdString(titre));
+  FMajTitreEnCours = false;
+}
+
+bool TFormServeurPrincipal::ServeurEnService() {
+  return FServeurDonnees && (FServeurDonnees->EstActif() || FServeurDonnees->EstUdpActif());
+}
+
+bool TFormServeurPrincipal::ServeurTcpActif() { return FServeurDonnees && FServeurDonnees->EstActif(); }
+
+void TFormServeurPrincipal::ArreterServeur() {
+  if (!FServeurDonnees) return;
+  try {
+    TContexteDesactivation arret(0, true, MDA_ArretFonctionServeur);
+    FServeurDonnees->Desactiver(arret);
+  } catch (const std::exception& e) {
+    AfficherMessageSimple(true, e.what(), LireChaine(ZkServeurPrincipal_RS_ArreterMiseEnService),
+                          GenreMessageInformation, BoutonFermer);
+  }
+}
+
+void TFormServeurPrincipal::MettreEnServiceServeur() {
+  if (!FServeurDonnees) return;
+  try {
+    TContexteActivation activation(0, true, true);
+    FServeurDonnees->Activer(activation);
+  } catch (const std::exception& e) {
+    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_MettreEnServicePlanning), e.what());
+    if (FMachine) FMachine->SetEtat(EHS_ServeurInactif);
+  }
+}
+
+bool TFormServeurPrincipal::FormCloseQuery() {
+  if (TerminerSaisieEnCours(false)) return false;
+  if (ServeurTcpActif() && ControlerAccesServeur(false, NumeroServeurServi(), false, false)) ArreterServeur();
+  if (ServeurTcpActif()) return false;
+  return Etat() < EHS_ConnexionPrete || ControlerAccesServeur(false, NumeroServeurServi(), true, true);
+}
+
+void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
+  if (FormCloseQuery())
+    AEvent->accept();
+  else
+    AEvent->ignore();
+}
+
+bool TFormServeurPrincipal::ChoisirFichierBase(const std::string& AFiltre, const std::string& ADossier,
+                                               std::string& AFichier) {
+  // "Name (*.ext)|*.ext|..." as Qt writes it: "Name (*.ext);;...".
+  const QStringList parties = QString::fromStdString(AFiltre).split(QLatin1Char('|'));
+  QStringList noms;
+  for (int i = 0; i < parties.size(); i += 2) noms << parties[i];
+  const QString filtre = noms.join(QStringLiteral(";;"));
+  const QString choisi =
+      QFileDialog::getOpenFileName(this, {}, QString::fromStdString(ADossier), filtre, nullptr, QFileDialog::ReadOnly);
+  if (choisi.isEmpty()) return false;
+  AFichier = choisi.toStdString();
+  return true;
+}
+
+void TFormServeurPrincipal::ChargerUneBase(bool ANouvelleBaseAncienne) {
+  std::string dossier;
+  if (TRef<IInformationApplication> information = GetInformationApplication())
+    dossier = (std::filesystem::path(information->GetRepertoireDonnees()) / "Exemples").string();
+  const std::string filtre =
+      Format("%s (*%s)|*%s",
+             {LireChaine(MenuServeur_RS_Bases), std::string(ExtensionBaseServeur), std::string(ExtensionBaseServeur)});
+  std::string fichier;
+  if (ChoisirFichierBase(filtre, dossier, fichier)) OuvrirFichierBase(fichier, ANouvelleBaseAncienne);
+  ActualiserAffichage(true);
+}
+
+void TFormServeurPrincipal::OuvrirSauvegardeOuArchive() {
+  auto filtre = [](const TChaineRessource& ANom, const char* AExtension) {
+    return Format("%s (*%s)|*%s", {LireChaine(ANom), std::string(AExtension), std::string(AExtension)});
+  };
+  std::string dossier;
+  if (TRef<IInformationApplication> information = GetInformationApplication())
+    dossier = information->GetRepertoireDonnees();
+  std::string fichier;
+  if (ChoisirFichierBase(filtre(ZkServeurPrincipal_RS_Sauvegardes, ".sauv") + "|" +
+                             filtre(ZkServeurPrincipal_RS_Archives, ".arch.zip"),
+                         dossier, fichier)) {
+    TypeAffichageListeArchi entree;
+    entree.TypeArchi =
+        FinitParSansCasseAscii(fichier, ".zip") ? TypeEnumereTypeArchi::Archive : TypeEnumereTypeArchi::Sauvegarde;
+    entree.CheminCompletBase = fichier;
+    std::string message;
+    const std::string base = FichierARestaurer(entree, &message);
+    if (!base.empty())
+      OuvrirFichierBase(base, false);
+    else
+      AfficherMessageSimple(true, message, LireChaine(ExtracteurArchive_RS_TitreEchecDecompactage),
+                            GenreMessageInformation, BoutonFermer);
+  }
+  ActualiserAffichage(true);
+}
+
+bool TFormServeurPrincipal::OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne) {
+  TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee();
+  if (!instanciateur) return false;
+  std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = instanciateur->CreerGestionnaire(0);
+  if (!gestionnaire) return false;
+  if (!gestionnaire->FermerBaseAvecConfirmation(false)) return false;
+  if (!gestionnaire->LireBase(AFichier)) return false;
+  if (!ANouvelleBaseAncienne)
+    if (IListeNetBases* liste = gestionnaire->ListeNetBases())
+      if (liste->BaseDuRangUtilisable(0) && liste->BaseDuRangModifiee(0)) gestionnaire->Enregistrer();
+  return true;
 }
 
 }  // namespace korvo

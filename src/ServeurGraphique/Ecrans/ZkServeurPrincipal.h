@@ -1,21 +1,28 @@
 // TFormServeurPrincipal: the data server's main window. Its one work group "PRINCIPAL" holds the four tabs of the
 // administration screens (publication, users' assignment, security, controller connection), each display bound to
 // the frame class that shows it; the frame of the current display is created when the display becomes current and
-// freed when another replaces it. One access check (ControlerAcces) guards the protected tabs: a login while the
-// administration is locked, else the connected user's rights in the user base. The header shows the planning and how
-// the program was started; the deferred refresh (500 ms) shows the locked panel, the tabs' activity and the header.
-// The menus' commands and the rest of the state display come with the window's later screens. Main thread only.
+// freed when another replaces it. One access check (ControlerAcces) guards the protected tabs and the commands: a
+// login while the administration is locked, else the connected user's rights in the user base. The main menu is built
+// from the menu rules; each command passes its guard (an in-place entry that cannot end, the access check for the
+// served data server or the super user) before its action: the window's own, or one a higher module registers
+// (EnregistrerCommande); a command of a module not installed is disabled with a hint. The deferred refresh (500 ms)
+// recomputes the state display (locked panel, buttons, labels, title, tabs, menus) and re-arms the automatic imports
+// and exports of a loaded base. Closing stops the service first. Main thread only.
 #pragma once
 
 #include <QtWidgets/QWidget>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "ServeurGraphique/Ecrans/ReglesMenuServeur.h"
 #include "ServeurGraphique/Ecrans/SupAffichageZK.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
 
@@ -37,7 +44,15 @@ class TKvSkinPanel;
 class TKvSkinPanelArrondi;
 class TKvbsSkinButton;
 class TKvbsSkinEdit;
+class TMenuPrincipalServeur;
 struct TEvenementChangementActivationTcp;
+struct TEvenementChangementActivationUdp;
+struct TEvenementChangementBaseUtilisateurs;
+struct TEvenementCommunicationTcpPrete;
+struct TEvenementDeconnexionServeur;
+struct TEvenementMauvaisFormatEchangeDonnees;
+struct TEvenementChangementModeExclusif;
+struct TInfosBasePublieeServeurChangeEvent;
 struct TNotificationChangementVerrouillageIU;
 
 KORVO_RS(ZkServeurPrincipal, TitreParDefaut, "Serveur Zekora");
@@ -73,6 +88,24 @@ KORVO_RS(ZkServeurPrincipal, BulleSauvegarde, "Modifier les paramètres de sauve
 KORVO_RS(ZkServeurPrincipal, Voir, "Voir");
 KORVO_RS(ZkServeurPrincipal, BulleListeSauvegardes, "Voir la liste des sauvegardes et archives");
 KORVO_RS(ZkServeurPrincipal, MettreEnService, "Mettre en service");
+KORVO_RS(ZkServeurPrincipal, MettreEnServicePlanning, "Mettre en service ce planning");
+KORVO_RS(ZkServeurPrincipal, ArreterMiseEnService, "Arrêter la mise en service");
+KORVO_RS(ZkServeurPrincipal, EnService, "en service");
+KORVO_RS(ZkServeurPrincipal, AucunPlanningOuvert, "Aucun planning ouvert");
+KORVO_RS(ZkServeurPrincipal, Serveur, "Serveur");
+KORVO_RS(ZkServeurPrincipal, Connecte, "connecté");
+KORVO_RS(ZkServeurPrincipal, TitreChargementPlanning, "Chargement d'un planning");
+KORVO_RS(ZkServeurPrincipal, ChargementPlanning,
+         "Pour charger un autre planning, Zekora va quitter le planning en cours. Voulez-vous continuer ?");
+KORVO_RS(ZkServeurPrincipal, SuppressionServicesImpossible, "Suppression de services Windows impossible");
+KORVO_RS(ZkServeurPrincipal, ServiceDemarre,
+         "Cette commande nécessite que %0:s ne soit pas démarré en tant que service Windows. Lancez %0:s à partir du "
+         "menu Démarrer > Programmes > ... et réactivez la commande.");
+KORVO_RS(ZkServeurPrincipal, Sauvegardes, "Sauvegardes");
+KORVO_RS(ZkServeurPrincipal, Archives, "Archives");
+KORVO_RS(ZkServeurPrincipal, ControleurIncompatible, "Le contrôleur choisi n'est pas compatible avec un %s.");
+KORVO_RS(ZkServeurPrincipal, ConnexionImpossible, "Connexion impossible");
+KORVO_RS(ZkServeurPrincipal, ExceptionDemandee, "Exception déclenchée depuis le menu Korvo");
 
 // The work group of the main window, its tabs and their displays (each display borrowing its tab's picture).
 class TGroupeDeTravailZK : public TKvGroupeDeTravail {
@@ -136,11 +169,40 @@ class TFormServeurPrincipal : public QWidget {
   // already the current one.
   bool AllerA(const std::string& AIDOnglet, const std::string& AIDAffichage, bool AForcer);
   bool ReactiverAffichageCourant();
+  // The button "Administrer le contrôleur": the controller administration form, modal, on the controller link's
+  // events and the connected user.
+  void AdministrerControleur();
   // The state display: at once, or through the 500 ms deferred refresh.
   void ActualiserAffichage(bool AImmediat = false);
   // The lock button's click: locks while open; while locked, the access check (not on "PRM_CNX"), then the
   // current display again.
   void BoutonVerrouClick();
+
+  // ---- Menus and commands ----
+  TMenuPrincipalServeur* Menu() const { return FMenu.get(); }
+  // The action of a command of the menu tree (a menu item or a title-panel button), in place of the window's own or
+  // of its absence: the item is then offered (not disabled with the hint any more).
+  void EnregistrerCommande(std::string_view ANom, std::function<void()> AAction);
+  bool CommandeDisponible(std::string_view ANom) const;
+  // The command's guard, then its action; false when refused, unknown or without action.
+  bool ExecuterCommande(std::string_view ANom);
+  // The state rules applied to the menu.
+  void ActualiserEtatMenus();
+  // The tabs and displays re-evaluated; the current frame refreshed.
+  void ActualiserOnglets();
+  // The caption: the application's title, and " - <user> connecté" while a user is connected.
+  void MaJBarreTitre();
+  // Whether the window may close: an in-place entry that cannot end refuses; a data server in service is stopped
+  // first (after the access check) and the window stays while it is still in service; from EHS_ConnexionPrete on,
+  // the access check as from the lock button.
+  bool FormCloseQuery();
+  // Replaces the displayed base by the file (see the comment of the rules): false when refused or unreadable.
+  virtual bool OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne);
+  // The file dialog of backups and archives: a backup opened as it is, an archive extracted beside itself first and
+  // its base opened (nothing when the extraction fails, its message shown).
+  void OuvrirSauvegardeOuArchive();
+  // The open-base dialog, then the open-file step; the state display refreshed in every case.
+  void ChargerUneBase(bool ANouvelleBaseAncienne);
 
   // Shown for the first time: the tabs given to the strip, "PRM_CNX"."LISTE", the administration unlocked.
   void FormShow();
@@ -158,6 +220,14 @@ class TFormServeurPrincipal : public QWidget {
   QLabel* LabelEtatServeur() const { return FLabelEtatServeur; }
   TKvFlatBoutonImage* BoutonVerrou() const { return FBoutonVerrou; }
   TKvFlatBoutonImage* BtnControleur() const { return FBtnControleur; }
+  TKvbsSkinButton* BtnMettreEnServiceBase() const { return FBtnMettreEnServiceBase; }
+  TKvbsSkinButton* BtnOuvrir() const { return FBtnOuvrir; }
+  TKvbsSkinButton* BtnNouvelle() const { return FBtnNouvelle; }
+  TKvbsSkinButton* BtnAfficherConnectes() const { return FBtnAfficherConnectes; }
+  TKvbsSkinButton* BtnSauvegarde() const { return FBtnSauvegarde; }
+  TKvbsSkinEdit* LabelNomBase() const { return FLabelNomBase; }
+  // The refreshes made so far (the deferred ones included).
+  int32_t NombreActualisations() const { return FNombreActualisations; }
 
  protected:
   // The login dialog for the check's mode (0 the super user, 1 an administrator of APlanning, 2 a potential
@@ -165,6 +235,18 @@ class TFormServeurPrincipal : public QWidget {
   virtual bool DemanderConnexion(uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur);
   // The controller link's TCP communication is active.
   virtual bool TcpControleurActif();
+  // The data server's UDP or TCP communication is active; its TCP one.
+  virtual bool ServeurEnService();
+  virtual bool ServeurTcpActif();
+  // What the menu rules read.
+  virtual TEtatMenusServeur EtatMenus();
+  // Stops the data server (its deactivation; a failure shown); puts it in service (its activation, EHS_ServeurInactif
+  // on failure).
+  virtual void ArreterServeur();
+  virtual void MettreEnServiceServeur();
+  // The file dialog of the open-base dialog; false when cancelled.
+  virtual bool ChoisirFichierBase(const std::string& AFiltre, const std::string& ADossier, std::string& AFichier);
+  void closeEvent(QCloseEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
@@ -193,6 +275,19 @@ class TFormServeurPrincipal : public QWidget {
   void SurChangementVerrouillage(const TNotificationChangementVerrouillageIU& ANotification);
   void SurChangementEtatMachine(const TEvenementChangementEtatMachineAEtatsServeurZK& AEvenement);
   void SurActivationTcp(const TEvenementChangementActivationTcp& AEvenement);
+  void SurActivationUdp(const TEvenementChangementActivationUdp& AEvenement);
+  void SurModeExclusif(const TEvenementChangementModeExclusif& AEvenement);
+  void SurInfosBasePubliee(const TInfosBasePublieeServeurChangeEvent& AEvenement);
+  void AbonnerEvenementsApplication(bool AAbonner);
+  void AbonnerEvenementsLien(bool AAbonner);
+  void SurCommunicationPrete(const TEvenementCommunicationTcpPrete& AEvenement);
+  void SurDeconnexionControleur(const TEvenementDeconnexionServeur& AEvenement);
+  void SurChangementBaseUtilisateurs(const TEvenementChangementBaseUtilisateurs& AEvenement);
+  void SurMauvaisFormat(const TEvenementMauvaisFormatEchangeDonnees& AEvenement);
+  void CreerMenus();
+  void InstallerCommandes();
+  void ClicBouton(TKvbsSkinButton* ABouton, const char* ANom);
+  bool IdentifiantServiDefini() const;
 
   TGestionnaireInvocateursMultiples& FEvenements;
   TRef<IInformationsMachineAEtats> FInformations;
@@ -210,6 +305,12 @@ class TFormServeurPrincipal : public QWidget {
   std::unique_ptr<TBoutonVerrouillage> FLienBoutonVerrou;
   bool FAffiche = false;
   bool FActualisationEnCours = false;
+  bool FMajTitreEnCours = false;
+  int32_t FNombreActualisations = 0;
+  std::unique_ptr<TMenuPrincipalServeur> FMenu;
+  std::map<std::string, std::function<void()>, std::less<>> FCommandes;
+  bool FServiceProduitExiste = false;
+  std::string FTitreApplication;
 
   TKvSkinPanel* FPanelPrincipal = nullptr;
   QLabel* FLabelTitre = nullptr;

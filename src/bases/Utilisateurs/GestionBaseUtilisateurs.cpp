@@ -1,5 +1,7 @@
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -113,14 +115,23 @@ TRef<I> Service(TBaseXiUTI* base) {
   return liste->GetService<I>();
 }
 
+// The category of the journal lines of the user operations.
+constexpr const char* kCategorieJournal = "Base";
+
+// A user operation: the service called; false and one journal line (the operation, and why) on any exception or
+// without a service.
 template <class F>
-bool Appeler(F appel) {
+bool Appeler(const char* operation, F appel) {
   try {
     TRef<IServiceUtilisateur> service = GetServiceUtilisateur();
-    if (!service) return false;
+    if (!service) {
+      JournaliserEchec(kCategorieJournal, operation, "aucun service des utilisateurs", TGraviteEchec::Avertissement);
+      return false;
+    }
     appel(*service);
     return true;
   } catch (...) {
+    JournaliserExceptionCourante(kCategorieJournal, operation);
     return false;
   }
 }
@@ -144,37 +155,43 @@ TRef<IServiceEtatServeurDonnees> GetServiceEtatServeurDonnees(TBaseXiUTI* base) 
 }
 
 bool ModifierLoginUtilisateur(uint32_t u, const TypeLoginChiffre& v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierLogin(u, v); });
+  return Appeler("ModifierLoginUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierLogin(u, v); });
 }
 bool ModifierNomUtilisateur(uint32_t u, const std::string& v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierNom(u, v); });
+  return Appeler("ModifierNomUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierNom(u, v); });
 }
 bool ModifierPrenomUtilisateur(uint32_t u, const std::string& v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierPrenom(u, v); });
+  return Appeler("ModifierPrenomUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierPrenom(u, v); });
 }
 bool ModifierCiviliteUtilisateur(uint32_t u, const std::string& v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierCivilite(u, v); });
+  return Appeler("ModifierCiviliteUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierCivilite(u, v); });
 }
 bool ModifierTelephoneFixeUtilisateur(uint32_t u, const std::string& v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierTelephoneFixe(u, v); });
+  return Appeler("ModifierTelephoneFixeUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierTelephoneFixe(u, v); });
 }
 bool ModifierTelephonePortableUtilisateur(uint32_t u, const std::string& v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierTelephonePortable(u, v); });
+  return Appeler("ModifierTelephonePortableUtilisateur",
+                 [&](IServiceUtilisateur& s) { s.ModifierTelephonePortable(u, v); });
 }
 bool ModifierMDPModifiableUtilisateur(uint32_t u, bool v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierMDPModifiable(u, v); });
+  return Appeler("ModifierMDPModifiableUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierMDPModifiable(u, v); });
 }
 bool ModifierAdminPotentielUtilisateur(uint32_t u, bool v) {
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierAdminPotentiel(u, v); });
+  return Appeler("ModifierAdminPotentielUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierAdminPotentiel(u, v); });
 }
 bool SupprimerUtilisateur(uint32_t u) {
-  return Appeler([&](IServiceUtilisateur& s) { s.Supprimer(u); });
+  return Appeler("SupprimerUtilisateur", [&](IServiceUtilisateur& s) { s.Supprimer(u); });
 }
 bool ModifierMotDePasseUtilisateur(uint32_t u, const TypeMotDePasseChiffre& v, bool force) {
   TXiUtilisateur* table = GetXiUtilisateur();
   const TypeUtilisateur* utilisateur = table ? table->Contenu(u) : nullptr;
-  if (!utilisateur || !(force || utilisateur->MDPModifiable)) return false;
-  return Appeler([&](IServiceUtilisateur& s) { s.ModifierMotDePasse(u, v); });
+  if (!utilisateur || !(force || utilisateur->MDPModifiable)) {
+    JournaliserEchec(kCategorieJournal, "ModifierMotDePasseUtilisateur",
+                     utilisateur ? "mot de passe non modifiable" : "utilisateur inexistant",
+                     TGraviteEchec::Avertissement);
+    return false;
+  }
+  return Appeler("ModifierMotDePasseUtilisateur", [&](IServiceUtilisateur& s) { s.ModifierMotDePasse(u, v); });
 }
 
 }  // namespace korvo

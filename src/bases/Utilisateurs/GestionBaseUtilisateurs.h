@@ -94,7 +94,7 @@ TRef<IServiceAffectationUtilisateur> GetServiceAffectationUtilisateur(TBaseXiUTI
 TRef<IServiceEtatServeurDonnees> GetServiceEtatServeurDonnees(TBaseXiUTI* base = nullptr);
 
 // One IServiceUtilisateur call for a user of the registered user base: true when it returned, false on any
-// exception.
+// exception or without a service, with one journal line in category "Base" naming the operation (and its reason).
 bool ModifierLoginUtilisateur(uint32_t utilisateur, const TypeLoginChiffre& login);
 bool ModifierNomUtilisateur(uint32_t utilisateur, const std::string& nom);
 bool ModifierPrenomUtilisateur(uint32_t utilisateur, const std::string& prenom);

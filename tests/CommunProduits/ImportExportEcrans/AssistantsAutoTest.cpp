@@ -6,7 +6,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableWidget>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,8 +113,8 @@ TEST_F(AssistantsAuto, ExportSeparateurAutreVideEtDureesContreVirgule) {
   EXPECT_FALSE(f.Modifie());
   EXPECT_EQ(f.ChampNomFichier()->text().toStdString(), "EXPAUTO_Cours");
   // No format file: every field, the preview's two rows.
-  ASSERT_EQ(f.Grille()->Grille()->columnCount(), 2);
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 2);
+  ASSERT_EQ(f.Grille()->NombreColonnes(), 2);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 2);
   EXPECT_EQ(static_cast<essai::TVueExportCatalogue*>(f.Vue())->RelecturesCapValley, std::vector<bool>{false});
   EXPECT_FALSE(f.CaseCapValley()->isHidden());
   f.resize(900, 700);
@@ -270,8 +269,8 @@ TEST_F(AssistantsAuto, ImportFichierChoisiEtSauvegardeToujours) {
   EXPECT_TRUE(f.FichierOuvert());
   EXPECT_TRUE(f.BoutonImporterMaintenant()->isEnabled());
   f.Separateur(3)->SetChecked(true);
-  ASSERT_EQ(f.Grille()->Grille()->columnCount(), 2);
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 2);
+  ASSERT_EQ(f.Grille()->NombreColonnes(), 2);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 2);
   // Each column to its field through the grid's menu: the format is modified.
   for (int32_t c = 0; c < 2; ++c) {
     f.Grille()->OuvrirMenu(c, false);

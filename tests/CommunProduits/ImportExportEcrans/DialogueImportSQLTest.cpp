@@ -7,7 +7,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableWidget>
 #include <filesystem>
 #include <fstream>
 
@@ -137,8 +136,8 @@ TEST_F(DialogueImportSQL, RequeteSimuleeImportEtRapport) {
   f.ExecuterRequete();
   ASSERT_NE(f.Source(), nullptr);
   EXPECT_TRUE(f.BoutonImport()->isEnabled());
-  ASSERT_EQ(f.Grille()->Grille()->columnCount(), 2);
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 10);
+  ASSERT_EQ(f.Grille()->NombreColonnes(), 2);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 10);
   for (int32_t c = 0; c < 2; ++c) {
     f.Grille()->OuvrirMenu(c, false);
     f.Grille()->ChoisirChamp(c);
@@ -173,7 +172,7 @@ TEST_F(DialogueImportSQL, RequeteSimuleeImportEtRapport) {
   EXPECT_EQ(f.Demandes, 1);
   // The preview is back to its 10 rows, the columns still mapped.
   f.ExecuterRequete();
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 10);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 10);
   EXPECT_NE(f.Grille()->GetCorrespondance()->GetAssocie("C2"), nullptr);
   // Over another existing file: the question first; no leaves it.
   const std::string autre = Contexte.DossierBase + "Autre.xml";
@@ -195,7 +194,7 @@ TEST_F(DialogueImportSQL, RequeteSimuleeImportEtRapport) {
   EXPECT_TRUE(TChaineConnexionSQL::MotDePasseScelle(g.ChaineConnexion()));
   EXPECT_EQ(TChaineConnexionSQL::MotDePasse(TChaineConnexionSQL::Desceller(g.ChaineConnexion())),
             TServeurPostgreSQL::MotDePasse());
-  EXPECT_EQ(g.Grille()->Grille()->rowCount(), 10);
+  EXPECT_EQ(g.Grille()->NombreLignes(), 10);
   EXPECT_NE(g.Grille()->GetCorrespondance()->GetAssocie("C1"), nullptr);
 }
 
@@ -283,7 +282,7 @@ TEST_F(DialogueImportSQL, ImporterMaintenantEnModeAutomatique) {
   f.SetChaineConnexion(Serveur->ChaineConnexion());
   f.SetRequete(Requete());
   f.ExecuterRequete();
-  ASSERT_EQ(f.Grille()->Grille()->rowCount(), 10);
+  ASSERT_EQ(f.Grille()->NombreLignes(), 10);
   for (int32_t c = 0; c < 2; ++c) {
     f.Grille()->OuvrirMenu(c, false);
     f.Grille()->ChoisirChamp(c);

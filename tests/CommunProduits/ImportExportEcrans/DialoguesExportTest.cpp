@@ -7,10 +7,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QHeaderView>
-#include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableWidget>
-#include <QtWidgets/QTreeWidget>
 #include <functional>
 
 #include "ApplicationQtEssai.h"
@@ -24,6 +20,8 @@
 #include "CommunProduits/ImportExportEcrans/FrameExportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
 #include "CommunProduits/ImportExportEcrans/PressePapiersQt.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/VclFanto.h"
@@ -98,7 +96,10 @@ TEST_F(DialoguesExport, TousLesChampsDansLOrdreDesLignes) {
   EXPECT_EQ(f.Choisis(), std::vector<std::string>{"B"});
   EXPECT_FALSE(f.TousChoisis());
   EXPECT_TRUE(f.EstChoisie(1));
-  EXPECT_EQ(f.Liste()->topLevelItem(1)->checkState(0), Qt::Checked);
+  EXPECT_EQ(f.Liste()->RowCount() - f.Liste()->FixedRows(), 3);
+  EXPECT_EQ(f.MarqueLigne(1), "\u2611");
+  EXPECT_EQ(f.MarqueLigne(0), "\u2610");
+  EXPECT_EQ(f.MarqueTitre(), "\u25A3");
 
   // The arrows at the ends do nothing.
   f.SelectionnerLigne(0);
@@ -130,11 +131,43 @@ TEST_F(DialoguesExport, TousLesChampsDansLOrdreDesLignes) {
   TFicheApercuExport apercu;
   apercu.Initialiser(&FVue, &FCible);
   EXPECT_EQ(apercu.Lignes(), (std::vector<std::string>{"C;A;B", "c1;a1;b1", "c2;a2;b2"}));
-  EXPECT_EQ(apercu.Liste()->topLevelItemCount(), 3);
+  EXPECT_EQ(apercu.Liste()->RowCount() - apercu.Liste()->FixedRows(), 3);
   apercu.show();
   QApplication::processEvents();
   EXPECT_GE(apercu.contentsRect().width(), 500);
   essai::EnregistrerCapture(apercu, "apercu_export");
+}
+
+// Presses on the skinned list: a row's check, the check column's title, a label.
+TEST_F(DialoguesExport, CochesEtSelectionParLaListe) {
+  FVue.ViewTable()->SetChoixTous(false);
+  FVue.ViewTable()->SetExportChampParNom("B");
+  TFicheExportSelectionChamps f;
+  f.InitialiserChamps(FVue.ViewTable());
+  f.show();
+  QApplication::processEvents();
+  TKvSkinListe* l = f.Liste();
+  ASSERT_TRUE(l->OnMouseDown);
+  const auto presser = [&](const char* AColonne, int32_t ARow) {
+    QRect r;
+    l->Grille()->RectangleCellule(0, ARow, r);
+    l->OnMouseDown(l, Qt::LeftButton, {}, l->GetPositionColParNom(AColonne) + 5, r.center().y());
+  };
+  presser("Coche", l->FixedRows());
+  EXPECT_EQ(f.Choisis(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(f.MarqueLigne(0), "\u2611");
+  EXPECT_EQ(f.LigneSelectionnee(), 0);
+  presser("Libelle", l->FixedRows() + 2);
+  EXPECT_EQ(f.LigneSelectionnee(), 2);
+  EXPECT_EQ(f.Choisis(), (std::vector<std::string>{"B", "A"}));
+  EXPECT_TRUE(l->Grille()->EstLigneSelectionnee(3));
+  presser("Coche", 0);
+  EXPECT_TRUE(f.TousChoisis());
+  EXPECT_EQ(f.MarqueTitre(), "\u2611");
+  presser("Coche", 0);
+  EXPECT_TRUE(f.Choisis().empty());
+  EXPECT_EQ(f.MarqueTitre(), "\u2610");
+  EXPECT_EQ(f.MarqueLigne(2), "\u2610");
 }
 
 TEST_F(DialoguesExport, UnChoixPartielPuisAucun) {
@@ -163,12 +196,16 @@ TEST_F(DialoguesExport, UnChoixPartielPuisAucun) {
   TFicheApercuExport apercu;
   apercu.Initialiser(&FVue, &FCible);
   EXPECT_TRUE(apercu.Lignes().empty());
-  EXPECT_EQ(apercu.Liste()->topLevelItemCount(), 0);
+  // The grid keeps one row at least (no title row here): a blank one.
+  EXPECT_EQ(apercu.Liste()->FixedRows(), 0);
+  EXPECT_EQ(apercu.Liste()->RowCount(), 1);
 }
 
 TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
   const auto anciennes = GValeurs;
-  GValeurs = {{std::string(5000, 'x'), "é", "ü"}};
+  // Wider than the cap in any font: 20,000 characters.
+  const std::string longue(20000, 'x');
+  GValeurs = {{longue, "é", "ü"}};
   FVue.ViewTable()->SetChoixTous(true);
   FCible.SetEncodage(TEF_Utf8);
   FCible.SetAvecEntete(false);
@@ -176,8 +213,8 @@ TEST_F(DialoguesExport, ApercuEnUtf8EtLargeurPlafonnee) {
   apercu.Initialiser(&FVue, &FCible);
   GValeurs = anciennes;
   ASSERT_FALSE(apercu.Lignes().empty());
-  EXPECT_EQ(apercu.Lignes().back(), std::string(5000, 'x') + ";é;ü");
-  EXPECT_EQ(apercu.Liste()->columnWidth(0), LargeurMaxApercuExport);
+  EXPECT_EQ(apercu.Lignes().back(), longue + ";é;ü");
+  EXPECT_EQ(apercu.Liste()->GetLargeurColParNum(apercu.Liste()->GetNumColParRangAffiche(1)), LargeurMaxApercuExport);
 }
 
 TEST_F(DialoguesExport, GrilleDeLExport) {
@@ -186,11 +223,14 @@ TEST_F(DialoguesExport, GrilleDeLExport) {
   int changements = 0;
   f.Initialiser(&FVue, &FCible, [&] { ++changements; });
   f.Actualiser();
-  QTableWidget& g = *f.Grille();
-  ASSERT_EQ(g.columnCount(), 3);
-  EXPECT_EQ(g.rowCount(), 2);
-  EXPECT_EQ(g.horizontalHeaderItem(0)->text().toStdString(), "Alpha");
-  EXPECT_EQ(g.item(1, 2)->text().toStdString(), "c2");
+  TKvSkinListe& l = *f.Liste();
+  TVeskStringList& g = *l.Grille();
+  ASSERT_EQ(f.NombreColonnes(), 3);
+  EXPECT_EQ(l.ColCount(), 3);
+  EXPECT_EQ(f.NombreLignes(), 2);
+  EXPECT_EQ(l.RowCount() - l.FixedRows(), 2);
+  EXPECT_EQ(f.Titre(0), "Alpha");
+  EXPECT_EQ(f.Valeur(1, 2), "c2");
   EXPECT_EQ(FCible.FormatExport(), TypeCibleExport::tceTexteAvecSeparateur);  // restored
 
   // Moving the first left or the last right does nothing.
@@ -202,7 +242,7 @@ TEST_F(DialoguesExport, GrilleDeLExport) {
   EXPECT_EQ(changements, 0);
 
   // A resized column keeps its width while its name is unchanged, also after a move.
-  g.setColumnWidth(0, 222);
+  g.SetColWidths(0, 222);
   EXPECT_EQ(f.TailleRetenue("A"), 222);
   f.SelectionnerColonne(1);
   QKeyEvent gauche(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
@@ -210,7 +250,7 @@ TEST_F(DialoguesExport, GrilleDeLExport) {
   EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "A", "C"}));
   EXPECT_EQ(f.ColonneSelectionnee(), 0);
   EXPECT_EQ(changements, 1);
-  EXPECT_EQ(g.columnWidth(1), 222);
+  EXPECT_EQ(g.GetColWidths(1), 222);
   f.show();
   QApplication::processEvents();
   essai::EnregistrerCapture(f, "grille_export");
@@ -227,31 +267,37 @@ TEST_F(DialoguesExport, GrilleDeLExport) {
   QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QApplication::sendEvent(&g, &suppr);
   EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "A"}));
-  EXPECT_EQ(g.columnCount(), 2);
+  EXPECT_EQ(l.ColCount(), 2);
   EXPECT_EQ(f.ColonneSelectionnee(), 1);
   EXPECT_EQ(changements, 2);
   // Nothing exported: an empty grid.
   FVue.ViewTable()->SetChoixTous(false);
   f.Actualiser();
-  EXPECT_EQ(g.columnCount(), 0);
+  EXPECT_EQ(l.ColCount(), 0);
+  EXPECT_EQ(l.RowCount() - l.FixedRows(), 0);
   EXPECT_EQ(f.ColonneSelectionnee(), -1);
 }
 
-// A left-button drag on a header's viewport, from one column's title to another's.
-void GlisserTitre(QTableWidget& AGrille, int ADe, int AVers, const std::function<void()>& APendant = {}) {
-  QHeaderView* entete = AGrille.horizontalHeader();
-  QWidget* vue = entete->viewport();
-  const auto centre = [&](int AColonne) {
-    return QPoint(entete->sectionViewportPosition(AColonne) + entete->sectionSize(AColonne) / 2, 4);
-  };
-  const auto envoyer = [&](QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
-    QMouseEvent e(AType, APoint, vue->mapToGlobal(APoint), ABouton, ABoutons, Qt::NoModifier);
-    QApplication::sendEvent(vue, &e);
-  };
-  envoyer(QEvent::MouseButtonPress, centre(ADe), Qt::LeftButton, Qt::LeftButton);
-  envoyer(QEvent::MouseMove, centre(AVers), Qt::NoButton, Qt::LeftButton);
+// Mouse events on a list grid's viewport.
+void Envoyer(TKvSkinListe& AListe, QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton,
+             Qt::MouseButtons ABoutons) {
+  QWidget* vue = AListe.Grille()->viewport();
+  QMouseEvent e(AType, APoint, vue->mapToGlobal(APoint), ABouton, ABoutons, Qt::NoModifier);
+  QApplication::sendEvent(vue, &e);
+}
+
+QRect Cellule(TKvSkinListe& AListe, int AColonne, int ALigne) {
+  QRect r;
+  AListe.RectangleCellule(AColonne, ALigne, r);
+  return r;
+}
+
+// A left-button drag on the grid's title row, from one column's title to another's.
+void GlisserTitre(TKvSkinListe& AListe, int ADe, int AVers, const std::function<void()>& APendant = {}) {
+  Envoyer(AListe, QEvent::MouseButtonPress, Cellule(AListe, ADe, 0).center(), Qt::LeftButton, Qt::LeftButton);
+  Envoyer(AListe, QEvent::MouseMove, Cellule(AListe, AVers, 0).center(), Qt::NoButton, Qt::LeftButton);
   if (APendant) APendant();
-  envoyer(QEvent::MouseButtonRelease, centre(AVers), Qt::LeftButton, Qt::NoButton);
+  Envoyer(AListe, QEvent::MouseButtonRelease, Cellule(AListe, AVers, 0).center(), Qt::LeftButton, Qt::NoButton);
 }
 
 TEST_F(DialoguesExport, GlissementDesTitresEtBoutonClef) {
@@ -259,15 +305,16 @@ TEST_F(DialoguesExport, GlissementDesTitresEtBoutonClef) {
   TFrameExportSelectionChamps f;
   int changements = 0;
   f.Initialiser(&FVue, &FCible, [&] { ++changements; });
+  ASSERT_NE(f.BoutonClef(), nullptr);
   EXPECT_FALSE(f.BoutonClef()->isEnabled());
   f.Actualiser();
   EXPECT_TRUE(f.BoutonClef()->isEnabled());
   f.show();
   QApplication::processEvents();
-  QTableWidget& g = *f.Grille();
+  TKvSkinListe& l = *f.Liste();
   // Alpha dragged onto Charlie: the ghost shows its label, Alpha takes Charlie's export position (the view's
   // exchange moves it there) and is selected.
-  GlisserTitre(g, 0, 2, [&] {
+  GlisserTitre(l, 0, 2, [&] {
     ASSERT_TRUE(f.Glissement()->EnCours());
     ASSERT_NE(f.Glissement()->Fantome(), nullptr);
     EXPECT_EQ(f.Glissement()->Fantome()->Caption().toStdString(), "Alpha");
@@ -275,13 +322,27 @@ TEST_F(DialoguesExport, GlissementDesTitresEtBoutonClef) {
   });
   EXPECT_FALSE(f.Glissement()->EnCours());
   EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "C", "A"}));
-  EXPECT_EQ(g.horizontalHeaderItem(2)->text().toStdString(), "Alpha");
+  EXPECT_EQ(f.Titre(2), "Alpha");
   EXPECT_EQ(f.ColonneSelectionnee(), 2);
   EXPECT_EQ(changements, 1);
   // Released on its own title: nothing.
-  GlisserTitre(g, 1, 1);
+  GlisserTitre(l, 1, 1);
   EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "C", "A"}));
   EXPECT_EQ(changements, 1);
+  // A press on a value selects its column.
+  Envoyer(l, QEvent::MouseButtonPress, Cellule(l, 0, 1).center(), Qt::LeftButton, Qt::LeftButton);
+  Envoyer(l, QEvent::MouseButtonRelease, Cellule(l, 0, 1).center(), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(f.ColonneSelectionnee(), 0);
+  // A press on a title's right edge sizes the column instead of dragging it; the width is remembered.
+  const QRect titre = Cellule(l, 0, 0);
+  const QPoint bord(titre.right(), titre.center().y());
+  Envoyer(l, QEvent::MouseButtonPress, bord, Qt::LeftButton, Qt::LeftButton);
+  Envoyer(l, QEvent::MouseMove, bord + QPoint(40, 0), Qt::NoButton, Qt::LeftButton);
+  EXPECT_FALSE(f.Glissement()->EnCours());
+  Envoyer(l, QEvent::MouseButtonRelease, bord + QPoint(40, 0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Exportes(), (std::vector<std::string>{"B", "C", "A"}));
+  EXPECT_NEAR(f.TailleRetenue("B"), titre.width() + 40, 2);
+  EXPECT_EQ(l.GetColWidths(0), f.TailleRetenue("B"));
 
   // The key button: the dialog at the button; "Valider" rebuilds the grid, closing without it changes nothing.
   bool ouvert = false;
@@ -309,7 +370,7 @@ TEST_F(DialoguesExport, GlissementDesTitresEtBoutonClef) {
   SetAffichageModalEcransImportExport({});
   ASSERT_EQ(attendus.size(), 2u);
   EXPECT_EQ(Exportes(), attendus);
-  EXPECT_EQ(g.columnCount(), 2);
+  EXPECT_EQ(l.ColCount(), 2);
   EXPECT_EQ(changements, 2);
   EXPECT_EQ(f.DialogueChamps(), nullptr);
 }
@@ -322,13 +383,15 @@ TEST_F(DialoguesExport, DefilementDUneColonneEtPremiereColonneGardee) {
   f.Actualiser();
   f.show();
   QApplication::processEvents();
-  QTableWidget& g = *f.Grille();
+  TKvSkinListe& l = *f.Liste();
+  TVeskStringList& g = *l.Grille();
   // Three columns of 300 (remembered as the user's widths) in a grid under 600 wide.
-  for (int c = 0; c < 3; ++c) g.setColumnWidth(c, 300);
+  for (int c = 0; c < 3; ++c) g.SetColWidths(c, 300);
   f.Actualiser();
   QApplication::processEvents();
-  ASSERT_EQ(g.columnWidth(2), 300);
-  ASSERT_EQ(g.horizontalScrollBar()->value(), 0);
+  ASSERT_EQ(g.GetColWidths(2), 300);
+  ASSERT_LT(g.viewport()->width(), 600);
+  ASSERT_EQ(l.GetColonneGauche(), 0);
   f.SelectionnerColonne(0);
   const auto touche = [&](int ATouche) {
     QKeyEvent e(QEvent::KeyPress, ATouche, Qt::NoModifier);
@@ -337,25 +400,25 @@ TEST_F(DialoguesExport, DefilementDUneColonneEtPremiereColonneGardee) {
   // The next column ends within 50 pixels of the right side: one column further.
   touche(Qt::Key_Right);
   EXPECT_EQ(f.ColonneSelectionnee(), 1);
-  EXPECT_EQ(g.horizontalScrollBar()->value(), 1);
+  EXPECT_EQ(l.GetColonneGauche(), 1);
   // A rebuild keeps the first visible column.
   f.Actualiser();
-  EXPECT_EQ(g.horizontalScrollBar()->value(), 1);
+  EXPECT_EQ(l.GetColonneGauche(), 1);
   // Back to a column left of the visible area: one column back.
   touche(Qt::Key_Left);
   EXPECT_EQ(f.ColonneSelectionnee(), 0);
-  EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(l.GetColonneGauche(), 0);
   // A first visible column that no longer exists is not put back.
   touche(Qt::Key_Tab);
   touche(Qt::Key_Tab);
   EXPECT_EQ(f.ColonneSelectionnee(), 2);
-  const int premiere = g.horizontalScrollBar()->value();
+  const int premiere = l.GetColonneGauche();
   EXPECT_GE(premiere, 1);
   FVue.ViewTable()->SetChoixTous(false);
   FVue.ViewTable()->SetExportChampParNom("A");
   f.Actualiser();
-  EXPECT_EQ(g.columnCount(), 1);
-  EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(l.ColCount(), 1);
+  EXPECT_EQ(l.GetColonneGauche(), 0);
 }
 
 // The engine's clipboard target writes to Qt's clipboard and its source reads it back.

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTreeWidget>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "CommunProduits/ImportExportEcrans/FrameInformationImportAuto.h"
 #include "CommunProduits/ImportExportEcrans/FrameParametresAutomatique.h"
 #include "CommunProduits/ImportExportEcrans/OuvertureParametresAutomatiques.h"
+#include "Librairies/ComposantsTransitoires/InfoColonne.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
@@ -38,7 +39,7 @@ TEST_F(FramesImportExportAuto, HistoriqueVideSansImportReussi) {
   Source("Enseignants", EncoderDateHeure(2026, 3, 2, 8, 15, 0, 0), false, "profs.csv");
   TFrameInformationImportAuto f(nullptr, Xi->XiSourceImportAuto);
   EXPECT_EQ(f.NombreLignes(), 0);
-  EXPECT_EQ(f.Liste()->topLevelItemCount(), 0);
+  EXPECT_EQ(f.Liste()->RowCount() - f.Liste()->FixedRows(), 0);
   EXPECT_EQ(f.HauteurPanneau(), 68);
   TFrameInformationImportAuto sansTable(nullptr, nullptr);
   EXPECT_EQ(sansTable.NombreLignes(), 0);
@@ -60,14 +61,24 @@ TEST_F(FramesImportExportAuto, HistoriqueDuDernierImportReussiParGenre) {
   EXPECT_EQ(f.Cellule(1, 2), "/srv/imports/profs.csv");
   EXPECT_EQ(f.Indication(1), "Fichier /srv/imports/profs.csv importé le 02/03/2026 à 08:05");
   EXPECT_EQ(f.HauteurPanneau(), 18 * 2 + 68);
-  EXPECT_EQ(f.Liste()->topLevelItemCount(), 2);
-  EXPECT_EQ(f.Liste()->topLevelItem(1)->toolTip(2).toStdString(), f.Indication(1));
-  EXPECT_EQ(f.Liste()->headerItem()->text(2).toStdString(), "Fichier");
+  TKvSkinListe* liste = f.Liste();
+  EXPECT_EQ(liste->RowCount() - liste->FixedRows(), 2);
+  std::string nom;
+  int32_t sup = 0;
+  ASSERT_TRUE(liste->SurAccederHint);
+  // Display ranks and data rows from 1: the second row's hint on its three cells, shown even when it fits.
+  ASSERT_TRUE(liste->SurAutoriserHint);
+  for (int32_t rang = 1; rang <= 3; ++rang) {
+    EXPECT_EQ(liste->SurAccederHint(liste, rang, 2, nom, sup), f.Indication(1));
+    EXPECT_TRUE(liste->SurAutoriserHint(liste, 2, liste->GetNomColParRangAffiche(rang)));
+  }
+  EXPECT_FALSE(liste->SurAutoriserHint(liste, 3, "Table"));
+  EXPECT_EQ(liste->Grille()->GetColParRangAffiche(3)->HintCelluleTitre(), "Fichier");
   f.show();
   QApplication::processEvents();
-  EXPECT_EQ(f.Liste()->columnWidth(0), 80);
-  EXPECT_EQ(f.Liste()->columnWidth(1), 130);
-  EXPECT_EQ(f.Liste()->columnWidth(2), f.Liste()->width() - 200);
+  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(1)), 80);
+  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(2)), 130);
+  EXPECT_EQ(liste->GetLargeurColParNum(liste->GetNumColParRangAffiche(3)), liste->width() - 200);
   essai::EnregistrerCapture(f, "historique_imports_auto");
 }
 

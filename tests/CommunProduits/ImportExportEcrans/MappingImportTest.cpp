@@ -5,9 +5,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QTableWidget>
 
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
@@ -18,6 +16,8 @@
 #include "CommunProduits/ImportExportEcrans/FicheImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/FrameImportSelectionChamps.h"
 #include "CommunProduits/ImportExportEcrans/GlissementColonnes.h"
+#include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/ComposantsTransitoires/VeskStringList.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/VclFanto.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
@@ -96,8 +96,17 @@ class MappingImport : public essai::TEssaiQt {
     FVue.SetFichier(FFlux.get(), "eleves.csv");
     FFrame.Afficher(&FVue, &FVueTable, true, &FSauvee, &FImport);
   }
-  std::string Entete(int AColonne) const {
-    return FFrame.Grille()->horizontalHeaderItem(AColonne)->text().toStdString();
+  std::string Entete(int AColonne) const { return FFrame.Entete(AColonne); }
+  // The grid's cell rectangle (viewport coordinates) and mouse events sent to its viewport.
+  QRect Cellule(int AColonne, int ALigne) const {
+    QRect r;
+    FFrame.Liste()->RectangleCellule(AColonne, ALigne, r);
+    return r;
+  }
+  void Envoyer(QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
+    QWidget* vue = FFrame.Liste()->Grille()->viewport();
+    QMouseEvent e(AType, APoint, vue->mapToGlobal(APoint), ABouton, ABoutons, Qt::NoModifier);
+    QApplication::sendEvent(vue, &e);
   }
   std::string Associe(const std::string& AColonne) const {
     TChampImport* champ = FFrame.GetCorrespondance()->GetAssocie(AColonne);
@@ -139,7 +148,8 @@ TEST_F(MappingImport, CorrespondanceSauveeAppliqueeAChaqueRechargement) {
   int changements = 0;
   FFrame.SetSurChangement([&] { ++changements; });
   Charger(GFichier);
-  ASSERT_EQ(FFrame.Grille()->columnCount(), 3);
+  ASSERT_EQ(FFrame.NombreColonnes(), 3);
+  EXPECT_EQ(FFrame.Liste()->ColCount(), 3);
   EXPECT_EQ(Associe("1"), "NOM");
   EXPECT_EQ(Associe("3"), "AGE");
   EXPECT_EQ(Associe("2"), "");
@@ -176,34 +186,47 @@ TEST_F(MappingImport, ValeursVerdictsEtIndications) {
   FSauvee.Associer("2", FImport.GetChampParPath("PRENOM"));
   FSauvee.Associer("3", FImport.GetChampParPath("AGE"));
   Charger(GFichier);
-  QTableWidget* g = FFrame.Grille();
-  ASSERT_EQ(g->rowCount(), 2);
+  TKvSkinListe* l = FFrame.Liste();
+  ASSERT_EQ(FFrame.NombreLignes(), 2);
+  EXPECT_EQ(l->RowCount() - l->FixedRows(), 2);
   std::map<std::string, int> col;
-  for (int c = 0; c < g->columnCount(); ++c)
+  for (int c = 0; c < FFrame.NombreColonnes(); ++c)
     col[FFrame.ColonneSource(c) == "1" ? "NOM" : FFrame.ColonneSource(c) == "2" ? "PRENOM" : "AGE"] = c;
-  EXPECT_EQ(g->item(0, col["NOM"])->text().toStdString(), "Dupontel");
-  EXPECT_EQ(g->item(0, col["NOM"])->foreground().color(), QColor(Qt::red));  // too long
-  EXPECT_NE(g->item(0, col["NOM"])
-                ->toolTip()
-                .toStdString()
+  EXPECT_EQ(FFrame.TexteCellule(0, col["NOM"]), "Dupontel");
+  EXPECT_EQ(FFrame.CouleurTexte(0, col["NOM"]), TColor{0x0000FF});  // too long: red
+  EXPECT_NE(FFrame.IndicationCellule(0, col["NOM"])
                 .find("La valeur \"Dupontel\" est trop longue (8 caractères pour 5 caractères maximum)"),
             std::string::npos);
-  EXPECT_EQ(g->item(0, col["PRENOM"])->toolTip().toStdString(), "");  // OK: no hint
-  EXPECT_EQ(g->item(1, col["PRENOM"])->text().toStdString(), "<vide>");
-  const std::string age = g->item(1, col["AGE"])->toolTip().toStdString();
+  EXPECT_EQ(FFrame.IndicationCellule(0, col["PRENOM"]), "");  // OK: no hint
+  EXPECT_NE(FFrame.CouleurTexte(0, col["PRENOM"]), TColor{0x0000FF});
+  EXPECT_EQ(FFrame.TexteCellule(1, col["PRENOM"]), "<vide>");
+  const std::string age = FFrame.IndicationCellule(1, col["AGE"]);
   // The row is refused: its verdict hides the column's.
   EXPECT_EQ(age, "Cette ligne ne sera pas importée !\nLe champ obligatoire \"Prénom\" est vide");
+  // The list's hints (display ranks and data rows from 1): the verdict, always shown; else the value, shown only
+  // when too wide.
+  std::string nom;
+  int32_t sup = 0;
+  ASSERT_TRUE(l->SurAccederHint && l->SurAutoriserHint);
+  EXPECT_EQ(l->SurAccederHint(l, col["AGE"] + 1, 2, nom, sup), age);
+  EXPECT_TRUE(l->SurAutoriserHint(l, 2, l->GetNomColParRangAffiche(col["AGE"] + 1)));
+  EXPECT_EQ(l->SurAccederHint(l, col["PRENOM"] + 1, 1, nom, sup), "Jean");
+  EXPECT_FALSE(l->SurAutoriserHint(l, 1, l->GetNomColParRangAffiche(col["PRENOM"] + 1)));
   // Widths: at least the header's, remembered by name, and a user's width survives a rebuild.
   EXPECT_GE(FFrame.LargeurRetenue("1"), 50);
-  g->setColumnWidth(col["AGE"], 123);
+  EXPECT_EQ(l->GetColWidths(col["NOM"]), FFrame.LargeurRetenue("1"));
+  l->Grille()->SetColWidths(col["AGE"], 123);
+  EXPECT_EQ(FFrame.LargeurRetenue("3"), 123);
   FFrame.Reconstruire(false);
-  EXPECT_EQ(g->columnWidth(col["AGE"]), 123);
+  EXPECT_EQ(l->GetColWidths(col["AGE"]), 123);
   FFrame.SelectionnerColonne(col["NOM"]);
-  // The menu's sign: 25 pixels from the header cell's right edge, 4 from its top.
-  ASSERT_EQ(FFrame.Grille()->horizontalHeader(), FFrame.Entete());
+  EXPECT_EQ(FFrame.CouleurFond(0, col["NOM"]), l->Grille()->GetCouleurSelection());
+  // The menu's sign: 25 pixels from the title cell's right edge, 4 from its top.
   const QRect section(100, 0, 80, 20);
-  EXPECT_EQ(FFrame.Entete()->RectangleImage(section).topLeft(), QPoint(155, 4));
-  EXPECT_EQ(FFrame.Entete()->RectangleImage(section).size(), QSize(9, 7));
+  EXPECT_EQ(FFrame.RectangleImage(section).topLeft(), QPoint(155, 4));
+  EXPECT_EQ(FFrame.RectangleImage(section).size(), QSize(9, 7));
+  FFrame.show();
+  QApplication::processEvents();
   essai::EnregistrerCapture(FFrame, "grille_correspondance_import");
 }
 
@@ -211,13 +234,14 @@ TEST_F(MappingImport, ChampIgnoreGriseEtRetireDesDeuxCorrespondances) {
   FSauvee.Associer("1", FImport.GetChampParPath("NOM"));
   Charger(GFichier);
   const int nom = 0;
-  const QColor avant = FFrame.Grille()->item(0, nom)->background().color();
+  const TColor avant = FFrame.CouleurFond(0, nom);
   FFrame.OuvrirMenu(nom, false);
   FFrame.ChoisirChamp(-1);
   EXPECT_EQ(Associe("1"), "");
   EXPECT_EQ(FSauvee.GetAssocie("1"), nullptr);
   EXPECT_EQ(Entete(nom), "Champ ignoré");
-  EXPECT_NE(FFrame.Grille()->item(0, nom)->background().color(), avant);
+  EXPECT_NE(FFrame.CouleurFond(0, nom), avant);
+  EXPECT_NE(FFrame.CouleurFond(0, nom), FFrame.Liste()->Grille()->GetCouleurFond());
   EXPECT_EQ(FFrame.MessageManquants(), "2 champ(s) manquant(s).");
 }
 
@@ -232,11 +256,12 @@ TEST_F(MappingImport, MenuParCategorieAvecSesMarques) {
 TEST_F(MappingImport, SourceSansCorrespondanceNiVerdictNiCompte) {
   FFrame.Afficher(&FVue, &FVueTable, false, &FSauvee, &FImport);  // nothing loaded: no source, no correspondence
   EXPECT_EQ(FFrame.GetCorrespondance(), nullptr);
-  EXPECT_EQ(FFrame.Grille()->columnCount(), 0);
-  EXPECT_EQ(FFrame.Grille()->rowCount(), 0);
+  EXPECT_EQ(FFrame.NombreColonnes(), 0);
+  EXPECT_EQ(FFrame.Liste()->ColCount(), 0);
+  EXPECT_EQ(FFrame.NombreLignes(), 0);
   EXPECT_EQ(FFrame.MessageManquants(), "");
   FFrame.Vider();
-  EXPECT_TRUE(FFrame.Grille()->isHidden());
+  EXPECT_TRUE(FFrame.Liste()->isHidden());
 }
 
 TEST_F(MappingImport, SourceAChoixSuppressionEtPlusAucuneColonne) {
@@ -250,10 +275,12 @@ TEST_F(MappingImport, SourceAChoixSuppressionEtPlusAucuneColonne) {
   int changements = 0;
   FFrame.SetSurChangement([&] { ++changements; });
   FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
-  ASSERT_EQ(FFrame.Grille()->columnCount(), 3);
+  ASSERT_EQ(FFrame.NombreColonnes(), 3);
   EXPECT_EQ(FFrame.ColonneSource(0), "NOM");  // the source's order
   EXPECT_EQ(Entete(0), "NOM\n* Identité - Nom");
-  EXPECT_EQ(FFrame.Grille()->rowCount(), 2);
+  EXPECT_EQ(FFrame.Liste()->FixedRows(), 2);
+  EXPECT_EQ(FFrame.NombreLignes(), 2);
+  EXPECT_EQ(FFrame.Liste()->RowCount(), 4);
   // Delete on the last column: the source loses it, the new last is selected.
   FFrame.SelectionnerColonne(2);
   FFrame.SupprimerSelection();
@@ -263,8 +290,8 @@ TEST_F(MappingImport, SourceAChoixSuppressionEtPlusAucuneColonne) {
   // No chosen column: no column and no row.
   source.SetListeChamps({});
   FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
-  EXPECT_EQ(FFrame.Grille()->columnCount(), 0);
-  EXPECT_EQ(FFrame.Grille()->rowCount(), 0);
+  EXPECT_EQ(FFrame.Liste()->ColCount(), 0);
+  EXPECT_EQ(FFrame.Liste()->RowCount() - FFrame.Liste()->FixedRows(), 0);
 }
 
 TEST_F(MappingImport, ColonnesIgnoreesMasqueesAuxSourcesAChoix) {
@@ -277,19 +304,19 @@ TEST_F(MappingImport, ColonnesIgnoreesMasqueesAuxSourcesAChoix) {
   FSauvee.Associer("PRENOM", FImport.GetChampParPath("PRENOM"));
   FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
   // AGE feeds no field: left out.
-  ASSERT_EQ(FFrame.Grille()->columnCount(), 2);
+  ASSERT_EQ(FFrame.NombreColonnes(), 2);
   EXPECT_EQ(FFrame.ColonneSource(0), "NOM");
   EXPECT_EQ(FFrame.ColonneSource(1), "PRENOM");
   // "Champ ignoré" on PRENOM: gone at the rebuild, and from both correspondences.
   FFrame.OuvrirMenu(1, false);
   FFrame.ChoisirChamp(-1);
-  ASSERT_EQ(FFrame.Grille()->columnCount(), 1);
+  ASSERT_EQ(FFrame.NombreColonnes(), 1);
   EXPECT_EQ(FFrame.ColonneSource(0), "NOM");
   EXPECT_EQ(FSauvee.GetAssocie("PRENOM"), nullptr);
   // A text source never hides its columns, whatever its view says.
   FVue.ViewSource()->SetMasquerChampsIgnores(true);
   Charger(GFichier);
-  EXPECT_EQ(FFrame.Grille()->columnCount(), 3);
+  EXPECT_EQ(FFrame.NombreColonnes(), 3);
 }
 
 TEST_F(MappingImport, DialogueDesColonnesParClasses) {
@@ -312,6 +339,12 @@ TEST_F(MappingImport, DialogueDesColonnesParClasses) {
   EXPECT_EQ(dialogue.Lignes()[2].Groupe, "personne");
   EXPECT_EQ(dialogue.width(), 250);
   EXPECT_EQ(dialogue.height(), 397);
+  // The skinned list shows a row per heading and column, with their marks.
+  EXPECT_EQ(dialogue.Liste()->RowCount() - dialogue.Liste()->FixedRows(), 5);
+  EXPECT_EQ(dialogue.MarqueTitre(), "\u25A3");
+  EXPECT_EQ(dialogue.MarqueLigne(0), "\u2610");
+  EXPECT_EQ(dialogue.MarqueLigne(1), "\u2611");
+  EXPECT_EQ(dialogue.MarqueLigne(3), "\u2611");
   essai::EnregistrerCapture(dialogue, "dialogue_colonnes_ldap");
   // A heading passes its state to its class.
   dialogue.BasculerLigne(0);
@@ -363,8 +396,9 @@ TEST_F(MappingImport, BoutonClefOuvreLeDialogueDesColonnes) {
   int changements = 0;
   FFrame.SetSurChangement([&] { ++changements; });
   FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
-  EXPECT_FALSE(FFrame.BoutonClef()->isVisibleTo(&FFrame));
+  EXPECT_EQ(FFrame.BoutonClef(), nullptr);
   FFrame.PermettreSuppressionColonnes();
+  ASSERT_NE(FFrame.BoutonClef(), nullptr);
   EXPECT_TRUE(FFrame.BoutonClef()->isVisibleTo(&FFrame));
   struct Cas {
     std::function<void(TFicheImportSelectionChamps&)> action;
@@ -403,12 +437,12 @@ TEST_F(MappingImport, BoutonClefOuvreLeDialogueDesColonnes) {
     SetAffichageModalEcransImportExport({});
     EXPECT_TRUE(affiche);
     EXPECT_EQ(source.GetListeChamps(), c.colonnes);
-    ASSERT_EQ(FFrame.Grille()->columnCount(), static_cast<int>(c.colonnes.size()));
+    ASSERT_EQ(FFrame.Liste()->ColCount(), static_cast<int>(c.colonnes.size()));
     for (size_t i = 0; i < c.colonnes.size(); ++i)
       EXPECT_EQ(FFrame.ColonneSource(static_cast<int32_t>(i)), c.colonnes[i]);
     EXPECT_EQ(changements, c.changements);
   }
-  EXPECT_EQ(FFrame.Grille()->rowCount(), 0);
+  EXPECT_EQ(FFrame.Liste()->RowCount() - FFrame.Liste()->FixedRows(), 0);
   EXPECT_EQ(FFrame.DialogueColonnes(), nullptr);
 }
 
@@ -423,17 +457,16 @@ TEST_F(MappingImport, GlissementDesColonnesSurLaPremiereLigneDEntete) {
   FFrame.AfficherAvecSelection(&vueSQL, &FVueTable, &FSauvee, &courante, &FImport, &source);
   FFrame.show();
   QApplication::processEvents();
-  QHeaderView* entete = FFrame.Grille()->horizontalHeader();
-  QWidget* vue = entete->viewport();
-  // Two rows: the menu's sign in the last one.
-  EXPECT_EQ(FFrame.Entete()->RectangleImage(QRect(0, 0, 80, 40)).topLeft(), QPoint(55, 24));
+  // Two title rows: the menu's sign in the last one.
+  ASSERT_EQ(FFrame.Liste()->FixedRows(), 2);
+  const QRect signe = FFrame.RectangleImage(Cellule(0, 1));
+  EXPECT_GT(signe.top(), Cellule(0, 0).bottom());
+  EXPECT_TRUE(Cellule(0, 1).contains(signe));
   const auto point = [&](int AColonne, bool APremiereLigne) {
-    return QPoint(entete->sectionViewportPosition(AColonne) + entete->sectionSize(AColonne) / 2,
-                  APremiereLigne ? 3 : entete->height() - 3);
+    return Cellule(AColonne, APremiereLigne ? 0 : 1).center();
   };
   const auto envoyer = [&](QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
-    QMouseEvent e(AType, APoint, vue->mapToGlobal(APoint), ABouton, ABoutons, Qt::NoModifier);
-    QApplication::sendEvent(vue, &e);
+    Envoyer(AType, APoint, ABouton, ABoutons);
   };
   // The first row drags: the ghost is the column's name, the release exchanges the source's columns.
   envoyer(QEvent::MouseButtonPress, point(0, true), Qt::LeftButton, Qt::LeftButton);
@@ -447,6 +480,8 @@ TEST_F(MappingImport, GlissementDesColonnesSurLaPremiereLigneDEntete) {
   EXPECT_EQ(Entete(2), "NOM\n* Identité - Nom");
   EXPECT_EQ(FFrame.ColonneSelectionnee(), 2);
   EXPECT_EQ(changements, 1);
+  QApplication::processEvents();
+  essai::EnregistrerCapture(FFrame, "grille_correspondance_deux_titres");
   // The last row opens the field menu for its column and drags nothing.
   envoyer(QEvent::MouseButtonPress, point(1, false), Qt::LeftButton, Qt::LeftButton);
   envoyer(QEvent::MouseMove, point(0, false), Qt::NoButton, Qt::LeftButton);

@@ -323,6 +323,24 @@ TEST_F(ListeSelec, CreationEnCours) {
   ASSERT_FALSE(pendant.isNull());
 }
 
+TEST_F(ListeSelec, CreationSurUnContenuVide) {
+  // No row yet: the title row and the creation row still fit the grid, and a creation runs.
+  TEcran e(cSelecCreation, {});
+  TListeSelec& l = *e.Liste;
+  l.DefinirColonnesEdition({0}, {0});
+  EXPECT_EQ(l.NbLignes(), 0);
+  EXPECT_EQ(l.ListeChoix()->FixedRows(), 2);
+  EXPECT_EQ(l.ListeChoix()->RowCount(), 2);
+  int creations = 0;
+  e.Contenu->Edition = [&](TypeModeEditionSelec M, int32_t, int32_t) -> uint8_t {
+    EXPECT_EQ(M, cEditSelecNouveau);
+    ++creations;
+    return 0;
+  };
+  l.LancerCreation();
+  EXPECT_GE(creations, 1);
+}
+
 TEST_F(ListeSelec, BarreDeTriEtSonMenu) {
   TEcran e(0, {"Dupont", "Durand", "Martin"});
   TListeSelec& l = *e.Liste;

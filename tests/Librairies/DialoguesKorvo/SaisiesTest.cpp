@@ -14,6 +14,7 @@
 #include "ApplicationQtEssai.h"
 #include "CapturesEssai.h"
 #include "Librairies/DialoguesKorvo/I_ControleFacadeEdition.h"
+#include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/Saisies.h"
 #include "MessagesSimplesEssai.h"
 
@@ -247,6 +248,23 @@ TEST_F(Saisies, HeureEtMotDePasse) {
   EXPECT_EQ(affiche, "***");
   EXPECT_EQ(hauteur, 22);
   EXPECT_EQ(motDePasse, "abc");
+}
+
+TEST_F(Saisies, LaFinRendLeFocusAuControleCouvert) {
+  // A radio button next in the focus chain: the field's end must not pass it the focus (that would check it).
+  TKvSkinRadioButton bouton(&fiche);
+  bouton.setGeometry(10, 50, 80, 20);
+  bouton.show();
+  int clics = 0;
+  bouton.OnClick = [&](QWidget*) { ++clics; };
+  QString texte;
+  Pendant({Taper("x"), Touche(Qt::Key_Return)});
+  EXPECT_TRUE(
+      SaisirTexteDansRectangle(&fiche, QRect(12, 12, 100, 18), 0, nullptr, texte, touche, false, nullptr, false, true));
+  EXPECT_EQ(texte, "x");
+  EXPECT_FALSE(bouton.Checked());
+  EXPECT_EQ(clics, 0);
+  EXPECT_TRUE(fiche.hasFocus());
 }
 
 TEST_F(Saisies, FinDeLExterieurSecondeSaisieGrilleEtException) {

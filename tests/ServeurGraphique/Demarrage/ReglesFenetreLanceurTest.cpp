@@ -128,7 +128,8 @@ TEST(ReglesFenetreLanceur, ReponsesLoginEtVersions) {
   m = MessageVersionIncompatible("AUTRE", "ZEKORA", "1.0", "11.0");
   EXPECT_EQ(m.Titre, "Vous ne pouvez pas vous connecter à AUTRE");
   EXPECT_EQ(m.Texte, "Veuillez vérifier vos paramètres de connexion.");
-  m = MessageVersionIncompatible("ZEKORA", "ZEKORA", "Zekora 2012", "Zekora 2013");
+  // The controller's record names the product in capitals, the application information not.
+  m = MessageVersionIncompatible("ZEKORA", "Zekora", "Zekora 2012", "Zekora 2013");
   EXPECT_EQ(m.Titre, "Connexion impossible");
   EXPECT_EQ(m.Texte,
             "Les versions de Zekora 2012 et Zekora 2013 sont incompatibles : veuillez vérifier vos "

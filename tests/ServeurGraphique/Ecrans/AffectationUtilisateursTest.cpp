@@ -18,7 +18,6 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinTabs.h"
 #include "MessagesSimplesEssai.h"
-#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrParametresPublicationServeur.h"
@@ -28,21 +27,13 @@
 #include "ServeurGraphique/Ecrans/ReglesAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/SupContenuServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/SupContenuUtilisateurs.h"
+#include "UtilisateurConnecteEssai.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
 namespace {
 
-class TConnecteEssai : public TObjetInterfacable, public virtual IUtilisateurConnecte {
-  KORVO_CLASSE(TConnecteEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IUtilisateurConnecte)
- public:
-  TConnecteEssai() : TObjetInterfacable(true) {}
-  uint32_t GetNumeroUtilisateur() override { return Numero; }
-  void SetNumeroUtilisateur(uint32_t n) override { Numero = n; }
-  TypeLoginChiffre GetLogin() override { return {}; }
-  uint32_t Numero = 0;
-};
+using TConnecteEssai = tests::TUtilisateurConnecteEssai;
 
 // Passes the calls to the base's own service, refusing the deletion of one assignment.
 class TServiceAffectationEssai : public TObjetInterfacable, public virtual IServiceAffectationUtilisateur {

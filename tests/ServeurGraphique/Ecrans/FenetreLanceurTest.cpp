@@ -11,6 +11,7 @@
 #include "CapturesEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/ComposantsTransitoires/SkinListe.h"
+#include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeurDonneesModeLanceur.h"
@@ -98,7 +99,8 @@ TEST_F(FenetreLanceur, ListeEtCaptures) {
   EXPECT_FALSE(liste.Droits()->isVisible());
   // Both plannings and the single server of the initial articles, one title row.
   EXPECT_EQ(liste.NombreLignes(), 3);
-  EXPECT_EQ(liste.Liste()->RowCount(), 4);
+  // With the creation row.
+  EXPECT_EQ(liste.Liste()->RowCount(), 5);
   essai::EnregistrerCapture(fenetre, "lanceur_connecte_liste");
 
   // A user who may not administer: the rights text instead of the list.

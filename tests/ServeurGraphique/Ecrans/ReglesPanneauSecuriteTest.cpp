@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "InfosSurveillanceEssai.h"
 #include "ServeurGraphique/Ecrans/ReglesPanneauSecurite.h"
 
 namespace korvo {
 namespace {
 
-std::string Poste(const char* etat, const char* ip, const char* machine, const char* heure, int suspensions) {
-  return std::string(etat) + ";" + ip + ";" + machine + ";" + heure + ";" + std::to_string(suspensions) + ";7;";
-}
-
-std::string Infos(const std::string& postes, const std::string& saturations) {
-  return "IPPosteConnecte?" + postes + "?PosteConnecteIdentifie??DateHeureSaturation?" + saturations + "?";
-}
+constexpr auto Poste = &essai::PosteSurveille;
+constexpr auto Infos = &essai::InfosSurveillance;
 
 class PanneauSecurite : public ::testing::Test {
  protected:

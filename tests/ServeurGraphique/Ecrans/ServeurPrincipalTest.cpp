@@ -1,14 +1,20 @@
 // The data server's main window offscreen over a user base with its local services, a state-machine double and a
 // lock double: its tabs and displays, the access check before the protected tabs (rights, login while locked, no
 // user at all), the tabs' activity by state and link, AllerA, the frame of the current display and the locked
-// panel; and the controller-connection settings frame over a real controller client; with their screenshots.
+// panel; the main menu (its items by the server's state, the commands behind their guards, those waiting for their
+// module), the state display, the coalesced refresh, closing and the title bar; and the controller-connection
+// settings frame over a real controller client; with their screenshots.
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 
 #include "ActionsEnBoucle.h"
@@ -16,24 +22,38 @@
 #include "BaseUTIEssai.h"
 #include "CapturesEssai.h"
 #include "DossierTemporaire.h"
+#include "DoublesFenetresServeur.h"
 #include "ExtensionsEssai.h"
+#include "JournauxEssai.h"
+#include "Librairies/ComposantsTransitoires/ListeSelec.h"
+#include "Librairies/DialoguesKorvo/I_Saisies.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
+#include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "MessagesSimplesEssai.h"
+#include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
+#include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
+#include "ServeurGraphique/Ecrans/EcrListeServeursPlanning.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
 #include "ServeurGraphique/Ecrans/FabriqueFenetresServeur.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
+#include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
+#include "ServeurGraphique/Ecrans/MenuPrincipalServeur.h"
+#include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
+#include "serveur/EvenementsModeExclusif.h"
+#include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
 
@@ -46,57 +66,8 @@ using tests::TCleInstallationEssai;
 using tests::TEnregistrementsEssai;
 using tests::TPileMessagesEssai;
 
-class TMachineDouble : public TObjetInterfacable, public virtual IMachineAEtatsServeurZK {
-  KORVO_CLASSE(TMachineDouble, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IMachineAEtatsServeurZK)
- public:
-  TMachineDouble() : TObjetInterfacable(false) {}
-  bool InformationsArret(int32_t&) override { return false; }
-  TypeEtatZkServeur GetEtat() override { return Etat; }
-  void SetEtat(TypeEtatZkServeur etat) override {
-    Etat = etat;
-    Etats.push_back(etat);
-  }
-  uint8_t GetPhase() override { return PhaseEtatZkServeur(Etat); }
-  bool GetDejaLogue() override { return false; }
-  void SetDejaLogue(bool) override {}
-  void SetSuspendreDemande(bool valeur) override { Suspendre = valeur; }
-  bool GetSuspendreDemande() override { return Suspendre; }
-  void Activer() override {}
-  void Desactiver() override {}
-  void Etape(bool&) override {}
-  std::string TexteEtat() override { return TexteEtatZkServeur(Etat); }
-  TypeEtatServeur GetEtatServeur() override { return EtatServeurDeEtatZk(Etat); }
-
-  TypeEtatZkServeur Etat = EHS_ConnexionPrete;
-  std::vector<int> Etats;
-  bool Suspendre = true;
-};
-
-// The lock joined to the connected user, as the composition's: connecting opens it, nobody closes it.
-class TVerrouDouble : public TObjetInterfacable,
-                      public virtual IVerrouillageAdministrationAuthentification,
-                      public virtual IUtilisateurConnecte {
-  KORVO_CLASSE(TVerrouDouble, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IVerrouillageAdministrationAuthentification, IUtilisateurConnecte)
- public:
-  TVerrouDouble() : TObjetInterfacable(false) {}
-  bool EstVerrouille() override { return Verrouille; }
-  void SetVerrouille(bool verrouille) override { Verrouille = verrouille; }
-  uint32_t GetDelai() override { return 0; }
-  bool SetDelai(uint32_t) override { return false; }
-  void ControlerDecompte(bool) override {}
-  TDateTime GetHeureVerrouillage() override { return {}; }
-  uint32_t GetNumeroUtilisateur() override { return Utilisateur; }
-  void SetNumeroUtilisateur(uint32_t numero) override {
-    Utilisateur = numero;
-    Verrouille = numero == 0;
-  }
-  TypeLoginChiffre GetLogin() override { return {}; }
-
-  bool Verrouille = true;
-  uint32_t Utilisateur = 0;
-};
+using essai::TMachineDouble;
+using essai::TVerrouDouble;
 
 // The window with the login dialog's answer and the controller's TCP state given by the test.
 class TFenetreEssai : public TFormServeurPrincipal {
@@ -106,8 +77,32 @@ class TFenetreEssai : public TFormServeurPrincipal {
   std::string Planning;
   std::optional<uint32_t> Reponse;
   bool Tcp = true;
+  // The data server's service, its stop (refused when asked) and the file dialog's answer.
+  bool EnService = false;
+  bool RefuserArret = false;
+  int32_t Arrets = 0;
+  std::optional<std::string> Fichier;
+  std::string Filtre;
+  // The files the open-file step was given.
+  std::vector<std::string> Ouverts;
+  bool OuvrirFichierBase(const std::string& AFichier, bool) override {
+    Ouverts.push_back(AFichier);
+    return true;
+  }
 
  protected:
+  bool ServeurEnService() override { return EnService; }
+  bool ServeurTcpActif() override { return EnService; }
+  void ArreterServeur() override {
+    ++Arrets;
+    if (!RefuserArret) EnService = false;
+  }
+  bool ChoisirFichierBase(const std::string& AFiltre, const std::string&, std::string& AFichier) override {
+    Filtre = AFiltre;
+    if (!Fichier) return false;
+    AFichier = *Fichier;
+    return true;
+  }
   bool DemanderConnexion(uint8_t AMode, const std::string& APlanning, uint32_t& AUtilisateur) override {
     Modes.push_back(AMode);
     Planning = APlanning;
@@ -306,6 +301,233 @@ TEST_F(ServeurPrincipal, EtatDeLaMachineEtLienDuControleur) {
   EXPECT_TRUE(fenetre->AllerA("PLANGS", "LISTE", false));
 }
 
+// The menu built from the rules: the bar's menus and sub-menus, the shortcuts, the commands waiting for their module
+// disabled with the hint until registered; the state rules applied at each refresh.
+TEST_F(ServeurPrincipal, MenuConstruitEtEtatsParLaRefresh) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(admin);
+  TMenuPrincipalServeur* menu = fenetre->Menu();
+  ASSERT_NE(menu, nullptr);
+  QStringList barre;
+  for (QAction* a : menu->Barre()->actions())
+    if (a->isVisible()) barre << a->text();
+  QStringList attendus{"Fichier", "Internet", "Assistance", "?"};
+  if (TMenuKorvo::EstVisible()) attendus << "Menu Korvo";
+  EXPECT_EQ(barre, attendus);
+  EXPECT_EQ(menu->Action("CmdChargerBase")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(menu->Action("CmdQuitter")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  EXPECT_EQ(menu->Action("CmdDesEnregistrerLesServices")->text(),
+            QStringLiteral("Supprimer tous les services Windows Zekora"));
+  EXPECT_EQ(menu->Menu("CmdNouvelleBase")->actions().size(), 2);
+  // Waiting for its module: disabled with the hint, whatever the rules; registered, it follows them again.
+  EXPECT_TRUE(menu->Indisponible("CmdGererProfilMessagerie"));
+  EXPECT_FALSE(menu->Action("CmdGererProfilMessagerie")->isEnabled());
+  EXPECT_FALSE(menu->Action("CmdGererProfilMessagerie")->toolTip().isEmpty());
+  EXPECT_FALSE(fenetre->ExecuterCommande("CmdGererProfilMessagerie"));
+  int profils = 0;
+  fenetre->EnregistrerCommande("CmdGererProfilMessagerie", [&] { ++profils; });
+  fenetre->ActualiserAffichage(true);
+  EXPECT_FALSE(menu->Indisponible("CmdGererProfilMessagerie"));
+  EXPECT_TRUE(menu->Action("CmdGererProfilMessagerie")->isEnabled());
+  // The served identifier set, the controller reachable, not in service, no base.
+  EXPECT_TRUE(menu->Action("CmdChargerBase")->isVisible());
+  EXPECT_TRUE(menu->Action("CmdChargerBase")->isEnabled());
+  EXPECT_FALSE(menu->Action("CmdEnregistrer")->isEnabled());
+  EXPECT_FALSE(menu->Action("AProposBase")->isVisible());
+  EXPECT_TRUE(fenetre->BtnOuvrir()->isEnabled());
+  EXPECT_FALSE(fenetre->BtnMettreEnServiceBase()->isEnabled());
+  EXPECT_EQ(fenetre->BtnMettreEnServiceBase()->Caption(), QStringLiteral("Mettre en service ce planning"));
+  EXPECT_FALSE(fenetre->BtnAfficherConnectes()->isEnabled());
+  EXPECT_TRUE(fenetre->BtnControleur()->isEnabled());
+  // In service: the base commands shown but disabled, the stop offered, the status in the title.
+  fenetre->EnService = true;
+  fenetre->ActualiserAffichage(true);
+  EXPECT_TRUE(menu->Action("CmdChargerBase")->isVisible());
+  EXPECT_FALSE(menu->Action("CmdChargerBase")->isEnabled());
+  EXPECT_FALSE(menu->Action("CmdNouvelleBaseVide")->isEnabled());
+  EXPECT_FALSE(fenetre->BtnOuvrir()->isEnabled());
+  EXPECT_TRUE(fenetre->BtnMettreEnServiceBase()->isEnabled());
+  EXPECT_EQ(fenetre->BtnMettreEnServiceBase()->Caption(), QStringLiteral("Arrêter la mise en service"));
+  EXPECT_TRUE(fenetre->BtnAfficherConnectes()->isEnabled());
+  EXPECT_TRUE(fenetre->LabelTitre()->text().endsWith(QStringLiteral(" en service")))
+      << fenetre->LabelTitre()->text().toStdString();
+  // Before EHS_ConnexionPrete: the controller button disabled, the machine's own text in the title.
+  fenetre->EnService = false;
+  machine.Etat = EHS_EnRechercheDuControleur;
+  fenetre->ActualiserAffichage(true);
+  EXPECT_FALSE(fenetre->BtnControleur()->isEnabled());
+  EXPECT_TRUE(fenetre->LabelTitre()->text().contains(QStringLiteral(" - ")))
+      << fenetre->LabelTitre()->text().toStdString();
+  EXPECT_EQ(menu->Action("CmdActiverRechercheControleur")->text(),
+            QStringLiteral("Arrêter la connexion au contrôleur"));
+  fenetre->Tcp = false;
+  fenetre->ActualiserAffichage(true);
+  EXPECT_EQ(menu->Action("CmdActiverRechercheControleur")->text(),
+            QStringLiteral("Arrêter la recherche du contrôleur"));
+  EXPECT_FALSE(menu->Action("CmdModifierMotDePasse")->isEnabled());
+}
+
+// Each command behind its guard: the served data server's administrator or the super user, no in-place entry.
+TEST_F(ServeurPrincipal, CommandesDerriereLeurGarde) {
+  Ouvrir();
+  int appels = 0;
+  for (const char* nom : {"CmdExportASCIIAuto", "CmdImportASCIIAuto", "CmdEnregistrerSous", "CmdRecupererBase"})
+    fenetre->EnregistrerCommande(nom, [&] { ++appels; });
+  struct Cas {
+    const char* commande;
+    uint32_t* utilisateur;
+    bool saisie;
+    bool execute;
+  };
+  for (const Cas& c :
+       {Cas{"CmdEnregistrerSous", &admin, false, true}, Cas{"CmdEnregistrerSous", &potentiel, false, false},
+        Cas{"CmdExportASCIIAuto", &admin, false, false}, Cas{"CmdImportASCIIAuto", &potentiel, false, false},
+        Cas{"CmdRecupererBase", &admin, false, true}, Cas{"CmdRecupererBase", &admin, true, false}}) {
+    SCOPED_TRACE(std::string(c.commande) + (c.saisie ? " en saisie" : ""));
+    verrou.SetNumeroUtilisateur(*c.utilisateur);
+    pile.Messages->Messages.clear();
+    SetTestSaisieEnCours(c.saisie ? TTestSaisieEnCours([] { return true; }) : TTestSaisieEnCours());
+    const int avant = appels;
+    EXPECT_EQ(fenetre->ExecuterCommande(c.commande), c.execute);
+    EXPECT_EQ(appels - avant, c.execute ? 1 : 0);
+    // A refused right says so; an entry in progress only keeps the command from running.
+    EXPECT_EQ(pile.Messages->Messages.empty(), c.execute || c.saisie);
+  }
+  SetTestSaisieEnCours({});
+  // Closing the base asks the check too; the state machine then closes it.
+  verrou.SetNumeroUtilisateur(potentiel);
+  EXPECT_FALSE(fenetre->ExecuterCommande("CmdFermerBase"));
+  verrou.SetNumeroUtilisateur(admin);
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdFermerBase"));
+  EXPECT_EQ(machine.Etat, EHS_BaseAFermer);
+  // The controller search: its check only while the controller is reachable.
+  machine.Etat = EHS_EnRechercheDuControleur;
+  fenetre->Tcp = false;
+  verrou.SetNumeroUtilisateur(potentiel);
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdActiverRechercheControleur"));
+  EXPECT_EQ(machine.Etat, EHS_SuspendreRecherche);
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdActiverRechercheControleur"));
+  EXPECT_EQ(machine.Etat, EHS_DeconnecteDuControleur);
+  // Commands without a guard: the event journal's viewer.
+  {
+    tests::TJournalCapture journal;
+    verrou.SetNumeroUtilisateur(potentiel);
+    EXPECT_TRUE(fenetre->ExecuterCommande("CmdAfficherJournalEvenements"));
+    EXPECT_EQ(journal.journaux->Affiches, std::vector<TypeGenreJournalEvenement>{TypeGenreJournalEvenement::GJE_HTML});
+  }
+  // A backup opens as it is; an archive that cannot be extracted opens nothing and says so.
+  verrou.SetNumeroUtilisateur(admin);
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Filtre, "Sauvegardes (*.sauv)|*.sauv|Archives (*.arch.zip)|*.arch.zip");
+  EXPECT_TRUE(fenetre->Ouverts.empty());
+  fenetre->Fichier = (dossier / "Lycee_Sauvegarde.sauv").string();
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Ouverts, std::vector<std::string>{*fenetre->Fichier});
+  const std::filesystem::path archive = dossier / "Lycee.arch.zip";
+  std::ofstream(archive) << "pas une archive";
+  fenetre->Fichier = archive.string();
+  pile.Messages->Messages.clear();
+  EXPECT_TRUE(fenetre->ExecuterCommande("OuvrirSauvegardeOuArchive"));
+  EXPECT_EQ(fenetre->Ouverts.size(), 1u);
+  EXPECT_FALSE(pile.Messages->Messages.empty());
+  fenetre->Fichier.reset();
+  // The open-base dialog: the filter of the bases, cancelled without effect.
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->Tcp = true;
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdChargerBase"));
+  EXPECT_EQ(fenetre->Filtre, "Bases (*.zek)|*.zek");
+}
+
+// Fifty events in a burst: one refresh, 500 ms after the last; the published base's changes of its name only.
+TEST_F(ServeurPrincipal, RafaleDEvenementsUneActualisation) {
+  Ouvrir();
+  int32_t avant = fenetre->NombreActualisations();
+  for (int i = 0; i < 50; ++i) InvocateurEvenement<TEvenementChangementModeExclusif>(evenements)->Invoquer({});
+  QTest::qWait(300);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant);
+  QTest::qWait(400);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+  // The published base's changes: its name only.
+  avant = fenetre->NombreActualisations();
+  GetEvenementInfosBasePublieeServeurChange(evenements)->Invoquer({nullptr, CIBP_Chargee});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant);
+  GetEvenementInfosBasePublieeServeurChange(evenements)->Invoquer({nullptr, CIBP_NomBase});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+}
+
+// Closing in service stops the service first; a refused stop keeps the window; the title names the connected user.
+TEST_F(ServeurPrincipal, FermetureEtBarreDeTitre) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->MaJBarreTitre();
+  EXPECT_TRUE(fenetre->windowTitle().endsWith(QStringLiteral(" - Admin Alice connecté")))
+      << fenetre->windowTitle().toStdString();
+  fenetre->EnService = true;
+  fenetre->RefuserArret = true;
+  EXPECT_FALSE(fenetre->close());
+  EXPECT_EQ(fenetre->Arrets, 1);
+  EXPECT_TRUE(fenetre->isVisible());
+  // Without the right to stop it, nothing is stopped and the window stays.
+  verrou.SetNumeroUtilisateur(potentiel);
+  EXPECT_FALSE(fenetre->FormCloseQuery());
+  EXPECT_EQ(fenetre->Arrets, 1);
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->RefuserArret = false;
+  EXPECT_TRUE(fenetre->FormCloseQuery());
+  EXPECT_EQ(fenetre->Arrets, 2);
+  EXPECT_FALSE(fenetre->EnService);
+}
+
+// The window with its file menu open, and the utilities' sub-menu.
+TEST_F(ServeurPrincipal, CaptureMenusOuverts) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(admin);
+  fenetre->ActualiserAffichage(true);
+  TMenuPrincipalServeur* menu = fenetre->Menu();
+  for (const char* nom : {"FileMenu", "MenuAssistance"}) {
+    TKvPopupMenu* popup = menu->Menu(nom);
+    ASSERT_NE(popup, nullptr);
+    menu->Barre()->setActiveAction(popup->menuAction());
+    popup->popup(
+        fenetre->mapToGlobal(QPoint(menu->Barre()->actionGeometry(popup->menuAction()).x(), menu->Barre()->height())));
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->Barre()->DansBoucleMenu());
+    QImage ensemble = fenetre->grab().toImage();
+    {
+      QPainter p(&ensemble);
+      p.drawImage(fenetre->mapFromGlobal(popup->geometry().topLeft()), popup->grab().toImage());
+    }
+    essai::EnregistrerCapture(ensemble, std::string("principal_menu_") + nom);
+    popup->close();
+    QApplication::processEvents();
+  }
+}
+
+// The controller link's events: a loss while a planning is served keeps the current tab; a wrong exchange format
+// says so in a message that closes itself.
+TEST_F(ServeurPrincipal, EvenementsDuLienControleur) {
+  Ouvrir();
+  verrou.SetNumeroUtilisateur(potentiel);
+  TRef<TGestionLienControleur> lien = CreerRef<TGestionLienControleur>();
+  fenetre->SetClientControleur(lien.get());
+  ASSERT_TRUE(fenetre->AllerA("PLANGS", "LISTE", false));
+  TGestionnaireInvocateursMultiples& evenements = lien->Client().GetGestionnaireEvenements();
+  InvocateurEvenement<TEvenementDeconnexionServeur>(evenements)->Invoquer({nullptr});
+  EXPECT_EQ(IdCourant(), "PLANGS.LISTE");
+  pile.Messages->Messages.clear();
+  InvocateurEvenement<TEvenementMauvaisFormatEchangeDonnees>(evenements)->Invoquer({nullptr});
+  ASSERT_EQ(pile.Messages->Messages.size(), 1u);
+  EXPECT_EQ(pile.Messages->Messages[0].rfind("Le contrôleur choisi n'est pas compatible avec un ", 0), 0u);
+  // The user base's change asks for the deferred refresh.
+  const int32_t avant = fenetre->NombreActualisations();
+  InvocateurEvenement<TEvenementChangementBaseUtilisateurs>(evenements)->Invoquer({nullptr, 2, 1});
+  QTest::qWait(700);
+  EXPECT_EQ(fenetre->NombreActualisations(), avant + 1);
+  fenetre->SetClientControleur(nullptr);
+}
+
 TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
   Ouvrir();
   ASSERT_NE(fenetre->FrameCourante(), nullptr);
@@ -345,6 +567,22 @@ TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
   fenetre->Modes.clear();
   EXPECT_FALSE(fenetre->AllerA("PLANGS", "LISTE", false));
   EXPECT_TRUE(fenetre->Modes.empty());
+}
+
+TEST_F(ServeurPrincipal, LeBoutonDuControleurOuvreLAdministration) {
+  Ouvrir();
+  // The form comes up modal on the plannings list; closed by its button from the loop it runs.
+  static bool vue = false;
+  vue = false;
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheAdministrationControleur*>(w); f && f->isVisible()) {
+        vue = dynamic_cast<TFrameListeServeursPlanning*>(f->FrameCourante()) != nullptr;
+        f->close();
+      }
+  });
+  fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
+  EXPECT_TRUE(vue);
 }
 
 class ServeurPrincipalSansUtilisateur : public ServeurPrincipal {
@@ -812,6 +1050,50 @@ TEST_F(PublicationServeurDonnees, AdresseDEcoute) {
   EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
 }
 
+TEST_F(PublicationServeurDonnees, ComboAvecAuPlusUneAdresse) {
+  // Shown with two addresses (several cards), then the record keeps one or none, listened to on "10.0.0.1".
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(serveur, ES_Arrete);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Adresses;
+    bool Administrateur;
+    // The listen address stored after the display.
+    std::string Ecoute;
+  };
+  const TCas cas[] = {
+      {"une adresse", {"10.0.0.1"}, true, ""},
+      {"aucune adresse", {}, true, ""},
+      {"non administrateur", {"10.0.0.1"}, false, "10.0.0.1"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    verrou.SetNumeroUtilisateur(c.Administrateur ? admin : potentiel);
+    serveurs->ModifierAdressesIpLocales(serveur, c.Adresses);
+    serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.1");
+    frame->Afficher(serveur, ES_Arrete);
+    EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+    EXPECT_FALSE(frame->RBPCRUniquementAdresse->Checked());
+    EXPECT_FALSE(frame->CBPCRUniquementAdresse->isEnabled());
+    EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), static_cast<int>(c.Adresses.size()));
+    EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, c.Ecoute);
+  }
+  // Two addresses: the stored one stays chosen, nothing is sent.
+  verrou.SetNumeroUtilisateur(admin);
+  serveurs->ModifierAdressesIpLocales(serveur, {"10.0.0.1", "10.0.0.2"});
+  serveurs->ModifierAdresseIpEcoute(serveur, "10.0.0.2");
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_TRUE(frame->RBPCRUniquementAdresse->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.2"));
+  EXPECT_EQ(Record().ParametresPublication.AdresseIPEcoute, "10.0.0.2");
+  // One card: the combo stays empty.
+  frame->RBUneCarteReseau->SetChecked(true);
+  frame->RemplirCombo();
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 0);
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+}
+
 TEST_F(PublicationServeurSecondaire, RacineNomEtUrl) {
   frame->Afficher(web, ES_Arrete, false);
   auto saisir = [this](TKvbsSkinEdit* AEdit, const char* ATexte) {
@@ -832,6 +1114,200 @@ TEST_F(PublicationServeurSecondaire, RacineNomEtUrl) {
   EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Cette adresse IP n'est pas valide !"});
   saisir(frame->Edit1CRAdresseIP, " 10.2.3.4");
   EXPECT_EQ(Publication().AdressesIPLocale, std::vector<std::string>{"10.2.3.4"});
+}
+
+// Types a text into the in-place entry the next call opens, then validates it.
+void SaisieValidee(const char* ATexte) {
+  essai::Pendant({[ATexte](QWidget& c) { static_cast<QLineEdit&>(c).setText(QString::fromUtf8(ATexte)); },
+                  [](QWidget& c) { QTest::keyClick(&c, Qt::Key_Return); }});
+}
+
+TEST_F(PublicationServeurDonnees, ListeDesAdressesSurLaFrame) {
+  serveurs->ModifierAdressesIpLocales(serveur, {"192.168.1.1", "192.168.1.2"});
+  frame->Afficher(serveur, ES_Arrete);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  TListeSelec* liste = frame->PanelPCRListe->Liste();
+  EXPECT_TRUE(frame->PanelPCRListe->isVisible());
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(liste->NbLignes(), 2);
+  EXPECT_EQ(liste->LargeursColonnes(), std::vector<int32_t>{200});
+  EXPECT_TRUE(liste->AvecOption(cSelecCreation) && liste->AvecOption(cSelecModification) &&
+              liste->AvecOption(cSelecSuppression));
+  // The creation row: the entry over it, the address stored in text order, the list refilled.
+  SaisieValidee(" 10.0.0.2");
+  liste->LancerCreation();
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale,
+            (std::vector<std::string>{"10.0.0.2", "192.168.1.1", "192.168.1.2"}));
+  EXPECT_EQ(liste->NbLignes(), 3);
+  essai::EnregistrerCapture(*frame, "publication_serveur_donnees_plusieurs_cartes");
+  // A row edited to another row's address: refused, nothing sent.
+  pile.Messages->Messages.clear();
+  SaisieValidee("192.168.1.2");
+  EXPECT_TRUE(liste->EditerCellule(0, 0, liste->RectCellule(0, 0)));
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"L'adresse IP est déjà dans la liste"});
+  EXPECT_EQ(pile.Messages->Titres, std::vector<std::string>{"Modification impossible !"});
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale.size(), 3u);
+  // Edited, then deleted through the list.
+  SaisieValidee("172.16.0.1");
+  EXPECT_TRUE(liste->EditerCellule(0, 0, liste->RectCellule(0, 0)));
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale,
+            (std::vector<std::string>{"172.16.0.1", "192.168.1.1", "192.168.1.2"}));
+  liste->SetSelection(std::vector<int32_t>{2});
+  EXPECT_TRUE(liste->SupprimerSelection());
+  EXPECT_EQ(Record().ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"172.16.0.1", "192.168.1.1"}));
+  EXPECT_EQ(liste->NbLignes(), 2);
+  // Launched: read-only; one card: the list disabled; back to several cards: enabled again.
+  frame->Afficher(serveur, ES_Lance);
+  EXPECT_FALSE(frame->PanelPCRListe->Liste()->AvecOption(cSelecCreation));
+  frame->Afficher(serveur, ES_Arrete);
+  frame->RBUneCarteReseau->SetChecked(true);
+  EXPECT_FALSE(frame->PanelPCRListe->isEnabled());
+  frame->RBPlusieursCartesReseau->SetChecked(true);
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(frame->PanelPCRListe->Liste()->NbLignes(), 1);
+}
+
+TEST_F(PublicationServeurDonnees, EntreeSurLeNomDePublication) {
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Adresses;
+    TypeEtatServeur Etat;
+    bool Administrateur;
+    // The focus's next control (nil: the frame).
+    std::function<QWidget*(TFrameParametresPublicationServeurDonnees&)> Suite;
+  };
+  using F = TFrameParametresPublicationServeurDonnees;
+  const TCas cas[] = {
+      {"une carte", {"192.168.1.1"}, ES_Arrete, true, [](F& f) -> QWidget* { return f.Edit1CRAdresseIP; }},
+      {"une carte lancée", {"192.168.1.1"}, ES_Lance, true, [](F& f) -> QWidget* { return f.Edit1CRPort; }},
+      {"plusieurs cartes", {"10.0.0.1", "10.0.0.2"}, ES_Arrete, true, [](F& f) -> QWidget* { return f.EditPCRNom; }},
+      {"non administrateur", {"192.168.1.1"}, ES_Arrete, false, nullptr},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    serveurs->ModifierAdressesIpLocales(serveur, c.Adresses);
+    verrou.SetNumeroUtilisateur(c.Administrateur ? admin : potentiel);
+    delete frame;
+    frame = TKvCustomFrame::Creer<F>(nullptr);
+    frame->AdressesLocales = [] { return std::vector<std::string>{"192.168.1.1"}; };
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    frame->Afficher(serveur, c.Etat);
+    QWidget* attendu = c.Suite ? c.Suite(*frame) : frame;
+    EXPECT_EQ(frame->SuiteNomPublication(), attendu) << frame->SuiteNomPublication()->objectName().toStdString();
+  }
+  // Enter moves the focus on, and the name typed is stored on the way.
+  verrou.SetNumeroUtilisateur(admin);
+  serveurs->ModifierAdressesIpLocales(serveur, {"192.168.1.1"});
+  frame->Afficher(serveur, ES_Arrete);
+  frame->EditNomPublication->setFocus();
+  frame->EditNomPublication->setText(QStringLiteral("Lycée Moulin"));
+  QTest::keyClick(frame->EditNomPublication, Qt::Key_Return);
+  EXPECT_TRUE(frame->Edit1CRAdresseIP->hasFocus());
+  EXPECT_EQ(Record().NomPublie, "Lycée Moulin");
+}
+
+TEST_F(PublicationServeurDonnees, PlacementDesZones) {
+  // Launched on a one-address machine: only the one-card area, the outside access right under it.
+  frame->Afficher(serveur, ES_Lance);
+  const int hauteurUne = frame->height();
+  const int exterieurUne = frame->EditURLServeurExterne->y();
+  EXPECT_LT(exterieurUne, frame->Edit1CRPort->geometry().bottom() + 90);
+  EXPECT_FALSE(frame->PanelPCRListe->isVisible());
+  // Stopped: both areas, the outside access below the list.
+  frame->Afficher(serveur, ES_Arrete);
+  EXPECT_GT(frame->EditURLServeurExterne->y(), frame->PanelPCRListe->geometry().bottom());
+  EXPECT_GT(frame->height(), hauteurUne);
+  EXPECT_GT(frame->EditPCRNom->y(), frame->Edit1CRPort->y());
+  // Widths kept within their limits on a wide frame.
+  frame->resize(1200, frame->height());
+  EXPECT_EQ(frame->EditNomPublication->width(), 500);
+  EXPECT_EQ(frame->EditURLServeurExterne->width(), 500);
+  for (QWidget* w : std::initializer_list<QWidget*>{frame->Edit1CRAdresseIP, frame->Edit1CRNom, frame->EditPCRNom,
+                                                    frame->CBPCRUniquementAdresse})
+    EXPECT_LE(w->width(), 350) << w->objectName().toStdString();
+  // On a narrow one, within the frame.
+  frame->resize(560, frame->height());
+  EXPECT_LE(frame->EditNomPublication->geometry().right(), 560);
+  EXPECT_LE(frame->Edit1CRNom->geometry().right(), 560);
+}
+
+TEST_F(PublicationServeurSecondaire, PlacementDesZones) {
+  // Launched with one address: only the one-card area, the public address right under it.
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1"});
+  frame->Afficher(web, ES_Lance, false);
+  EXPECT_FALSE(frame->PanelPCRListe->isVisible());
+  EXPECT_LT(frame->EditURLServeurExterne->y(), frame->Edit1CRPrefixe->geometry().bottom() + 80);
+  const int hauteurUne = frame->height();
+  // Launched with two: the several-cards area takes the one-card area's place.
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(web, ES_Lance, false);
+  EXPECT_FALSE(frame->Edit1CRPort->isVisible());
+  EXPECT_EQ(frame->LabelPlusieursCartesReseau->y(), 30);
+  EXPECT_GT(frame->EditURLServeurExterne->y(), frame->PanelPCRListe->geometry().bottom());
+  // Stopped: both areas, one under the other.
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_GT(frame->EditPCRNom->y(), frame->Edit1CRPrefixe->y());
+  EXPECT_GT(frame->height(), hauteurUne);
+  // The edits within their limits, then within a narrow frame.
+  frame->resize(1200, frame->height());
+  EXPECT_EQ(frame->EditURLServeurExterne->width(), 500);
+  EXPECT_EQ(frame->EditPCRNom->width(), 200);
+  frame->resize(560, frame->height());
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{frame->EditURLServeurExterne, frame->Edit1CRNom, frame->Edit1CRPrefixe})
+    EXPECT_LE(w->geometry().right(), 560) << w->objectName().toStdString();
+}
+
+TEST_F(PublicationServeurSecondaire, CartesAdresseDEcouteEtListe) {
+  secondaires->ModifierAdressesIpLocalesDonnees(web, {"10.0.0.1", "10.0.0.2"});
+  frame->Afficher(web, ES_Arrete, false);
+  ASSERT_TRUE(frame->RBPlusieursCartesReseau->Checked());
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->count(), 2);
+  EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(frame->PanelPCRListe->Liste()->NbLignes(), 2);
+  EXPECT_EQ(frame->EditPCRPortEcoute->text(), QStringLiteral("80"));
+  // The listen address by the radio buttons and the combo.
+  frame->CBPCRUniquementAdresse->setCurrentIndex(1);
+  frame->RBPCRUniquementAdresse->SetChecked(true);
+  EXPECT_EQ(Publication().AdresseIPEcoute, "10.0.0.2");
+  EXPECT_TRUE(frame->CBPCRUniquementAdresse->isEnabled());
+  frame->CBPCRUniquementAdresse->setCurrentIndex(0);
+  frame->CBPCRUniquementAdresseChange();
+  EXPECT_EQ(Publication().AdresseIPEcoute, "10.0.0.1");
+  frame->Afficher(web, ES_Arrete, false);
+  EXPECT_EQ(frame->CBPCRUniquementAdresse->currentText(), QStringLiteral("10.0.0.1"));
+  EXPECT_TRUE(frame->RBPCRUniquementAdresse->Checked());
+  frame->RBPCRToutesLesAdresses->SetChecked(true);
+  EXPECT_EQ(Publication().AdresseIPEcoute, "");
+  // A new row of the list goes to the secondary server's record.
+  SaisieValidee("10.0.0.3");
+  frame->PanelPCRListe->Liste()->LancerCreation();
+  EXPECT_EQ(Publication().AdressesIPLocale, (std::vector<std::string>{"10.0.0.1", "10.0.0.2", "10.0.0.3"}));
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+  essai::EnregistrerCapture(*frame, "publication_serveur_secondaire_plusieurs_cartes");
+  // One card: only the first address, every address listened to, the list disabled, the one-card fields on.
+  secondaires->ModifierAdresseIpEcouteDonnees(web, "10.0.0.2");
+  frame->RBUneCarteReseau->SetChecked(true);
+  EXPECT_EQ(Publication().AdressesIPLocale, std::vector<std::string>{"10.0.0.1"});
+  EXPECT_EQ(Publication().AdresseIPEcoute, "");
+  EXPECT_FALSE(frame->PanelPCRListe->isEnabled());
+  EXPECT_EQ(frame->Edit1CRAdresseIP->text(), QStringLiteral("10.0.0.1"));
+  EXPECT_EQ(frame->Edit1CRPort->text(), QStringLiteral("80"));
+  EXPECT_TRUE(frame->Edit1CRPort->isEnabled() && frame->RB1CRHTTPS->isEnabled());
+  EXPECT_FALSE(frame->EditPCRNom->isEnabled() || frame->RBPCRHTTPS->isEnabled());
+  EXPECT_TRUE(frame->EditPCRPortEcoute->text().isEmpty());
+  // Several cards again: their fields from the record, the one-card ones off.
+  frame->RBPlusieursCartesReseau->SetChecked(true);
+  EXPECT_EQ(frame->EditPCRNom->text(), QStringLiteral("SRV"));
+  EXPECT_EQ(frame->EditPCRPortEcoute->text(), QStringLiteral("80"));
+  EXPECT_TRUE(frame->EditPCRPrefixe->isEnabled() && frame->RBPCRHTTP->isEnabled());
+  EXPECT_FALSE(frame->RBPCRUniquementAdresse->isEnabled());
+  EXPECT_FALSE(frame->Edit1CRPort->isEnabled() || frame->RB1CRHTTP->isEnabled());
+  EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
+  EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
+  EXPECT_TRUE(pile.Messages->Messages.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
+#include "JournauxEssai.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 
 namespace korvo::tests {
@@ -79,13 +80,24 @@ TEST_F(GestionBaseUTI, LesEnveloppesDuServiceUtilisateur) {
   gestion->GetNetBaseUtilisateurs()->SetListeProxiesLocale(liste);
   InscrireServicesBaseUtilisateurs(GetBaseXiUTI(), liste);
   const uint32_t spr = GetXiUtilisateur()->NumeroSuperviseur();
+  TJournalCapture capture;
+  const std::vector<TEvenementJournal>& lignes = capture.journaux->Evenements;
   EXPECT_TRUE(ModifierNomUtilisateur(spr, "Chef"));
   EXPECT_EQ(GetXiUtilisateur()->Contenu(spr)->Nom, "Chef");
+  EXPECT_TRUE(lignes.empty());
+  // A false answer leaves one line naming the operation.
   EXPECT_FALSE(ModifierNomUtilisateur(9999, "x"));
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].Categorie, "Base");
+  EXPECT_EQ(lignes[0].Information, "ModifierNomUtilisateur");
+  EXPECT_FALSE(lignes[0].Detail.empty());
   TypeMotDePasseChiffre mdp;
   mdp.Affecter("m");
   ASSERT_TRUE(ModifierMDPModifiableUtilisateur(spr, false));
   EXPECT_FALSE(ModifierMotDePasseUtilisateur(spr, mdp, false));
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[1].Information, "ModifierMotDePasseUtilisateur");
+  EXPECT_EQ(lignes[1].Detail, "mot de passe non modifiable");
   EXPECT_TRUE(GetXiUtilisateur()->Contenu(spr)->MotDePasse.EstVide());
   EXPECT_TRUE(ModifierMotDePasseUtilisateur(spr, mdp, true));
   EXPECT_TRUE(GetXiUtilisateur()->Contenu(spr)->MotDePasse.Verifier("m"));

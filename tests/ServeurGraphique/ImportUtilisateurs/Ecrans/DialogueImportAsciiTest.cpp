@@ -7,7 +7,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -106,8 +105,8 @@ TEST_F(DialogueImportAscii, TroisLignesImporteesAvecLeRapport) {
   EXPECT_EQ(f.ListeLignesIgnorees()->currentText().toStdString(), "1");
   EXPECT_FALSE(f.Modifie());
   // The header skipped: three rows of four columns.
-  ASSERT_EQ(f.Grille()->Grille()->columnCount(), 4);
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 3);
+  ASSERT_EQ(f.Grille()->NombreColonnes(), 4);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 3);
   AssocierLesQuatre(f);
   EXPECT_TRUE(f.Modifie());
   QApplication::processEvents();
@@ -126,7 +125,7 @@ TEST_F(DialogueImportAscii, TroisLignesImporteesAvecLeRapport) {
   EXPECT_EQ(Base.Utilisateurs()->Contenu(lucie)->Prenom, "Lucie");
   EXPECT_EQ(Base.Utilisateurs()->Contenu(lucie)->Civilite, "Mme");
   // The preview is back on the file after the run.
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 3);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 3);
 
   // Saved as the default format, a new dialog maps the four columns at once.
   f.Formats = {FormatParDefaut()};
@@ -163,8 +162,8 @@ TEST_F(DialogueImportAscii, LesBoutonsDuSeparateurSelonLeFormat) {
       if (c.Bouton == 4) f.EditAutre()->setText(QString(QChar(c.Separateur)));
       boutons[c.Bouton]->SetChecked(true);
       EXPECT_EQ(f.VueSimulation()->ViewSourceTxt()->Separateur(), c.Separateur);
-      EXPECT_EQ(f.Grille()->Grille()->columnCount(), c.Colonnes);
-      EXPECT_EQ(f.Grille()->Grille()->rowCount(), 1);
+      EXPECT_EQ(f.Grille()->NombreColonnes(), c.Colonnes);
+      EXPECT_EQ(f.Grille()->NombreLignes(), 1);
       f.Formats = {FormatParDefaut()};
       f.EnregistrerFormat();
     }
@@ -182,7 +181,7 @@ TEST_F(DialogueImportAscii, LesBoutonsDuSeparateurSelonLeFormat) {
   Ouvrir(h);
   h.EditAutre()->setText(QString());
   EXPECT_EQ(h.VueSimulation()->ViewSourceTxt()->Separateur(), 0);
-  EXPECT_EQ(h.Grille()->Grille()->columnCount(), 1);
+  EXPECT_EQ(h.Grille()->NombreColonnes(), 1);
   EXPECT_TRUE(h.Modifie());
 }
 

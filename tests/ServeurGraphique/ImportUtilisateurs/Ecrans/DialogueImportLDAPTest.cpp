@@ -7,7 +7,6 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QTableWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -95,7 +94,7 @@ class DialogueImportLDAP : public essai::TEssaiQt {
     AFiche.ChampMotDePasse()->setText(QString::fromStdString(AMotDePasse));
   }
   static int32_t Colonne(TFicheLDAPEssai& AFiche, const std::string& AAttribut) {
-    for (int32_t c = 0; c < AFiche.Grille()->Grille()->columnCount(); ++c)
+    for (int32_t c = 0; c < AFiche.Grille()->NombreColonnes(); ++c)
       if (AFiche.Grille()->ColonneSource(c) == AAttribut) return c;
     return -1;
   }
@@ -155,11 +154,11 @@ TEST_F(DialogueImportLDAP, LesTroisUtilisateursDeLAnnuaireImportes) {
   EXPECT_TRUE(f.Modifie());
   EXPECT_GE(Colonne(f, "uid"), 0);
   // Every entry under the root, then the persons only.
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 6);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 6);
   f.ChampFiltre()->setText("objectclass=inetOrgPerson");
   f.AppliquerFiltre();
   EXPECT_EQ(f.Source()->Filtre(), "(&(objectclass=*)(objectclass=inetOrgPerson))");
-  EXPECT_EQ(f.Grille()->Grille()->rowCount(), 3);
+  EXPECT_EQ(f.Grille()->NombreLignes(), 3);
   EXPECT_FALSE(f.BoutonImport()->isEnabled());
   AssocierLesQuatre(f);
   EXPECT_TRUE(f.BoutonImport()->isEnabled());
@@ -200,7 +199,7 @@ TEST_F(DialogueImportLDAP, DeuxClassesLeFormatEnregistreEtRelu) {
     EXPECT_EQ(f.ClassesChoisies().GetVal(1), "person");
     EXPECT_EQ(f.ListeClasses()->currentIndex(), 0);
     std::set<std::string> colonnes;
-    for (int32_t c = 0; c < f.Grille()->Grille()->columnCount(); ++c)
+    for (int32_t c = 0; c < f.Grille()->NombreColonnes(); ++c)
       EXPECT_TRUE(colonnes.insert(f.Grille()->ColonneSource(c)).second) << f.Grille()->ColonneSource(c);
     f.ChampFiltre()->setText("objectclass=inetOrgPerson");
     f.AppliquerFiltre();
@@ -233,7 +232,7 @@ TEST_F(DialogueImportLDAP, DeuxClassesLeFormatEnregistreEtRelu) {
   ASSERT_NE(g.Source(), nullptr);
   EXPECT_EQ(g.ListeClasses()->currentIndex(), 0);
   EXPECT_EQ(g.ChampFiltre()->text().toStdString(), "objectclass=inetOrgPerson");
-  EXPECT_EQ(g.Grille()->Grille()->rowCount(), 3);
+  EXPECT_EQ(g.Grille()->NombreLignes(), 3);
   EXPECT_NE(g.Grille()->GetCorrespondance()->GetAssocie("uid"), nullptr);
   EXPECT_TRUE(g.BoutonImport()->isEnabled());
   EXPECT_FALSE(g.Modifie());

@@ -1,0 +1,1 @@
+korvo_bench(liste_utilisateurs korvo_ecrans korvo_bases_utilisateurs korvo_tests_support)
