@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BancReseau.h"
 #include "Controleur/Controleur.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/OrdresControleur.h"
@@ -13,11 +14,6 @@
 namespace korvo::tests {
 
 using namespace std::chrono_literals;
-
-template <class E, class F>
-inline void Ecouter(TGestionnaireInvocateursMultiples& gestionnaire, const void* identite, F fonction) {
-  InvocateurEvenement<E>(gestionnaire)->Ajouter(TMethode<TGestionnaireEvenement<E>>(identite, fonction));
-}
 
 // A client of the controller that takes every record after the login raw.
 struct TClientControleur {

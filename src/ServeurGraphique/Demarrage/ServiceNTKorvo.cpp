@@ -53,7 +53,8 @@ void TServiceNTKorvo::ResetParametres() {
 
 void TServiceNTKorvo::Notifier(const std::string& message) {
   if (!FSousGestionnaire) return;
-  // The socket stays set: the children the service may start report nothing of their own.
+  // The socket stays set for the next reports: what the programs the service runs may send there (systemctl's
+  // ERRNO=) is dropped by the manager, which takes only the main process's messages (NotifyAccess=main).
   const int r = sd_notify(0, message.c_str());
   if (r < 0) JournaliserEchec("Application", "Rapport au gestionnaire de services", "envoi impossible");
 }

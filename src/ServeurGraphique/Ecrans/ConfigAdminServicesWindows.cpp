@@ -78,6 +78,15 @@ void ArreterServiceWindows(IParametresServicesNT* AService, const std::string& A
   Executer(TypeGenreActionServiceWindows::GASW_Arret, AService, ANomApplication, ASilencieux);
 }
 
+TypeParamConfigAdminWindows ParamConfigurationProxy() {
+  TypeParamConfigAdminWindows p;
+  p.Titre = LireChaine(ConfigAdminServicesWindows_RS_TitreProxy);
+  p.Affichages = AffichageConfigAdmin(TypeAffichageConfigAdminWindows::cawProxyWinhttp);
+  return p;
+}
+
+void LancerConfigurationProxy() { Lancer(ParamConfigurationProxy()); }
+
 void SupprimerServicesWindows(const std::string& ACritereTitre) {
   Lancer(ParamSuppressionServicesWindows(ACritereTitre));
 }

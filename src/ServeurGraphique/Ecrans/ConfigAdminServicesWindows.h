@@ -17,6 +17,7 @@ class TObjet;
 
 KORVO_RS(ConfigAdminServicesWindows, Titre, "Gestion des services Windows");
 KORVO_RS(ConfigAdminServicesWindows, SuppressionSilencieuse, "Suppression silencieuse du service système");
+KORVO_RS(ConfigAdminServicesWindows, TitreProxy, "Configuration administrateur Windows");
 
 // The request of one service action: the title, the silent flag, the action, the application's name and the six
 // values of the description (none read without one).
@@ -31,6 +32,11 @@ void SupprimerServiceWindows(IParametresServicesNT* AService, const std::string&
 void DemarrerServiceWindows(IParametresServicesNT* AService, const std::string& ANomApplication, bool ASilencieux);
 void ArreterServiceWindows(IParametresServicesNT* AService, const std::string& ANomApplication, bool ASilencieux);
 void SupprimerServicesWindows(const std::string& ACritereTitre);
+
+// The request of the tool showing only its proxy settings page, titled "Configuration administrateur Windows"; and
+// its run through the launcher below.
+TypeParamConfigAdminWindows ParamConfigurationProxy();
+void LancerConfigurationProxy();
 
 // The role's launcher the commands hand their request to, owned by the application's main form; by default
 // LancerConfigAdminWindows. Tests install a double (nil: the default again). Main thread, before the calls.

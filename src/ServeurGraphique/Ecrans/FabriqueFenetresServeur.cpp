@@ -7,6 +7,7 @@
 #include "Librairies/DialoguesKorvo/KvEcranPatience.h"
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
+#include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrGestionConflitsBase.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
@@ -117,6 +118,7 @@ bool EnregistrerFabriqueFenetresServeur() {
   ClasseFicheParametreSecuriteClientServeur();
   ClasseFichePanneauControleSecuriteClientServeur();
   ClasseFicheGestionConflitsBase();
+  InstallerEcransAssistanceServeur();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,
       static_cast<IFabriqueFenetresServeur*>(CreerRef<TFabriqueFenetresServeur>().get()));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "CommunProduits/InfosDynamiques/MAJAutomatique.h"
 #include "Librairies/ComposantsTransitoires/GuidePratique.h"
 #include "Librairies/ComposantsTransitoires/PasswordDlgSkinee.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
@@ -32,6 +33,8 @@
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Demarrage/ImplVerrouillageAdmin.h"
 #include "ServeurGraphique/Ecrans/BoutonVerrouillage.h"
+#include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
+#include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeurDonneesModeLanceur.h"
 #include "ServeurGraphique/Ecrans/EcrMotDePasse.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
@@ -251,18 +254,25 @@ void TFormServeurPrincipalModeLanceur::CreerMenus() {
 
   TKvPopupMenu* internet = FMenu->AjouterMenu(Texte(ZkServeurPrincipalModeLanceur_RS_Internet));
   internet->setObjectName(QStringLiteral("MenuInternet"));
-  item(internet, "CmdMessagerieElectronique", ZkServeurPrincipalModeLanceur_RS_Messagerie, {});
-  item(internet, "CmdGererProfilMessagerie", ZkServeurPrincipalModeLanceur_RS_ProfilsMessagerie, {});
+  item(internet, "CmdMessagerieElectronique", ZkServeurPrincipalModeLanceur_RS_Messagerie,
+       [this] { CmdMessagerieElectroniqueClick(); });
+  item(internet, "CmdGererProfilMessagerie", ZkServeurPrincipalModeLanceur_RS_ProfilsMessagerie,
+       [this] { CmdGererProfilMessagerieClick(); });
 
   TKvPopupMenu* assistance = FMenu->AjouterMenu(Texte(ZkServeurPrincipalModeLanceur_RS_Assistance));
   assistance->setObjectName(QStringLiteral("MenuAssistance"));
-  item(assistance, "CmdMAJZK", ZkServeurPrincipalModeLanceur_RS_MettreAJour, {});
-  item(assistance, "CmdActiverDesactiverMAJAuto", ReglesFenetreLanceur_RS_ActiverMajAuto, {});
-  item(assistance, "CmdAfficherJournalEvenements", ZkServeurPrincipalModeLanceur_RS_Journal, {});
+  item(assistance, "CmdMAJZK", ZkServeurPrincipalModeLanceur_RS_MettreAJour, [this] { CmdMAJZKClick(); });
+  item(assistance, "CmdActiverDesactiverMAJAuto", ReglesFenetreLanceur_RS_ActiverMajAuto,
+       [this] { CmdActiverDesactiverMAJAutoClick(); });
+  item(assistance, "CmdAfficherJournalEvenements", ZkServeurPrincipalModeLanceur_RS_Journal,
+       [] { CommandesAssistanceServeur().AfficherJournalEvenements(); });
   assistance->addSeparator();
-  item(assistance, "CmdMessagerieElectronique2", ZkServeurPrincipalModeLanceur_RS_Messagerie, {});
-  item(assistance, "CmdGererProfilMessagerie2", ZkServeurPrincipalModeLanceur_RS_ProfilsMessagerie, {});
-  item(assistance, "CmdConfigurationAdminWindows", ZkServeurPrincipalModeLanceur_RS_ConfigurationAdmin, {});
+  item(assistance, "CmdMessagerieElectronique2", ZkServeurPrincipalModeLanceur_RS_Messagerie,
+       [this] { CmdMessagerieElectroniqueClick(); });
+  item(assistance, "CmdGererProfilMessagerie2", ZkServeurPrincipalModeLanceur_RS_ProfilsMessagerie,
+       [this] { CmdGererProfilMessagerieClick(); });
+  item(assistance, "CmdConfigurationAdminWindows", ZkServeurPrincipalModeLanceur_RS_ConfigurationAdmin,
+       [] { LancerConfigurationProxy(); });
   item(assistance, "CmdExplorerRepertoireStockage", ZkServeurPrincipalModeLanceur_RS_FichiersConfiguration, [this] {
     if (TRef<IInformationApplication> information = GetInformationApplication())
       OuvrirDocument(this, information->GetRepertoireDonnees());
@@ -399,6 +409,7 @@ void TFormServeurPrincipalModeLanceur::Rafraichir(bool AMaintenant) {
   e.Verrouille = Verrouille();
   e.TcpConnecte = TcpConnecte();
   e.ClientActif = ClientActif();
+  e.MajAutomatique = LireMAJAutomatique();
   if (TRef<IInformationApplication> information = GetInformationApplication()) e.Lecteur = information->GetLecteur();
   // The link down: an in-place entry ends, the settings show.
   if (!e.TcpConnecte) TerminerSaisieEnCours(false);
@@ -429,8 +440,11 @@ void TFormServeurPrincipalModeLanceur::Rafraichir(const TEntreesFenetreLanceur& 
 void TFormServeurPrincipalModeLanceur::MaJMenus() {
   if (QAction* a = Commande("CmdActiverRechercheControleur")) a->setText(Q(FEtat.LibelleRecherche));
   if (QAction* a = Commande("CmdModifierMotDePasse")) a->setEnabled(FEtat.MotDePasseActif);
+  for (const char* nom : {"CmdGererProfilMessagerie", "CmdGererProfilMessagerie2"})
+    if (QAction* a = Commande(nom)) a->setEnabled(FEtat.ProfilsActifs);
   for (const char* nom : {"CmdMAJZK", "CmdActiverDesactiverMAJAuto"})
     if (QAction* a = Commande(nom)) a->setVisible(FEtat.MiseAJourVisible);
+  if (QAction* a = Commande("CmdMAJZK")) a->setEnabled(FEtat.MiseAJourActive);
   if (QAction* a = Commande("CmdActiverDesactiverMAJAuto")) a->setText(Q(FEtat.LibelleMajAuto));
 }
 
@@ -534,9 +548,35 @@ void TFormServeurPrincipalModeLanceur::BoutonVerrouClick() {
   Rafraichir(true);
 }
 
+void TFormServeurPrincipalModeLanceur::CmdMessagerieElectroniqueClick() {
+  CommandesAssistanceServeur().EnvoyerCourrierAssistance();
+}
+
+void TFormServeurPrincipalModeLanceur::CmdGererProfilMessagerieClick() {
+  if (!VerifierLoginAdministrateur(true, std::nullopt, false, true)) return;
+  CommandesAssistanceServeur().GererProfilsMessagerie(true);
+}
+
+void TFormServeurPrincipalModeLanceur::CmdMAJZKClick() {
+  if (!VerifierLoginAdministrateur(false, std::nullopt, false, true)) return;
+  const std::optional<TypeVersion> version = VersionControleur();
+  if (version && CommandesAssistanceServeur().MettreAJour(*version)) close();
+}
+
+std::optional<TypeVersion> TFormServeurPrincipalModeLanceur::VersionControleur() {
+  if (!FClientControleur || !FClientControleur->Client().Presentation()) return std::nullopt;
+  return static_cast<TypeVersion>(FClientControleur->Client().Presentation()->VersionServeur);
+}
+
+void TFormServeurPrincipalModeLanceur::CmdActiverDesactiverMAJAutoClick() {
+  if (!VerifierLoginAdministrateur(false, std::nullopt, false, true)) return;
+  CommandesAssistanceServeur().BasculerMAJAutomatique();
+  Rafraichir(true);
+}
+
 void TFormServeurPrincipalModeLanceur::BtnControleurClick() {
   if (!VerifierLoginAdministrateur(false, std::nullopt, false, true)) return;
-  // The controller's administration form is not in this program yet.
+  // The controller administration form (TFicheAdministrationControleur) is in no library yet.
   Informer({{}, LireChaine(ZkServeurPrincipalModeLanceur_RS_NonDisponible), 0});
 }
 

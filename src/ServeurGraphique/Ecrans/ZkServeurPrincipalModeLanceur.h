@@ -19,6 +19,7 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ServeurGraphique/Demarrage/PlanningsLanceur.h"
 #include "ServeurGraphique/Demarrage/ReglesFenetreLanceur.h"
@@ -121,6 +122,12 @@ class TFormServeurPrincipalModeLanceur : public QWidget {
                                    bool ARafraichir);
   void BoutonVerrouClick();
   void BtnControleurClick();
+  // The support mail; the mail profiles after the super user's check; the update to the controller's version and
+  // the automatic-update switch after the access check (a refusal leaves the command undone).
+  void CmdMessagerieElectroniqueClick();
+  void CmdGererProfilMessagerieClick();
+  void CmdMAJZKClick();
+  void CmdActiverDesactiverMAJAutoClick();
   // The controller client's events.
   void SurDeconnexion(const TEvenementDeconnexionServeur& AEvenement);
   void SurErreurSocket(const TEvenementErreurSocketTCP& AEvenement);
@@ -155,6 +162,8 @@ class TFormServeurPrincipalModeLanceur : public QWidget {
   // The controller client's TCP side is connected; its UDP or TCP side is active.
   virtual bool TcpConnecte();
   virtual bool ClientActif();
+  // The version of the controller the client was presented; none while no link was presented.
+  virtual std::optional<TypeVersion> VersionControleur();
   void closeEvent(QCloseEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;

@@ -34,8 +34,8 @@
 namespace korvo {
 namespace {
 
-std::vector<std::string> gOuverts;
-void OuvrirEssai(const std::string& chemin) { gOuverts.push_back(chemin); }
+std::vector<std::string> gOuvertsNavigateur;
+void OuvrirNavigateurEssai(const std::string& chemin) { gOuvertsNavigateur.push_back(chemin); }
 
 std::string Item(const std::string& guid, int priorite, const std::string& corps) {
   return "<item><guid>" + guid + "</guid><description><![CDATA[" + corps + "]]></description><priority>" +
@@ -60,8 +60,8 @@ class FicheSkinneeBrowser : public essai::TEssaiQt {
  protected:
   void SetUp() override {
     TCmdLine::DefinirArguments({"tests"});
-    TJournalEvenementsHTML::SetOuvrirDocument(&OuvrirEssai);
-    gOuverts.clear();
+    TJournalEvenementsHTML::SetOuvrirDocument(&OuvrirNavigateurEssai);
+    gOuvertsNavigateur.clear();
     FSkin.SetSkinJeuxCouleurs(JeuCouleursOlive());
     std::string items;
     for (int i = 0; i < 12; ++i)
@@ -130,9 +130,9 @@ TEST_F(FicheSkinneeBrowser, MessagesAffichesSansRessourceNiScript) {
     EXPECT_FALSE(nav->verticalScrollBar()->styleSheet().isEmpty());
     // A "file:" link does nothing; a web link goes to the desktop's opener.
     emit nav->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
-    EXPECT_TRUE(gOuverts.empty());
+    EXPECT_TRUE(gOuvertsNavigateur.empty());
     emit nav->anchorClicked(QUrl(QStringLiteral("https://www.korvo.fr/maintenance")));
-    EXPECT_EQ(gOuverts, std::vector<std::string>{"https://www.korvo.fr/maintenance"});
+    EXPECT_EQ(gOuvertsNavigateur, std::vector<std::string>{"https://www.korvo.fr/maintenance"});
     essai::EnregistrerCapture(*fiche, "fiche_skinnee_browser");
     fiche->BoutonFermer()->ExecuterClic();
   });
@@ -263,7 +263,7 @@ TEST_F(FicheSkinneeBrowser, MenuDynamiqueEtCapture) {
   site->trigger();
   actions[4]->trigger();  // "file:" is not opened
   actions[5]->menu()->actions().at(0)->trigger();
-  EXPECT_EQ(gOuverts, (std::vector<std::string>{"https://www.korvo.fr/", "https://www.korvo.fr/faq"}));
+  EXPECT_EQ(gOuvertsNavigateur, (std::vector<std::string>{"https://www.korvo.fr/", "https://www.korvo.fr/faq"}));
 
   menu.popup(QPoint(10, 10));
   QApplication::processEvents();

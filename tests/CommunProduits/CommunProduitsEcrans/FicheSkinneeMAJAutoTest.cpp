@@ -24,15 +24,15 @@
 namespace korvo {
 namespace {
 
-std::vector<std::string> gOuverts;
-void OuvrirEssai(const std::string& chemin) { gOuverts.push_back(chemin); }
+std::vector<std::string> gOuvertsMAJ;
+void OuvrirMAJEssai(const std::string& chemin) { gOuvertsMAJ.push_back(chemin); }
 
 class FicheSkinneeMAJAuto : public essai::TEssaiQt {
  protected:
   void SetUp() override {
     FSkin.SetSkinJeuxCouleurs(JeuCouleursOlive());
-    TJournalEvenementsHTML::SetOuvrirDocument(&OuvrirEssai);
-    gOuverts.clear();
+    TJournalEvenementsHTML::SetOuvrirDocument(&OuvrirMAJEssai);
+    gOuvertsMAJ.clear();
   }
   void TearDown() override { TJournalEvenementsHTML::SetOuvrirDocument(nullptr); }
   void Montrer(TFicheSkinMAJAuto& f) {
@@ -134,7 +134,7 @@ TEST_F(FicheSkinneeMAJAuto, ModaleBoutonsEtLien) {
   EXPECT_EQ(alertes, std::vector<bool>{true});
   EXPECT_EQ(telechargements, 1);
   EXPECT_EQ(fermetures, 1);
-  EXPECT_EQ(gOuverts, std::vector<std::string>{"https://www.korvo.fr/nouveautes"});
+  EXPECT_EQ(gOuvertsMAJ, std::vector<std::string>{"https://www.korvo.fr/nouveautes"});
 
   // Once the package is verified the handler is gone: the install button closes with its modal result.
   f.OnClickLancerTelech = nullptr;

@@ -14,12 +14,12 @@ namespace {
 
 using enum TypeSolutionErreurImportation;
 using essai::TLocaleEssai;
-constexpr auto ieString = TypeFormatImportExport::ieFormatString;
+constexpr auto ieChaineDuree = TypeFormatImportExport::ieFormatString;
 
 TypeDuree Minutes(int32_t AMinutes) { return TypeDuree::DepuisEntier(AMinutes, 1440); }
 
 template <class E, class F>
-E Erreur(F AAction) {
+E ErreurDuree(F AAction) {
   try {
     AAction();
   } catch (const E& e) {
@@ -55,7 +55,7 @@ TEST(ChampImportDuree, ErreurDeConversionEtSesDeuxExemples) {
   TLocaleEssai locale("fr_FR");
   TChampImportDuree champ("DUREE", false);
   champ.SetValDefaut(Minutes(60));
-  auto e = Erreur<EExceptionImportExportDureeIncorrecte>([&] { champ.SetFrom(" -1 .75 ", ieString, false); });
+  auto e = ErreurDuree<EExceptionImportExportDureeIncorrecte>([&] { champ.SetFrom(" -1 .75 ", ieChaineDuree, false); });
   EXPECT_EQ(e.Solution(), SEI_ValeurDefaut);
   EXPECT_EQ(e.Valeur(), "1 .75");  // without its sign
   EXPECT_EQ(e.Message(),
@@ -69,7 +69,7 @@ TEST(ChampImportDuree, ErreurDeConversionEtSesDeuxExemples) {
   EXPECT_EQ(annonce, 75);
   EXPECT_EQ(MinutesLues(m[1]), annonce);
   EXPECT_EQ(MinutesLues(m[2]), annonce);
-  champ.SetFrom("n'importe", ieString, true);
+  champ.SetFrom("n'importe", ieChaineDuree, true);
   EXPECT_EQ(champ.Val().EnEntier(1440), 60);
 }
 
@@ -101,35 +101,35 @@ TEST(ChampImportDuree, PasBornesEtValeursSpeciales) {
   for (const Cas& c : cas) {
     champ.InitialiserValeur();
     if (!c.Message) {
-      champ.SetFrom(c.Texte, ieString, c.Auto);
+      champ.SetFrom(c.Texte, ieChaineDuree, c.Auto);
       EXPECT_EQ(champ.Val().EnEntier(1440), c.Minutes) << c.Texte;
       continue;
     }
-    auto e = Erreur<EExceptionImportStatut>([&] { champ.SetFrom(c.Texte, ieString, c.Auto); });
+    auto e = ErreurDuree<EExceptionImportStatut>([&] { champ.SetFrom(c.Texte, ieChaineDuree, c.Auto); });
     EXPECT_EQ(e.Message(), c.Message) << c.Texte;
   }
   // The step rounds halves to the even multiple (a step of 90 minutes, 1/16 day, makes the halves exact).
   TChampImportDuree demi("D", false);
   demi.SetDureePasHoraire(Minutes(90));
-  demi.SetFrom("0.45", ieString, true);
+  demi.SetFrom("0.45", ieChaineDuree, true);
   EXPECT_EQ(demi.Val().EnEntier(1440), 0);
-  demi.SetFrom("2.15", ieString, true);
+  demi.SetFrom("2.15", ieChaineDuree, true);
   EXPECT_EQ(demi.Val().EnEntier(1440), 180);
   // A minimum: the bound with auto-correction.
   TChampImportDuree min("M", false);
   min.SetValMin(Minutes(60));
-  min.SetFrom("0.30", ieString, true);
+  min.SetFrom("0.30", ieChaineDuree, true);
   EXPECT_EQ(min.Val().EnEntier(1440), 60);
-  auto e = Erreur<EExceptionImportExportHorsBornes>([&] { min.SetFrom("0.30", ieString, false); });
+  auto e = ErreurDuree<EExceptionImportExportHorsBornes>([&] { min.SetFrom("0.30", ieChaineDuree, false); });
   EXPECT_EQ(e.ValMin(), "1.00");
   EXPECT_EQ(e.ValMax(), "");
 
   // A special value set to -1 day is removed.
   champ.AjouterValeurSpeciale("Variable", -TypeDuree::UnJour());
-  Erreur<EExceptionImportExportDureeIncorrecte>([&] { champ.SetFrom("Variable", ieString, false); });
+  ErreurDuree<EExceptionImportExportDureeIncorrecte>([&] { champ.SetFrom("Variable", ieChaineDuree, false); });
   TChampImportDuree infini("I", false);
   infini.AjouterValeurSpeciale("Illimitée", TypeDuree(HUGE_VAL));
-  infini.SetFrom("Illimitée", ieString, false);
+  infini.SetFrom("Illimitée", ieChaineDuree, false);
   EXPECT_FALSE(infini.ValeurEstRenseignee());
   EXPECT_EQ(infini.StrValeur(), "");
 }
@@ -225,11 +225,11 @@ TEST(ChampExportDuree, HeuresEtMinutesOuDecimal) {
   std::string texte;
   TOptionsFormatImportExport options;
   champ.Initialiser(options);
-  champ.GetAs(texte, ieString);
+  champ.GetAs(texte, ieChaineDuree);
   EXPECT_EQ(texte, "1.15");
   options.DureeEnDecimal = true;
   champ.Initialiser(options);
-  champ.GetAs(texte, ieString);
+  champ.GetAs(texte, ieChaineDuree);
   EXPECT_EQ(texte, "1,25");
   champ.InitialiserValeur();
   EXPECT_EQ(champ.Val().EnEntier(1440), 0);

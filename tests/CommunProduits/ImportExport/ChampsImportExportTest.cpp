@@ -10,7 +10,7 @@ namespace {
 
 using enum TypeSolutionErreurImportation;
 using TSous = std::vector<std::unique_ptr<TChampImportExport>>;
-constexpr auto ieString = TypeFormatImportExport::ieFormatString;
+constexpr auto ieChaineChamp = TypeFormatImportExport::ieFormatString;
 
 // The field settings under a locale, for the time of a test.
 class LocaleEssai {
@@ -160,7 +160,7 @@ TEST(ChampsImport, TableDesCas) {
     TChampEssai essai = c.Creer();
     essai.Racine->InitialiserValeur();
     try {
-      essai.Champ->SetFrom(c.Texte, ieString, c.AutoCorrection);
+      essai.Champ->SetFrom(c.Texte, ieChaineChamp, c.AutoCorrection);
       EXPECT_EQ(c.Classe, nullptr) << "accepted: " << essai.Champ->StrValeur();
       EXPECT_EQ(essai.Champ->StrValeur(), c.Valeur);
     } catch (const EExceptionImportStatut& e) {
@@ -178,13 +178,13 @@ TEST(ChampsImport, ReelSousUneLocaleAPoint) {
   EXPECT_EQ(ParametresFormatChamps().SeparateurDecimal, ".");
   for (const char* texte : {"1.5", "1,5"}) {
     TChampImportDouble reel("R", false);
-    reel.SetFrom(texte, ieString, false);
+    reel.SetFrom(texte, ieChaineChamp, false);
     EXPECT_EQ(reel.Val(), 1.5) << texte;
   }
   TChampExportDouble sortie("R", "R", false);
   sortie.SetVal(1234.5);
   std::string texte;
-  sortie.GetAs(texte, ieString);
+  sortie.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "1234.50");
 }
 
@@ -202,7 +202,7 @@ TEST(ChampsImport, AutresFormatsLaissentLaValeur) {
 
 TEST(ChampsImport, LaValeurEstChangee) {
   TChampImportInteger entier("N", false, 0, 100, 0);
-  entier.SetFrom("5", ieString, false);
+  entier.SetFrom("5", ieChaineChamp, false);
   int32_t stocke = 7;
   EXPECT_FALSE(entier.LaValeurEstChangee(stocke, true));  // stored value is not the default
   EXPECT_EQ(stocke, 7);
@@ -217,7 +217,7 @@ TEST(ChampsImport, LaValeurEstChangee) {
 
   TChampImportString chaine("S", false);
   chaine.SetValDefaut("?");
-  chaine.SetFrom("neuf", ieString, false);
+  chaine.SetFrom("neuf", ieChaineChamp, false);
   std::string ancien = "vieux";
   EXPECT_FALSE(chaine.LaValeurEstChangee(ancien, true));
   EXPECT_EQ(ancien, "vieux");
@@ -226,7 +226,7 @@ TEST(ChampsImport, LaValeurEstChangee) {
   EXPECT_EQ(ancien, "neuf");
 
   TChampImportBoolean booleen("B", false);
-  booleen.SetFrom("vrai", ieString, false);
+  booleen.SetFrom("vrai", ieChaineChamp, false);
   bool b = true;
   EXPECT_FALSE(booleen.LaValeurEstChangee(b, false));
   b = false;
@@ -241,7 +241,7 @@ TEST(ChampsImport, ValeurRenseigneeEtObjetDeLEnumere) {
   enumere.InitialiserValeur();
   EXPECT_FALSE(enumere.ValeurEstRenseignee());
   EXPECT_EQ(enumere.ValeurObjet(), nullptr);
-  enumere.SetFrom("b", ieString, false);
+  enumere.SetFrom("b", ieChaineChamp, false);
   EXPECT_TRUE(enumere.ValeurEstRenseignee());
   EXPECT_EQ(enumere.ValeurObjet(), &objetB);
 
@@ -257,30 +257,30 @@ TEST(ChampsExport, Valeurs) {
   std::string texte;
   TChampExportInteger entier("N", "N", false);
   entier.SetVal(-42);
-  entier.GetAs(texte, ieString);
+  entier.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "-42");
   TChampExportDouble reel("R", "R", false);
   reel.SetVal(1234.567);
-  reel.GetAs(texte, ieString);
+  reel.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "1234,57");
   TChampExportBoolean booleen("B", "B", false);
-  booleen.GetAs(texte, ieString);
+  booleen.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "");
   booleen.SetVal(true);
-  booleen.GetAs(texte, ieString);
+  booleen.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "O");
   booleen.SetVal(false);
-  booleen.GetAs(texte, ieString);
+  booleen.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "N");
   booleen.InitialiserValeur();
-  booleen.GetAs(texte, ieString);
+  booleen.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "");
   TChampExportSexe sexe("S", "S", false);
   sexe.SetValeur(true);
-  sexe.GetAs(texte, ieString);
+  sexe.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "F");
   sexe.SetValeur(false);
-  sexe.GetAs(texte, ieString);
+  sexe.GetAs(texte, ieChaineChamp);
   EXPECT_EQ(texte, "M");
 }
 

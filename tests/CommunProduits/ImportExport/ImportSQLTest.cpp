@@ -62,9 +62,9 @@ class TImportTypes : public TImport {
 // tuples go to Tuples.
 std::vector<std::vector<std::string>> GTuplesCatalogue;
 
-class TImportCatalogue : public essai::TImportBrut {
+class TImportCatalogueSQL : public essai::TImportBrut {
  public:
-  TImportCatalogue() : TImportBrut(2) {}
+  TImportCatalogueSQL() : TImportBrut(2) {}
   bool ValiderTuple(int32_t n, TCorrespondanceImport& c, const TypeHandlerImportExport& h) override {
     TImportBrut::ValiderTuple(n, c, h);
     GTuplesCatalogue.push_back(Tuples.back());
@@ -78,7 +78,7 @@ class TVueCatalogueEssai : public TViewImportBaseAutomatique {
   void DeclarerTables() override {
     for (const char* table : {"Matieres", "Enseignants"})
       AjouterTable(
-          table, std::string("Les ") + table, [] { return std::make_unique<TImportCatalogue>(); },
+          table, std::string("Les ") + table, [] { return std::make_unique<TImportCatalogueSQL>(); },
           TListeViewImportExportChamps{{"C1", "Un", 5}, {"C2", "Deux", 5}}, table);
   }
   bool SetTableActivePourImportAutomatique(TypeImportAsciiAutomatique AType) override {

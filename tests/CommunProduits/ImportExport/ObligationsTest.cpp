@@ -27,7 +27,7 @@ class TFeuille : public TChampImport {
 
 using TSous = std::vector<std::unique_ptr<TChampImportExport>>;
 template <class... T>
-TSous Sous(std::unique_ptr<T>... AChamps) {
+TSous SousChamps(std::unique_ptr<T>... AChamps) {
   TSous sous;
   (sous.push_back(std::move(AChamps)), ...);
   return sous;
@@ -61,7 +61,7 @@ std::vector<TAppel> Appels(const TEnregistreurHandler& AHandler) {
   return appels;
 }
 
-struct Cas {
+struct CasObligation {
   const char* Titre;
   std::function<std::unique_ptr<TChampImportExport>()> Arbre;
   const char* Feuille;  // the leaf whose dependencies are checked ("" for the obligation check of the tree)
@@ -70,66 +70,66 @@ struct Cas {
 };
 
 TEST(Obligations, TableDesCas) {
-  const Cas cas[] = {
+  const CasObligation cas[] = {
       {"groupe facultatif au sommet jamais signalé",
-       [] { return G("G", false, Sous(F("A", true), F("B", true))); },
+       [] { return G("G", false, SousChamps(F("A", true), F("B", true))); },
        "",
        true,
        {}},
       {"groupe un-parmi obligatoire satisfait par un membre",
-       [] { return G("G", true, Sous(F("A", false), F("B", false, true))); },
+       [] { return G("G", true, SousChamps(F("A", false), F("B", false, true))); },
        "",
        true,
        {}},
       {"groupe un-parmi obligatoire vide signalé une fois",
-       [] { return G("G", true, Sous(F("A", false), F("B", false))); },
+       [] { return G("G", true, SousChamps(F("A", false), F("B", false))); },
        "",
        false,
        {{1, "G", 0, {}}}},
       {"groupe tous-ensemble : chaque manquant signalé",
-       [] { return G("G", true, Sous(F("A", true), F("B", true), F("C", false, true))); },
+       [] { return G("G", true, SousChamps(F("A", true), F("B", true), F("C", false, true))); },
        "",
        false,
        {{1, "G~A", 0, {}}, {1, "G~B", 0, {}}}},
       {"groupe un-parmi dont un membre est un groupe satisfait",
-       [] { return G("G", true, Sous(F("A", false), G("H", false, Sous(F("X", true, true))))); },
+       [] { return G("G", true, SousChamps(F("A", false), G("H", false, SousChamps(F("X", true, true))))); },
        "",
        true,
        {}},
       {"feuille obligatoire au sommet vide", [] { return F("A", true); }, "", false, {{1, "A", 0, {}}}},
       {"dépendances : facultatif donné dans un groupe tous-ensemble",
-       [] { return G("G", true, Sous(F("A", true), F("B", true), F("C", false, true))); },
+       [] { return G("G", true, SousChamps(F("A", true), F("B", true), F("C", false, true))); },
        "G~C",
        false,
        {{2, "G~C", 7, {"G~A", "G~B"}}, {1, "G~C", 7, {}}}},
       {"dépendances : obligatoire vide dans un groupe obligatoire",
-       [] { return G("G", true, Sous(F("A", true), F("B", true, true))); },
+       [] { return G("G", true, SousChamps(F("A", true), F("B", true, true))); },
        "G~A",
        false,
        {{3, "G~A", 7, {}}, {1, "G~A", 7, {}}}},
       {"dépendances : obligatoire vide dans un groupe facultatif",
-       [] { return G("G", false, Sous(F("A", true), F("B", true, true))); },
+       [] { return G("G", false, SousChamps(F("A", true), F("B", true, true))); },
        "G~A",
        true,
        {}},
       {"dépendances : un-parmi obligatoire sans frère donné",
-       [] { return G("G", true, Sous(F("A", false), F("B", false))); },
+       [] { return G("G", true, SousChamps(F("A", false), F("B", false))); },
        "G~A",
        false,
        {{3, "G~A", 7, {}}, {1, "G~A", 7, {}}}},
       {"dépendances : un-parmi obligatoire avec un frère donné",
-       [] { return G("G", true, Sous(F("A", false), F("B", false, true))); },
+       [] { return G("G", true, SousChamps(F("A", false), F("B", false, true))); },
        "G~A",
        true,
        {}},
       {"dépendances : feuille au sommet", [] { return F("A", true); }, "A", true, {}},
       {"dépendances : ancêtre tous-ensemble incomplet",
-       [] { return G("R", true, Sous(F("M", true), G("G", false, Sous(F("A", false, true))))); },
+       [] { return G("R", true, SousChamps(F("M", true), G("G", false, SousChamps(F("A", false, true))))); },
        "R~G~A",
        false,
        {{2, "R~G~A", 7, {"R~M"}}, {1, "R~G~A", 7, {}}}},
   };
-  for (const Cas& c : cas) {
+  for (const CasObligation& c : cas) {
     SCOPED_TRACE(c.Titre);
     auto arbre = c.Arbre();
     TEnregistreurHandler handler;
@@ -153,9 +153,9 @@ TEST(Obligations, TableDesCas) {
 }
 
 TEST(Obligations, StrictementObligatoire) {
-  auto arbre =
-      G("R", false,
-        Sous(F("A", true), G("GO", true, Sous(F("B", true), F("C", false))), G("GF", false, Sous(F("D", true)))));
+  auto arbre = G("R", false,
+                 SousChamps(F("A", true), G("GO", true, SousChamps(F("B", true), F("C", false))),
+                            G("GF", false, SousChamps(F("D", true)))));
   EXPECT_FALSE(arbre->EstStrictementObligatoire());                       // a group
   EXPECT_FALSE(arbre->GetSousChamp("A")->EstStrictementObligatoire());    // parent optional
   EXPECT_TRUE(arbre->GetSousChamp("GO~B")->EstStrictementObligatoire());  // parent mandatory
@@ -192,8 +192,8 @@ TEST(Obligations, ChampsRequisEtManquants) {
   TImportEssai import([](TImportEssai& i) {
     i.AjouterChamp(F("N", true));
     i.AjouterChamp(F("OPT", false));
-    i.AjouterChamp(G("UN", true, Sous(F("A", false), F("B", false))));
-    i.AjouterChamp(G("TOUS", false, Sous(F("M", true), F("P", false))));
+    i.AjouterChamp(G("UN", true, SousChamps(F("A", false), F("B", false))));
+    i.AjouterChamp(G("TOUS", false, SousChamps(F("M", true), F("P", false))));
   });
   auto c = [&](const char* p) { return import.ChercherChampParPath(p); };
   TCorrespondanceImport corresp;

@@ -16,7 +16,7 @@ namespace {
 
 class Grille : public essai::TEssaiQt {};
 
-std::string MessageDe(const std::function<void()>& AAction) {
+std::string MessageErreurListe(const std::function<void()>& AAction) {
   try {
     AAction();
   } catch (const EInvalidListOperation& e) {
@@ -74,15 +74,16 @@ TEST_F(Grille, LimitesDesComptesEtDesEtendues) {
   g.SetColWidths(2, 2);
   EXPECT_EQ(g.GetColWidths(2), 5);
   EXPECT_EQ(g.GetColWidths(9), g.DefaultColWidth());
-  EXPECT_EQ(MessageDe([&] { g.SetColWidths(6, 10); }), "Indice de grille hors limites");
-  EXPECT_EQ(MessageDe([&] { g.SetFixedCols(g.ColCount()); }),
+  EXPECT_EQ(MessageErreurListe([&] { g.SetColWidths(6, 10); }), "Indice de grille hors limites");
+  EXPECT_EQ(MessageErreurListe([&] { g.SetFixedCols(g.ColCount()); }),
             "Le nombre de colonnes fixes doit être inférieur au nombre de colonnes");
   EXPECT_EQ(g.FixedCols(), 1);
-  EXPECT_EQ(MessageDe([&] { g.SetFixedRows(7); }), "Le nombre de lignes fixes doit être inférieur au nombre de lignes");
-  EXPECT_EQ(MessageDe([&] { g.SetFixedRows(-1); }), "Indice de grille hors limites");
-  EXPECT_EQ(MessageDe([&] { g.InsererOuSupprimer(5, -3, true); }), "Trop de lignes ou colonnes supprimées");
-  EXPECT_EQ(MessageDe([&] { g.InsererOuSupprimer(-1, 1, true); }), "Index de grille hors limites");
-  EXPECT_EQ(MessageDe([&] { g.SetRowCount(134217726); }), "Grille trop grande pour l'opération");
+  EXPECT_EQ(MessageErreurListe([&] { g.SetFixedRows(7); }),
+            "Le nombre de lignes fixes doit être inférieur au nombre de lignes");
+  EXPECT_EQ(MessageErreurListe([&] { g.SetFixedRows(-1); }), "Indice de grille hors limites");
+  EXPECT_EQ(MessageErreurListe([&] { g.InsererOuSupprimer(5, -3, true); }), "Trop de lignes ou colonnes supprimées");
+  EXPECT_EQ(MessageErreurListe([&] { g.InsererOuSupprimer(-1, 1, true); }), "Index de grille hors limites");
+  EXPECT_EQ(MessageErreurListe([&] { g.SetRowCount(134217726); }), "Grille trop grande pour l'opération");
   EXPECT_EQ(g.RowCount(), 6);
   g.InsererOuSupprimer(1, 2, false);
   EXPECT_EQ(g.ColCount(), 8);

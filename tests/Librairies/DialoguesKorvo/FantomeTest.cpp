@@ -120,7 +120,7 @@ TEST(PlacementFantome, RayonEtTableSurDeuxMoniteurs) {
   }
 }
 
-class TMesureurFixe : public TMesureurTexte {
+class TMesureurSeptPixels : public TMesureurTexte {
  public:
   int LargeurTexte(const QString& ATexte) const override { return 7 * static_cast<int>(ATexte.size()); }
 };
@@ -136,7 +136,7 @@ QImage VueMasquee(TFantome& AFantome) {
 }
 
 TEST_F(Fantome, BullesCouleursEtLargeurs) {
-  const TMesureurFixe fixe;
+  const TMesureurSeptPixels fixe;
   EXPECT_EQ(LargeurTexteMultiligne(&fixe, "ab\r\nabcd\r\nc"), 28);
   EXPECT_EQ(LargeurTexteMultiligne(&fixe, "abc"), 21);
   EXPECT_EQ(LargeurTexteMultiligne(nullptr, "abc"), 0);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ClePlanningEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -34,7 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 constexpr const char* AutreCle = "{6F9619FF-8B86-D011-B42D-00C04FC964F0}";
 
 // The journal lines as "category|priority|text|title", the categories as "key=caption/number".
@@ -301,7 +301,7 @@ TEST(ServeurDonneesRole, LigneDException) {
             (std::vector<std::string>{
                 "Application|Anomalie|EArgumentException - mauvais argument - 00000000|Application Exception",
                 "Application|Anomalie|Exception - autre - 00000000|Application Exception"}));
-  EXPECT_EQ(NomInstanceServeur(11, Cle), std::string("ServeurZK 11 ") + Cle);
+  EXPECT_EQ(NomInstanceServeur(11, kClePlanningEssai), std::string("ServeurZK 11 ") + kClePlanningEssai);
 }
 
 // The data server's handler in its loop: a raising task gives one line and the next task still runs.
@@ -388,12 +388,12 @@ TEST_F(InstanceUnique, LeProgramme) {
     return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
   };
   TInstanceUnique premier;
-  ASSERT_TRUE(premier.Prendre(NomInstanceServeur(11, Cle)));
-  EXPECT_EQ(statut(tests::AttendreEnfant(lancer(Cle))), 1);
+  ASSERT_TRUE(premier.Prendre(NomInstanceServeur(11, kClePlanningEssai)));
+  EXPECT_EQ(statut(tests::AttendreEnfant(lancer(kClePlanningEssai))), 1);
   const std::string refus = lire();
   EXPECT_NE(refus.find("Le planning associé est déjà lancé sur ce poste."), std::string::npos) << refus;
   // As a system service the second process ends without a message.
-  EXPECT_EQ(statut(tests::AttendreEnfant(lancer(Cle, {"-svc"}))), 1);
+  EXPECT_EQ(statut(tests::AttendreEnfant(lancer(kClePlanningEssai, {"-svc"}))), 1);
   EXPECT_EQ(lire().find("déjà lancé"), std::string::npos) << lire();
   pid_t autre = lancer(AutreCle);
   int fin = 0;

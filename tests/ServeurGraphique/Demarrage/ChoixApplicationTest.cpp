@@ -1,5 +1,6 @@
 // The choice of role from the command line, the check of the planning key, the running application kept, and the
 // program as a process (its exit statuses).
+#include "ClePlanningEssai.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using R = TypeRoleApplication;
-
-constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 
 void Arguments(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "zekora-serveur");
@@ -67,7 +66,7 @@ TEST_F(ChoixRole, TableDesRoles) {
       {{"INSTALLATION_HB", "CIHB1;GAIH_Aucune;;;;"}, R::InstallationHebergee},
       {{"installation_hb"}, R::ServeurDonnees},
       {{"-svc"}, R::ServeurDonnees},
-      {{"-Serveur", Cle}, R::ServeurDonnees},
+      {{"-Serveur", kClePlanningEssai}, R::ServeurDonnees},
       {{"x", "CONFIG_ADMIN_WINDOWS"}, R::ServeurDonnees},
   };
   for (const TCas& c : cas) {
@@ -86,8 +85,8 @@ TEST_F(ChoixRole, CleDePlanning) {
       {{"-svc"}, true},
       {{"-Serveur"}, true},
       {{"-Serveur", ""}, true},
-      {{"-Serveur", Cle, "-svc"}, true},
-      {{"/Serveur", Cle}, true},
+      {{"-Serveur", kClePlanningEssai, "-svc"}, true},
+      {{"/Serveur", kClePlanningEssai}, true},
       {{"-Serveur", "a/../b"}, false},
       {{"/Serveur", "\"{6F9619FF-8B86-D011-B42D-00C04FC964FF}\""}, false},
       {{"-svc", "-Serveur", ".."}, false},
@@ -144,10 +143,10 @@ TEST_F(ChoixRole, InstallationHebergeeSansCle) {
   EXPECT_THROW(ChoisirApplication(nonRetenue), Exception);
   EXPECT_EQ(TInstanceApplicationKorvo::Instance(), nullptr);
 
-  Arguments({"INSTALLATION_HB", std::string("CIHB1;GAIH_Desinstallation;") + Cle + ";;;"});
+  Arguments({"INSTALLATION_HB", std::string("CIHB1;GAIH_Desinstallation;") + kClePlanningEssai + ";;;"});
   auto* installation = dynamic_cast<TApplicationInstallationHebergee*>(ChoisirApplication(nonRetenue));
   ASSERT_NE(installation, nullptr);
-  EXPECT_EQ(installation->Param().ConfigInstallationServiceNT.GUID, Cle);
+  EXPECT_EQ(installation->Param().ConfigInstallationServiceNT.GUID, kClePlanningEssai);
 }
 
 // The program as a process: its standard error and exit status.
@@ -218,7 +217,7 @@ TEST_F(ChoixRole, LeProgramme) {
   // The data server serves until it is told to stop; then its status is 0.
   setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier / "communes").c_str(), 1);
   setenv("KORVO_DOSSIER_EXECUTION", (FDossier / "execution").c_str(), 1);
-  pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", Cle, "-svc"},
+  pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", kClePlanningEssai, "-svc"},
                                          FDossier / "erreurs-serveur.txt");
   unsetenv("KORVO_DOSSIER_EXECUTION");
   // Its instance lock shows it running (a SIGTERM before the program's own start would end it by the default action).
@@ -232,18 +231,18 @@ TEST_F(ChoixRole, LeProgramme) {
   // The hosted installation without an action writes the console's port in the data server's own folder (root),
   // or nothing and exit code 50000, of which the process status keeps the low byte.
   const TSortieProgramme hebergee =
-      Lancer({"INSTALLATION_HB", std::string("CIHB1;GAIH_Aucune;") + Cle + ";;9000;"}, FDossier.Chemin());
+      Lancer({"INSTALLATION_HB", std::string("CIHB1;GAIH_Aucune;") + kClePlanningEssai + ";;9000;"}, FDossier.Chemin());
   // The program's edition is the one its initialisations set.
   InitialiserDemarrage();
-  const fs::path dossierServeur =
-      FDossier / "communes/Korvo/Zekora/SERVEUR/VERSION 11-0 (2013)" / CodePaysEdition() / "Plannings" / Cle;
+  const fs::path dossierServeur = FDossier / "communes/Korvo/Zekora/SERVEUR/VERSION 11-0 (2013)" / CodePaysEdition() /
+                                  "Plannings" / kClePlanningEssai;
   if (::geteuid() == 0) {
     EXPECT_EQ(hebergee.Statut, 0) << hebergee.Erreurs;
     EXPECT_TRUE(fs::is_directory(dossierServeur));
     if (fs::exists("/usr/bin/setpriv")) {
       const TSortieProgramme sansDroits =
           Lancer({"--reuid=nobody", "--regid=nogroup", "--clear-groups", KORVO_PROGRAMME_ZEKORA_SERVEUR,
-                  "INSTALLATION_HB", std::string("CIHB1;GAIH_Aucune;") + Cle + ";;9000;"},
+                  "INSTALLATION_HB", std::string("CIHB1;GAIH_Aucune;") + kClePlanningEssai + ";;9000;"},
                  FDossier.Chemin(), "/usr/bin/setpriv");
       EXPECT_EQ(sansDroits.Statut, CodeSortieInstallationSansDroits & 0xFF) << sansDroits.Erreurs;
     }

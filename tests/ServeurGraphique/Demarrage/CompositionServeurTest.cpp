@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ClePlanningEssai.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
 #include "CommunProduits/ConfigAdmin/I_ContexteExecution.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -69,8 +71,6 @@ namespace korvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 
 // The lines of the event journal, "category|priority|text|title".
 class TJournauxComposition : public TObjetInterfacable, public virtual IJournauxEvenements {
@@ -206,13 +206,6 @@ std::vector<TGUID> Parmi(const std::vector<TGUID>& liste, const std::vector<TGUI
   return resultat;
 }
 
-std::string Lire(const fs::path& chemin) {
-  std::ifstream flux(chemin);
-  std::stringstream texte;
-  texte << flux.rdbuf();
-  return texte.str();
-}
-
 bool Present(const TGUID& guid) { return static_cast<bool>(TSingletonDictionnaireExtensions::GetExtension(guid)); }
 
 class CompositionServeur : public testing::Test {
@@ -221,7 +214,7 @@ class CompositionServeur : public testing::Test {
     plateforme::TBoucleEvenements::Principale().Reinitialiser();
     setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier.Chemin() / "communes").c_str(), 1);
     setenv("KORVO_DOSSIER_EXECUTION", (FDossier.Chemin() / "execution").c_str(), 1);
-    TCmdLine::DefinirArguments({"zekora-serveur", "-Serveur", Cle});
+    TCmdLine::DefinirArguments({"zekora-serveur", "-Serveur", kClePlanningEssai});
     FRole = CreerProprio<TServeurComposition>();
     DefinirObservateurExtensions([this](bool ajout, const TGUID& guid) { FRole->Observer(ajout, guid); });
   }
@@ -315,7 +308,7 @@ TEST_F(CompositionServeur, ConstructionEchoueeDemonteCeQuiExiste) {
 
 TEST_F(CompositionServeur, DemarrageEchoueDemonteCeQuiExiste) {
   TInstanceUnique autre;
-  ASSERT_TRUE(autre.Prendre(NomInstanceServeur(11, Cle)));
+  ASSERT_TRUE(autre.Prendre(NomInstanceServeur(11, kClePlanningEssai)));
   bool demarre = false;
   FRole->Action = [&](TServeurComposition&) { demarre = true; };
   FRole->Run();
@@ -377,8 +370,8 @@ TEST(RaccourciServeur, VersLePlanning) {
   GetServiceServeurDonnees()->ModifierNomPublie(numero, "Planning 2026");
   EXPECT_EQ(role->CreerRaccourciBureau(static_cast<int32_t>(numero)), RaccourciCree);
   EXPECT_EQ(role->CreerRaccourciBureau(static_cast<int32_t>(numero)), RaccourciExistant);
-  const std::string systeme = Lire(dossier.Chemin() / "Bureau" / "Lycée - ZKserveur.desktop");
-  const std::string publie = Lire(dossier.Chemin() / "Bureau" / "Planning 2026 - ZKserveur.desktop");
+  const std::string systeme = tests::TexteFichier(dossier.Chemin() / "Bureau" / "Lycée - ZKserveur.desktop");
+  const std::string publie = tests::TexteFichier(dossier.Chemin() / "Bureau" / "Planning 2026 - ZKserveur.desktop");
   const size_t exec = publie.find("Exec=");
   ASSERT_NE(exec, std::string::npos) << publie;
   EXPECT_NE(publie.find("-Serveur", exec), std::string::npos) << publie;
@@ -400,13 +393,13 @@ TEST(ParametresLienControleur, StockesEtRelus) {
   TParametresConnexionControleur p;
   p.Adresse = "192.0.2.7";
   p.RechercheUdp = false;
-  p.GUID = Cle;
+  p.GUID = kClePlanningEssai;
   parametres->Ecrire(p);
   EXPECT_EQ(lien->Client().GetParametresConnexion().Adresse, "192.0.2.7");
   TRef<TGestionLienControleur> autre = CreerRef<TGestionLienControleur>();
   TRef<TParametresLienControleur> relus = CreerRef<TParametresLienControleur>(autre->Client(), fichier);
   EXPECT_EQ(autre->Client().GetParametresConnexion().Adresse, "192.0.2.7");
-  EXPECT_EQ(relus->Lire().GUID, Cle);
+  EXPECT_EQ(relus->Lire().GUID, kClePlanningEssai);
   EXPECT_FALSE(relus->Lire().RechercheUdp);
 }
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "ClePlanningEssai.h"
 #include "DossierTemporaire.h"
+#include "FichiersEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimpleSansAffichage.h"
 #include "ProcessusEnfant.h"
@@ -29,15 +31,6 @@ namespace korvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream flux(chemin);
-  std::stringstream texte;
-  texte << flux.rdbuf();
-  return texte.str();
-}
 
 // A role whose headless handler records what reaches it; its start shows one message and ends the loop.
 class TRoleMessages : public TApplicationZKBase {
@@ -93,7 +86,7 @@ TEST(ModuleFenetres, EnfantFenetre) {
   role->Run();
   // The skinned handler on top answered; the headless one at the bottom saw nothing.
   EXPECT_TRUE(role->Lignes.empty()) << role->Lignes.front();
-  EXPECT_NE(Lire("/proc/self/maps").find("libQt6Widgets"), std::string::npos);
+  EXPECT_NE(tests::TexteFichier("/proc/self/maps").find("libQt6Widgets"), std::string::npos);
   if (testing::Test::HasFailure()) std::_Exit(1);
   std::_Exit(0);
 }
@@ -116,7 +109,7 @@ TEST(ModuleFenetres, LeProgramme) {
     for (const auto& [nom, valeur] : variables) setenv(nom, valeur.c_str(), 1);
     const fs::path fichierErreurs = dossier.Chemin() / "erreurs.txt";
     fs::remove(fichierErreurs);
-    pid_t pid = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", Cle}, fichierErreurs);
+    pid_t pid = tests::LancerProgramme(KORVO_PROGRAMME_ZEKORA_SERVEUR, {"-Serveur", kClePlanningEssai}, fichierErreurs);
     for (const auto& [nom, valeur] : variables) unsetenv(nom);
     unsetenv("KORVO_DOSSIER_EXECUTION");
     unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
@@ -125,14 +118,15 @@ TEST(ModuleFenetres, LeProgramme) {
     const fs::path execution = dossier.Chemin() / "execution";
     EXPECT_TRUE(tests::AttendreProgrammePret(
         pid, [&] { return tests::VerrouInstanceTenu(execution, pid); }, std::chrono::seconds(60)));
-    if (pid != 0) carte = Lire("/proc/" + std::to_string(pid) + "/maps");
-    EXPECT_NE(pid, 0) << Lire(fichierErreurs);
+    if (pid != 0) carte = tests::TexteFichier("/proc/" + std::to_string(pid) + "/maps");
+    EXPECT_NE(pid, 0) << tests::TexteFichier(fichierErreurs);
     if (pid != 0) {
       ::kill(pid, SIGTERM);
       const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
-      EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << Lire(fichierErreurs);
+      EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0)
+          << tests::TexteFichier(fichierErreurs);
     }
-    erreurs = Lire(fichierErreurs);
+    erreurs = tests::TexteFichier(fichierErreurs);
     return carte;
   };
   const char* display = std::getenv("DISPLAY");

@@ -1,5 +1,6 @@
 // The naming of a data server's system service: its name from the key's CRC, its arguments, its display name from
 // the user base, and the launcher's instantiator.
+#include "ClePlanningEssai.h"
 #include "ServeurGraphique/Demarrage/ImplParametresServiceNTMultiServeursBU.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 
 namespace korvo {
 namespace {
-
-constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 
 // The reflected CRC-32 (0xEDB88320), initial value 0, no final inversion, over the text's UTF-16LE bytes.
 uint32_t CrcBitABit(const std::string& texte) {
@@ -52,10 +51,11 @@ class ParametresServiceNT : public testing::Test {
 };
 
 TEST_F(ParametresServiceNT, NomDuServiceParLeCrcDeLaCle) {
-  const TRef<IParametresServicesNT> p = CreerParametresServicesNTServeurDonnees(Information.get(), nullptr, Cle);
-  EXPECT_EQ(p->GetNomService(), "SERVEURZK110" + Hexa(CrcBitABit(Cle)) + "Service");
+  const TRef<IParametresServicesNT> p =
+      CreerParametresServicesNTServeurDonnees(Information.get(), nullptr, kClePlanningEssai);
+  EXPECT_EQ(p->GetNomService(), "SERVEURZK110" + Hexa(CrcBitABit(kClePlanningEssai)) + "Service");
   EXPECT_EQ(p->GetNomService(),
-            CreerParametresServicesNTServeurDonnees(Information.get(), nullptr, Cle)->GetNomService());
+            CreerParametresServicesNTServeurDonnees(Information.get(), nullptr, kClePlanningEssai)->GetNomService());
   const std::string voisine = "{6F9619FF-8B86-D011-B42D-00C04FC964FE}";
   EXPECT_NE(p->GetNomService(),
             CreerParametresServicesNTServeurDonnees(Information.get(), nullptr, voisine)->GetNomService());
@@ -67,11 +67,11 @@ TEST_F(ParametresServiceNT, NomDuServiceParLeCrcDeLaCle) {
   EXPECT_EQ(p->GetGroupe(), "Zekora");
   EXPECT_TRUE(p->GetDependances().empty());
   // Without a user base the server name is the key.
-  EXPECT_EQ(p->GetTitreService(), std::string("Serveur ZK110 ") + Cle);
+  EXPECT_EQ(p->GetTitreService(), std::string("Serveur ZK110 ") + kClePlanningEssai);
 }
 
 TEST_F(ParametresServiceNT, ArgumentsSeparesPourLUnite) {
-  for (const std::string& cle : {std::string(Cle), std::string()}) {
+  for (const std::string& cle : {std::string(kClePlanningEssai), std::string()}) {
     const TRef<IParametresServicesNT> p = CreerParametresServicesNTServeurDonnees(Information.get(), nullptr, cle);
     auto* service = dynamic_cast<TParametresServiceNT*>(p.get());
     ASSERT_NE(service, nullptr);
@@ -98,12 +98,13 @@ TEST_F(ParametresServiceNT, NomAfficheDepuisLaBaseUtilisateurs) {
   uint32_t numero = 0;
   base.Service<IServiceServeurDonnees>()->Creer("Lycée Condorcet", numero);
   TypeServeurDonnees serveur = *base.Serveurs()->Contenu(numero);
-  serveur.GUID = Cle;
+  serveur.GUID = kClePlanningEssai;
   base.Serveurs()->Modifier(numero, serveur);
   const auto gestion = CreerRef<tests::TBaseEnregistree>(base.Xi.get());
 
-  EXPECT_EQ(CreerParametresServicesNTServeurDonnees(Information.get(), gestion.get(), Cle)->GetTitreService(),
-            "Serveur ZK110 Lycée Condorcet");
+  EXPECT_EQ(
+      CreerParametresServicesNTServeurDonnees(Information.get(), gestion.get(), kClePlanningEssai)->GetTitreService(),
+      "Serveur ZK110 Lycée Condorcet");
   EXPECT_EQ(CreerParametresServicesNTServeurDonnees(Information.get(), gestion.get(), "")->GetTitreService(),
             "Serveur ZK110 en cours de dev");
   const TRef<IParametresServicesNT> inconnu = CreerParametresServicesNTServeurDonnees(
@@ -122,7 +123,8 @@ TEST_F(ParametresServiceNT, InstanciateurDuLanceur) {
       IInstanciateurParametresServiceNT::IID, static_cast<IInstanciateurParametresServiceNT*>(instanciateur.get()));
   const TRef<IInstanciateurParametresServiceNT> lu = GetInstanciateurParametresServiceNT();
   ASSERT_TRUE(lu);
-  EXPECT_EQ(lu->CreerParametresServiceNT(Cle)->GetNomService(), "SERVEURZK110" + Hexa(CrcBitABit(Cle)) + "Service");
+  EXPECT_EQ(lu->CreerParametresServiceNT(kClePlanningEssai)->GetNomService(),
+            "SERVEURZK110" + Hexa(CrcBitABit(kClePlanningEssai)) + "Service");
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurParametresServiceNT::IID);
   EXPECT_FALSE(GetInstanciateurParametresServiceNT());
 }

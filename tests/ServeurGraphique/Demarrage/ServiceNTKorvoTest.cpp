@@ -1,21 +1,18 @@
 // The data server as a systemd service: the switch table, the notify protocol on a datagram socket given as
 // NOTIFY_SOCKET (in process and against the program), the unit of a data server checked by systemd-analyze, and the
 // publication check against a systemctl double first on PATH.
+#include "ClePlanningEssai.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +27,7 @@
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "ProcessusEnfant.h"
 #include "ServeurGraphique/Demarrage/ControleurServiceNT.h"
+#include "SocketNotificationEssai.h"
 #include "bases/TypesServeur.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
@@ -39,7 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* Cle = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
 // The program's own planning key, so that no other test's data server holds its instance name.
 constexpr const char* CleProgramme = "{3C1D5E2A-7F40-4B9E-9D21-A86C3F0B5E17}";
 
@@ -48,51 +45,7 @@ void Arguments(std::vector<std::string> arguments) {
   TCmdLine::DefinirArguments(std::move(arguments));
 }
 
-// A datagram socket bound in a temporary folder, given as NOTIFY_SOCKET while it lives.
-class SocketNotification {
- public:
-  SocketNotification() : FChemin(FDossier / "notify") {
-    FDescripteur = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    std::strncpy(adresse.sun_path, FChemin.c_str(), sizeof(adresse.sun_path) - 1);
-    EXPECT_EQ(::bind(FDescripteur, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0) << FChemin;
-    setenv("NOTIFY_SOCKET", FChemin.c_str(), 1);
-  }
-  ~SocketNotification() {
-    unsetenv("NOTIFY_SOCKET");
-    ::close(FDescripteur);
-  }
-  // The messages received within `delai` after the last one (or the first).
-  std::vector<std::string> Lire(std::chrono::milliseconds delai = std::chrono::milliseconds(200)) {
-    std::vector<std::string> lus;
-    pollfd p{FDescripteur, POLLIN, 0};
-    while (::poll(&p, 1, static_cast<int>(delai.count())) == 1) {
-      char tampon[4096];
-      const ssize_t n = ::recv(FDescripteur, tampon, sizeof(tampon), 0);
-      if (n <= 0) break;
-      lus.emplace_back(tampon, static_cast<size_t>(n));
-    }
-    return lus;
-  }
-  // Waits at most `delai` for the message `attendu`; the messages read on the way in `lus`.
-  bool Attendre(const std::string& attendu, std::chrono::milliseconds delai, std::vector<std::string>& lus) {
-    const auto fin = std::chrono::steady_clock::now() + delai;
-    while (std::chrono::steady_clock::now() < fin) {
-      // The whole batch is kept: what came with the awaited message is read too.
-      const std::vector<std::string> recus = Lire(std::chrono::milliseconds(100));
-      lus.insert(lus.end(), recus.begin(), recus.end());
-      if (std::find(recus.begin(), recus.end(), attendu) != recus.end()) return true;
-    }
-    return false;
-  }
-  const fs::path& Dossier() const { return FDossier.Chemin(); }
-
- private:
-  tests::DossierTemporaire FDossier;
-  fs::path FChemin;
-  int FDescripteur = -1;
-};
+using tests::SocketNotification;
 
 class ServicesNTEssai : public TObjetInterfacable, public virtual IParametresServicesNT {
   KORVO_CLASSE(ServicesNTEssai, TObjetInterfacable)
@@ -102,7 +55,7 @@ class ServicesNTEssai : public TObjetInterfacable, public virtual IParametresSer
   std::string GetNomService() override { return "KorvoServeurA"; }
   std::string GetTitreService() override { return "Korvo - A"; }
   std::string GetDescriptionService() override { return "A"; }
-  std::string GetLigneDeCommande() override { return std::string("-Serveur ") + Cle; }
+  std::string GetLigneDeCommande() override { return std::string("-Serveur ") + kClePlanningEssai; }
   std::string GetGroupe() override { return ""; }
   std::vector<std::string> GetDependances() override { return {}; }
 };
@@ -123,7 +76,7 @@ TEST_F(ServiceNTKorvo, LeCommutateurSvcSousToutesSesFormes) {
     bool Lance;
   };
   for (const Cas& c : {Cas{{"-svc"}, true}, Cas{{"/SVC"}, true}, Cas{{"-Svc"}, true}, Cas{{"svc"}, false},
-                       Cas{{"-Serveur", Cle, "/sVc"}, true}, Cas{{"-svcx"}, false}, Cas{{}, false}}) {
+                       Cas{{"-Serveur", kClePlanningEssai, "/sVc"}, true}, Cas{{"-svcx"}, false}, Cas{{}, false}}) {
     Arguments(c.Arguments);
     // Without an instance the lookup on the spot, then the instance's own (looked up once, at creation).
     EXPECT_EQ(TSingletonServiceNTKorvo::EstLance(), c.Lance) << testing::PrintToString(c.Arguments);
@@ -137,7 +90,7 @@ TEST_F(ServiceNTKorvo, LeCommutateurSvcSousToutesSesFormes) {
 TEST_F(ServiceNTKorvo, PretEtatsEtUnSeulArretSurLeProtocoleDeNotification) {
   SocketNotification socket;
   TGestionnaireInvocateursMultiples evenements;
-  Arguments({"-Serveur", Cle, "-svc"});
+  Arguments({"-Serveur", kClePlanningEssai, "-svc"});
   TSingletonServiceNTKorvo::Demarrer(CreerRef<ServicesNTEssai>(), &evenements);
   ASSERT_NE(TSingletonServiceNTKorvo::Instance(), nullptr);
   EXPECT_TRUE(TSingletonServiceNTKorvo::Instance()->SousGestionnaire());
@@ -188,6 +141,8 @@ TEST_F(ServiceNTKorvo, LeProgrammeSousSystemd) {
   unsetenv("KORVO_DOSSIER_EXECUTION");
   unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES");
   ASSERT_NE(serveur, 0);
+  // Only the program's own messages, as under the manager.
+  socket.Emetteur(serveur);
   std::vector<std::string> lus;
   const auto erreurs = [&] {
     std::ifstream f(dossier / "erreurs.txt");
@@ -283,7 +238,8 @@ TEST_F(ServiceNTKorvo, LaPublicationEstRefuseeDuBureauQuandLUniteEstInstallee) {
         std::ofstream(dossier / "KorvoServeurA.service") << "[Unit]\n";
       else
         fs::remove(dossier / "KorvoServeurA.service");
-      Arguments(c.Svc ? std::vector<std::string>{"-Serveur", Cle, "-svc"} : std::vector<std::string>{"-Serveur", Cle});
+      Arguments(c.Svc ? std::vector<std::string>{"-Serveur", kClePlanningEssai, "-svc"}
+                      : std::vector<std::string>{"-Serveur", kClePlanningEssai});
       TSingletonServiceNTKorvo::Demarrer(CreerRef<ServicesNTEssai>());
       EXPECT_EQ(TSingletonServiceNTKorvo::EstInstalle(), c.Unite);
       EXPECT_EQ(activer(), c.Attendu) << c.Unite << c.Svc;

@@ -236,9 +236,9 @@ TEST_F(Controles, PanelArrondiSkinne) {
   EXPECT_EQ(panel.Arrondi().CouleurBordure().CouleurInactive(), skin.SkinJeuxCouleurs().CouleurFoncee);
 }
 
-class TGroupesEssai : public TGroupesDeTravail {
+class TGroupesControles : public TGroupesDeTravail {
  public:
-  TGroupesEssai() : TGroupesDeTravail(nullptr) {}
+  TGroupesControles() : TGroupesDeTravail(nullptr) {}
   void OnQueryActivation(TObjetAffichage* AObjet, intptr_t, bool& AAccepter) override {
     Demandes.push_back(AObjet->GetIdent());
     AAccepter = true;
@@ -254,7 +254,7 @@ TEST_F(Controles, ModeleSkinne) {
     return QImage(12, 2, QImage::Format_ARGB32);
   };
   {
-    TGroupesEssai groupes;
+    TGroupesControles groupes;
     auto* groupe = Creer<TKvGroupeDeTravail>(&groupes, "G").release();
     auto* onglet = Creer<TKvOnglet>(groupe->Onglets(), "O").release();
     TKvPngImage* image = onglet->Image("ImageListe");
@@ -314,7 +314,7 @@ TEST_F(Controles, ClasseControleAffichage) {
   EXPECT_EQ(ClasseFrameDuNom("Inconnue"), nullptr);
   EXPECT_TRUE(liste->HeriteDe(ClasseFrameDeBase()));
 
-  TGroupesEssai groupes;
+  TGroupesControles groupes;
   auto* groupe = Creer<TKvGroupeDeTravail>(&groupes, "G").release();
   auto* onglet = Creer<TKvOnglet>(groupe->Onglets(), "O").release();
   auto* sans = Creer<TAffichageZK>(onglet->Affichages(), "SANS").release();

@@ -29,6 +29,8 @@
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
+#include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
+#include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeurDonneesModeLanceur.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
 #include "ServeurGraphique/Ecrans/KvMainMenu.h"
@@ -91,6 +93,10 @@ class TFenetreLanceurEssai : public TFormServeurPrincipalModeLanceur {
   }
   bool TcpConnecte() override { return Tcp; }
   bool ClientActif() override { return Actif || Tcp; }
+  std::optional<TypeVersion> VersionControleur() override { return Version; }
+
+ public:
+  std::optional<TypeVersion> Version;
 };
 
 // The list frame with the in-place entry's answers given by the test.
@@ -156,6 +162,12 @@ class FenetreLanceurComposition : public essai::TEssaiQt {
     verrou.Verrouille = false;
     fenetre->Rafraichir(true);
   }
+  // The registered application information with the drive flag (the update items shown).
+  void AvecLecteur() {
+    informationLecteur = CreerInformationApplicationServeurDonnees(true);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, informationLecteur.get());
+  }
   void TearDown() override {
     fenetre.reset();
     essai::TEssaiQt::TearDown();
@@ -171,6 +183,7 @@ class FenetreLanceurComposition : public essai::TEssaiQt {
   tests::TBaseUTIEssai base;
   TRef<TBaseEnregistree> enregistree{CreerRef<TBaseEnregistree>(base.Xi.get())};
   TRef<IInformationApplication> information = CreerInformationApplicationServeurDonnees(false);
+  TRef<IInformationApplication> informationLecteur;
   TMachineDouble machine;
   TVerrouDouble verrou;
   TRef<TInformationsMachineAEtats> informations{CreerRef<TInformationsMachineAEtats>()};
@@ -351,44 +364,51 @@ TEST_F(FenetreLanceurComposition, MenusEtZoneParametres) {
   EXPECT_EQ(fenetre->Trace()->GetNomFichier(), (dossier.Chemin() / "Debug" / "ZkServeur.Trace").string());
   essai::EnregistrerCapture(*fenetre, "lanceur_deconnecte_parametres");
 
-  // Captions; the commands not in this program are disabled with their hint.
+  // Captions; every command is wired (none carries the hint of a missing one).
   struct TCas {
     const char* Nom;
     const char* Libelle;
-    bool Disponible;
   };
   const TCas cas[] = {
-      {"CmdModifierMotDePasse", "Modifier le mot de passe ...", true},
-      {"ServeurMenuQuitter", "Quitter", true},
-      {"CmdMessagerieElectronique", "Messagerie électronique ...", false},
-      {"CmdGererProfilMessagerie", "Gérer les profils de messagerie", false},
-      {"CmdMAJZK", "Mettre à jour Zekora", false},
-      {"CmdAfficherJournalEvenements", "Ouvrir le journal d'évènements du serveur Zekora", false},
-      {"CmdConfigurationAdminWindows", "Configuration administrateur Windows ...", false},
-      {"CmdExplorerRepertoireStockage", "Voir les fichiers de configuration de l'application ...", true},
-      {"CmdConsulterGuidePratique", "Consulter le guide pratique Zekora", true},
-      {"AProposClick", "A propos ...", true},
-      {"CmdDebugOptions", "Options debug", true},
-      {"CmdTestServicesBaseUtilisateurs", "Test services bases utilisateurs", true},
+      {"CmdModifierMotDePasse", "Modifier le mot de passe ..."},
+      {"ServeurMenuQuitter", "Quitter"},
+      {"CmdMessagerieElectronique", "Messagerie électronique ..."},
+      {"CmdMessagerieElectronique2", "Messagerie électronique ..."},
+      {"CmdGererProfilMessagerie", "Gérer les profils de messagerie"},
+      {"CmdGererProfilMessagerie2", "Gérer les profils de messagerie"},
+      {"CmdMAJZK", "Mettre à jour Zekora"},
+      {"CmdAfficherJournalEvenements", "Ouvrir le journal d'évènements du serveur Zekora"},
+      {"CmdConfigurationAdminWindows", "Configuration administrateur Windows ..."},
+      {"CmdExplorerRepertoireStockage", "Voir les fichiers de configuration de l'application ..."},
+      {"CmdConsulterGuidePratique", "Consulter le guide pratique Zekora"},
+      {"AProposClick", "A propos ..."},
+      {"CmdDebugOptions", "Options debug"},
+      {"CmdTestServicesBaseUtilisateurs", "Test services bases utilisateurs"},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     QAction* a = fenetre->Commande(c.Nom);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text().toStdString(), c.Libelle);
-    if (!c.Disponible) {
-      EXPECT_FALSE(a->isEnabled());
-      EXPECT_EQ(a->toolTip().toStdString(), "Cette commande n'est pas encore disponible dans ce programme.");
-    }
+    EXPECT_NE(a->toolTip().toStdString(), LireChaine(ZkServeurPrincipalModeLanceur_RS_NonDisponible));
   }
+  // The profiles while the link is up, the update while connected (7 to 23).
+  EXPECT_FALSE(fenetre->Commande("CmdGererProfilMessagerie")->isEnabled());
+  EXPECT_FALSE(fenetre->Commande("CmdGererProfilMessagerie2")->isEnabled());
+  EXPECT_FALSE(fenetre->Commande("CmdMAJZK")->isEnabled());
   EXPECT_EQ(fenetre->Commande("ServeurMenuQuitter")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
   // The password while the link is up; the update items only with the drive flag (off here).
   EXPECT_FALSE(fenetre->Commande("CmdModifierMotDePasse")->isEnabled());
   EXPECT_FALSE(fenetre->Commande("CmdMAJZK")->isVisible());
+  // The session's automatic update, on while no value is stored.
   EXPECT_EQ(fenetre->Commande("CmdActiverDesactiverMAJAuto")->text().toStdString(),
-            "Activer la mise à jour automatique");
+            "Désactiver la mise à jour automatique");
+  AvecLecteur();
   Connecter(admin);
   EXPECT_TRUE(fenetre->Commande("CmdModifierMotDePasse")->isEnabled());
+  EXPECT_TRUE(fenetre->Commande("CmdGererProfilMessagerie")->isEnabled());
+  EXPECT_TRUE(fenetre->Commande("CmdMAJZK")->isVisible());
+  EXPECT_TRUE(fenetre->Commande("CmdMAJZK")->isEnabled());
   EXPECT_EQ(fenetre->windowTitle().toStdString(), "Zekora 2013 - Mme Dupont Anaïs connecté");
 
   // The deferred refresh: one refresh 500 ms after the request.
@@ -397,6 +417,111 @@ TEST_F(FenetreLanceurComposition, MenusEtZoneParametres) {
   fenetre->Rafraichir(false);
   EXPECT_TRUE(fenetre->FrameListe()->isVisible());
   EXPECT_TRUE(tests::AttendreQue([&] { return fenetre->ZoneParametres()->isVisible(); }, std::chrono::seconds(3)));
+}
+
+// The support commands reach their entries (doubles here), each behind its check: the mail, the journal and the
+// configuration tool without one, the profiles in super-user mode, the update and its switch for an administrator.
+TEST_F(FenetreLanceurComposition, CommandesAssistanceSelonAcces) {
+  std::vector<std::string> appels;
+  bool miseAJourFaite = false;
+  TCommandesAssistanceServeur doubles;
+  doubles.EnvoyerCourrierAssistance = [&] {
+    appels.push_back("courrier");
+    return true;
+  };
+  doubles.GererProfilsMessagerie = [&](bool AModifiable) {
+    appels.push_back(AModifiable ? "profils modifiables" : "profils");
+    return true;
+  };
+  doubles.MettreAJour = [&](const TypeVersion& AVersion) {
+    appels.push_back("maj " + AVersion.NomApplication + " " + AVersion.EnChaine());
+    return miseAJourFaite;
+  };
+  doubles.BasculerMAJAutomatique = [&] {
+    appels.push_back("bascule");
+    return true;
+  };
+  doubles.AfficherJournalEvenements = [&] { appels.push_back("journal"); };
+  std::vector<TypeParamConfigAdminWindows> configurations;
+  struct TRestauration {
+    ~TRestauration() {
+      InstallerCommandesAssistanceServeur({});
+      InstallerLanceurConfigAdminWindows({});
+    }
+  } restauration;
+  InstallerCommandesAssistanceServeur(doubles);
+  InstallerLanceurConfigAdminWindows(
+      [&](TObjet*, const TypeParamConfigAdminWindows& AParam) { configurations.push_back(AParam); });
+  Ouvrir();
+  AvecLecteur();
+  Connecter(0, EHS_SansBase);
+  fenetre->Version = TypeVersion::Create({11, 0, 5, 2}, "ZEKORA");
+  const uint32_t superviseur = base.Utilisateurs()->NumeroSuperviseur();
+
+  struct TCas {
+    const char* Nom;
+    const char* Commande;
+    bool Verrouille;
+    const char* Login;  // the open lock's user
+    std::optional<uint32_t> Dialogue;
+    const char* Appel;  // empty: not reached
+    int Mode;           // the dialog's mode, -1: no dialog
+    bool RefusDroits;
+  };
+  const TCas cas[] = {
+      {"courrier, simple utilisateur", "CmdMessagerieElectronique", false, "pmartin", {}, "courrier", -1, false},
+      {"courrier (assistance)", "CmdMessagerieElectronique2", true, "pmartin", {}, "courrier", -1, false},
+      {"journal", "CmdAfficherJournalEvenements", true, "pmartin", {}, "journal", -1, false},
+      {"profils, administrateur potentiel", "CmdGererProfilMessagerie", false, "adupont", {}, "", -1, true},
+      {"profils, verrouillé, superviseur", "CmdGererProfilMessagerie2", true, "", superviseur, "profils modifiables", 0,
+       false},
+      {"profils, verrouillé, annulé", "CmdGererProfilMessagerie", true, "", {}, "", 0, false},
+      {"mise à jour, simple utilisateur", "CmdMAJZK", false, "pmartin", {}, "", -1, true},
+      {"mise à jour, administrateur", "CmdMAJZK", false, "adupont", {}, "maj ZEKORA 11.0.5.2", -1, false},
+      {"bascule, simple utilisateur", "CmdActiverDesactiverMAJAuto", false, "pmartin", {}, "", -1, true},
+      {"bascule, verrouillé, administrateur", "CmdActiverDesactiverMAJAuto", true, "", admin, "bascule", 2, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    appels.clear();
+    EffacerMessages();
+    fenetre->Modes.clear();
+    verrou.Verrouille = c.Verrouille;
+    verrou.Utilisateur = 0;
+    if (*c.Login) informations->SetLogin2(TypeLoginChiffre::De(c.Login));
+    fenetre->Reponse = c.Dialogue;
+    QAction* a = fenetre->Commande(c.Commande);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(appels, *c.Appel ? std::vector<std::string>{c.Appel} : std::vector<std::string>{});
+    EXPECT_EQ(fenetre->Modes, c.Mode < 0 ? std::vector<int>{} : std::vector<int>{c.Mode});
+    EXPECT_EQ(Messages(),
+              c.RefusDroits ? std::vector<std::string>{"Vos droits sont insuffisants."} : std::vector<std::string>{});
+  }
+
+  // The configuration tool: its proxy page only, with its title, without a check.
+  verrou.Verrouille = true;
+  fenetre->Modes.clear();
+  fenetre->Commande("CmdConfigurationAdminWindows")->trigger();
+  ASSERT_EQ(configurations.size(), 1u);
+  EXPECT_EQ(configurations[0].Titre, "Configuration administrateur Windows");
+  EXPECT_EQ(configurations[0].Affichages, AffichageConfigAdmin(TypeAffichageConfigAdminWindows::cawProxyWinhttp));
+  EXPECT_EQ(configurations[0].ServiceWindows.Action, TypeGenreActionServiceWindows::GASW_Aucune);
+  EXPECT_TRUE(fenetre->Modes.empty());
+
+  // No controller version presented: no update; an update that ran closes the window (the launcher ends).
+  verrou.Verrouille = false;
+  informations->SetLogin2(TypeLoginChiffre::De("adupont"));
+  fenetre->Version.reset();
+  appels.clear();
+  fenetre->Commande("CmdMAJZK")->trigger();
+  EXPECT_TRUE(appels.empty());
+  fenetre->Version = TypeVersion::Create({11, 0, 5, 2}, "ZEKORA");
+  miseAJourFaite = true;
+  fenetre->Commande("CmdMAJZK")->trigger();
+  EXPECT_EQ(appels.size(), 1u);
+  EXPECT_EQ(terminaisons, 1);
 }
 
 TEST_F(FenetreLanceurComposition, ListeMenuContextuelEtOuverture) {

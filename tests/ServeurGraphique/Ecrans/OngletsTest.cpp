@@ -72,9 +72,9 @@ TEST(DispositionOnglets, MinuterieSurvol) {
   EXPECT_FALSE(m.Tic());
 }
 
-class TGroupesEssai : public TGroupesDeTravail {
+class TGroupesOnglets : public TGroupesDeTravail {
  public:
-  TGroupesEssai() : TGroupesDeTravail(nullptr) {}
+  TGroupesOnglets() : TGroupesDeTravail(nullptr) {}
   void OnQueryActivation(TObjetAffichage*, intptr_t, bool& AAccepter) override { AAccepter = !Refuser; }
   bool Refuser = false;
 };
@@ -113,7 +113,7 @@ QString Libelle(const char* ATexte) { return QString::fromUtf8(ATexte); }
 // PRINCIPAL: "Plannings" (Liste, Carte without caption, Publication), "Sécurité" (Règles), "Utilisateurs" (none).
 struct TModele {
   std::vector<std::unique_ptr<TKvPngImage>> Images;
-  TGroupesEssai Groupes;
+  TGroupesOnglets Groupes;
   TKvGroupeDeTravail* Groupe = Creer<TKvGroupeDeTravail>(&Groupes, "PRINCIPAL").release();
   TKvOnglet* Plangs = Onglet("PLANGS", "Plannings", "Plan.");
   TKvOnglet* Secu = Onglet("SECU", "Sécurité", "Sécu.");

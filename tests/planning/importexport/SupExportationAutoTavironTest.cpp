@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contenu(const fs::path& AChemin) {
+std::string ContenuFichier(const fs::path& AChemin) {
   std::ifstream flux(AChemin, std::ios::binary);
   return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
 }
@@ -134,7 +134,7 @@ class ExportAutoTaviron : public PlanningServi {
       for (const auto& e : AJournal.journaux->Evenements)
         EXPECT_EQ((e.Information + e.Detail).find(secret), std::string::npos) << e.Information;
       for (const auto& m : APile.Messages->Messages) EXPECT_EQ(m.find(secret), std::string::npos) << m;
-      EXPECT_EQ(Contenu(dossier / "donnees" / "BaseZK.ini").find(secret), std::string::npos);
+      EXPECT_EQ(ContenuFichier(dossier / "donnees" / "BaseZK.ini").find(secret), std::string::npos);
     }
   }
 
@@ -224,8 +224,9 @@ TEST_F(ExportAutoTaviron, PremierExportHeberge) {
   // No question; the success shown.
   ASSERT_EQ(pile.Messages->Messages.size(), 1u);
   EXPECT_EQ(pile.Messages->Messages[0].rfind("Export réussi", 0), 0u) << pile.Messages->Messages[0];
-  EXPECT_NE(Contenu(dossier / "donnees" / "BaseZK.ini").find("[SectionTaviron]\r\nNomCompletBase=" + Base->Chemin),
-            std::string::npos);
+  EXPECT_NE(
+      ContenuFichier(dossier / "donnees" / "BaseZK.ini").find("[SectionTaviron]\r\nNomCompletBase=" + Base->Chemin),
+      std::string::npos);
   ASSERT_EQ(Resultats(journal).size(), 1u);
   EXPECT_EQ(Resultats(journal)[0].Information, "Succès de l'opération");
   // The user name is the account and the hosting number.
@@ -307,7 +308,7 @@ TEST(FichierIniSimple, LectureEcriture) {
   EXPECT_EQ(relu.Lire("Autre", "NomCompletBase", ""), "x");
   EXPECT_EQ(relu.Lire("Nouvelle", "Cle", ""), "v");
   EXPECT_EQ(relu.Lire("Piege", "NomCompletBase", "NoInfo"), "NoInfo");
-  EXPECT_NE(Contenu(chemin).find("ligne libre"), std::string::npos);
+  EXPECT_NE(ContenuFichier(chemin).find("ligne libre"), std::string::npos);
   // A failed write leaves the file as it was.
   fs::permissions(dossier.Chemin(), fs::perms::owner_read | fs::perms::owner_exec);
   const bool ecrit = relu.Ecrire("Nouvelle", "Cle", "w");
