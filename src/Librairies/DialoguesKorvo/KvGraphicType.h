@@ -20,6 +20,9 @@ struct TypeCouleurRGB {
 // The border of a control's window (panels, grids).
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
+// A bevel's cut (panels, scroll boxes).
+enum class TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+
 enum class TypeEnumFlagCouleurs : uint8_t { fcLight, fcLegere, fcClaire, fcMoyen1, fcMoyen2, fcFoncee, fcSombre };
 
 // Eight shades, lightest first, and a name.

@@ -11,12 +11,12 @@
 #include <cstdint>
 
 #include "Librairies/DialoguesKorvo/KvBSWidgetSkinnable.h"
+#include "Librairies/DialoguesKorvo/KvGraphicType.h"
 
 namespace korvo {
 
 class TKvbsSkinScrollBar;
 
-enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum class TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 // Left, top, right, bottom.
 inline constexpr uint8_t kBevelEdgesTous = 0x0F;

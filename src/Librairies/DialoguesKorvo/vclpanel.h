@@ -12,8 +12,6 @@
 
 namespace korvo {
 
-enum class TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
-
 class TVeskCustomPanel : public QWidget {
  public:
   // 185 × 41, outer bevel raised, no inner bevel, bevels 1 wide, no band; colours from the application's palette.

@@ -42,7 +42,7 @@ std::string SansDossier(const std::string& AFichier) { return fs::path(AFichier)
 }  // namespace
 
 TFicheImportAsciiUtilisateurZK::TFicheImportAsciiUtilisateurZK(QWidget* AOwner, TBaseXiUTI* ABase)
-    : TKvSkinFormArrondie(AOwner),
+    : TFicheImportFormat(AOwner),
       FBase(ABase),
       FTitreFichier(LibelleFiche(this, EcrImportAsciiUtilisateur_RS_ChoixFichier, true)),
       FLabelNomFichier(new QLabel(this)),
@@ -336,32 +336,10 @@ void TFicheImportAsciiUtilisateurZK::Importer() {
                           BoutonFermer);
 }
 
-void TFicheImportAsciiUtilisateurZK::CliquerFermer() { Fermer(mrOk); }
-
-void TFicheImportAsciiUtilisateurZK::Fermer(int32_t AResultat) {
-  FResultat = AResultat;
-  hide();
-}
-
 void TFicheImportAsciiUtilisateurZK::showEvent(QShowEvent* AEvent) {
-  TKvSkinFormArrondie::showEvent(AEvent);
+  TFicheImportFormat::showEvent(AEvent);
   FResultat = 0;
   if (!FAffiche) Afficher();
-}
-
-void TFicheImportAsciiUtilisateurZK::closeEvent(QCloseEvent* AEvent) {
-  // The close box (and any close by the window system) cancels.
-  if (FResultat == 0) FResultat = mrCancel;
-  TKvSkinFormArrondie::closeEvent(AEvent);
-}
-
-void TFicheImportAsciiUtilisateurZK::keyPressEvent(QKeyEvent* AEvent) {
-  // "Fermer" is the cancel button: Escape presses it.
-  if (AEvent->key() == Qt::Key_Escape) {
-    CliquerFermer();
-    return;
-  }
-  TKvSkinFormArrondie::keyPressEvent(AEvent);
 }
 
 void TFicheImportAsciiUtilisateurZK::hideEvent(QHideEvent* AEvent) {
@@ -370,7 +348,7 @@ void TFicheImportAsciiUtilisateurZK::hideEvent(QHideEvent* AEvent) {
                             GenreMessageConfirmation, BoutonOui | BoutonNon) == mrYes)
     EnregistrerFormat();
   SauverPlacement(*this, "TFicheImportAsciiUtilisateurZK");
-  TKvSkinFormArrondie::hideEvent(AEvent);
+  TFicheImportFormat::hideEvent(AEvent);
 }
 
 bool TFicheImportAsciiUtilisateurZK::DemanderFichierImport(std::string& AFichier) {
@@ -380,18 +358,8 @@ bool TFicheImportAsciiUtilisateurZK::DemanderFichierImport(std::string& AFichier
       ofOverwritePrompt | ofHideReadOnly | ofFileMustExist | ofEnableSizing, this);
 }
 
-bool TFicheImportAsciiUtilisateurZK::ChoisirFichierFormat(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormatsImport(), "xml",
-                                                           CheminDuFichier(AFichier), {}, {}, ofOverwritePrompt, this);
-}
-
-bool TFicheImportAsciiUtilisateurZK::ChoisirFormatAOuvrir(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormatsImport(), "xml", CheminDuFichier(AFichier), {}, {},
-                                             ofHideReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist, this);
-}
-
 void TFicheImportAsciiUtilisateurZK::resizeEvent(QResizeEvent* AEvent) {
-  TKvSkinFormArrondie::resizeEvent(AEvent);
+  TFicheImportFormat::resizeEvent(AEvent);
   Disposer();
 }
 

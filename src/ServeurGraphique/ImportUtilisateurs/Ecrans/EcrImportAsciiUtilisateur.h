@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/FicheImportFormat.h"
 
 class QLabel;
 
@@ -64,7 +64,7 @@ KORVO_RS(EcrImportAsciiUtilisateur, QuestionSauvegarde,
 inline constexpr const char* CleSessionFormatImportAscii = "Format Import";
 inline constexpr const char* NomFormatImportAsciiParDefaut = "DefautImport.xml";
 
-class TFicheImportAsciiUtilisateurZK : public TKvSkinFormArrondie {
+class TFicheImportAsciiUtilisateurZK : public TFicheImportFormat {
  public:
   // ABase null: the registered user base.
   explicit TFicheImportAsciiUtilisateurZK(QWidget* AOwner = nullptr, TBaseXiUTI* ABase = nullptr);
@@ -84,8 +84,6 @@ class TFicheImportAsciiUtilisateurZK : public TKvSkinFormArrondie {
   void EnregistrerFormat();
   // "Importer", "Fermer".
   void Importer();
-  void CliquerFermer();
-  int32_t ResultatModal() const { return FResultat; }
 
   bool Modifie() const { return FModifie; }
   const std::string& FichierFormat() const { return FFichierFormat; }
@@ -112,15 +110,11 @@ class TFicheImportAsciiUtilisateurZK : public TKvSkinFormArrondie {
   TFrameImportSelectionChamps* Grille() const { return FGrille; }
 
  protected:
-  // The dialogs, replaced in tests: the file to import, the format's save dialog, the format to open.
+  // The file to import, replaced in tests (as the format dialogs are).
   virtual bool DemanderFichierImport(std::string& AFichier);
-  virtual bool ChoisirFichierFormat(std::string& AFichier);
-  virtual bool ChoisirFormatAOuvrir(std::string& AFichier);
 
   void showEvent(QShowEvent* AEvent) override;
   void hideEvent(QHideEvent* AEvent) override;
-  void closeEvent(QCloseEvent* AEvent) override;
-  void keyPressEvent(QKeyEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
@@ -129,7 +123,6 @@ class TFicheImportAsciiUtilisateurZK : public TKvSkinFormArrondie {
   void AfficherReglages();
   void ActualiserApercu();
   void SurSeparateur(TKvSkinRadioButton* ABouton);
-  void Fermer(int32_t AResultat);
   void Disposer();
 
   TBaseXiUTI* FBase;
@@ -145,7 +138,6 @@ class TFicheImportAsciiUtilisateurZK : public TKvSkinFormArrondie {
   bool FModifie = false;
   bool FAffiche = false;
   bool FAffichage = false;
-  int32_t FResultat = 0;
 
   QLabel* FTitreFichier;
   QLabel* FLabelNomFichier;

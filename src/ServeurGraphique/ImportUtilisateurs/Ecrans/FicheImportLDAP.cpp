@@ -42,7 +42,7 @@ std::string Texte(const TKvbsSkinEdit* AEdit) { return AEdit->text().toStdString
 }  // namespace
 
 TFicheImportLDAP::TFicheImportLDAP(QWidget* AOwner)
-    : TKvSkinFormArrondie(AOwner),
+    : TFicheImportFormat(AOwner),
       FVueSimulation(std::make_unique<TViewImportSimulationLDAP>()),
       FSauvee(std::make_unique<TCorrespondanceImport>()),
       FFormat(std::make_unique<TImportExportSauvegardeFormat>()),
@@ -463,41 +463,9 @@ void TFicheImportLDAP::Importer() {
   if (fermer) Fermer(mrOk);
 }
 
-void TFicheImportLDAP::CliquerFermer() { Fermer(mrOk); }
-
-void TFicheImportLDAP::Fermer(int32_t AResultat) {
-  FResultat = AResultat;
-  hide();
-}
-
-void TFicheImportLDAP::closeEvent(QCloseEvent* AEvent) {
-  // The close box (and any close by the window system) cancels.
-  if (FResultat == 0) FResultat = mrCancel;
-  TKvSkinFormArrondie::closeEvent(AEvent);
-}
-
-void TFicheImportLDAP::keyPressEvent(QKeyEvent* AEvent) {
-  // "Fermer" is the cancel button: Escape presses it.
-  if (AEvent->key() == Qt::Key_Escape) {
-    CliquerFermer();
-    return;
-  }
-  TKvSkinFormArrondie::keyPressEvent(AEvent);
-}
-
 void TFicheImportLDAP::hideEvent(QHideEvent* AEvent) {
   if (FResultat != mrCancel && FModifie && DoitEnregistrerFormat()) EnregistrerFormat();
-  TKvSkinFormArrondie::hideEvent(AEvent);
-}
-
-bool TFicheImportLDAP::ChoisirFichierFormat(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichierPourSauvegarde(AFichier, FiltreFormatsImport(), "xml",
-                                                           CheminDuFichier(AFichier), {}, {}, ofOverwritePrompt, this);
-}
-
-bool TFicheImportLDAP::ChoisirFormatAOuvrir(std::string& AFichier) {
-  return TKvDialogueFichiers::ChoisirFichier(AFichier, FiltreFormatsImport(), "xml", CheminDuFichier(AFichier), {}, {},
-                                             ofHideReadOnly | ofNoChangeDir | ofPathMustExist | ofFileMustExist, this);
+  TFicheImportFormat::hideEvent(AEvent);
 }
 
 bool TFicheImportLDAP::ChoisirClassesMultiples(std::vector<int32_t>& ASelection) {
@@ -517,7 +485,7 @@ bool TFicheImportLDAP::ChoisirClassesMultiples(std::vector<int32_t>& ASelection)
 }
 
 void TFicheImportLDAP::resizeEvent(QResizeEvent* AEvent) {
-  TKvSkinFormArrondie::resizeEvent(AEvent);
+  TFicheImportFormat::resizeEvent(AEvent);
   Disposer();
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Librairies/Conteneurs/Listes.h"
-#include "Librairies/DialoguesKorvo/KvFormArrondie.h"
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "ServeurGraphique/ImportUtilisateurs/Ecrans/FicheImportFormat.h"
 
 class QLabel;
 
@@ -59,7 +59,7 @@ KORVO_RS(FicheImportLDAP, AttenteLecture, "Lecture des données du LDAP...");
 KORVO_RS(FicheImportLDAP, RapportDImport, "Rapport d'import");
 KORVO_RS(FicheImportLDAP, QuestionRemplacer, "Voulez-vous vraiment remplacer ce fichier par le nouveau format ?");
 
-class TFicheImportLDAP : public TKvSkinFormArrondie {
+class TFicheImportLDAP : public TFicheImportFormat {
  public:
   explicit TFicheImportLDAP(QWidget* AOwner = nullptr);
   ~TFicheImportLDAP() override;
@@ -80,8 +80,6 @@ class TFicheImportLDAP : public TKvSkinFormArrondie {
   void EnregistrerFormat();
   // "Importer", "Fermer".
   void Importer();
-  void CliquerFermer();
-  int32_t ResultatModal() const { return FResultat; }
 
   // The URL as typed, normalised (and shown so).
   std::string URLNormalisee();
@@ -130,18 +128,14 @@ class TFicheImportLDAP : public TKvSkinFormArrondie {
   virtual std::string NomFormatParDefaut() const;
   virtual std::string CleSessionFormat() const;
 
-  // The dialogs, replaced in tests: the format's save dialog, the format to open, the multiple selection of the
-  // found classes (their positions, the chosen ones pre-selected).
-  virtual bool ChoisirFichierFormat(std::string& AFichier);
-  virtual bool ChoisirFormatAOuvrir(std::string& AFichier);
+  // The multiple selection of the found classes (their positions, the chosen ones pre-selected), replaced in tests
+  // (as the format dialogs are).
   virtual bool ChoisirClassesMultiples(std::vector<int32_t>& ASelection);
 
   TImport* ImportCourant() const;
   const std::string& DossierBase() const { return FDossierBase; }
 
   void hideEvent(QHideEvent* AEvent) override;
-  void closeEvent(QCloseEvent* AEvent) override;
-  void keyPressEvent(QKeyEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
 
   std::unique_ptr<TViewImportBase> FVueBase;
@@ -162,7 +156,6 @@ class TFicheImportLDAP : public TKvSkinFormArrondie {
   void ActiverImport();
   void SurAnonyme();
   void AfficherErreur(const std::string& AMessage);
-  void Fermer(int32_t AResultat);
   void Disposer();
 
   std::unique_ptr<TImportExportSauvegardeFormat> FFormat;
@@ -173,7 +166,6 @@ class TFicheImportLDAP : public TKvSkinFormArrondie {
   std::string FFichierFormat;
   std::string FDossierBase;
   bool FModifie = false;
-  int32_t FResultat = 0;
 
   QLabel* FTitreDonnees;
   TKvbsSkinComboBox* FCBChoixDonnees;
