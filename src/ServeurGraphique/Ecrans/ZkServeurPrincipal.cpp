@@ -970,6 +970,7 @@ void TFormServeurPrincipal::InstallerCommandes() {
   commande("CmdChargerBase", [this] { ChargerUneBase(false); });
   commande("OuvrirSauvegardeOuArchive", [this] { OuvrirSauvegardeOuArchive(); });
   commande("BtnOuvrir", [this] { ChargerUneBase(false); });
+  commande("BtnControleur", [this] { AdministrerControleur(); });
   commande("CmdEnregistrer", [] {
     if (TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee())
       if (std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = instanciateur->CreerGestionnaire(0))

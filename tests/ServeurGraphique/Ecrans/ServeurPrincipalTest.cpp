@@ -571,7 +571,11 @@ TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
 
 TEST_F(ServeurPrincipal, LeBoutonDuControleurOuvreLAdministration) {
   Ouvrir();
-  // The form comes up modal on the plannings list; closed by its button from the loop it runs.
+  // Guarded by the served data server's right: refused to a plain user.
+  fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
+  // The form comes up modal on the plannings list for its administrator; closed by its button from the loop it runs.
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
   static bool vue = false;
   vue = false;
   QTimer::singleShot(0, [] {
