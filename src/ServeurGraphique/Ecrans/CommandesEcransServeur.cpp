@@ -28,6 +28,7 @@
 #include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
 #include "http/clientweb/ServiceZK_Tests.h"
 #include "planning/impression/SupOptionsApplicationImpression.h"
+#include "planning/impressionqt/FicheImpZK_ExportAutomatiqueICAL.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 
@@ -69,6 +70,11 @@ TEcransCommandesServeur EcransCommandesServeur() {
       SurBaseAfficheePuisReArmer([](TBaseXiZK& ABase) { AfficherImportSQL(true, ContexteImportSQL(ABase)); });
   e.ExportSQLAuto = SurBaseAfficheePuisReArmer(
       [](TBaseXiZK& ABase) { OuvrirExportAutomatiseSQL(ContexteExportsAutomatises(ABase)); });
+  e.ExportICALAuto = SurBaseAfficheePuisReArmer([](TBaseXiZK&) {
+    // The form finds the base in use itself.
+    TFicheExportICALAuto fiche;
+    fiche.ShowModal();
+  });
   e.ExportTaviron = SurBaseAfficheePuisReArmer(
       [](TBaseXiZK& ABase) { OuvrirExportAutomatiseTaviron(ContexteExportsAutomatises(ABase), false); });
   e.ExportTavironHeberge = SurBaseAfficheePuisReArmer(
@@ -104,6 +110,7 @@ void EnregistrerCommandesEcransServeur(const TEnregistreurCommande& AEnregistrer
       {"CmdImportASCIIAuto", &AEcrans.ImportTexteAuto},
       {"CmdImportAutoSQL", &AEcrans.ImportSQLAuto},
       {"CmdExportAutoSQL", &AEcrans.ExportSQLAuto},
+      {"CmdExportAutomatiqueICAL", &AEcrans.ExportICALAuto},
       {"ExportAutoTaviron", &AEcrans.ExportTaviron},
       {"cmdExportAutoTavironHeberge", &AEcrans.ExportTavironHeberge},
       {"BtnSauvegarde", &AEcrans.ParametresSauvegarde},

@@ -1,8 +1,8 @@
 // The server windows' commands whose screens live in the product's shared screen libraries (mail, support, automatic
-// imports and exports, backups and archives, the base's utilities), given by name to a window's registration
-// (TFormServeurPrincipal::EnregistrerCommande, or the launcher's commands by the same names). Each command calls one
-// entry point of a table, the real screens by default (tests give their doubles). AfficherOptionsDebug: the debug
-// options window both windows show. Main thread only.
+// imports and exports (the iCalendar one in the print screens), backups and archives, the base's utilities), given by
+// name to a window's registration (TFormServeurPrincipal::EnregistrerCommande, or the launcher's commands by the same
+// names). Each command calls one entry point of a table, the real screens by default (tests give their doubles).
+// AfficherOptionsDebug: the debug options window both windows show. Main thread only.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,7 @@ struct TEcransCommandesServeur {
   std::function<void()> ImportTexteAuto;
   std::function<void()> ImportSQLAuto;
   std::function<void()> ExportSQLAuto;
+  std::function<void()> ExportICALAuto;
   std::function<void()> ExportTaviron;
   std::function<void()> ExportTavironHeberge;
   std::function<void()> ParametresSauvegarde;

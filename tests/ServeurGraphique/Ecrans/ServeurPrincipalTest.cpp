@@ -1330,6 +1330,7 @@ TEST_F(ServeurPrincipal, CommandesDesEcransPartagesDerriereLeurGarde) {
   ecrans.ImportTexteAuto = entree("ImportTexteAuto");
   ecrans.ImportSQLAuto = entree("ImportSQLAuto");
   ecrans.ExportSQLAuto = entree("ExportSQLAuto");
+  ecrans.ExportICALAuto = entree("ExportICALAuto");
   ecrans.ExportTaviron = entree("ExportTaviron");
   ecrans.ExportTavironHeberge = entree("ExportTavironHeberge");
   ecrans.ParametresSauvegarde = entree("ParametresSauvegarde");
@@ -1359,6 +1360,7 @@ TEST_F(ServeurPrincipal, CommandesDesEcransPartagesDerriereLeurGarde) {
       {"CmdImportASCIIAuto", "ImportTexteAuto", false},
       {"CmdImportAutoSQL", "ImportSQLAuto", false},
       {"CmdExportAutoSQL", "ExportSQLAuto", false},
+      {"CmdExportAutomatiqueICAL", "ExportICALAuto", false},
       {"ExportAutoTaviron", "ExportTaviron", false},
       {"cmdExportAutoTavironHeberge", "ExportTavironHeberge", false},
       {"BtnSauvegarde", "ParametresSauvegarde", true},
