@@ -982,6 +982,7 @@ void TFormServeurPrincipal::InstallerCommandes() {
     if (TBaseXiUTI* base = GetBaseXiUTI()) ExecuterTestsServicesBaseUtilisateurs(base, "Utilisateurs");
   });
   commande("CmdDebugOptions", [this] { AfficherOptionsDebug(this); });
+  commande("CmdConfigurationAdminWindows", [this] { ConfigurerProxy(FTitreApplication); });
   commande("CmdEnregistrer", [] {
     if (TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee())
       if (std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = instanciateur->CreerGestionnaire(0))

@@ -38,6 +38,7 @@
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
+#include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeursPlanning.h"
@@ -1391,7 +1392,7 @@ TEST_F(ServeurPrincipal, CommandesDesEcransPartagesDerriereLeurGarde) {
 }
 
 // The window's own screens: connected users behind the data server's right (modal, closed from the loop it runs),
-// the debug options, the self-checks after their confirmation.
+// the debug options, the configuration tool's proxy page, the self-checks after their confirmation.
 TEST_F(ServeurPrincipal, CommandesDesEcransDeLaFenetre) {
   Ouvrir();
   static std::vector<std::string> vus;
@@ -1417,6 +1418,15 @@ TEST_F(ServeurPrincipal, CommandesDesEcransDeLaFenetre) {
     if (auto* f = dynamic_cast<TKvFicheParametrageKorvo*>(w); f && f->isVisible()) options = f;
   ASSERT_NE(options, nullptr);
   options->close();
+  // The configuration tool on its proxy page alone, through the role's launcher.
+  std::vector<TypeParamConfigAdminWindows> requetes;
+  InstallerLanceurConfigAdminWindows(
+      [&requetes](TObjet*, const TypeParamConfigAdminWindows& AParam) { requetes.push_back(AParam); });
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdConfigurationAdminWindows"));
+  InstallerLanceurConfigAdminWindows(nullptr);
+  ASSERT_EQ(requetes.size(), 1u);
+  EXPECT_EQ(requetes[0].Affichages, AffichageConfigAdmin(TypeAffichageConfigAdminWindows::cawProxyWinhttp));
+  EXPECT_FALSE(requetes[0].ModeSilencieux);
   // The self-checks of the user base: internal use only, after their confirmation (refused here).
   pile.Messages->Titres.clear();
   pile.Messages->Reponses = {mrNo};
