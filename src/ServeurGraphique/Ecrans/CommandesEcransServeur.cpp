@@ -1,6 +1,7 @@
 #include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,10 @@ TEcransCommandesServeur EcransCommandesServeur() {
   e.ParametresSauvegarde = [] { AfficherArchivageEtSauvegarde(); };
   e.ListeSauvegardes = [] { AfficherListeSauvegardesEtArchives(); };
   e.Archiver = [] { ArchiverEtCompacterBase(0); };
+  e.Recuperer = [] {
+    std::string destination;
+    RecupererArchive(BaseAffichee() != nullptr, 0, {}, destination);
+  };
   e.AProposBase = [] { AfficherAProposBase(); };
   e.NouvelleBaseAncienne = [] { AfficherNouvelleBaseAncienne(); };
   e.RechercherBase = [] { AfficherRechercherBase(); };
@@ -116,6 +121,7 @@ void EnregistrerCommandesEcransServeur(const TEnregistreurCommande& AEnregistrer
       {"BtnSauvegarde", &AEcrans.ParametresSauvegarde},
       {"BtnAfficherListeSauvegardes", &AEcrans.ListeSauvegardes},
       {"CmdArchiverCompacter", &AEcrans.Archiver},
+      {"CmdRecupererBase", &AEcrans.Recuperer},
       {"AProposBase", &AEcrans.AProposBase},
       {"CmdNouvelleBaseAncienne", &AEcrans.NouvelleBaseAncienne},
       {"RechercherBase", &AEcrans.RechercherBase},

@@ -30,6 +30,7 @@ struct TEcransCommandesServeur {
   std::function<void()> ParametresSauvegarde;
   std::function<void()> ListeSauvegardes;
   std::function<void()> Archiver;
+  std::function<void()> Recuperer;
   std::function<void()> AProposBase;
   std::function<void()> NouvelleBaseAncienne;
   std::function<void()> RechercherBase;

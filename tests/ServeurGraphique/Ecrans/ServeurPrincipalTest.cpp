@@ -1337,6 +1337,7 @@ TEST_F(ServeurPrincipal, CommandesDesEcransPartagesDerriereLeurGarde) {
   ecrans.ParametresSauvegarde = entree("ParametresSauvegarde");
   ecrans.ListeSauvegardes = entree("ListeSauvegardes");
   ecrans.Archiver = entree("Archiver");
+  ecrans.Recuperer = entree("Recuperer");
   ecrans.AProposBase = entree("AProposBase");
   ecrans.NouvelleBaseAncienne = entree("NouvelleBaseAncienne");
   ecrans.RechercherBase = entree("RechercherBase");
@@ -1367,6 +1368,7 @@ TEST_F(ServeurPrincipal, CommandesDesEcransPartagesDerriereLeurGarde) {
       {"BtnSauvegarde", "ParametresSauvegarde", true},
       {"BtnAfficherListeSauvegardes", "ListeSauvegardes", true},
       {"CmdArchiverCompacter", "Archiver", true},
+      {"CmdRecupererBase", "Recuperer", true},
       {"AProposBase", "AProposBase", true},
       {"CmdNouvelleBaseAncienne", "NouvelleBaseAncienne", true},
       {"RechercherBase", "RechercherBase", true},
