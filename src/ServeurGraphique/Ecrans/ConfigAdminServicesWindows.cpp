@@ -93,4 +93,11 @@ void SupprimerServicesWindows(const std::string& ACritereTitre) {
 
 void InstallerLanceurConfigAdminWindows(TLanceurConfigAdminWindows ALanceur) { Lanceur() = std::move(ALanceur); }
 
+void ConfigurerProxy(const std::string& ANomApplication) {
+  TypeParamConfigAdminWindows p;
+  p.Titre = ANomApplication;
+  p.Affichages = AffichageConfigAdmin(TypeAffichageConfigAdminWindows::cawProxyWinhttp);
+  Lancer(p);
+}
+
 }  // namespace korvo

@@ -1,4 +1,5 @@
-// The data server's system-service commands (create, remove, start, stop, remove every matching service): each is
+// The data server's system-service commands (create, remove, start, stop, remove every matching service) and its
+// proxy settings: each is
 // one run of the configuration role, handed a request whose service part is read from the service description, in
 // the order of its six operations. Silent requests show nothing; a silent removal still leaves a journal line here,
 // since the role reports nothing of it. Main thread only.
@@ -32,6 +33,8 @@ void SupprimerServiceWindows(IParametresServicesNT* AService, const std::string&
 void DemarrerServiceWindows(IParametresServicesNT* AService, const std::string& ANomApplication, bool ASilencieux);
 void ArreterServiceWindows(IParametresServicesNT* AService, const std::string& ANomApplication, bool ASilencieux);
 void SupprimerServicesWindows(const std::string& ACritereTitre);
+// The configuration tool on its proxy page alone, titled by the application.
+void ConfigurerProxy(const std::string& ANomApplication);
 
 // The request of the tool showing only its proxy settings page, titled "Configuration administrateur Windows"; and
 // its run through the launcher below.

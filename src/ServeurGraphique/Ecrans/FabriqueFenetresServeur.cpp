@@ -8,6 +8,7 @@
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvHint.h"
 #include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
+#include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 #include "ServeurGraphique/Ecrans/EcrAffectationUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrGestionConflitsBase.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
@@ -36,6 +37,11 @@ void TFabriqueFenetresServeur::CreerFenetrePrincipale(TGestionnaireInvocateursMu
   FFenetrePrincipale = std::make_unique<TFormServeurPrincipal>(evenements);
   FFenetrePrincipale->SetServeurDonnees(serveur);
   FFenetrePrincipale->SetClientControleur(lien);
+  // The commands whose screens are in the shared screen libraries.
+  EnregistrerCommandesEcransServeur(
+      [fenetre = FFenetrePrincipale.get()](std::string_view ANom, std::function<void()> AAction) {
+        fenetre->EnregistrerCommande(ANom, std::move(AAction));
+      });
   FFenetrePrincipale->show();
 }
 

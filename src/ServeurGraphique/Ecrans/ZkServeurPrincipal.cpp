@@ -43,12 +43,15 @@
 #include "ServeurGraphique/Demarrage/ImplVerrouillageAdmin.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
 #include "ServeurGraphique/Ecrans/BoutonVerrouillage.h"
+#include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 #include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
 #include "ServeurGraphique/Ecrans/EcrDebugGUID.h"
 #include "ServeurGraphique/Ecrans/EcrMotDePasse.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
 #include "ServeurGraphique/Ecrans/EcrPropo.h"
+#include "ServeurGraphique/Ecrans/ExecuteurTestsKorvo.h"
+#include "ServeurGraphique/Ecrans/FrameUtilisateursConnectes.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
 #include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
@@ -970,6 +973,16 @@ void TFormServeurPrincipal::InstallerCommandes() {
   commande("CmdChargerBase", [this] { ChargerUneBase(false); });
   commande("OuvrirSauvegardeOuArchive", [this] { OuvrirSauvegardeOuArchive(); });
   commande("BtnOuvrir", [this] { ChargerUneBase(false); });
+  commande("BtnControleur", [this] { AdministrerControleur(); });
+  commande("BtnAfficherConnectes", [this] {
+    TFicheModaleUtilisateursConnectes fiche(this);
+    fiche.Afficher(GetActionAffichageUtilisateurConnecte().get(), true, ImagesGenresClientsServeur(), true, true);
+  });
+  commande("CmdTestServicesBaseUtilisateurs", [] {
+    if (TBaseXiUTI* base = GetBaseXiUTI()) ExecuterTestsServicesBaseUtilisateurs(base, "Utilisateurs");
+  });
+  commande("CmdDebugOptions", [this] { AfficherOptionsDebug(this); });
+  commande("CmdConfigurationAdminWindows", [this] { ConfigurerProxy(FTitreApplication); });
   commande("CmdEnregistrer", [] {
     if (TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee())
       if (std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = instanciateur->CreerGestionnaire(0))

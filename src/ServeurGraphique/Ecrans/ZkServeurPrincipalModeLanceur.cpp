@@ -34,6 +34,7 @@
 #include "ServeurGraphique/Demarrage/ImplVerrouillageAdmin.h"
 #include "ServeurGraphique/Ecrans/BoutonVerrouillage.h"
 #include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
+#include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 #include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeurDonneesModeLanceur.h"
 #include "ServeurGraphique/Ecrans/EcrMotDePasse.h"
@@ -291,17 +292,8 @@ void TFormServeurPrincipalModeLanceur::CreerMenus() {
   TKvPopupMenu* interne = FMenu->AjouterMenu(Texte(ZkServeurPrincipalModeLanceur_RS_MenuInterne));
   interne->menuAction()->setObjectName(QStringLiteral("CmdMenuKORVO"));
   interne->menuAction()->setVisible(TMenuKorvo::EstVisible());
-  item(interne, "CmdDebugOptions", ZkServeurPrincipalModeLanceur_RS_OptionsDebug, [this] {
-    std::vector<std::unique_ptr<TOptionsWrapper>> jeux;
-    jeux.push_back(std::make_unique<TOptionsWrapperLibrairies>());
-    jeux.push_back(std::make_unique<TOptionsWrapperCommunProduits>());
-    jeux.push_back(std::make_unique<TOptionsWrapperCommunProduitsFichiersInternet>());
-    jeux.push_back(std::make_unique<TOptionsWrapperDebug>());
-    jeux.push_back(std::make_unique<TOptionsWrapperImpressionZK>());
-    TRef<IGestionSkin> skin = GetGestionSkin();
-    AfficherOptionsDynamiques(this, LireChaine(KvFicParametrageKorvo_RS_OptionsDynamiques),
-                              skin ? skin->GetSkinData(0) : nullptr, false, std::move(jeux));
-  });
+  item(interne, "CmdDebugOptions", ZkServeurPrincipalModeLanceur_RS_OptionsDebug,
+       [this] { AfficherOptionsDebug(this); });
   item(interne, "CmdDeclencherException", ZkServeurPrincipalModeLanceur_RS_DeclencherException, [] {});
   item(interne, "CmdTestServicesBaseUtilisateurs", ZkServeurPrincipalModeLanceur_RS_TestServices, [] {
     if (TBaseXiUTI* base = GetBaseXiUTI()) ExecuterTestsServicesBaseUtilisateurs(base, "Utilisateurs");

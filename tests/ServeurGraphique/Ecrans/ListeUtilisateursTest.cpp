@@ -27,6 +27,10 @@ namespace {
 
 using TConnecteListe = TUtilisateurConnecteEssai;
 
+// The running typing driver: one at a time, a new series replaces the one before; stopped with its test so that it
+// never types into a later test's entries.
+QPointer<QTimer> courante;
+
 // Texts typed in turn into the entries the grid opens, each validated once it has the focus; an entry opened after
 // the last text is cancelled. The driver stops after a while without entry.
 void Taper(std::vector<std::string> textes) {
@@ -36,8 +40,6 @@ void Taper(std::vector<std::string> textes) {
     QPointer<QLineEdit> derniere;
     int attente = 0;
   };
-  // One driver at a time: a new series replaces the one before.
-  static QPointer<QTimer> courante;
   delete courante.data();
   auto etat = std::make_shared<Etat>();
   etat->textes = std::move(textes);
@@ -72,6 +74,7 @@ class ListeUtilisateurs : public DroitsProfil {
     QApplication::setActiveWindow(&fiche);
     QApplication::processEvents();
   }
+  ~ListeUtilisateurs() override { delete courante.data(); }
   void Connecter(uint32_t numero) {
     connecte->Numero = numero;
     fiche.SetUtilisateurConnecte(connecte.get());

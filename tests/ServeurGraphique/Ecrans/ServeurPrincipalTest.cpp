@@ -37,15 +37,19 @@
 #include "MessagesSimplesEssai.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
+#include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
+#include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
 #include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeursPlanning.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
 #include "ServeurGraphique/Ecrans/FabriqueFenetresServeur.h"
+#include "ServeurGraphique/Ecrans/FrameUtilisateursConnectes.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurDonnees.h"
 #include "ServeurGraphique/Ecrans/FrameZK_ParametresPublicationServeurSecondaire.h"
 #include "ServeurGraphique/Ecrans/GestionSkinZK.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
+#include "ServeurGraphique/Ecrans/KvFicParametrageKorvo.h"
 #include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
 #include "ServeurGraphique/Ecrans/MenuPrincipalServeur.h"
@@ -571,7 +575,11 @@ TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
 
 TEST_F(ServeurPrincipal, LeBoutonDuControleurOuvreLAdministration) {
   Ouvrir();
-  // The form comes up modal on the plannings list; closed by its button from the loop it runs.
+  // Guarded by the served data server's right: refused to a plain user.
+  fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
+  // The form comes up modal on the plannings list for its administrator; closed by its button from the loop it runs.
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
   static bool vue = false;
   vue = false;
   QTimer::singleShot(0, [] {
@@ -1308,6 +1316,126 @@ TEST_F(PublicationServeurSecondaire, CartesAdresseDEcouteEtListe) {
   EXPECT_TRUE(frame->PanelPCRListe->isEnabled());
   EXPECT_TRUE(frame->RBPCRToutesLesAdresses->Checked());
   EXPECT_TRUE(pile.Messages->Messages.empty());
+}
+
+// The shared screens' commands registered through the window: each runs its entry point behind its guard.
+TEST_F(ServeurPrincipal, CommandesDesEcransPartagesDerriereLeurGarde) {
+  Ouvrir();
+  std::vector<std::string> appels;
+  TEcransCommandesServeur ecrans;
+  auto entree = [&appels](const char* ANom) { return [&appels, ANom] { appels.emplace_back(ANom); }; };
+  ecrans.Messagerie = entree("Messagerie");
+  ecrans.ProfilsMessagerie = entree("ProfilsMessagerie");
+  ecrans.Assistance = entree("Assistance");
+  ecrans.ExportTexteAuto = entree("ExportTexteAuto");
+  ecrans.ImportTexteAuto = entree("ImportTexteAuto");
+  ecrans.ImportSQLAuto = entree("ImportSQLAuto");
+  ecrans.ExportSQLAuto = entree("ExportSQLAuto");
+  ecrans.ExportICALAuto = entree("ExportICALAuto");
+  ecrans.ExportTaviron = entree("ExportTaviron");
+  ecrans.ExportTavironHeberge = entree("ExportTavironHeberge");
+  ecrans.ParametresSauvegarde = entree("ParametresSauvegarde");
+  ecrans.ListeSauvegardes = entree("ListeSauvegardes");
+  ecrans.Archiver = entree("Archiver");
+  ecrans.Recuperer = entree("Recuperer");
+  ecrans.AProposBase = entree("AProposBase");
+  ecrans.NouvelleBaseAncienne = entree("NouvelleBaseAncienne");
+  ecrans.RechercherBase = entree("RechercherBase");
+  ecrans.VerifierBase = entree("VerifierBase");
+  EXPECT_FALSE(fenetre->CommandeDisponible("CmdExportAutoSQL"));
+  EnregistrerCommandesEcransServeur(
+      [this](std::string_view ANom, std::function<void()> AAction) { fenetre->EnregistrerCommande(ANom, AAction); },
+      ecrans);
+  // By group: the command, its entry point, whether the data server's administrator (not the super user) may run it.
+  struct TCas {
+    const char* Commande;
+    const char* Entree;
+    bool Administrateur;
+  };
+  const TCas cas[] = {
+      {"CmdMessagerieElectronique", "Messagerie", true},
+      {"CmdMessagerieElectroniqueSav", "Messagerie", true},
+      {"CmdGererProfilMessagerie", "ProfilsMessagerie", false},
+      {"CmdGererProfilMessagerieSav", "ProfilsMessagerie", false},
+      {"CmdEnvoiBaseAssistance", "Assistance", true},
+      {"CmdExportASCIIAuto", "ExportTexteAuto", false},
+      {"CmdImportASCIIAuto", "ImportTexteAuto", false},
+      {"CmdImportAutoSQL", "ImportSQLAuto", false},
+      {"CmdExportAutoSQL", "ExportSQLAuto", false},
+      {"CmdExportAutomatiqueICAL", "ExportICALAuto", false},
+      {"ExportAutoTaviron", "ExportTaviron", false},
+      {"cmdExportAutoTavironHeberge", "ExportTavironHeberge", false},
+      {"BtnSauvegarde", "ParametresSauvegarde", true},
+      {"BtnAfficherListeSauvegardes", "ListeSauvegardes", true},
+      {"CmdArchiverCompacter", "Archiver", true},
+      {"CmdRecupererBase", "Recuperer", true},
+      {"AProposBase", "AProposBase", true},
+      {"CmdNouvelleBaseAncienne", "NouvelleBaseAncienne", true},
+      {"RechercherBase", "RechercherBase", true},
+      {"CmdVerifierBase", "VerifierBase", true},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Commande);
+    EXPECT_TRUE(fenetre->CommandeDisponible(c.Commande));
+    // A user without rights on the data server: only the unguarded commands run.
+    informations->SetLogin2(TypeLoginChiffre::De("potentiel"));
+    appels.clear();
+    pile.Messages->Messages.clear();
+    const bool libre = ElementMenuServeur(c.Commande)->Garde == TGardeCommande::Aucune;
+    EXPECT_EQ(fenetre->ExecuterCommande(c.Commande), libre);
+    EXPECT_EQ(appels, libre ? std::vector<std::string>{c.Entree} : std::vector<std::string>{});
+    if (!libre) EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
+    // Its administrator: the base's commands, not the super user's.
+    informations->SetLogin2(TypeLoginChiffre::De("admin"));
+    appels.clear();
+    EXPECT_EQ(fenetre->ExecuterCommande(c.Commande), c.Administrateur);
+    EXPECT_EQ(appels, c.Administrateur ? std::vector<std::string>{c.Entree} : std::vector<std::string>{});
+  }
+}
+
+// The window's own screens: connected users behind the data server's right (modal, closed from the loop it runs),
+// the debug options, the configuration tool's proxy page, the self-checks after their confirmation.
+TEST_F(ServeurPrincipal, CommandesDesEcransDeLaFenetre) {
+  Ouvrir();
+  static std::vector<std::string> vus;
+  auto fermerLaFenetreModale = [] {
+    QTimer::singleShot(0, [] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      vus.emplace_back(dynamic_cast<TFicheModaleUtilisateursConnectes*>(w) ? "connectes" : "modale");
+      w->close();
+    });
+  };
+  vus.clear();
+  EXPECT_FALSE(fenetre->ExecuterCommande("BtnAfficherConnectes"));
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  fermerLaFenetreModale();
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnAfficherConnectes"));
+  EXPECT_EQ(vus, std::vector<std::string>{"connectes"});
+  // The debug options: a window of its own, left open.
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdDebugOptions"));
+  TKvFicheParametrageKorvo* options = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = dynamic_cast<TKvFicheParametrageKorvo*>(w); f && f->isVisible()) options = f;
+  ASSERT_NE(options, nullptr);
+  options->close();
+  // The configuration tool on its proxy page alone, through the role's launcher.
+  std::vector<TypeParamConfigAdminWindows> requetes;
+  InstallerLanceurConfigAdminWindows(
+      [&requetes](TObjet*, const TypeParamConfigAdminWindows& AParam) { requetes.push_back(AParam); });
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdConfigurationAdminWindows"));
+  InstallerLanceurConfigAdminWindows(nullptr);
+  ASSERT_EQ(requetes.size(), 1u);
+  EXPECT_EQ(requetes[0].Affichages, AffichageConfigAdmin(TypeAffichageConfigAdminWindows::cawProxyWinhttp));
+  EXPECT_FALSE(requetes[0].ModeSilencieux);
+  // The self-checks of the user base: internal use only, after their confirmation (refused here).
+  pile.Messages->Titres.clear();
+  pile.Messages->Reponses = {mrNo};
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdTestServicesBaseUtilisateurs"));
+  EXPECT_EQ(pile.Messages->Titres, TMenuKorvo::EstVisible()
+                                       ? std::vector<std::string>{"Test services bases utilisateurs"}
+                                       : std::vector<std::string>{});
 }
 
 }  // namespace
