@@ -26,7 +26,9 @@
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/InstanciateurBaseUTI.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/ImplGestionTraitementDiffere.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
+#include "serveur/MessagerieInterne.h"
 
 namespace korvo {
 
@@ -136,10 +138,13 @@ void TApplicationServeurModeLanceur::Initialiser() {
   FInstanciateur = TRef<IInstanciateurParametresServiceNT>(
       CreerRef<TInstanciateurParametresServiceNTServeurZKModeLanceur>(information.get(), FUtilisateurs.get()));
   Ajouter(IInstanciateurParametresServiceNT::IID, FInstanciateur.get());
+  Ajouter(IMessagerieInterne::IID, TRef<IMessagerieInterne>(CreerRef<TMessagerieInterne>()).get());
+  Ajouter(IGestionTraitementDiffere::IID, TRef<IGestionTraitementDiffere>(CreerRef<TGestionTraitementDiffere>()).get());
 }
 
 void TApplicationServeurModeLanceur::Demarrer() {
   TApplicationZKBase::Demarrer();
+  JournaliserLancementApplication();
   const bool verbe = TCmdLine::ParamCount() >= 1;
   if (FFenetre) return DemarrerFenetre();
   std::string erreur;
@@ -271,6 +276,10 @@ bool TApplicationServeurModeLanceur::PreparerServeurDonnees(const TPlanningLance
   return true;
 }
 
+void TApplicationServeurModeLanceur::GererException(const std::exception* exception) {
+  if (!JournaliserExceptionApplication(exception)) TApplicationZKBase::GererException(exception);
+}
+
 int32_t TApplicationServeurModeLanceur::CreerRaccourciBureau(int32_t numeroServeur) {
   return CreerRaccourciBureauServeurDonnees(numeroServeur);
 }
@@ -296,7 +305,8 @@ void TApplicationServeurModeLanceur::Terminer() {
   if (FUtilisateurs) SansEchec("base des utilisateurs déchargée", [this] { FUtilisateurs->Decharger(); });
   if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(GetGestionnaireInterlocuteurs().get()))
     interlocuteurs->Liberer();
-  Retirer({IInstanciateurParametresServiceNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
+  Retirer({IGestionTraitementDiffere::IID, IMessagerieInterne::IID, IInstanciateurParametresServiceNT::IID,
+           IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
   if (FLien) {
     FLien->SetMachineAEtats(nullptr);
     FLien->Client().SetGestionCopie(nullptr);

@@ -23,8 +23,6 @@
 namespace korvo {
 
 KORVO_RS(ApplicationServeurModeLanceur, NomAffichage, "Serveur Zekora");
-KORVO_RS(ApplicationServeurModeLanceur, Lancement, "Lancement de l'application");
-KORVO_RS(ApplicationServeurModeLanceur, TitreLancement, "Lancement application");
 KORVO_RS(ApplicationServeurModeLanceur, Arret, "Arrêt de l'application");
 KORVO_RS(ApplicationServeurModeLanceur, TitreArret, "Arrêt application");
 KORVO_RS(ApplicationServeurModeLanceur, EchecIdentification, "Échec lors de l'identification");
@@ -60,6 +58,8 @@ class TApplicationServeurModeLanceur : public TApplicationZKBase {
   void Initialiser() override;
   void Demarrer() override;
   void Terminer() override;
+  // One "Application Exception" line in the event journals; the loop goes on.
+  void GererException(const std::exception* exception) override;
   // The shortcut to a data server of the copy of the user base.
   int32_t CreerRaccourciBureau(int32_t numeroServeur) override;
   int32_t CodeSortie() const { return FCodeSortie; }

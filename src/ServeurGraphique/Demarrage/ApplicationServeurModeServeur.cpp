@@ -152,6 +152,25 @@ std::string TexteExceptionApplication(const std::exception* exception) {
   return classe + " - " + message + " - 00000000";
 }
 
+void JournaliserLancementApplication() {
+  Journaliser(I_JournalEvenements_RS_PrioriteInfo, LireChaine(ApplicationServeurModeServeur_RS_Lancement),
+              ApplicationServeurModeServeur_RS_TitreLancement);
+}
+
+bool JournaliserExceptionApplication(const std::exception* exception) {
+  try {
+    if (dynamic_cast<const EAbort*>(exception)) return true;
+    TRef<IJournauxEvenements> journaux = GetJournauxEvenements();
+    if (!journaux) return false;
+    journaux->EcrireEvenement("Application", LireChaine(I_JournalEvenements_RS_PrioriteErreur),
+                              TexteExceptionApplication(exception),
+                              LireChaine(ApplicationServeurModeServeur_RS_TitreException), 1);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 TRef<IInterface> TApplicationServeurModeServeur::CreerInformationApplication() {
   return CreerInformationApplicationServeurDonnees(false);
 }
@@ -608,8 +627,7 @@ int32_t CreerRaccourciBureauServeurDonnees(int32_t numeroServeur) {
 
 void TApplicationServeurModeServeur::Demarrer() {
   TApplicationZKBase::Demarrer();
-  Journaliser(I_JournalEvenements_RS_PrioriteInfo, LireChaine(ApplicationServeurModeServeur_RS_Lancement),
-              ApplicationServeurModeServeur_RS_TitreLancement);
+  JournaliserLancementApplication();
   PrendreInstance();
   CreerFenetres();
   EnregistrerTravailleursAdministration();
@@ -898,16 +916,7 @@ void TApplicationServeurModeServeur::Terminer() {
 }
 
 void TApplicationServeurModeServeur::GererException(const std::exception* exception) {
-  try {
-    if (dynamic_cast<const EAbort*>(exception)) return;
-    TRef<IJournauxEvenements> journaux = GetJournauxEvenements();
-    if (!journaux) return TApplicationZKBase::GererException(exception);
-    journaux->EcrireEvenement("Application", LireChaine(I_JournalEvenements_RS_PrioriteErreur),
-                              TexteExceptionApplication(exception),
-                              LireChaine(ApplicationServeurModeServeur_RS_TitreException), 1);
-  } catch (const std::exception&) {
-    TApplicationZKBase::GererException(exception);
-  }
+  if (!JournaliserExceptionApplication(exception)) TApplicationZKBase::GererException(exception);
 }
 
 }  // namespace korvo

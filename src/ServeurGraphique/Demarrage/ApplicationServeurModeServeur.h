@@ -65,6 +65,10 @@ KORVO_RS(ApplicationServeurModeServeur, TitreException, "Application Exception")
 std::string NomInstanceServeur(int32_t versionMajeure, const std::string& cle);
 // "<class> - <message> - 00000000" (no code address here).
 std::string TexteExceptionApplication(const std::exception* exception);
+// Both roles' event lines of category "Application": the start's, and an exception's that reached the loop (an
+// abort writes nothing); false when no journal took it (the caller's own handling then).
+void JournaliserLancementApplication();
+bool JournaliserExceptionApplication(const std::exception* exception);
 
 // The base file extension and the extension lists of the directory manager.
 inline constexpr const char* ExtensionBaseServeur = ".zek";

@@ -7,6 +7,7 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
+#include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeursPlanning.h"
 #include "ServeurGraphique/Ecrans/EcrListeUtilisateurs.h"
 #include "ServeurGraphique/Ecrans/EcrListesAffectationUtilisateurs.h"
@@ -179,6 +180,11 @@ void TFicheAdministrationControleur::resizeEvent(QResizeEvent* AEvent) {
   FContenu->setGeometry(8, 0, FContainer->width() - 16, FContainer->height() - 8);
   FFermer->move(w - 8 - FFermer->width(), h - 8 - FFermer->height());
   if (FFrame) FFrame->setGeometry(5, 2, FContenu->width() - 10, FContenu->height() - 7);
+}
+
+int32_t OuvrirAdministrationControleur(IGestionLienControleur* ALien, IUtilisateurConnecte* AUtilisateur) {
+  TFicheAdministrationControleur fiche(ALien ? &ALien->Client().GetGestionnaireEvenements() : nullptr, AUtilisateur);
+  return fiche.Executer();
 }
 
 }  // namespace korvo

@@ -17,6 +17,7 @@ class TGestionnaireInvocateursMultiples;
 class TKvControleOngletsEtAffichages;
 class TKvSkinFrame;
 class TKvbsSkinButton;
+class IGestionLienControleur;
 class IUtilisateurConnecte;
 struct TEvenementChangementActivationTcp;
 struct TEvenementChangementBaseUtilisateurs;
@@ -95,5 +96,9 @@ class TFicheAdministrationControleur : public TKvSkinFormArrondie {
   QPointer<TKvSkinFrame> FFrame;
   int32_t FResultat = 0;
 };
+
+// The form shown modally for AUtilisateur on ALien's client events (none without a link), as both main windows'
+// controller button opens it once their access check passed; the form's result.
+int32_t OuvrirAdministrationControleur(IGestionLienControleur* ALien, IUtilisateurConnecte* AUtilisateur);
 
 }  // namespace korvo

@@ -232,7 +232,6 @@ void TFormServeurPrincipal::FormCreate() {
   FBtnControleur->resize(22, 22);
   FBtnControleur->ChargerImagePng("AccesControleur");
   FBtnControleur->setToolTip(Texte(ZkServeurPrincipal_RS_BulleControleur));
-  FBtnControleur->OnClick = [this](QWidget*) { AdministrerControleur(); };
   FLabelEtatServeur = new QLabel(FPanelPrincipal);
   FLabelEtatServeur->setObjectName(QStringLiteral("LabelEtatServeur"));
   FLabelEtatServeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -423,10 +422,7 @@ void TFormServeurPrincipal::SetClientControleur(IGestionLienControleur* AModule)
 bool TFormServeurPrincipal::Verrouille() { return FVerrouillage && FVerrouillage->EstVerrouille(); }
 
 void TFormServeurPrincipal::AdministrerControleur() {
-  TGestionnaireInvocateursMultiples* evenements =
-      FClientControleur ? &FClientControleur->Client().GetGestionnaireEvenements() : nullptr;
-  TFicheAdministrationControleur fiche(evenements, FUtilisateurConnecte.get());
-  fiche.Executer();
+  OuvrirAdministrationControleur(FClientControleur.get(), FUtilisateurConnecte.get());
 }
 
 bool TFormServeurPrincipal::TcpControleurActif() { return FClientControleur && FClientControleur->Client().EstActif(); }
@@ -903,6 +899,7 @@ void TFormServeurPrincipal::InstallerCommandes() {
     FCommandes[std::string(ANom)] = std::move(AAction);
   };
   commande("CmdQuitter", [this] { close(); });
+  commande("BtnControleur", [this] { AdministrerControleur(); });
   commande("CmdFermerBase", [this] {
     if (FMachine) FMachine->SetEtat(EHS_BaseAFermer);
   });
@@ -973,7 +970,6 @@ void TFormServeurPrincipal::InstallerCommandes() {
   commande("CmdChargerBase", [this] { ChargerUneBase(false); });
   commande("OuvrirSauvegardeOuArchive", [this] { OuvrirSauvegardeOuArchive(); });
   commande("BtnOuvrir", [this] { ChargerUneBase(false); });
-  commande("BtnControleur", [this] { AdministrerControleur(); });
   commande("BtnAfficherConnectes", [this] {
     TFicheModaleUtilisateursConnectes fiche(this);
     fiche.Afficher(GetActionAffichageUtilisateurConnecte().get(), true, ImagesGenresClientsServeur(), true, true);

@@ -36,6 +36,7 @@
 #include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 #include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
+#include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeurDonneesModeLanceur.h"
 #include "ServeurGraphique/Ecrans/EcrMotDePasse.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
@@ -568,8 +569,7 @@ void TFormServeurPrincipalModeLanceur::CmdActiverDesactiverMAJAutoClick() {
 
 void TFormServeurPrincipalModeLanceur::BtnControleurClick() {
   if (!VerifierLoginAdministrateur(false, std::nullopt, false, true)) return;
-  // The controller administration form (TFicheAdministrationControleur) is in no library yet.
-  Informer({{}, LireChaine(ZkServeurPrincipalModeLanceur_RS_NonDisponible), 0});
+  OuvrirAdministrationControleur(FClientControleur.get(), FUtilisateurConnecte.get());
 }
 
 int32_t TFormServeurPrincipalModeLanceur::Questionner(const TMessageFenetreLanceur& AQuestion) {

@@ -13,7 +13,9 @@
 #include "BaseUTIEssai.h"
 #include "ConfigAdminEssai.h"
 #include "DossierTemporaire.h"
+#include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Guid.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeLanceur.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
@@ -21,8 +23,10 @@
 #include "VariableEnvironnementEssai.h"
 #include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/I_GestionTraitementDiffere.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
+#include "serveur/MessagerieInterne.h"
 
 namespace korvo {
 namespace {
@@ -253,15 +257,33 @@ TEST(CompositionLanceur, ConstruitDemarreEtDemonte) {
   tests::VariableEnvironnement execution("KORVO_DOSSIER_EXECUTION", (dossier.Chemin() / "execution").string());
   plateforme::TBoucleEvenements::Principale().Reinitialiser();
   TCmdLine::DefinirArguments({"zekora-serveur"});
-  const std::vector<TGUID> propres = {IGestionLienControleur::IID,           IParametresLienControleur::IID,
-                                      IInformationsMachineAEtats::IID,       IMachineAEtatsServeurZK::IID,
-                                      IGestionBaseUtilisateurs::IID,         IGestionNetBaseUtilisateurs::IID,
-                                      IInstanciateurParametresServiceNT::IID};
+  const std::vector<TGUID> propres = {IGestionLienControleur::IID,
+                                      IParametresLienControleur::IID,
+                                      IInformationsMachineAEtats::IID,
+                                      IMachineAEtatsServeurZK::IID,
+                                      IGestionBaseUtilisateurs::IID,
+                                      IGestionNetBaseUtilisateurs::IID,
+                                      IInstanciateurParametresServiceNT::IID,
+                                      IMessagerieInterne::IID,
+                                      IGestionTraitementDiffere::IID};
   {
+    tests::TJournalCapture journal;
     TProprio<TApplicationServeurModeLanceur> lanceur = CreerProprio<TApplicationServeurModeLanceur>();
+    // An exception that reaches the loop is one line (an abort none); then the start's line (the tear-down
+    // removes the journals).
+    const EArgumentException erreur("mauvais argument");
+    lanceur->GererException(&erreur);
+    const EAbort abandon("");
+    lanceur->GererException(&abandon);
     lanceur->Run();
     EXPECT_EQ(lanceur->CodeSortie(), kSortieVerbeUsage);
     for (const TGUID& guid : propres) EXPECT_FALSE(Present(guid)) << guid.EnChaine();
+    std::vector<std::string> lignes;
+    for (const tests::TEvenementJournal& e : journal.journaux->Evenements)
+      if (e.Categorie == "Application") lignes.push_back(e.Information + "|" + e.Detail);
+    EXPECT_EQ(lignes,
+              (std::vector<std::string>{"EArgumentException - mauvais argument - 00000000|Application Exception",
+                                        "Lancement de l'application|Lancement application"}));
   }
   {
     TProprio<TApplicationServeurModeLanceur> lanceur = CreerProprio<TApplicationServeurModeLanceur>();

@@ -6,6 +6,7 @@
 // connected with the list and its creation row, locked.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -31,7 +32,9 @@
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
+#include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
 #include "ServeurGraphique/Ecrans/EcrListeServeurDonneesModeLanceur.h"
+#include "ServeurGraphique/Ecrans/EcrListeServeursPlanning.h"
 #include "ServeurGraphique/Ecrans/EcrParametresServeur.h"
 #include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
@@ -522,6 +525,40 @@ TEST_F(FenetreLanceurComposition, CommandesAssistanceSelonAcces) {
   fenetre->Commande("CmdMAJZK")->trigger();
   EXPECT_EQ(appels.size(), 1u);
   EXPECT_EQ(terminaisons, 1);
+}
+
+// The controller button opens the administration form modally on the plannings list once the access check passed;
+// refused, it shows the rights text and no form.
+TEST_F(FenetreLanceurComposition, BoutonControleurSelonAcces) {
+  Ouvrir();
+  Connecter(0, EHS_SansBase);
+  ASSERT_TRUE(fenetre->BtnControleur()->isEnabled());
+  struct TCas {
+    const char* Login;
+    bool Ouverte;
+  };
+  for (const TCas& c : {TCas{"pmartin", false}, TCas{"adupont", true}}) {
+    SCOPED_TRACE(c.Login);
+    EffacerMessages();
+    informations->SetLogin2(TypeLoginChiffre::De(c.Login));
+    static bool vue = false, liste = false;
+    vue = liste = false;
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFicheAdministrationControleur*>(w); f && f->isVisible()) {
+          vue = true;
+          liste = dynamic_cast<TFrameListeServeursPlanning*>(f->FrameCourante()) != nullptr;
+          essai::EnregistrerCapture(*f, "lanceur_administration_controleur");
+          f->close();
+        }
+    });
+    fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
+    QApplication::processEvents();
+    EXPECT_EQ(vue, c.Ouverte);
+    EXPECT_EQ(liste, c.Ouverte);
+    EXPECT_EQ(Messages(),
+              c.Ouverte ? std::vector<std::string>{} : std::vector<std::string>{"Vos droits sont insuffisants."});
+  }
 }
 
 TEST_F(FenetreLanceurComposition, ListeMenuContextuelEtOuverture) {

@@ -27,9 +27,11 @@ namespace {
 
 using TConnecteListe = TUtilisateurConnecteEssai;
 
-// The running typing driver: one at a time, a new series replaces the one before; stopped with its test so that it
-// never types into a later test's entries.
-QPointer<QTimer> courante;
+// The running entry driver (one at a time), stopped at the end of each test so that it types into no later suite.
+QPointer<QTimer>& PiloteCourant() {
+  static QPointer<QTimer> courante;
+  return courante;
+}
 
 // Texts typed in turn into the entries the grid opens, each validated once it has the focus; an entry opened after
 // the last text is cancelled. The driver stops after a while without entry.
@@ -40,6 +42,8 @@ void Taper(std::vector<std::string> textes) {
     QPointer<QLineEdit> derniere;
     int attente = 0;
   };
+  // One driver at a time: a new series replaces the one before.
+  QPointer<QTimer>& courante = PiloteCourant();
   delete courante.data();
   auto etat = std::make_shared<Etat>();
   etat->textes = std::move(textes);
@@ -74,7 +78,7 @@ class ListeUtilisateurs : public DroitsProfil {
     QApplication::setActiveWindow(&fiche);
     QApplication::processEvents();
   }
-  ~ListeUtilisateurs() override { delete courante.data(); }
+  ~ListeUtilisateurs() override { delete PiloteCourant().data(); }
   void Connecter(uint32_t numero) {
     connecte->Numero = numero;
     fiche.SetUtilisateurConnecte(connecte.get());

@@ -575,20 +575,26 @@ TEST_F(ServeurPrincipal, VerrouillageEtConnexion) {
 
 TEST_F(ServeurPrincipal, LeBoutonDuControleurOuvreLAdministration) {
   Ouvrir();
-  // Guarded by the served data server's right: refused to a plain user.
-  fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
-  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
-  // The form comes up modal on the plannings list for its administrator; closed by its button from the loop it runs.
-  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  // Behind the access check: without a login, refused and no form.
   static bool vue = false;
-  vue = false;
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = dynamic_cast<TFicheAdministrationControleur*>(w); f && f->isVisible()) {
-        vue = dynamic_cast<TFrameListeServeursPlanning*>(f->FrameCourante()) != nullptr;
-        f->close();
-      }
-  });
+  auto chercher = [] {
+    vue = false;
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFicheAdministrationControleur*>(w); f && f->isVisible()) {
+          vue = dynamic_cast<TFrameListeServeursPlanning*>(f->FrameCourante()) != nullptr;
+          f->close();
+        }
+    });
+  };
+  chercher();
+  fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
+  QApplication::processEvents();
+  EXPECT_FALSE(vue);
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
+  // The data server's administrator: the form comes up modal on the plannings list; closed from the loop it runs.
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  chercher();
   fenetre->BtnControleur()->OnClick(fenetre->BtnControleur());
   EXPECT_TRUE(vue);
 }
