@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include "ClientControleurEssai.h"
-#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
-#include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "SessionControleurEssai.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
@@ -124,27 +121,6 @@ TEST(ServiceProfilsMessagerieDroits, SuperUtilisateurSeulPourLesChangements) {
   TCleInstallation::DefinirChemin({});
 }
 
-// A logged client of the controller and its user-base services (the kind a data server's link asks for).
-struct TSession {
-  TSession(const TControleurLance& controleur, const std::string& login, const std::string& motDePasse)
-      : Client(controleur, GP_Client, false) {
-    Pret = Client.AttendrePret() &&
-           (Code = Client.Loguer({}, {CredentielLogin(login), CredentielMotDePasse(motDePasse)})) == LoginOk;
-    if (!Pret) return;
-    DeclarerProxyServiceProfilsMessagerie();
-    DeclarerProxiesGeneriquesBaseUtilisateurs();
-    TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
-        ->RemplirProxiesDistants(&Liste, Interlocuteur.get(), 0, kClientCopieBaseUtilisateurs, nullptr);
-  }
-  TRef<IServiceProfilsMessagerie> Profils() { return Liste.GetService<IServiceProfilsMessagerie>(); }
-
-  TClientControleur Client;
-  TRef<TInterlocuteurServeur> Interlocuteur{CreerRef<TInterlocuteurServeur>(8, Client.Client.get(), 0u)};
-  TListeProxiesServicesInvocables Liste;
-  bool Pret = false;
-  TypeResultatReponseLogin Code = LoginRefuse;
-};
-
 TEST(ServiceProfilsMessagerieControleur, ChangementsFichierScelleEtRedemarrage) {
   InitialiserInvocationService();
   InitialiserNotificationsReseau();
@@ -155,7 +131,7 @@ TEST(ServiceProfilsMessagerieControleur, ChangementsFichierScelleEtRedemarrage) 
   ASSERT_TRUE(controleur.Lancer());
   TArrayProfilMessagerie liste;
   {
-    TSession spr(controleur, "SPR", "Secret-1");
+    TSessionControleur spr(controleur, "SPR", "Secret-1");
     ASSERT_TRUE(spr.Pret);
     TRef<IServiceProfilsMessagerie> service = spr.Profils();
     ASSERT_NE(service, nullptr);
@@ -183,22 +159,12 @@ TEST(ServiceProfilsMessagerieControleur, ChangementsFichierScelleEtRedemarrage) 
   EXPECT_EQ(std::filesystem::status(fichier).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string octets = LireTout(fichier);
-  for (const char* clair : {"Mdp-Profil-1", "Mdp-Profil-2"}) {
-    EXPECT_EQ(octets.find(clair), std::string::npos);
-    EXPECT_EQ(octets.find(OctetsEnHexa(clair, std::strlen(clair))), std::string::npos);
-    TypeMotDePasseChiffre reversible;
-    reversible.Affecter(clair);
-    const std::vector<uint8_t>& r = reversible.FValeurChiffree;
-    EXPECT_EQ(octets.find(std::string(r.begin(), r.end())), std::string::npos);
-    EXPECT_EQ(octets.find(OctetsEnHexa(r.data() + 1, r.size() - 1)), std::string::npos);
-    EXPECT_EQ(octets.find(OctetsEnHexa(reversible.VersChaine().data(), reversible.VersChaine().size())),
-              std::string::npos);
-  }
+  for (const char* clair : {"Mdp-Profil-1", "Mdp-Profil-2"}) EXPECT_EQ(FormeMotDePasseTrouvee(octets, clair), "");
   // The same list after a restart.
   ASSERT_EQ(controleur.Arreter(), 0);
   ASSERT_TRUE(controleur.Lancer());
   {
-    TSession spr(controleur, "SPR", "Secret-1");
+    TSessionControleur spr(controleur, "SPR", "Secret-1");
     ASSERT_TRUE(spr.Pret);
     const TArrayProfilMessagerie apres = spr.Profils()->RecupererListe();
     ASSERT_EQ(apres.size(), liste.size());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseUtilisateursControleurEssai.h"
 #include "Controleur/Controleur.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "ProcessusControleur.h"
@@ -24,19 +25,6 @@
 #include "serveur/BaseUtilisateursLocale.h"
 
 namespace korvo::tests {
-
-// The controller's user base (made when missing), changed offline under its installation key: the controller must be
-// stopped.
-inline void ModifierProfilsControleur(const TControleurLance& controleur,
-                                      const std::function<void(TBaseXiUTI*)>& changement) {
-  std::filesystem::create_directories(controleur.DossierDonnees());
-  TCleInstallation::DefinirChemin(controleur.DossierDonnees() / "Secrets" / "cle-installation");
-  TRef<TGestionBaseUtilisateurs> gestion =
-      OuvrirBaseUtilisateursLocale(controleur.DossierDonnees() / kNomFichierProfilsControleur, true);
-  changement(gestion->GetBaseUtilisateurs());
-  gestion->Decharger();
-  TCleInstallation::DefinirChemin({});
-}
 
 // The data folder of the data server of that GUID on the common data folder `communes`, as the program makes it (its
 // country's edition is the planning schema's).

@@ -197,7 +197,8 @@ int32_t TFicheGestionProfilsMessagerie::LigneGrilleDeRang(int32_t ARang) const {
 int32_t TFicheGestionProfilsMessagerie::RangDeLigneGrille(int32_t ARow) const { return ARow - FListe->FixedRows() + 1; }
 
 void TFicheGestionProfilsMessagerie::EnregistrerProfilSelectionne() {
-  if (FSelectionne == 0 || !FTable.ArticleExiste(FSelectionne) || !FFrame->isVisible()) return;
+  // The frame's own state, not its visibility: "Valider" stores it once the dialog is already closed.
+  if (FSelectionne == 0 || !FTable.ArticleExiste(FSelectionne) || FFrame->isHidden()) return;
   TypeAffProfilMessagerie ligne = *FTable.Contenu(FSelectionne);
   TypeParametresSmtp lus = ligne.Profil.Parametres;
   try {
@@ -337,7 +338,7 @@ bool GererProfilsMessagerie(bool AModifiable) {
   if (!service) return false;
   TArrayProfilMessagerie profils;
   try {
-    profils = service->RecupererListe();
+    profils = ProfilsRecus(service->RecupererListe());
   } catch (const std::exception& e) {
     Informer(e.what());
     return false;

@@ -256,6 +256,14 @@ TypeProfilMessagerie ProfilPourTransport(const TypeProfilMessagerie& AProfil) {
   return p;
 }
 
+TArrayProfilMessagerie ProfilsRecus(TArrayProfilMessagerie AProfils) {
+  for (TypeProfilMessagerie& p : AProfils) {
+    TypeLoginChiffre& compte = p.Parametres.Identifiant;
+    compte.DepuisOctets(compte.FValeurChiffree, compte.FModeComparaison);
+  }
+  return AProfils;
+}
+
 TRef<IServiceProfilsMessagerie> ServiceProfilsMessagerie() {
   DeclarerProxyServiceProfilsMessagerie();
   TListeProxiesServicesInvocables* liste = ListeProxiesDeLInterlocuteur(8);
@@ -265,7 +273,8 @@ TRef<IServiceProfilsMessagerie> ServiceProfilsMessagerie() {
 
 TArrayProfilMessagerie ListeProfilsMessagerie() {
   try {
-    if (const TRef<IServiceProfilsMessagerie> service = ServiceProfilsMessagerie()) return service->RecupererListe();
+    if (const TRef<IServiceProfilsMessagerie> service = ServiceProfilsMessagerie())
+      return ProfilsRecus(service->RecupererListe());
   } catch (const Exception& e) {
     IgnorerException(e, "profils de messagerie indisponibles");
   }

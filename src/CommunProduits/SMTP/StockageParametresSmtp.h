@@ -81,6 +81,9 @@ void DeclarerProxyServiceProfilsMessagerie();
 // The profile with its password in the form that crosses the link: the reversible form of its clear value (a
 // sealed password opens only under the key of the side that sealed it). An unreadable password is emptied.
 TypeProfilMessagerie ProfilPourTransport(const TypeProfilMessagerie& AProfil);
+// The profiles as received over the link, each account name rebuilt from its bytes: the link's record reader sets a
+// login's bytes without its clear text.
+TArrayProfilMessagerie ProfilsRecus(TArrayProfilMessagerie AProfils);
 // The service of the interlocutor of kind 8; nil when it has none.
 TRef<IServiceProfilsMessagerie> ServiceProfilsMessagerie();
 // Its profiles; none when there is no service or when it fails (a debug line).

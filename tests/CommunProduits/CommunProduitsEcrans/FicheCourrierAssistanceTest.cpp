@@ -1,7 +1,8 @@
 // The form "Poser une question au service d'assistance" offscreen: the checks of "Envoyer" (message and focus), the
 // missing base first and the fixed base that closes anyway, the telephone typed in the mask, the fields written back,
-// the modes' panels; the wait windows around the zip and the sending, also when they fail; screenshots of both modes
-// and of the wait window.
+// the modes' panels; the wait windows around the zip and the sending, also when they fail; Lancer on a served base
+// through the real dialogs (the form, then the skinned question of the annexes answered either way); screenshots of
+// both modes, of the wait window and of the question.
 #include "CommunProduits/CommunProduitsEcrans/FicheCourrierAssistance.h"
 
 #include <QtGui/QClipboard>
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -20,22 +22,32 @@
 #include <vector>
 
 #include "ApplicationQtEssai.h"
+#include "ArchiveEssai.h"
 #include "CapturesEssai.h"
 #include "CommunProduits/CommunProduitsEcrans/KvClipboard.h"
 #include "CommunProduits/CourrierAssistance/SupEnvoiBaseAssistanceClientServeur.h"
 #include "CommunProduits/SMTP/EnvoiCourrierImpression.h"
 #include "CommunProduits/SMTP/StockageParametresSmtp.h"
 #include "DossierTemporaire.h"
+#include "Librairies/DialoguesKorvo/ImplGestionMessageSimpleSkin.h"
 #include "Librairies/DialoguesKorvo/KvFichePatience.h"
 #include "Librairies/DialoguesKorvo/KvMerePatience.h"
+#include "Librairies/DialoguesKorvo/KvMessages.h"
+#include "Librairies/DialoguesKorvo/KvMessagesNCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinCheckBox.h"
 #include "Librairies/DialoguesKorvo/KvSkinMemo.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "Librairies/LibrairiesKorvo/FairePatienter.h"
+#include "MessagesEssai.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurSmtpEssai.h"
+#include "bases/ListeNetBases.h"
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "serveur/InstanciateurBaseServeur.h"
 
 namespace korvo {
 namespace {
@@ -240,6 +252,111 @@ TEST_F(FicheCourrierAssistance, FenetresDAttenteAutourDuZipEtDeLEnvoi) {
   EXPECT_EQ(gAttentes.Titres,
             (std::vector<std::string>{"Envoi de l'e-mail en cours...", "Envoi de l'e-mail en cours..."}));
   DesinstallerPatienceFenetree();
+  ::unsetenv("KORVO_DOSSIER_CONFIGURATION");
+}
+
+// The boxes of a run answered as they come, from a timer of the loop: the request's form gets the base ticked and
+// "Envoyer" once (cancelled if it shows again); a confirmation is answered `Reponse`; an information is closed. The
+// texts of the questions and informations are kept.
+struct TReponsesBoites {
+  explicit TReponsesBoites(TKvBDBouton AReponse) : Reponse(AReponse) {
+    QObject::connect(&Minuterie, &QTimer::timeout, [this] {
+      TKvCustomBoiteDeDialogue* b = essai::BoiteVisible();
+      if (!b) return;
+      if (auto* f = dynamic_cast<TFicheEnvoiCourrierAssistance*>(b)) {
+        if (Formulaires++ > 0) return essai::Presser(*f, TKvBDBouton::KvBCancel);
+        f->CBAvecBase()->SetChecked(true);
+        return essai::Presser(*f, TKvBDBouton::KvBOK);
+      }
+      const std::string texte = SupportsNCheckBoxable(b)->GetTexteMessage().toStdString();
+      if (dynamic_cast<TKvcustomConfirmation*>(b)) {
+        Questions.push_back(texte);
+        if (Questions.size() == 1) essai::EnregistrerCapture(*b, "question_annexes");
+        return essai::Presser(*b, Reponse);
+      }
+      Informations.push_back(texte);
+      essai::Presser(*b, TKvBDBouton::KvBFermer);
+    });
+    Minuterie.start(10);
+  }
+  TKvBDBouton Reponse;
+  QTimer Minuterie;
+  int Formulaires = 0;
+  std::vector<std::string> Questions, Informations;
+};
+
+// Served mode through the real dialogs: the support address is kept, so the one question is the annexes'; "Oui" zips
+// the annex folder (not its journals), "Non" leaves it out; each request reaches the SMTP server.
+TEST_F(FicheCourrierAssistance, LancerEnModeServiQuestionDesAnnexes) {
+  ::setenv("KORVO_DOSSIER_CONFIGURATION", (FDossier / "config").c_str(), 1);
+  TCleInstallation::DefinirChemin(FDossier / "cle-installation");
+  InitialiserSmtp();
+  InitialiserRequetesPlanning();
+  namespace fs = std::filesystem;
+  const fs::path d = FDossier / "servie";
+  fs::create_directories(d);
+  {
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>());
+    TNetBaseZK net(xi.get());
+    xi->CreerArticlesInitiaux(nullptr, false);
+    ASSERT_FALSE(net.Creer((d / "ecole.zek").string()));
+    net.Fermer();
+  }
+  tests::EcrireFichierEssai(d / "ecole" / "Doc" / "a.txt", "ANNEXE");
+  tests::EcrireFichierEssai(d / "ecole" / "Journaux" / "j.txt", "JOURNAL");
+  TGestionnaireInvocateursMultiples app;
+  TRef<TInstanciateurBaseServeur> instanciateur(CreerRef<TInstanciateurBaseServeur>(app));
+  TRef<TListeNetBases> liste(CreerRef<TListeNetBases>(2, instanciateur.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  TRef<IResultat> chargement = ChargerBaseServie(*liste, (d / "ecole.zek").string());
+  ASSERT_FALSE(chargement && chargement->EstErreur()) << chargement->GetTexte();
+  tests::TServeurSmtpEssai serveur(FDossier / "smtp", {});
+  ASSERT_NE(serveur.Port(), 0) << serveur.Erreurs();
+  TypeParametresSmtp p;
+  p.Confirmes = true;
+  p.NomServeur = "localhost";
+  p.PortTcpServeur = serveur.Port();
+  p.NomExpediteur = "Vie scolaire";
+  p.AdresseExpediteur = "vie.scolaire@exemple.fr";
+  p.IgnorerStartTls = true;
+  EcrireParametresSmtp(p);
+  // The skinned boxes over the test's message handler.
+  TRef<IPileGestionMessageSimple> pile = GetPileGestionMessageSimple();
+  ASSERT_NE(pile, nullptr);
+  pile->Empiler(CreerRef<TGestionMessageSimpleSkin>(true).get());
+  EnregistrerDemandeCourrierAssistance();
+  int courriers = 0;
+  for (const TKvBDBouton reponse : {TKvBDBouton::KvBYes, TKvBDBouton::KvBNo}) {
+    SCOPED_TRACE(reponse == TKvBDBouton::KvBYes ? "oui" : "non");
+    TCourrierAssistanceClientServeurZK c;
+    c.Init();
+    ASSERT_TRUE(fs::equivalent(c.FNomBase, d / "ecole.zek"));
+    c.FInformationClient.NumeroClient = "4242";
+    c.FDescription = {"La base ne s'ouvre plus."};
+    c.FNomExpediteur = "Mme Durand";
+    c.SetTelephone("0123456789");
+    TReponsesBoites reponses(reponse);
+    EXPECT_TRUE(c.Lancer());
+    EXPECT_EQ(reponses.Formulaires, 1);
+    EXPECT_EQ(reponses.Questions, (std::vector<std::string>{"Voulez-vous joindre les fichiers annexes à la base ?"}));
+    EXPECT_EQ(reponses.Informations, (std::vector<std::string>{"Le courrier électronique a été envoyé avec succès."}));
+    EXPECT_EQ(c.FAvecDocumentsJoints, reponse == TKvBDBouton::KvBYes);
+    std::vector<std::string> noms;
+    for (const auto& [nom, contenu] : tests::EntreesArchive(c.FNomFichierZip)) noms.push_back(nom);
+    std::sort(noms.begin(), noms.end());
+    if (reponse == TKvBDBouton::KvBYes)
+      EXPECT_EQ(noms, (std::vector<std::string>{"ecole.zek", "ecole/Doc/a.txt"}));
+    else
+      EXPECT_EQ(noms, (std::vector<std::string>{"ecole.zek"}));
+    EXPECT_TRUE(serveur.AMessage(++courriers));
+  }
+  EXPECT_FALSE(serveur.AMessage(courriers + 1));
+  pile->Depiler();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDemandeCourrierAssistance::IID);
+  DefinirSourceCaptureEcran(nullptr);
+  LibererBaseServie(*liste);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+  TCleInstallation::DefinirChemin({});
   ::unsetenv("KORVO_DOSSIER_CONFIGURATION");
 }
 
