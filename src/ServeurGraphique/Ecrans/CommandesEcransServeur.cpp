@@ -12,9 +12,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheNouvelleBaseAncienne.h"
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/FicheRechercherBase.h"
 #include "CommunProduits/ArchivagesEtSauvegardesEcrans/VerificationBaseIHM.h"
-#include "CommunProduits/CommunProduitsEcrans/FicheGestionProfilsMessagerie.h"
 #include "CommunProduits/CourrierAssistance/CourrierAssistance.h"
-#include "CommunProduits/CourrierAssistance/SupEnvoiBaseAssistanceClientServeur.h"
 #include "CommunProduits/ImportExportEcrans/AssistantsAutomatiques.h"
 #include "CommunProduits/ImportExportEcrans/FicheImportSQLZK.h"
 #include "CommunProduits/ImportExportEcrans/OuvertureParametresAutomatiques.h"
@@ -24,6 +22,7 @@
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
 #include "ServeurGraphique/Demarrage/I_PlanificateurImportsExportsAuto.h"
+#include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/KvFicParametrageKorvo.h"
 #include "bases/ListeNetBases.h"
 #include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -59,12 +58,9 @@ std::function<void()> SurBaseAfficheePuisReArmer(std::function<void(TBaseXiZK&)>
 TEcransCommandesServeur EcransCommandesServeur() {
   TEcransCommandesServeur e;
   e.Messagerie = [] { ParametrerMessagerie(); };
-  e.ProfilsMessagerie = [] { GererProfilsMessagerie(true); };
-  e.Assistance = [] {
-    TCourrierAssistanceClientServeurZK courrier;
-    courrier.Init();
-    courrier.Lancer();
-  };
+  // The mail profiles and the support mail as the launcher reaches them.
+  e.ProfilsMessagerie = [] { CommandesAssistanceServeur().GererProfilsMessagerie(true); };
+  e.Assistance = [] { CommandesAssistanceServeur().EnvoyerCourrierAssistance(); };
   e.ExportTexteAuto = SurBaseAfficheePuisReArmer([](TBaseXiZK& ABase) { AfficherAssistantExportAutomatique(ABase); });
   e.ImportTexteAuto = SurBaseAfficheePuisReArmer([](TBaseXiZK& ABase) { AfficherAssistantImportAutomatique(ABase); });
   e.ImportSQLAuto =

@@ -34,7 +34,8 @@ namespace {
 
 constexpr const char* kMotDePasseSuperviseur = "Secret-1";
 
-TypeProfilMessagerie Profil(const std::string& ANom, const std::string& AServeur, const std::string& AMotDePasse) {
+TypeProfilMessagerie ProfilAvecMotDePasse(const std::string& ANom, const std::string& AServeur,
+                                          const std::string& AMotDePasse) {
   TypeProfilMessagerie p;
   p.Nom = ANom;
   p.Parametres.NomServeur = AServeur;
@@ -72,8 +73,8 @@ class FicheProfilsControleur : public essai::TEssaiQt {
     ASSERT_TRUE(FControleur.Lancer()) << FControleur.Erreurs();
     FSuper = std::make_unique<tests::TSessionControleur>(FControleur, "SPR", kMotDePasseSuperviseur);
     ASSERT_TRUE(FSuper->Pret) << static_cast<int>(FSuper->Code);
-    FSuper->Profils()->AjouterProfil(Profil("Lycée", "smtp.lycee.fr", "Mdp-Lycee-1"));
-    FSuper->Profils()->AjouterProfil(Profil("Collège", "smtp.college.fr", "Mdp-College-2"));
+    FSuper->Profils()->AjouterProfil(ProfilAvecMotDePasse("Lycée", "smtp.lycee.fr", "Mdp-Lycee-1"));
+    FSuper->Profils()->AjouterProfil(ProfilAvecMotDePasse("Collège", "smtp.college.fr", "Mdp-College-2"));
   }
   void TearDown() override {
     FSuper.reset();
