@@ -96,12 +96,12 @@ TEST_F(AdministrationControleurReseau, ChangementDeLAutreAdministrateurPuisFerme
   auto* liste = dynamic_cast<TFicheListeUtilisateurs*>(Fiche->FrameCourante());
   ASSERT_NE(liste, nullptr);
 
-  // The other administrator creates a user: its broadcast refreshes the shown list, same frame, form still shown.
+  // The other administrator creates a user: its broadcast (it may come while the call waits) refreshes the shown
+  // list, same frame, form still shown.
   uint32_t nouveau = 0;
   Autre->Service<IServiceUtilisateur>()->Creer("", "Durand", "Anne", TypeLoginChiffre::De("adurand"), GU_Standard,
                                                nouveau);
   ASSERT_NE(nouveau, 0u);
-  EXPECT_EQ(liste->LigneGrille(nouveau), -1);
   ASSERT_TRUE(AttendreCondition([&] { return liste->LigneGrille(nouveau) >= 2; }, 20s));
   EXPECT_EQ(Fiche->FrameCourante(), liste);
   EXPECT_TRUE(Fiche->isVisible());

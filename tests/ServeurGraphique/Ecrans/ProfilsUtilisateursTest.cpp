@@ -171,7 +171,8 @@ TEST_F(FicheProfils, UnProfilDesactiveRefuseSesModifications) {
   ASSERT_EQ(fiche.Categories().size(), 8u);
   EXPECT_EQ(fiche.ListeCategories()->RowCount(), 8 + fiche.ListeCategories()->FixedRows());
   ASSERT_EQ(fiche.ListeCategories()->GetNombreLignesSelectionnees(), 1);
-  EXPECT_EQ(fiche.Categories()[fiche.ListeCategories()->GetLigneSelectionnee(1) - 1].Libelle, "Généralités");
+  EXPECT_EQ(std::string(fiche.Categories()[fiche.ListeCategories()->GetLigneSelectionnee(1) - 1].Libelle),
+            "Généralités");
   // A taken name.
   fiche.RenommerProfil(base.Groupes()->Contenu(admin)->Nom);
   ASSERT_EQ(pile.Messages->Messages.size(), 5u);
