@@ -1,7 +1,6 @@
 #include "ServeurGraphique/Ecrans/EcrProfilsUtilisateurs.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QStringListModel>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -37,6 +36,7 @@ void Informer(const std::string& AMessage) {
 }
 
 constexpr int kLargeurListeProfils = 240;
+constexpr int kLargeurListeCategories = 160;
 
 // The profile list's two columns: "00" the name (the administrators' profile on the list's light colour), "01" the
 // kind; editing either runs the form's cell edit.
@@ -66,6 +66,24 @@ class TColonneProfil : public TKvInfoColonneSkinnee {
  private:
   TFicheProfilsUtilisateurs* FFiche;
   TChaineRessource FTitre;
+};
+
+// The category list's one column: the category's caption under the title "Catégorie"; not editable.
+class TColonneCategorie : public TKvInfoColonneSkinnee {
+ public:
+  explicit TColonneCategorie(TFicheProfilsUtilisateurs* AFiche)
+      : TKvInfoColonneSkinnee("00", kLargeurListeCategories, ""), FFiche(AFiche) {}
+  void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListVeskDrawState AState) override {
+    TypeInfosCellule infos;
+    InitialiserParametresCellule(infos, ACol, ARow, ARect, AState);
+    AfficherChaine(infos, false, FFiche->LibelleCategorieCourante(), Qt::AlignLeft);
+  }
+  void DessinerCelluleTitre(int32_t, int32_t, QRect& ARect, TListVeskDrawState) override {
+    AfficherTitre(ARect, LireChaine(EcrListeProfilsUtilisateurs_RS_Categorie));
+  }
+
+ private:
+  TFicheProfilsUtilisateurs* FFiche;
 };
 
 }  // namespace
@@ -135,12 +153,19 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AOwner) : TKvSkinF
   fiche->addLayout(droite, 1);
 
   auto* milieu = new QVBoxLayout;
-  milieu->addWidget(new QLabel(Q(LireChaine(EcrListeProfilsUtilisateurs_RS_Categorie)), FPanneauDroits));
-  FListeCategories = new TKvbsSkinListView(FPanneauDroits);
-  FModeleCategories = new QStringListModel(this);
-  FListeCategories->setModel(FModeleCategories);
-  FListeCategories->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FListeCategories->setFixedWidth(160);
+  FListeCategories = new TKvSkinListe(FPanneauDroits);
+  FListeCategories->setObjectName(QStringLiteral("ListeCategorie"));
+  FListeCategories->setFixedWidth(kLargeurListeCategories);
+  FListeCategories->AjouterColonne(new TColonneCategorie(this));
+  FListeCategories->SetFixedRows(1);
+  FListeCategories->SurAccederAuPremier = [this](TKvSkinListe*, const TListCoord& c) {
+    FRangCategorie = c.Y - FListeCategories->FixedRows();
+    return FRangCategorie >= 0 && FRangCategorie < static_cast<int32_t>(FCategories.size());
+  };
+  FListeCategories->SurAvancer = [this](TKvSkinListe*, const TListCoord&) {
+    return ++FRangCategorie < static_cast<int32_t>(FCategories.size());
+  };
+  FListeCategories->SurSelection = [this](TKvSkinListe*) { SuivreCategorie(); };
   milieu->addWidget(FListeCategories, 1);
   panneau->addLayout(milieu);
 
@@ -183,12 +208,6 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(QWidget* AOwner) : TKvSkinF
   droits->addLayout(deconnexion);
   panneau->addLayout(droits, 1);
 
-  connect(FListeCategories->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& AIndex) {
-            if (FRemplissage || !AIndex.isValid() || AIndex.row() >= static_cast<int>(FCategories.size())) return;
-            FCategorie = FCategories[static_cast<size_t>(AIndex.row())].Categorie;
-            AfficherDroits();
-          });
   FTitre->setText(Q(TitreDroitsProfil(nullptr)));
 }
 
@@ -253,9 +272,38 @@ bool TFicheProfilsUtilisateurs::CourantEstAdministration() const {
 }
 
 void TFicheProfilsUtilisateurs::SelectionnerCategorie(TCategorieProfil ACategorie) {
+  for (const TLigneCategorie& l : FCategories)
+    if (l.Categorie == ACategorie) {
+      FCategorie = ACategorie;
+      MarquerCategorie();
+      AfficherDroits();
+      return;
+    }
+}
+
+std::string TFicheProfilsUtilisateurs::LibelleCategorieCourante() const {
+  return FRangCategorie >= 0 && FRangCategorie < static_cast<int32_t>(FCategories.size())
+             ? FCategories[static_cast<size_t>(FRangCategorie)].Libelle
+             : std::string();
+}
+
+void TFicheProfilsUtilisateurs::MarquerCategorie() {
+  const bool remplissage = FRemplissage;
+  FRemplissage = true;
+  FListeCategories->ViderSelection();
   for (size_t i = 0; i < FCategories.size(); ++i)
-    if (FCategories[i].Categorie == ACategorie)
-      FListeCategories->setCurrentIndex(FModeleCategories->index(static_cast<int>(i)));
+    if (FCategories[i].Categorie == FCategorie)
+      FListeCategories->AjouterLigneSelectionnee(static_cast<uint32_t>(i + 1));
+  FListeCategories->Grille()->viewport()->update();
+  FRemplissage = remplissage;
+}
+
+void TFicheProfilsUtilisateurs::SuivreCategorie() {
+  if (FRemplissage || FListeCategories->GetNombreLignesSelectionnees() != 1) return;
+  const uint32_t ligne = FListeCategories->GetLigneSelectionnee(1);
+  if (ligne == 0 || ligne > FCategories.size()) return;
+  FCategorie = FCategories[ligne - 1].Categorie;
+  AfficherDroits();
 }
 
 TContexteProfil TFicheProfilsUtilisateurs::Contexte() const {
@@ -306,12 +354,10 @@ void TFicheProfilsUtilisateurs::RemplirCategories() {
     if (const TypeGroupeUtilisateurs* contenu = FGroupe ? groupes->Contenu(FGroupe) : nullptr) FContenu = *contenu;
   FDroits = FGroupe ? LireDroitsGroupe(FGroupe) : TypeDroitsProfil{};
   FCategories = CategoriesDuGenre(FContenu.Autorisations);
-  QStringList lignes;
-  for (const TLigneCategorie& l : FCategories) lignes << Q(l.Libelle);
-  FModeleCategories->setStringList(lignes);
+  FListeCategories->DefinirNombreLignesDonnees(static_cast<int32_t>(FCategories.size()), 0, 0);
   const int32_t ligne = LigneCategorie(FCategorie, FContenu.Autorisations);
   FCategorie = FCategories[static_cast<size_t>(ligne)].Categorie;
-  FListeCategories->setCurrentIndex(FModeleCategories->index(ligne));
+  MarquerCategorie();
   FRemplissage = false;
 }
 

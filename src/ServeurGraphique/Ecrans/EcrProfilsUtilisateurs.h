@@ -15,7 +15,6 @@
 #include "ServeurGraphique/Ecrans/SupAffichageZK.h"
 
 class QLabel;
-class QStringListModel;
 
 namespace korvo {
 
@@ -23,7 +22,6 @@ class TKvSkinCheckBox;
 class TKvSkinListe;
 class TKvSkinGroupBox;
 class TKvbsSkinEdit;
-class TKvbsSkinListView;
 
 class TFicheProfilsUtilisateurs : public TKvSkinFrame, public INecessiteIUtilisateurConnecte, public IActualisable {
  public:
@@ -57,10 +55,14 @@ class TFicheProfilsUtilisateurs : public TKvSkinFrame, public INecessiteIUtilisa
   // The drawing walk over the rows (the columns draw the current one): its profile, null outside.
   const TypeGroupeUtilisateurs* ProfilCourant() const;
   bool CourantEstAdministration() const;
+  // The same walk over the category list: the current row's caption, empty outside.
+  std::string LibelleCategorieCourante() const;
+  // The categories listed for the selected profile's kind, in row order.
+  const std::vector<TLigneCategorie>& Categories() const { return FCategories; }
 
   TKvSkinListe* ListeProfils() const { return FListeProfils; }
   QWidget* PanneauDroits() const { return FPanneauDroits; }
-  TKvbsSkinListView* ListeCategories() const { return FListeCategories; }
+  TKvSkinListe* ListeCategories() const { return FListeCategories; }
   QLabel* Titre() const { return FTitre; }
   TKvSkinGroupBox* Boite() const { return FBoite; }
   QLabel* Note() const { return FNote; }
@@ -81,6 +83,8 @@ class TFicheProfilsUtilisateurs : public TKvSkinFrame, public INecessiteIUtilisa
   void SuivreSelection();
   uint32_t ProfilDeLigneGrille(int32_t ARow) const;
   void RemplirCategories();
+  void MarquerCategorie();
+  void SuivreCategorie();
   void AfficherDroits();
   void CliquerCase(const TCaseDroitProfil& ACase, TKvSkinCheckBox* ABoite);
   void CliquerDeconnexion();
@@ -96,11 +100,11 @@ class TFicheProfilsUtilisateurs : public TKvSkinFrame, public INecessiteIUtilisa
   bool FRemplissage = false;
   uint32_t FCourant = 0;
   int32_t FRangCourant = 0;
+  int32_t FRangCategorie = 0;
 
   TKvSkinListe* FListeProfils = nullptr;
   QWidget* FPanneauDroits = nullptr;
-  TKvbsSkinListView* FListeCategories = nullptr;
-  QStringListModel* FModeleCategories = nullptr;
+  TKvSkinListe* FListeCategories = nullptr;
   QLabel* FTitre = nullptr;
   TKvSkinGroupBox* FBoite = nullptr;
   std::vector<TKvSkinCheckBox*> FCases;  // one per CasesDroitsProfil() row

@@ -106,6 +106,20 @@ TEST_F(FicheProfils, UnClicEnregistreLeDroitEtMontreLesDependances) {
   // The broadcast's refresh rereads the same state and keeps the category.
   fiche.Actualiser();
   EXPECT_EQ(fiche.CategorieSelectionnee(), CP_Enseignants);
+  ASSERT_EQ(fiche.ListeCategories()->GetNombreLignesSelectionnees(), 1);
+  EXPECT_EQ(fiche.ListeCategories()->GetLigneSelectionnee(1),
+            static_cast<uint32_t>(LigneCategorie(CP_Enseignants, GA_Consult) + 1));
+  // A click on another row of the category list shows that category's box; back to the teachers by the mouse too.
+  for (const TCategorieProfil choisie : {CP_Generalites, CP_Enseignants}) {
+    QRect cellule;
+    fiche.ListeCategories()->Grille()->RectangleCellule(
+        0, LigneCategorie(choisie, GA_Consult) + fiche.ListeCategories()->FixedRows(), cellule);
+    QTest::mouseClick(fiche.ListeCategories()->Grille()->viewport(), Qt::LeftButton, {}, cellule.center());
+    QApplication::processEvents();
+    EXPECT_EQ(fiche.CategorieSelectionnee(), choisie);
+    EXPECT_EQ(fiche.Boite()->Caption().toStdString(),
+              CategoriesDuGenre(GA_Consult)[static_cast<size_t>(LigneCategorie(choisie, GA_Consult))].TitreBoite);
+  }
   EXPECT_FALSE(Boite(5)->Checked());
   EXPECT_FALSE(Boite(6)->Checked());
   // The first profile's rights were left alone.
@@ -154,8 +168,11 @@ TEST_F(FicheProfils, UnProfilDesactiveRefuseSesModifications) {
   ASSERT_EQ(pile.Messages->Messages.size(), 4u);
   EXPECT_EQ(pile.Messages->Messages[3], "Confirmez-vous cette modification ?");
   EXPECT_EQ(base.Groupes()->Contenu(g)->Autorisations, GA_Consult);
-  EXPECT_EQ(fiche.ListeCategories()->model()->rowCount(), 8);
-  EXPECT_EQ(fiche.ListeCategories()->currentIndex().data().toString().toStdString(), "Généralités");
+  ASSERT_EQ(fiche.Categories().size(), 8u);
+  EXPECT_EQ(fiche.ListeCategories()->RowCount(), 8 + fiche.ListeCategories()->FixedRows());
+  ASSERT_EQ(fiche.ListeCategories()->GetNombreLignesSelectionnees(), 1);
+  EXPECT_EQ(std::string(fiche.Categories()[fiche.ListeCategories()->GetLigneSelectionnee(1) - 1].Libelle),
+            "Généralités");
   // A taken name.
   fiche.RenommerProfil(base.Groupes()->Contenu(admin)->Nom);
   ASSERT_EQ(pile.Messages->Messages.size(), 5u);
