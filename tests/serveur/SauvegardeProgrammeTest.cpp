@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "Librairies/LibrairiesKorvo/Registre.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 #include "ProgrammeServeurEssai.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
@@ -74,6 +76,8 @@ TEST(SauvegardeProgramme, SauvegardesEnMinutesParLeFichierDOptions) {
   reglages.RepertoireSauvegarde = (p.Dossier / "sauv").string();
   ParametresSauvegarde(p.Base(), &reglages);
   setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", configuration.c_str(), 1);
+  // Headless, the file is read unasked where the machine allows developer options.
+  TRegistre().EcrireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur, "1");
   const auto debut = std::chrono::steady_clock::now();
   const bool lance = p.Lancer(p.Base());
   unsetenv("KORVO_DOSSIER_CONFIGURATION_MACHINE");
@@ -82,7 +86,11 @@ TEST(SauvegardeProgramme, SauvegardesEnMinutesParLeFichierDOptions) {
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(55));
   EXPECT_TRUE(fs::exists(p.Dossier / "sauv" / "Lycée01.sauv"));
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
-  EXPECT_NE(p.Journal().find("Option de débogage : sauvegardeserveur.enminutes"), std::string::npos) << p.Journal();
+  EXPECT_NE(
+      p.Journal().find("Options modifiées par le fichier " + (configuration / "Options ZK Debug_POD.xml").string() +
+                       " : sauvegardeserveur.enminutes = TRUE"),
+      std::string::npos)
+      << p.Journal();
 }
 
 TEST(SauvegardeProgramme, DossierParDefautEtDossierEnLectureSeule) {

@@ -25,6 +25,7 @@
 #include "Librairies/LibrairiesKorvo/Parametres/ParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
 #include "Librairies/LibrairiesKorvo/Traces/DbgLogger.h"
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
@@ -208,9 +209,12 @@ TApplicationServeurModeServeur::~TApplicationServeurModeServeur() = default;
 
 void TApplicationServeurModeServeur::Initialiser() {
   TApplicationZKBase::Initialiser();
-  // The program-wide debug logger and the developers' option sets, each from its override file.
+  // The program-wide debug logger and the developers' option sets, each from its override file (headless, read as a
+  // service reads them: nobody is there to confirm).
   InstallerDebugLogger();
+  SetOptionsSansAffichage(!AvecAffichage());
   InitialiserOptionsLibrairiesEtCommunProduits();
+  InitialiserOptionsDebugZK();
   InitialiserOptionsCommunProduitsFichiersInternet();
   DeclarerOrdres();
   LireCle();

@@ -18,7 +18,9 @@ namespace korvo {
 
 namespace {
 
-const std::array<TypeCategorieJournal, 7> kCategories{{
+// "Reseau" (the network library's warnings: controller link, tokens, password checks) and "ExportICAL" (the automatic
+// calendar export's failures) are written by their units: an undeclared category's events are dropped.
+const std::array<TypeCategorieJournal, 9> kCategories{{
     {"Application", ApplicationZK_RS_CategorieApplication, 10},
     {"Base", ApplicationZK_RS_CategorieBase, 2},
     {"Archivage", ApplicationZK_RS_CategorieArchivage, 3},
@@ -26,11 +28,13 @@ const std::array<TypeCategorieJournal, 7> kCategories{{
     {"Import", ApplicationZK_RS_CategorieImport, 7},
     {"Export", ApplicationZK_RS_CategorieExport, 8},
     {"Sécurité", ApplicationZK_RS_CategorieSecurite, 9},
+    {"Reseau", ApplicationZK_RS_CategorieReseau, 5},
+    {"ExportICAL", ApplicationZK_RS_CategorieExportICAL, 6},
 }};
 
 }  // namespace
 
-const std::array<TypeCategorieJournal, 7>& CategoriesJournalApplication() { return kCategories; }
+const std::array<TypeCategorieJournal, 9>& CategoriesJournalApplication() { return kCategories; }
 
 // --- TApplicationCommuneGraphique ---
 

@@ -33,6 +33,8 @@ KORVO_RS(ApplicationZK, CategorieSauvegarde, "Sauvegarde");
 KORVO_RS(ApplicationZK, CategorieImport, "Import");
 KORVO_RS(ApplicationZK, CategorieExport, "Export");
 KORVO_RS(ApplicationZK, CategorieSecurite, "Sécurité");
+KORVO_RS(ApplicationZK, CategorieReseau, "Réseau");
+KORVO_RS(ApplicationZK, CategorieExportICAL, "ExportICAL");
 
 // Result codes of the shortcut operations: the shortcut creator's.
 inline constexpr int32_t RaccourciEchec = RaccourciNonCree;
@@ -105,6 +107,6 @@ struct TypeCategorieJournal {
   TChaineRessource Libelle;
   int32_t Numero;
 };
-const std::array<TypeCategorieJournal, 7>& CategoriesJournalApplication();
+const std::array<TypeCategorieJournal, 9>& CategoriesJournalApplication();
 
 }  // namespace korvo

@@ -170,7 +170,7 @@ TEST_F(ChaineApplication, RegistrationsEtOrdreDesEtapes) {
   EXPECT_EQ(role->Journaux->Categories,
             (std::vector<std::string>{"Application=Application/10", "Base=Base de données/2", "Archivage=Archivage/3",
                                       "Sauvegarde=Sauvegarde/4", "Import=Import/7", "Export=Export/8",
-                                      "Sécurité=Sécurité/9"}));
+                                      "Sécurité=Sécurité/9", "Reseau=Réseau/5", "ExportICAL=ExportICAL/6"}));
 }
 
 TEST_F(ChaineApplication, ModeCommitUneFoisSurDeuxDemarrages) {

@@ -38,6 +38,11 @@ bool FichierSur(const std::string& AFichier) {
   return (etat.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool& OptionsSansAffichage() {
+  static bool sansAffichage = false;
+  return sansAffichage;
+}
+
 bool OptionsDeveloppeurAutorisees() {
   TRegistre registre;
   return registre.LireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur) == "1";
@@ -97,6 +102,8 @@ std::string TexteValeur(const TypeValeurProp& v, const TAutreInfo* info) {
 }
 
 }  // namespace
+
+void SetOptionsSansAffichage(bool ASansAffichage) { OptionsSansAffichage() = ASansAffichage; }
 
 TOptionsWrapper::TOptionsWrapper()
     : FValeurOptions(std::make_unique<TProprietes>()), FValeursParDefaut(std::make_unique<TProprietes>()) {}
@@ -295,14 +302,18 @@ std::vector<std::string> TOptionsWrapper::FromFile() {
     JournaliserEchec("Application", ignore, LireChaine(OptionsWrapper_RS_FichierNonSur), TGraviteEchec::Avertissement);
     return {};
   }
+  // Unattended, nobody can answer the question: the machine's setting decides.
   const bool service = CommutateurService();
-  if (service && !OptionsDeveloppeurAutorisees()) {
-    JournaliserEchec("Application", ignore, LireChaine(OptionsWrapper_RS_OptionsDeveloppeurNonAutorisees),
+  const bool sansQuestion = service || OptionsSansAffichage();
+  if (sansQuestion && !OptionsDeveloppeurAutorisees()) {
+    JournaliserEchec("Application", ignore,
+                     LireChaine(service ? OptionsWrapper_RS_OptionsDeveloppeurNonAutorisees
+                                        : OptionsWrapper_RS_OptionsDeveloppeurNonAutoriseesSansAffichage),
                      TGraviteEchec::Avertissement);
     return {};
   }
-  if (!service && AfficherMessageSimple(true, Format(OptionsWrapper_RS_LireFichierRelease, {NomClasse()}), "",
-                                        GenreMessageConfirmation, BoutonOui | BoutonNon) != mrYes)
+  if (!sansQuestion && AfficherMessageSimple(true, Format(OptionsWrapper_RS_LireFichierRelease, {NomClasse()}), "",
+                                             GenreMessageConfirmation, BoutonOui | BoutonNon) != mrYes)
     return {};
   // The variables as they are, to tell the changes and to put them back when the file is refused.
   Initialiser();

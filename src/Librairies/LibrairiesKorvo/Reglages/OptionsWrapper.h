@@ -28,8 +28,14 @@ KORVO_RS(OptionsWrapper, FichierNonSur,
          "par lui seul");
 KORVO_RS(OptionsWrapper, OptionsDeveloppeurNonAutorisees,
          "options de développement non autorisées sur ce poste en mode service");
+KORVO_RS(OptionsWrapper, OptionsDeveloppeurNonAutoriseesSansAffichage,
+         "options de développement non autorisées sur ce poste sans affichage");
 KORVO_RS(OptionsWrapper, OptionNonLueDuFichier, "Option %s du fichier %s ignorée");
 KORVO_RS(OptionsWrapper, OptionReserveeSecurite, "cette option ne se règle pas par fichier");
+
+// A program without a display (set by its start before the option sets are read): nobody can answer the override
+// file's question, so the file is read as with the switch "svc". False by default.
+void SetOptionsSansAffichage(bool ASansAffichage);
 
 inline constexpr const char* SuffixeFichierOptions = "_POD";
 inline constexpr const char* ExtensionFichierOptions = ".xml";
@@ -116,12 +122,13 @@ class TOptionsWrapper : public TObjet {
   // Writes the current values under the root "Options"; failures are swallowed.
   void ToFile();
   void DeleteFile();
-  // Applies the override file (asking first unless the command line has the switch "svc"); a file that
-  // cannot be read is deleted and every variable keeps its value. Answers the options the file changed,
-  // "path = value" each. The file is read only when it is a regular file owned by root or by the program's user
-  // and writable by its owner only; with the switch "svc" only when the machine setting ValeurOptionsDeveloppeur
-  // is "1" (ChargerEtJournaliser then journals the changes). Options for which OptionReserveeAuProgramme holds keep
-  // their value, with a journal line. A file refused for these reasons stays where it is.
+  // Applies the override file (asking first unless the command line has the switch "svc" or the program has no
+  // display); a file that cannot be read is deleted and every variable keeps its value. Answers the options the file
+  // changed, "path = value" each. The file is read only when it is a regular file owned by root or by the program's
+  // user and writable by its owner only; unasked (switch "svc" or no display) only when the machine setting
+  // ValeurOptionsDeveloppeur is "1" (ChargerEtJournaliser then journals the changes). Options for which
+  // OptionReserveeAuProgramme holds keep their value, with a journal line. A file refused for these reasons stays where
+  // it is.
   std::vector<std::string> FromFile();
   // FromFile, then each option the file changed written once to the event journal (and to the system journal).
   // Never raises. Answers those changes.

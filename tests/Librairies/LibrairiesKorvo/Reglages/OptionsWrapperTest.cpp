@@ -135,6 +135,7 @@ class FichierOptions : public testing::Test {
     TCmdLine::DefinirArguments({"zk"});
     OptionsDebugZK() = TypeOptionsDebugZK::Release();
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    SetOptionsSansAffichage(false);
   }
   void Ecrire(const std::string& texte) { std::ofstream(FDossier / "Options ZK Debug_POD.xml") << texte; }
   bool FichierExiste() { return std::filesystem::exists(FDossier / "Options ZK Debug_POD.xml"); }
@@ -176,6 +177,28 @@ TEST_F(FichierOptions, SansLeCommutateurOnDemandeDAbord) {
   ASSERT_EQ(refus->Messages.size(), 1u);
   EXPECT_EQ(refus->Messages[0].rfind("Voulez-vous lire le fichier xml (TOptionsWrapperDebug) d'options", 0), 0u);
   EXPECT_TRUE(FichierExiste());
+}
+
+// Without a display nobody is asked: the file is read as under the switch, where the machine allows it.
+TEST_F(FichierOptions, SansAffichageOnNeDemandePas) {
+  TCmdLine::DefinirArguments({"zk"});
+  auto refus = CreerRef<TRefus>();
+  TRef<IPileGestionMessageSimple> pile(CreerRef<TPileGestionMessageSimple>(refus.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+  SetOptionsSansAffichage(true);
+  for (const char* autorise : {"1", "0"}) {
+    OptionsDebugZK() = TypeOptionsDebugZK::Release();
+    TRegistre().EcrireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur, autorise);
+    Ecrire("<Options><Boolean nom=\"NumeroCoursDansBloc\" val=\"-1\"/></Options>");
+    const bool lu = autorise[0] == '1';
+    EXPECT_EQ(TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperDebug>(),
+              lu ? std::vector<std::string>{"NumeroCoursDansBloc = TRUE"} : std::vector<std::string>{})
+        << autorise;
+    EXPECT_EQ(OptionsDebugZK().NumeroCoursDansBloc, lu) << autorise;
+    EXPECT_TRUE(FichierExiste()) << autorise;
+  }
+  SetOptionsSansAffichage(false);
+  EXPECT_TRUE(refus->Messages.empty());
 }
 
 TEST_F(FichierOptions, EcritureDuFichierEtValeursDeDepart) {
