@@ -299,7 +299,7 @@ endfunction()
 # include path. SAUF leaves out subfolders that are libraries of their own (declared in their own CMakeLists.txt).
 # GROUPES <n>: the sources are compiled <n> at a time, as one unit (for libraries of many small sources that all
 # instantiate the same templates); their file-local names must then differ, except in the sources SEULS lists
-# (paths from <dir>), compiled alone. ENTETES_SUR: the header check's precompiled header (SUR of
+# (paths from <dir>), compiled alone. ENTETES_SUR: the header check's precompiled headers (SUR of
 # korvo_entetes_seules). PRECOMPILE_PROPRES (paths from src/): heavy headers of the layers below that most of the
 # library's own units include, precompiled for them only (PRECOMPILE's pass on to the targets that link the library).
 function(korvo_bibliotheque cible)
