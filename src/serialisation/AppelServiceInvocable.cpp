@@ -1,6 +1,22 @@
 #include "serialisation/AppelServiceInvocable.h"
 
+#include <utility>
+
+#include "serialisation/SerialisateursParametres.h"
+
 namespace korvo {
+
+namespace {
+
+// A byte vector held by the plain dynamic-array serialiser: its value changes hands by a move, which leaves the
+// same bytes to the caller as a copy would.
+bool EstVecteurOctets(const TInfoParametreServiceInvocable& p) {
+  if (p.FType != InfoType<std::vector<uint8_t>>() || !p.FSerialisateur) return false;
+  auto* tableau = dynamic_cast<TSerialisateurParametreTableauDynamique*>(p.FSerialisateur.get());
+  return tableau && tableau->Classe() == TSerialisateurParametreTableauDynamique::ClasseStatique();
+}
+
+}  // namespace
 
 TAppelServiceInvocable::TAppelServiceInvocable(const TInfoMethodeServiceInvocable& methode) : FMethode(methode) {
   try {
@@ -81,8 +97,12 @@ void TAppelServiceInvocable::RestituerSorties(TypeCadreAppel pile) {
     if (!p->FModes.Contient(mpSortant) || p->RetourSurPlace()) continue;
     // The caller's variable takes the value over: objects it held before are its own business, and the
     // container lets go of the value without freeing it.
-    p->CopierMemoireEx(FConteneurs[i]->FAdresseValeur,
-                       TInfoParametreServiceInvocable::GetAdresseValeurSurPile(pile, static_cast<int32_t>(i)), false);
+    void* destination = TInfoParametreServiceInvocable::GetAdresseValeurSurPile(pile, static_cast<int32_t>(i));
+    if (EstVecteurOctets(*p))
+      *static_cast<std::vector<uint8_t>*>(destination) =
+          std::move(*static_cast<std::vector<uint8_t>*>(FConteneurs[i]->FAdresseValeur));
+    else
+      p->CopierMemoireEx(FConteneurs[i]->FAdresseValeur, destination, false);
     p->ReinitialiserMemoireEx(FConteneurs[i]->FAdresseValeur, false);
   }
 }

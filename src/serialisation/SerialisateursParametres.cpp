@@ -532,8 +532,16 @@ void TSerialisateurParametreTableauDynamique::FormateurVersConteneur(TConteneurP
   void* vecteur = conteneur->FAdresseValeur;
   ReinitialiserMemoire(vecteur, false);
   const int32_t n = LireNombre(formateur, DecalageNombre());
+  const int32_t taille = n > 0 ? TailleBruteJointive(formateur) : 0;
+  // Bytes read from memory are assigned in place, without clearing the vector first.
+  if (taille == 1 && FType == InfoType<std::vector<uint8_t>>())
+    if (auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur); binaire && binaire->AccesDirect())
+      if (const uint8_t* octets = binaire->AccesDirect()->Avancer(n)) {
+        static_cast<std::vector<uint8_t>*>(vecteur)->assign(octets, octets + n);
+        return;
+      }
   type.RedimensionnerVecteur(vecteur, static_cast<size_t>(n));
-  if (const int32_t taille = TailleBruteJointive(formateur); taille > 0 && n > 0) {
+  if (taille > 0) {
     formateur->LireBuffer(type.ElementVecteur(vecteur, 0), n * taille);
     return;
   }

@@ -12,6 +12,7 @@
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/DeclarationInvocable.h"
+#include "serialisation/FluxOctets.h"
 #include "tables/ProxyServiceInvocable.h"
 
 namespace korvo {
@@ -63,22 +64,23 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
     TRef<IContexteSerialisation> ctx = Supports<IContexteSerialisation>(contexte);
     TAppelServiceInvocable appel(*info->GetInfoMethodeDIndice(methode));
     {
-      TMemoryStream entree;
-      if (!arguments.empty()) entree.WriteBuffer(arguments.data(), static_cast<int64_t>(arguments.size()));
-      entree.SetPosition(0);
+      // The arguments are read in place.
+      TMemoryStream entree(arguments.data(), static_cast<int64_t>(arguments.size()));
       auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &entree);
       formateur->SetContexteSerialisation(ctx.get());
       appel.LireEntrees(formateur.get());
     }
     AvantAppelDistant(methode, appel.Pile());
     InvoquerMethode<I>(service.get(), methode, appel.Pile());
-    TMemoryStream sortie;
+    // The outputs are written straight into bytes that then become the result (unchanged on a failure).
+    TypeOctets sortie;
     {
-      auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &sortie);
+      TFluxOctets flux(sortie);
+      auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
       formateur->SetContexteSerialisation(ctx.get());
       appel.EcrireSorties(formateur.get());
     }
-    resultat = sortie.Bytes();
+    resultat = std::move(sortie);
   }
 
   // ---- Multicast ----

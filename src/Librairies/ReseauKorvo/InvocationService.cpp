@@ -20,14 +20,25 @@ void EcrireOctets(IFormatter* formateur, const TypeOctets& octets) {
   if (!octets.empty()) formateur->EcrireBuffer(octets.data(), static_cast<int32_t>(octets.size()));
 }
 
-void LireOctets(IFormatter* formateur, TypeOctets& octets) {
+int32_t LireTailleOctets(IFormatter* formateur) {
   int32_t taille = 0;
   formateur->LireLongInt(taille);
   if (taille < 0 || taille > formateur->GetFlux()->Restant())
     throw Exception(LireChaine(InvocationService_RS_TailleInvalide));
+  return taille;
+}
+
+// The memory a binary formatter reads from in place, or nil.
+TMemoryStream* MemoireDe(IFormatter* formateur) {
+  auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur);
+  return binaire ? binaire->AccesDirect() : nullptr;
+}
+
+void LireOctets(IFormatter* formateur, TypeOctets& octets) {
+  const int32_t taille = LireTailleOctets(formateur);
   // From memory, the bytes are taken in place: the vector is not cleared before being filled.
-  if (auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur); binaire && binaire->AccesDirect()) {
-    const uint8_t* p = binaire->AccesDirect()->Avancer(taille);
+  if (TMemoryStream* memoire = MemoireDe(formateur)) {
+    const uint8_t* p = memoire->Avancer(taille);
     octets.assign(p, p + taille);
     return;
   }
@@ -72,7 +83,20 @@ void TOrdreInvocationService::SerialiserReponse(IFormatter* formateur, TypeClass
 
 void TOrdreInvocationService::DeserialiserReponse(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TRequeteReseau::DeserialiserReponse(formateur, format);
-  LireOctets(formateur, Resultat);
+  TMemoryStream* memoire = LecteurResultat ? MemoireDe(formateur) : nullptr;
+  if (!memoire) {
+    LireOctets(formateur, Resultat);
+    return;
+  }
+  // The result is read where the answer holds it; its failure is the caller's, not the answer's.
+  const int32_t taille = LireTailleOctets(formateur);
+  const uint8_t* p = memoire->Avancer(taille);
+  ResultatLu = true;
+  try {
+    LecteurResultat({p, static_cast<size_t>(taille)});
+  } catch (...) {
+    ErreurResultat = std::current_exception();
+  }
 }
 
 void TOrdreInvocationService::Executer() {
@@ -157,8 +181,8 @@ TProprio<TOrdreInvocationService> TNetInvocateurService::PreparerOrdre(const TGU
   return ordre;
 }
 
-void TNetInvocateurService::LireResultat(const TOrdreInvocationService& ordre, TAppelServiceInvocable& appel) {
-  TMemoryStream flux(ordre.Resultat.data(), static_cast<int64_t>(ordre.Resultat.size()));
+void TNetInvocateurService::LireResultat(std::span<const uint8_t> resultat, TAppelServiceInvocable& appel) {
+  TMemoryStream flux(resultat.data(), static_cast<int64_t>(resultat.size()));
   TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
   f->SetAvecExceptions(true);
   f->SetContexteSerialisation(FContexte);
@@ -173,11 +197,16 @@ void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice
   TProprio<TOrdreInvocationService> ordre = PreparerOrdre(service, indice, appel);
   TRef<IResultat> resultat;
   const bool sansSortie = FDescriptions.at(service)->SansParametreSortant(true);
+  if (!(asynchrone && sansSortie))
+    ordre->LecteurResultat = [this, &appel](std::span<const uint8_t> octets) { LireResultat(octets, appel); };
   // A service call is always subject to exclusive mode: admitted then only by the method's authorisations.
   ordre->Envoyer(asynchrone && sansSortie ? TComportementAsynchrone::Comportement() : nullptr,
                  methode.FAutorisationsSpeciales | kOptionModeExclusifControle, resultat);
   if (asynchrone && sansSortie) return;
-  LireResultat(*ordre, appel);
+  if (!ordre->ResultatLu)
+    LireResultat(ordre->Resultat, appel);
+  else if (ordre->ErreurResultat)
+    std::rethrow_exception(ordre->ErreurResultat);
   appel.RestituerSorties(valeurs);
 }
 
@@ -194,7 +223,7 @@ void TNetInvocateurService::InvoquerSansAttendre(TCanalOrdres& canal, uint32_t i
                             std::string echec = erreur;
                             if (auto* invocation = dynamic_cast<TOrdreInvocationService*>(reponse)) {
                               try {
-                                moi->LireResultat(*invocation, *appel);
+                                moi->LireResultat(invocation->Resultat, *appel);
                               } catch (const std::exception& e) {
                                 echec = e.what();
                               }

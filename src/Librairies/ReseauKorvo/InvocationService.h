@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +46,12 @@ class TOrdreInvocationService : public TRequeteReseau {
   TypeOctets Arguments;
   // Answer.
   TypeOctets Resultat;
+  // Set before sending: takes the result's bytes where the answer is read from, in place, instead of their copy into
+  // Resultat (which then stays empty). Answered once it ran (ResultatLu), with the failure it raised, if any, kept for
+  // the caller to raise (ErreurResultat).
+  std::function<void(std::span<const uint8_t>)> LecteurResultat;
+  bool ResultatLu = false;
+  std::exception_ptr ErreurResultat;
 
   // "Service non recensé" for an unknown list or service; the client mask is checked before the arguments are read.
   void Executer() override;
@@ -104,8 +112,8 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
  private:
   // The call's order: the method's description, its inputs written.
   TProprio<TOrdreInvocationService> PreparerOrdre(const TGUID& service, int32_t indice, TAppelServiceInvocable& appel);
-  // The outputs of the answer into the call's containers.
-  void LireResultat(const TOrdreInvocationService& ordre, TAppelServiceInvocable& appel);
+  // The outputs of the answer's result bytes into the call's containers.
+  void LireResultat(std::span<const uint8_t> resultat, TAppelServiceInvocable& appel);
   TInfoMethodeServiceInvocable& Methode(const TGUID& service, int32_t indice);
   TRef<IInterlocuteur> FInterlocuteur;
   IInterlocuteur* FInterlocuteurNonCompte;

@@ -19,6 +19,13 @@ class IServicePlanningEssai : public virtual IInterface {
 };
 KORVO_INVOCABLE(IServicePlanningEssai, (Additionner, a, b), (Decomposer, texte, out longueur), (Refuser, message));
 
+class IServiceOctetsEssai : public virtual IInterface {
+  KORVO_INTERFACE(IServiceOctetsEssai, "{0B7E4A19-6C2D-4F83-9A51-D3E8F2706B4C}")
+ public:
+  virtual int32_t Telecharger(int32_t taille, std::vector<uint8_t>& octets) = 0;
+};
+KORVO_INVOCABLE(IServiceOctetsEssai, (Telecharger, taille, out octets));
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -60,10 +67,41 @@ class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesA
   std::vector<bool> Succes;
 };
 
+// `taille` bytes numbered from the size; answers the size.
+class TServiceOctetsEssai : public TObjetInterfacable, public virtual IServiceOctetsEssai {
+  KORVO_CLASSE(TServiceOctetsEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceOctetsEssai)
+ public:
+  TServiceOctetsEssai() : TObjetInterfacable(true) {}
+  int32_t Telecharger(int32_t taille, std::vector<uint8_t>& octets) override {
+    octets = Octets(taille);
+    return taille;
+  }
+  static std::vector<uint8_t> Octets(int32_t taille) {
+    std::vector<uint8_t> o(static_cast<size_t>(taille));
+    for (size_t i = 0; i < o.size(); ++i) o[i] = static_cast<uint8_t>(i * 7 + static_cast<size_t>(taille));
+    return o;
+  }
+};
+
+// The served proxy, its result cut by `Coupe` bytes at the end when asked.
+class TProxyOctetsCoupes : public TProxyServiceInvocableGenerique<IServiceOctetsEssai> {
+  KORVO_CLASSE(TProxyOctetsCoupes, TProxyServiceInvocableGenerique<IServiceOctetsEssai>)
+ public:
+  using TProxyServiceInvocableGenerique<IServiceOctetsEssai>::TProxyServiceInvocableGenerique;
+  void Invoquer(int32_t methode, IInterface* contexte, TypeOctets& resultat, const TypeOctets& arguments) override {
+    TProxyServiceInvocableGenerique<IServiceOctetsEssai>::Invoquer(methode, contexte, resultat, arguments);
+    resultat.resize(resultat.size() - std::min(resultat.size(), Coupe));
+  }
+  size_t Coupe = 0;
+};
+
 // The served list of the published base (planning clients only) and a client's list bound to the network invoker.
 struct TBancInvocation : TBancOrdres {
   TRef<TServicePlanningEssai> Service{CreerRef<TServicePlanningEssai>()};
   TRef<TAnnexesEssai> Annexes{CreerRef<TAnnexesEssai>()};
+  TRef<TServiceOctetsEssai> ServiceOctets{CreerRef<TServiceOctetsEssai>()};
+  TProxyOctetsCoupes* ProxyOctets = nullptr;  // held by Servie
   TListeProxiesServicesInvocables Servie;
   TListeProxiesServicesInvocables Cliente;
   TRef<TNetInvocateurService> Invocateur;
@@ -79,6 +117,12 @@ struct TBancInvocation : TBancOrdres {
     TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceInvocableGenerique<IServicePlanningEssai>>());
     Invocateur->Lier(proxy.get());
     Cliente.AjouterProxy(proxy.get());
+    auto* octets = Creer<TProxyOctetsCoupes>(ServiceOctets.get(), false, kClientPlanning).release();
+    ProxyOctets = octets;
+    Servie.AjouterProxy(octets);
+    TRef<IProxyServiceInvocable> proxyOctets(CreerRef<TProxyServiceInvocableGenerique<IServiceOctetsEssai>>());
+    Invocateur->Lier(proxyOctets.get());
+    Cliente.AjouterProxy(proxyOctets.get());
   }
   ~TBancInvocation() { TTableListesProxies::Retirer(&Servie); }
   TRef<IServicePlanningEssai> Distant() { return Cliente.GetService<IServicePlanningEssai>(); }
@@ -111,6 +155,32 @@ TEST(Invocation, ServicePublieAppeleCommeEnLocal) {
     EXPECT_EQ(e.Resultat()->GetResultats()[0]->GetTexte(), "enfant");
   }
   EXPECT_EQ(b.Annexes->Succes.back(), false);
+  EXPECT_FALSE(b.Client->Deconnecte);
+}
+
+TEST(Invocation, OctetsEnSortieDeToutesTailles) {
+  // Byte arrays out of a call are read where the answer holds them and handed to the caller's variable, which held
+  // other bytes before: the caller gets exactly the service's bytes, at every size (frames in pieces included).
+  TBancInvocation b;
+  TRef<IServiceOctetsEssai> distant = b.Cliente.GetService<IServiceOctetsEssai>();
+  ASSERT_TRUE(distant);
+  for (int32_t taille : {0, 1, 4095, 70'000, (3 << 20) + 5}) {
+    std::vector<uint8_t> octets(17, 0xAB);
+    EXPECT_EQ(distant->Telecharger(taille, octets), taille);
+    EXPECT_EQ(octets, TServiceOctetsEssai::Octets(taille)) << taille;
+  }
+  // A result cut short: the caller gets the reading failure itself, its variable as it was, and the connection
+  // serves the next call.
+  for (size_t coupe : {size_t{1}, size_t{70'000}}) {
+    b.ProxyOctets->Coupe = coupe;
+    std::vector<uint8_t> octets(3, 1);
+    EXPECT_THROW(distant->Telecharger(100'000, octets), EReadError) << coupe;
+    EXPECT_EQ(octets, std::vector<uint8_t>(3, 1));
+  }
+  b.ProxyOctets->Coupe = 0;
+  std::vector<uint8_t> octets;
+  EXPECT_EQ(distant->Telecharger(5, octets), 5);
+  EXPECT_EQ(octets, TServiceOctetsEssai::Octets(5));
   EXPECT_FALSE(b.Client->Deconnecte);
 }
 
