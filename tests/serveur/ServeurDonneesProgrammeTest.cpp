@@ -1,7 +1,6 @@
-// The data-server program (the server program's test build, the data server of a controller holding the user base)
-// as a child process: in service on a small generated planning (ready file, an administrator's login, SIGTERM, exit 0,
-// the base reopening), and its refusals (missing base file, no published name: no ready file, status 1, the text on
-// its journal).
+// The data-server program as a child process: in service on a small generated planning with a ".profils" written
+// here (ready file, an administrator's login, SIGTERM, exit 0, the base reopening), and its refusals (missing base
+// file, no published name: no ready file, status 1, the text on its journal).
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -99,18 +98,11 @@ TEST(ServeurDonneesProgramme, RefusDeMiseEnService) {
   }
 }
 
-// The SHA-256 of every file below the folder but the program's records of its runs: its standard error, its
-// journals (events, connections, the machine's states, administration) and its run-time folder.
+// The SHA-256 of every file below the folder but the test's own (the program's standard error).
 std::map<std::string, TypeEmpreinteSha256> EmpreintesDesFichiers(const TProgrammeServeur& p) {
   std::map<std::string, TypeEmpreinteSha256> empreintes;
   for (const auto& entree : fs::recursive_directory_iterator(p.Dossier.Chemin())) {
     if (!entree.is_regular_file() || entree.path() == p.Erreurs()) continue;
-    const std::string relatif = fs::relative(entree.path(), p.Dossier.Chemin()).generic_string();
-    const fs::path dossier = entree.path().parent_path().filename();
-    if (relatif.starts_with(fs::relative(p.Execution(), p.Dossier.Chemin()).generic_string() + "/") ||
-        dossier == "JournalEvenements" || dossier == "Communication" || dossier == "Debug" ||
-        dossier == "JournauxAdmin")
-      continue;
     std::ifstream f(entree.path(), std::ios::binary);
     const std::string octets{std::istreambuf_iterator<char>(f), {}};
     empreintes[fs::relative(entree.path(), p.Dossier.Chemin()).string()] =
@@ -121,8 +113,8 @@ std::map<std::string, TypeEmpreinteSha256> EmpreintesDesFichiers(const TProgramm
 
 // A start that fails, whatever the cause, says which in its own text, exits with 1 and leaves every file of its folder
 // byte for byte as it was: after a served run (so a backup and the certificate are there), the port taken, an address
-// of another machine, a folder, an empty or a text file as base, the controller refusing the data server's login (no
-// copy of the user base), a read-only folder, a base another process holds.
+// of another machine, a folder, an empty or a text file as base, a missing user base, a read-only folder, a base
+// another process holds.
 TEST(ServeurDonneesProgramme, UnDemarrageQuiEchoueNEcritRien) {
   TProgrammeServeur p;
   ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
@@ -143,18 +135,11 @@ TEST(ServeurDonneesProgramme, UnDemarrageQuiEchoueNEcritRien) {
       {"dossier", p.Dossier / "dossier.zek", {}, "est un dossier, pas un fichier de base"},
       {"fichier vide", p.Dossier / "vide.zek", {}, "est vide : ce n'est pas une base"},
       {"fichier texte", p.Dossier / "texte.zek", {}, "n'est pas une base (format non reconnu)"},
-      {"copie des utilisateurs refusée", p.Base(), {}, "la recherche du contrôleur est suspendue"},
+      {"utilisateurs absents", p.Base(), {"--profils", (p.Dossier / "absent.profils").string()}, "n'existe pas"},
       {"dossier en lecture seule", p.Base(), {}, "est en lecture seule"},
       {"base tenue par un autre programme", p.Base(), {}, "est déjà ouverte par un autre programme"},
   };
-  // The link settings as the fixture wrote them; a credential the controller never issued gets no copy of its user
-  // base.
-  const fs::path lien = p.DossierDonnees() / NomFichierParametresLienControleur;
-  const std::string lienEmis = TexteFichier(lien);
-  const auto lienRefuse = [&] { EcrireLienServeurEssai(p.Controleur, p.Communes(), std::string(64, '0')); };
   for (const TCas& c : cas) {
-    const bool refuse = std::string(c.Nom) == "copie des utilisateurs refusée";
-    if (refuse) lienRefuse();
     const std::map<std::string, TypeEmpreinteSha256> avant = EmpreintesDesFichiers(p);
     const bool lectureSeule = std::string(c.Nom) == "dossier en lecture seule";
     if (lectureSeule)
@@ -162,13 +147,23 @@ TEST(ServeurDonneesProgramme, UnDemarrageQuiEchoueNEcritRien) {
                       fs::perm_options::remove);
     const int tenue = std::string(c.Nom) == "base tenue par un autre programme" ? open(p.Base().c_str(), O_RDONLY) : -1;
     if (tenue >= 0) ASSERT_EQ(flock(tenue, LOCK_EX), 0);
+    std::vector<std::string> arguments{"--dossier-donnees",
+                                       p.Dossier.Chemin().string(),
+                                       "--base",
+                                       c.Base.string(),
+                                       "--profils",
+                                       p.Profils().string(),
+                                       "--adresse",
+                                       "127.0.0.1",
+                                       "--port-tcp",
+                                       "0"};
+    arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
     std::string sortie;
-    EXPECT_EQ(p.ExecuterSur(c.Base, c.Options, sortie), 1) << c.Nom << "\n" << sortie;
+    EXPECT_EQ(p.Executer(arguments, sortie), 1) << c.Nom << "\n" << sortie;
     if (tenue >= 0) close(tenue);
     if (lectureSeule) fs::permissions(p.Dossier.Chemin(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_NE(sortie.find(c.Texte), std::string::npos) << c.Nom << "\n" << sortie;
     EXPECT_EQ(EmpreintesDesFichiers(p), avant) << c.Nom << "\n" << sortie;
-    if (refuse) EcrireTexteFichier(lien, lienEmis);
   }
 }
 

@@ -125,7 +125,7 @@ TEST_F(ConsoleProgramme, UnClientSoapDUneAutreFabriqueDansLaSession) {
   EXPECT_NE(appel, std::string::npos) << page;
   EXPECT_LT(redemarrage, appel) << page;
   // On disk as well, and no password in it.
-  const std::string fichier = LireFichier(Programme->DossierDonnees() / "JournauxAdmin" / "JournalAdmin.xml");
+  const std::string fichier = LireFichier(Programme->Dossier.Chemin() / "JournauxAdmin" / "JournalAdmin.xml");
   EXPECT_NE(fichier.find("Appel de zeep é"), std::string::npos) << fichier;
   EXPECT_EQ(fichier.find("court"), std::string::npos) << fichier;
 }
