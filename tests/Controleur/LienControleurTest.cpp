@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "BancReseau.h"
+#include "BaseUtilisateursControleurEssai.h"
 #include "Controleur/Controleur.h"
+#include "FichiersEssai.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
@@ -17,6 +19,7 @@
 #include "LienControleurEssai.h"
 #include "ProcessusControleur.h"
 #include "ProcessusEnfant.h"
+#include "ServeurEssaiControleur.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
@@ -579,109 +582,95 @@ TEST_F(LienControleur, LeModuleSignaleSesMisesEnService) {
   EnregistrerBaseUtilisateurs(nullptr);
 }
 
-// The data-server program linked to the controller instead of a local user base: from its stored connection settings
-// (the credential sealed under its installation key) it receives the copy, comes into service under the published
-// name of its record at the controller, which hears it launched then in service; after SIGTERM it is launched again
-// (out of service) and the program ends with 0. Settings that the controller refuses: no ready file, status 1.
+// The server program's test build as the controller's data server: from its stored connection settings (the
+// credential sealed under its installation key) it receives the copy, comes into service under the published name of
+// its record at the controller, which hears it launched then in service; after SIGTERM it is launched again (out of
+// service) and the program ends with 0. A credential that the controller refuses: no ready file, status 1, the
+// refusal journalled.
 TEST_F(LienControleur, LeProgrammeServeurDeDonneesSeLieAuControleur) {
+  DossierTemporaire dossier;
+  const fs::path base = dossier.Chemin() / "Lycée.zek", pret = dossier.Chemin() / "pret.txt";
+  const fs::path communes = dossier.Chemin() / "communes", execution = dossier.Chemin() / "execution";
+  const TFinEnfant generation = AttendreEnfant(tests::LancerProgramme(
+      KORVO_PROGRAMME_GENPLANNING, {"--generer", base.string(), "--cours", "200"}, dossier.Chemin() / "gen.txt"));
+  ASSERT_TRUE(generation.Fini && WIFEXITED(generation.Statut) && WEXITSTATUS(generation.Statut) == 0);
+  // The record's base file, set while the controller is stopped (the credential it issued stays).
+  ASSERT_EQ(Controleur.Arreter(), 0);
+  ModifierProfilsControleur(Controleur, [&](TBaseXiUTI* uti) {
+    ModifierServeurDonneesCourant(uti, [&](TypeServeurDonnees& s) { s.FichierBase = base.string(); });
+  });
+  ASSERT_TRUE(Controleur.Lancer());
   // The published name, set through a link of this test.
   auto observateur = std::make_unique<TServeurDonneesEssai>(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
   ASSERT_TRUE(observateur->AttendreCopie());
   GetServiceServeurDonnees(observateur->Base())->ModifierNomPublie(observateur->Numero(), "Lycée");
   ASSERT_TRUE(AttendreCondition([&] { return observateur->Serveur().NomPublie == "Lycée"; }, 20s));
 
-  DossierTemporaire dossier;
-  const fs::path base = dossier.Chemin() / "Lycée.zek", pret = dossier.Chemin() / "pret.txt";
-  const TFinEnfant generation = AttendreEnfant(tests::LancerProgramme(
-      KORVO_PROGRAMME_GENPLANNING, {"--generer", base.string(), "--cours", "200"}, dossier.Chemin() / "gen.txt"));
-  ASSERT_TRUE(generation.Fini && WIFEXITED(generation.Statut) && WEXITSTATUS(generation.Statut) == 0);
-  // The settings as the program reads them, sealed under its own installation key.
-  auto ecrireParametres = [&](const std::string& jeton, const fs::path& fichier) {
-    TParametresConnexionControleur p;
-    p.RechercheUdp = false;
-    p.Adresse = "127.0.0.1";
-    p.PortTcp = std::to_string(Controleur.PortTcp);
-    p.PortUdp = std::to_string(Controleur.PortUdp);
-    p.Empreinte = Controleur.Empreinte;
-    p.GUID = Controleur.GUID;
-    TCleInstallation::DefinirChemin(dossier.Chemin() / "Secrets" / "cle-installation");
-    p.SetCredentiel(jeton);
-    p.Ecrire(fichier);
-    TCleInstallation::DefinirChemin(Cle.Dossier.Chemin() / "cle-installation");
-  };
-  auto lancer = [&](const fs::path& parametres, int* statut) {
-    pid_t pid = tests::LancerProgramme(
-        KORVO_PROGRAMME_SERVEURDONNEES,
-        {"--dossier-donnees", dossier.Chemin().string(), "--base", base.string(), "--lien-controleur",
-         parametres.string(), "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", pret.string()},
-        dossier.Chemin() / "journal.txt");
+  const fs::path erreurs = dossier.Chemin() / "journal.txt";
+  auto lancer = [&](int* statut) {
+    std::error_code e;
+    fs::remove(erreurs, e);
+    pid_t pid =
+        LancerServeurEssai(Controleur.GUID, communes, execution,
+                           {"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", pret.string()}, erreurs);
     const bool ok = AttendreProgrammePret(
-        pid, [&] { return fs::exists(pret); }, 40s, statut);
+        pid, [&] { return fs::exists(pret); }, 60s, statut);
     return std::make_pair(pid, ok);
   };
+  // Its standard error, then its events journal.
   auto journal = [&] {
-    std::ifstream f(dossier.Chemin() / "journal.txt");
-    return std::string{std::istreambuf_iterator<char>(f), {}};
+    std::string texte = TexteFichier(erreurs);
+    std::error_code e;
+    for (const auto& entree : fs::recursive_directory_iterator(communes, e))
+      if (entree.is_regular_file() && entree.path().parent_path().filename() == "JournalEvenements")
+        texte += TexteFichier(entree.path());
+    return texte;
   };
 
-  ecrireParametres(std::string(64, '0'), dossier.Chemin() / "refuse.txt");
+  EcrireLienServeurEssai(Controleur, communes, std::string(64, '0'), Cle.Dossier.Chemin() / "cle-installation");
   int statut = -1;
-  auto [refuse, refusePret] = lancer(dossier.Chemin() / "refuse.txt", &statut);
+  auto [refuse, refusePret] = lancer(&statut);
   EXPECT_FALSE(refusePret);
   EXPECT_EQ(statut, 1) << journal();
-  EXPECT_NE(journal().find("Le contrôleur a refusé le login du serveur de données"), std::string::npos) << journal();
+  EXPECT_NE(journal().find("Login auprès du contrôleur"), std::string::npos) << journal();
   EXPECT_FALSE(fs::exists(pret));
 
-  ecrireParametres(Jeton, dossier.Chemin() / "controleur.txt");
-  auto [pid, enService] = lancer(dossier.Chemin() / "controleur.txt", &statut);
+  EcrireLienServeurEssai(Controleur, communes, Jeton, Cle.Dossier.Chemin() / "cle-installation");
+  auto [pid, enService] = lancer(&statut);
   ASSERT_TRUE(enService) << journal();
   EXPECT_TRUE(observateur->AttendreEtat(ES_EnService)) << journal();
   kill(pid, SIGTERM);
-  const TFinEnfant fin = AttendreEnfant(pid, 10s);
+  const TFinEnfant fin = AttendreEnfant(pid, 60s);
   EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << journal();
   // Out of service, then gone: the controller releases its state with its connection.
   EXPECT_TRUE(observateur->AttendreEtat(ES_Arrete)) << journal();
 }
 
-// The README's steps, commands only: the supervisor's password, the controller started, a credential issued for its
-// data server, the link settings written from it by serveurdonnees, a planning generated, then the data server linked
-// under a published name: it comes into service and the supervisor logs in there with the controller's password.
+// The controller's own commands (the supervisor's password, the controller started, a credential issued for its
+// data server), the link settings written from that credential, a planning generated, then the data server linked: it
+// comes into service under the published name of its record and the supervisor logs in there with the password
+// given to the controller.
 TEST(LienControleurCommandes, LesEtapesDuREADME) {
   TControleurLance controleur;
   std::string sortie;
   ASSERT_EQ(controleur.Commande({"--definir-mot-de-passe-superviseur"}, "secret-du-superviseur\n", sortie), 0);
+  DossierTemporaire dossier;
+  const fs::path base = dossier / "Lycée.zek", pret = dossier / "pret.txt", communes = dossier / "communes";
+  ASSERT_EQ(ExecuterControleur({"--generer", base.string(), "--cours", "150"}, {}, sortie, KORVO_PROGRAMME_GENPLANNING),
+            0);
+  ModifierProfilsControleur(controleur, [&](TBaseXiUTI* uti) {
+    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), "Lycée");
+    ModifierServeurDonneesCourant(uti, [&](TypeServeurDonnees& s) { s.FichierBase = base.string(); });
+  });
   ASSERT_TRUE(controleur.Lancer()) << controleur.Erreurs();
   const std::string jeton = controleur.EmettreJeton(controleur.GUID);
   ASSERT_FALSE(jeton.empty());
-
-  DossierTemporaire dossier;
-  const fs::path lien = dossier / "controleur.lien", base = dossier / "Lycée.zek", pret = dossier / "pret.txt";
-  const std::vector<std::string> ecrire{"--ecrire-lien-controleur",
-                                        lien.string(),
-                                        "--dossier-donnees",
-                                        dossier.Chemin().string(),
-                                        "--guid",
-                                        controleur.GUID,
-                                        "--empreinte",
-                                        TexteEmpreinteSha256(controleur.Empreinte),
-                                        "--controleur",
-                                        "127.0.0.1",
-                                        "--ports-controleur",
-                                        std::to_string(controleur.PortTcp) + "," + std::to_string(controleur.PortUdp)};
-  ASSERT_EQ(ExecuterControleur(ecrire, jeton + "\n", sortie, KORVO_PROGRAMME_SERVEURDONNEES), 0);
-  ASSERT_EQ(ExecuterControleur({"--generer", base.string(), "--cours", "150"}, {}, sortie, KORVO_PROGRAMME_GENPLANNING),
-            0);
+  EcrireLienServeurEssai(controleur, communes, jeton, {});
 
   const fs::path journal = dossier / "journal.txt";
-  const auto lire = [](const fs::path& chemin) {
-    std::ifstream f(chemin);
-    return std::string{std::istreambuf_iterator<char>(f), {}};
-  };
-  pid_t pid = LancerProgramme(
-      KORVO_PROGRAMME_SERVEURDONNEES,
-      {"--dossier-donnees", dossier.Chemin().string(), "--base", base.string(), "--lien-controleur", lien.string(),
-       "--nom-publie", "Lycée", "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", pret.string()},
-      journal);
+  pid_t pid =
+      LancerServeurEssai(controleur.GUID, communes, dossier / "execution",
+                         {"--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", pret.string()}, journal);
   uint16_t port = 0;
   std::string empreinte;
   ASSERT_TRUE(AttendreProgrammePret(
@@ -696,14 +685,14 @@ TEST(LienControleurCommandes, LesEtapesDuREADME) {
         return port != 0 && !empreinte.empty();
       },
       std::chrono::seconds(60)))
-      << lire(journal);
+      << TexteFichier(journal) << controleur.Erreurs();
   {
     TClientBanc superviseur(port, LireEmpreinteSha256(empreinte), std::chrono::seconds(60), false);
     ASSERT_TRUE(superviseur.AttendrePret());
     EXPECT_EQ(superviseur.Loguer(ML_Modification, "SPR", "secret-du-superviseur"), LoginOk);
   }
   kill(pid, SIGTERM);
-  EXPECT_EQ(AttendreFin(pid, std::chrono::seconds(60)), 0) << lire(journal);
+  EXPECT_EQ(AttendreFin(pid, std::chrono::seconds(60)), 0) << TexteFichier(journal);
 }
 
 }  // namespace

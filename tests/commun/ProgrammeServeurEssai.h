@@ -244,6 +244,20 @@ struct TProgrammeServeur {
     Pid = Demarrer(arguments);
     return Pid > 0;
   }
+  // Starts the program as Commencer does (`autres` after the fixture's settings, so that they override them) and runs
+  // it to its end, 120 s at most: its exit status (-1 when it did not start or end), its journal in `sortie`.
+  int ExecuterSur(const fs::path& base, std::vector<std::string> autres, std::string& sortie) {
+    std::error_code e;
+    fs::remove(Erreurs(), e);
+    int statut = -1;
+    if (Commencer(base, std::move(autres))) {
+      const TFinEnfant fin = AttendreEnfant(Pid, std::chrono::seconds(120));
+      if (fin.Fini && WIFEXITED(fin.Statut)) statut = WEXITSTATUS(fin.Statut);
+    }
+    Pid = 0;
+    sortie = Journal();
+    return statut;
+  }
   // SIGTERM; the exit status when it ended within 60 s (a bound only: the final save under a loaded sanitizer run can
   // take several seconds), else -1.
   int Arreter() {

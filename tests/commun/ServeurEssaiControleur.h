@@ -36,10 +36,11 @@ inline std::filesystem::path DossierDonneesServeurEssai(const std::filesystem::p
   return std::filesystem::path(CreerContexteExecutionServeurDonnees(information.get(), guid)->GetRepertoirePlannings());
 }
 
-// The controller's first data server linked to the running controller: a new credential issued, the link settings
-// (loopback, the controller's ports and fingerprint) sealed under the key of `communes` and written into its data
-// folder. Empty, or the failure's text.
-inline std::string LierServeurEssai(const TControleurLance& controleur, const std::filesystem::path& communes) {
+// The link settings of the data server of the controller's GUID on the common data folder `communes`, written into
+// its data folder: loopback, the controller's ports and fingerprint, `jeton` sealed under the key of `communes`; the
+// installation key of this process set to `cleDuProcessus` after (none when empty).
+inline void EcrireLienServeurEssai(const TControleurLance& controleur, const std::filesystem::path& communes,
+                                   const std::string& jeton, const std::filesystem::path& cleDuProcessus = {}) {
   TParametresConnexionControleur lien;
   lien.RechercheUdp = false;
   lien.Adresse = "127.0.0.1";
@@ -47,14 +48,20 @@ inline std::string LierServeurEssai(const TControleurLance& controleur, const st
   lien.PortUdp = std::to_string(controleur.PortUdp);
   lien.Empreinte = controleur.Empreinte;
   lien.GUID = controleur.GUID;
-  const std::string jeton = controleur.EmettreJeton(controleur.GUID);
-  if (jeton.empty()) return "jeton de service non émis : " + controleur.Erreurs();
-  TCleInstallation::DefinirChemin(communes / "Secrets" / "cle-installation");
-  lien.SetCredentiel(jeton);
   const std::filesystem::path dossier = DossierDonneesServeurEssai(communes, controleur.GUID);
   std::filesystem::create_directories(dossier);
+  TCleInstallation::DefinirChemin(communes / "Secrets" / "cle-installation");
+  lien.SetCredentiel(jeton);
   lien.Ecrire(dossier / NomFichierParametresLienControleur);
-  TCleInstallation::DefinirChemin({});
+  TCleInstallation::DefinirChemin(cleDuProcessus);
+}
+
+// The controller's first data server linked to the running controller: a new credential issued, the link settings
+// written. Empty, or the failure's text.
+inline std::string LierServeurEssai(const TControleurLance& controleur, const std::filesystem::path& communes) {
+  const std::string jeton = controleur.EmettreJeton(controleur.GUID);
+  if (jeton.empty()) return "jeton de service non émis : " + controleur.Erreurs();
+  EcrireLienServeurEssai(controleur, communes, jeton);
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <tuple>
+#include <utility>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/I_ExportICALAutomatique.h"
@@ -502,10 +503,14 @@ void TApplicationServeurModeServeur::SurChangementEtatMachine(
     PublierFichierPret();
   }
   if (evenement.ANouveau == EHS_ServeurInactif && !FServiUneFois) TerminerNonServi({});
+  // The search suspended before any service (the controller refused the login, or runs another version) waits for a
+  // connect command: none comes to a test run.
+  if (evenement.ANouveau == EHS_RechercheSuspendue && !FServiUneFois)
+    TerminerNonServi("la recherche du contrôleur est suspendue : la base n'est pas servie");
 }
 
 void TApplicationServeurModeServeur::TerminerNonServi(const std::string& raison) {
-  if (!FReglagesEssai.FinSiNonServi || FServiUneFois) return;
+  if (!FReglagesEssai.FinSiNonServi || FServiUneFois || std::exchange(FFinNonServi, true)) return;
   if (!raison.empty()) EcrireErreurStandard(raison);
   JournaliserEchec("Application", "Mise en service au démarrage", "la base n'est pas servie : fin du programme");
   FCodeSortie = 1;

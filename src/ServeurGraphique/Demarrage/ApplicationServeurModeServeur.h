@@ -131,8 +131,8 @@ struct TReglagesEssaiServeur {
   // after the ready file, `NombreEchecs` of them, fail.
   int32_t RetardForcageMs = 0;
   int64_t PremierEchecForcage = 0, NombreEchecsForcage = 0;
-  // A start whose base is not served (the record's base not read or not converted, its activation refused) ends the
-  // program with status 1 before its first service, instead of waiting for a base.
+  // A start whose base is not served (the record's base not read or not converted, its activation refused, the
+  // controller's search suspended) ends the program with status 1 before its first service, instead of waiting.
   bool FinSiNonServi = false;
   // Group commit, test services, statistics file.
   TReglagesBaseServie Base;
@@ -303,6 +303,8 @@ class TApplicationServeurModeServeur : public TApplicationZKBase {
   TRef<TMachineAEtatsServeurZK> FMachine;
   std::filesystem::path FFichierPret;
   bool FServiUneFois = false;
+  // The test build's end of a start not served asked once.
+  bool FFinNonServi = false;
   TReglagesEssaiServeur FReglagesEssai;
   std::unique_ptr<plateforme::TSystemeFichiersInstrumente> FSystemeFichiersEssai;
   std::unique_ptr<TSuiviBaseServie> FSuiviBase;
