@@ -19,12 +19,8 @@ bool Uni(const QImage& image) {
   return true;
 }
 
-}  // namespace
-
-std::string EnregistrerCapture(const QImage& AImage, const std::string& ANom) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string suite = test ? test->test_suite_name() : "hors_test";
-  const std::filesystem::path dossier = std::filesystem::path(KORVO_DOSSIER_CAPTURES) / suite;
+std::string Enregistrer(const QImage& AImage, const std::string& ASuite, const std::string& ANom) {
+  const std::filesystem::path dossier = std::filesystem::path(KORVO_DOSSIER_CAPTURES) / ASuite;
   std::filesystem::create_directories(dossier);
   const std::string chemin = (dossier / (ANom + ".png")).string();
   EXPECT_FALSE(AImage.isNull()) << ANom << " : capture vide";
@@ -32,6 +28,17 @@ std::string EnregistrerCapture(const QImage& AImage, const std::string& ANom) {
   EXPECT_FALSE(Uni(AImage)) << ANom << " : capture d'une seule couleur";
   EXPECT_TRUE(AImage.save(QString::fromStdString(chemin), "PNG")) << chemin;
   return chemin;
+}
+
+}  // namespace
+
+std::string EnregistrerCapture(const QImage& AImage, const std::string& ANom) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return Enregistrer(AImage, test ? test->test_suite_name() : "hors_test", ANom);
+}
+
+std::string EnregistrerCaptureDans(const std::string& ADossier, QWidget& AWidget, const std::string& ANom) {
+  return Enregistrer(AWidget.grab().toImage(), ADossier, ANom);
 }
 
 std::string EnregistrerCapture(QWidget& AWidget, const std::string& ANom) {

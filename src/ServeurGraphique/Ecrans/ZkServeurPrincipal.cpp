@@ -13,27 +13,35 @@
 #include <filesystem>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/RepriseServeur.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/RestaurationArchive.h"
+#include "CommunProduits/ConfigAdmin/ServiceControlManager.h"
+#include "CommunProduits/InfosDynamiques/MAJAutomatique.h"
 #include "Librairies/ComposantsTransitoires/GuidePratique.h"
 #include "Librairies/ComposantsTransitoires/PasswordDlgSkinee.h"
 #include "Librairies/DialoguesKorvo/I_GestionSkin.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
+#include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvSkinPanel.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinData.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/I_MiseAJourLogiciel.h"
 #include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
 #include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "Librairies/ReseauKorvo/ActionDifferee.h"
+#include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
@@ -41,8 +49,11 @@
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_PlanificateurImportsExportsAuto.h"
 #include "ServeurGraphique/Demarrage/ImplVerrouillageAdmin.h"
+#include "ServeurGraphique/Demarrage/MachineAEtatsServeurZK.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
+#include "ServeurGraphique/Demarrage/ServiceServeurInstalle.h"
 #include "ServeurGraphique/Ecrans/BoutonVerrouillage.h"
+#include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 #include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/EcrAdministrationControleur.h"
@@ -52,6 +63,7 @@
 #include "ServeurGraphique/Ecrans/EcrPropo.h"
 #include "ServeurGraphique/Ecrans/ExecuteurTestsKorvo.h"
 #include "ServeurGraphique/Ecrans/FrameUtilisateursConnectes.h"
+#include "ServeurGraphique/Ecrans/IHMGestionFichierFenetre.h"
 #include "ServeurGraphique/Ecrans/KvControleOnglets.h"
 #include "ServeurGraphique/Ecrans/KvMainMenu.h"
 #include "ServeurGraphique/Ecrans/KvSkinPanelArrondi.h"
@@ -69,6 +81,7 @@
 #include "serveur/EvenementsModeExclusif.h"
 #include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
+#include "serveur/ImplFonctionsGestionnaireNetBaseAfficheeZK.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
 
 namespace korvo {
@@ -183,6 +196,7 @@ void TFormServeurPrincipal::FormCreate() {
   FUtilisateurConnecte = GetUtilisateurConnecte();
   FVerrouillage = GetVerrouillageAdministrationAuthentification();
   FMachine = GetMachineAEtatsServeurZK();
+  SetIHMGestionFichier(nullptr);
 
   const TJeuxCouleurs jeu = JeuServeur();
   FPanelPrincipal = new TKvSkinPanel(this);
@@ -874,13 +888,14 @@ void TFormServeurPrincipal::CreerMenus() {
   FMenu->Barre()->NotifyEnterLoop = [this](TKvMainMenu*, bool AEntree) {
     if (!AEntree) return;
     // The service items by the system's state, read when a menu opens.
-    TEtatMenusServeur etat = EtatMenus();
-    FServiceProduitExiste = etat.ServiceProduitExiste;
-    FMenu->Appliquer(EtatsMenusServiceALaBoucle(etat));
+    FServiceProduitExiste = TServiceControlManager::IlExisteUnServiceKorvo(PrefixeServicesProduitMenuServeur, {});
+    FMenu->Appliquer(EtatsMenusServiceALaBoucle(EtatMenus()));
   };
   InstallerCommandes();
   for (const TElementMenuServeur& e : MenuServeur())
     if (e.Genre == TGenreElementMenu::Commande) FMenu->SetIndisponible(e.Nom, !CommandeDisponible(e.Nom));
+  // At creation: the product's services as the system lists them.
+  FServiceProduitExiste = TServiceControlManager::IlExisteUnServiceKorvo(PrefixeServicesProduitMenuServeur, {});
   ClicBouton(FBtnOuvrir, "BtnOuvrir");
   ClicBouton(FBtnNouvelle, "BtnNouvelle");
   ClicBouton(FBtnAfficherConnectes, "BtnAfficherConnectes");
@@ -991,6 +1006,98 @@ void TFormServeurPrincipal::InstallerCommandes() {
       MettreEnServiceServeur();
     ActualiserAffichage(true);
   });
+  commande("SauvegarderbasesPourComparaison", [] {
+    // Run here by the server itself: every copy of the served base into today's folder below the comparison root.
+    TOrdreDemanderEnregistrementBaseClientEtServeur ordre({}, nullptr, true);
+    TRef<IResultat> resultat;
+    try {
+      ordre.Envoyer(TComportementLocal::Comportement(), 0, resultat);
+      if (!resultat) resultat = ordre.GetResultat();
+    } catch (const std::exception& e) {
+      resultat = CreerErreur(e.what());
+    }
+    if (resultat && resultat->EstErreur())
+      AfficherMessageSimple(true, resultat->GetTexte(), LireChaine(MenuServeur_RS_ComparaisonBases),
+                            GenreMessageInformation, BoutonFermer);
+    const std::string& ecrit = !ordre.FFichierMemoire.empty() ? ordre.FFichierMemoire : ordre.FFichierFichier;
+    if (!ecrit.empty()) TKvDialogueFichiers::OuvertureExplorateur(std::filesystem::path(ecrit).parent_path().string());
+  });
+  // The software update towards the controller's version, and its automatic switch, as the launcher runs them.
+  commande("CmdMAJZK", [this] {
+    const std::optional<TypeVersion> version = VersionControleur();
+    if (version && CommandesAssistanceServeur().MettreAJour(*version)) close();
+  });
+  commande("CmdActiverDesactiverMAJAuto", [this] {
+    CommandesAssistanceServeur().BasculerMAJAutomatique();
+    ActualiserEtatMenus();
+  });
+  InstallerCommandesBase();
+}
+
+void TFormServeurPrincipal::InstallerCommandesBase() {
+  // Each through a manager of the displayed rank on the window's front end; the state display refreshed after.
+  auto surGestionnaire = [this](std::function<void(TGestionnaireNetBaseAffichee&)> AEtape) {
+    return [this, AEtape = std::move(AEtape)] {
+      if (TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee())
+        if (std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire =
+                instanciateur->CreerGestionnaire(0, IHMGestionFichier()))
+          AEtape(*gestionnaire);
+      ActualiserAffichage(true);
+    };
+  };
+  // A new empty base where the open-base dialog starts; the displayed one is closed (with its confirmation) first.
+  auto nouvelleVide = surGestionnaire([this](TGestionnaireNetBaseAffichee& AGestionnaire) {
+    if (!AGestionnaire.FermerBaseAvecConfirmation(false)) return;
+    // "Nouvelle base.zek", numbered when the name is taken.
+    const std::filesystem::path dossier = DossierInitialBases();
+    const std::string nom = LireChaine(GestionnaireNetBaseAffichee_RS_NomNouvelleBase);
+    std::filesystem::path chemin = dossier / (nom + ExtensionBaseServeur);
+    std::error_code ec;
+    std::filesystem::create_directories(dossier, ec);
+    for (int32_t n = 2; std::filesystem::exists(chemin, ec); ++n)
+      chemin = dossier / (nom + " " + std::to_string(n) + ExtensionBaseServeur);
+    AGestionnaire.CreerBase(chemin.string());
+  });
+  FCommandes["CmdNouvelleBaseVide"] = nouvelleVide;
+  FCommandes["BtnNouvelle"] = nouvelleVide;
+  // Save as: the worker's dialog proposes the base's name; a failed write keeps the base on its own file.
+  FCommandes["CmdEnregistrerSous"] = surGestionnaire([](TGestionnaireNetBaseAffichee& AGestionnaire) {
+    if (AGestionnaire.NetBase()) AGestionnaire.EnregistrerBaseSous({});
+  });
+  // A copy, its dialog in the base's folder; the base keeps its file.
+  FCommandes["CmdCreerCopieBase"] = surGestionnaire([](TGestionnaireNetBaseAffichee& AGestionnaire) {
+    TNetBase* base = AGestionnaire.NetBase();
+    ICreerCopieBase* copie = AGestionnaire.GetCreerCopieBase();
+    if (!base || !copie) return;
+    std::string dossier = std::filesystem::path(base->GetChemin()).parent_path().string();
+    copie->CreerCopieAvecDialogue(base, dossier);
+  });
+  // The conversion of a base to another time grid (the manager's function).
+  FCommandes["CmdConvertirunebase"] = [this] {
+    ConvertirGrilleHoraireBaseAffichee(IHMGestionFichier());
+    ActualiserAffichage(true);
+  };
+}
+
+IIHMGestionFichier* TFormServeurPrincipal::IHMGestionFichier() const { return FIHMGestionFichier.get(); }
+
+void TFormServeurPrincipal::SetIHMGestionFichier(IIHMGestionFichier* AIHM) {
+  FIHMGestionFichier =
+      AIHM ? TRef<IIHMGestionFichier>(AIHM) : TRef<IIHMGestionFichier>(CreerRef<TIHMGestionFichierFenetre>(this).get());
+}
+
+std::string TFormServeurPrincipal::DossierInitialBases() const {
+  if (TRef<IGestionDernieresBasesOuvertes> dernieres = GetGestionDernieresBasesOuvertes())
+    if (const std::string recente = dernieres->GetBaseMemorisee(0); !recente.empty())
+      return std::filesystem::path(recente).parent_path().string();
+  TRef<IInformationApplication> information = GetInformationApplication();
+  return information ? (std::filesystem::path(information->GetRepertoireDonnees()) / "Exemples").string()
+                     : std::string();
+}
+
+std::optional<TypeVersion> TFormServeurPrincipal::VersionControleur() {
+  if (!FClientControleur || !FClientControleur->Client().Presentation()) return std::nullopt;
+  return static_cast<TypeVersion>(FClientControleur->Client().Presentation()->VersionServeur);
 }
 
 void TFormServeurPrincipal::EnregistrerCommande(std::string_view ANom, std::function<void()> AAction) {
@@ -1047,6 +1154,8 @@ TEtatMenusServeur TFormServeurPrincipal::EtatMenus() {
   etat.ConnexionPrete = machine >= EHS_ConnexionPrete;
   etat.Pays = GetPaysEdition();
   etat.MenuKorvo = TMenuKorvo::EstVisible();
+  etat.CapaciteMiseAJour = GetMiseAJourLogiciel() != nullptr;
+  etat.MiseAJourAutomatique = LireMAJAutomatique();
   return etat;
 }
 
@@ -1072,26 +1181,14 @@ bool TFormServeurPrincipal::ServeurEnService() {
 
 bool TFormServeurPrincipal::ServeurTcpActif() { return FServeurDonnees && FServeurDonnees->EstActif(); }
 
+// Both retried while the activation error asks for it (connected clients stopped after a yes); a final failure of the
+// putting in service leaves the state machine at EHS_ServeurInactif.
 void TFormServeurPrincipal::ArreterServeur() {
-  if (!FServeurDonnees) return;
-  try {
-    TContexteDesactivation arret(0, true, MDA_ArretFonctionServeur);
-    FServeurDonnees->Desactiver(arret);
-  } catch (const std::exception& e) {
-    AfficherMessageSimple(true, e.what(), LireChaine(ZkServeurPrincipal_RS_ArreterMiseEnService),
-                          GenreMessageInformation, BoutonFermer);
-  }
+  if (FServeurDonnees) DesactiverServeurAvecReprise(FServeurDonnees.get(), false);
 }
 
 void TFormServeurPrincipal::MettreEnServiceServeur() {
-  if (!FServeurDonnees) return;
-  try {
-    TContexteActivation activation(0, true, true);
-    FServeurDonnees->Activer(activation);
-  } catch (const std::exception& e) {
-    JournaliserEchec("Application", LireChaine(ZkServeurPrincipal_RS_MettreEnServicePlanning), e.what());
-    if (FMachine) FMachine->SetEtat(EHS_ServeurInactif);
-  }
+  if (FServeurDonnees) ActiverServeurAvecReprise(FServeurDonnees.get(), 0);
 }
 
 bool TFormServeurPrincipal::FormCloseQuery() {
@@ -1123,9 +1220,7 @@ bool TFormServeurPrincipal::ChoisirFichierBase(const std::string& AFiltre, const
 }
 
 void TFormServeurPrincipal::ChargerUneBase(bool ANouvelleBaseAncienne) {
-  std::string dossier;
-  if (TRef<IInformationApplication> information = GetInformationApplication())
-    dossier = (std::filesystem::path(information->GetRepertoireDonnees()) / "Exemples").string();
+  const std::string dossier = DossierInitialBases();
   const std::string filtre =
       Format("%s (*%s)|*%s",
              {LireChaine(MenuServeur_RS_Bases), std::string(ExtensionBaseServeur), std::string(ExtensionBaseServeur)});
@@ -1160,7 +1255,18 @@ void TFormServeurPrincipal::OuvrirSauvegardeOuArchive() {
   ActualiserAffichage(true);
 }
 
+bool TFormServeurPrincipal::ServiceProgrammeInstalle() { return ServiceServeurInstalle(); }
+
 bool TFormServeurPrincipal::OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne) {
+  // A served planning with its system service: only a base on a fixed local disk.
+  TypeServeurDonnees entree;
+  TXiServeurDonnees* serveurs = GetXiServeurDonnees();
+  if (serveurs && NumeroServeurServi() != 0 && serveurs->LireSiExiste(NumeroServeurServi(), entree) &&
+      ServiceProgrammeInstalle() && TypeLecteur(PartieLecteur(AFichier)) != DRIVE_FIXED) {
+    AfficherMessageSimple(true, LireChaine(MachineAEtatsServeurZK_RS_BaseSurLecteurReseau),
+                          LireChaine(ZkServeurPrincipal_RS_OuvrirUneBase), GenreMessageInformation, BoutonFermer);
+    return false;
+  }
   TRef<IInstanciateurGestionNetBaseAffichee> instanciateur = GetInstanciateurGestionNetBaseAffichee();
   if (!instanciateur) return false;
   std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = instanciateur->CreerGestionnaire(0);

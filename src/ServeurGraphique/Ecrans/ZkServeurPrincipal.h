@@ -5,9 +5,11 @@
 // login while the administration is locked, else the connected user's rights in the user base. The main menu is built
 // from the menu rules; each command passes its guard (an in-place entry that cannot end, the access check for the
 // served data server or the super user) before its action: the window's own, or one a higher module registers
-// (EnregistrerCommande); a command of a module not installed is disabled with a hint. The deferred refresh (500 ms)
-// recomputes the state display (locked panel, buttons, labels, title, tabs, menus) and re-arms the automatic imports
-// and exports of a loaded base. Closing stops the service first. Main thread only.
+// (EnregistrerCommande); a command of a module not installed is disabled with a hint. The commands on the displayed
+// base (save as, copy, new empty base, conversion) go through the displayed-base manager on the window's file front
+// end (its dialogs and messages). The deferred refresh (500 ms) recomputes the state display (locked panel, buttons,
+// labels, title, tabs, menus) and re-arms the automatic imports and exports of a loaded base. Closing stops the
+// service first. Main thread only.
 #pragma once
 
 #include <QtWidgets/QWidget>
@@ -22,6 +24,7 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "ServeurGraphique/Ecrans/ReglesMenuServeur.h"
 #include "ServeurGraphique/Ecrans/SupAffichageZK.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
@@ -30,6 +33,7 @@ class QLabel;
 
 namespace korvo {
 
+class IIHMGestionFichier;
 class IServeur;
 class IGestionLienControleur;
 class IInformationsMachineAEtats;
@@ -196,13 +200,20 @@ class TFormServeurPrincipal : public QWidget {
   // first (after the access check) and the window stays while it is still in service; from EHS_ConnexionPrete on,
   // the access check as from the lock button.
   bool FormCloseQuery();
-  // Replaces the displayed base by the file (see the comment of the rules): false when refused or unreadable.
+  // Replaces the displayed base by the file (see the comment of the rules): false when refused or unreadable, or
+  // when the served planning has its system service and the file is not on a fixed local disk.
   virtual bool OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne);
   // The file dialog of backups and archives: a backup opened as it is, an archive extracted beside itself first and
   // its base opened (nothing when the extraction fails, its message shown).
   void OuvrirSauvegardeOuArchive();
   // The open-base dialog, then the open-file step; the state display refreshed in every case.
   void ChargerUneBase(bool ANouvelleBaseAncienne);
+  // The open-base dialog's first folder: that of the most recently opened base, else "Exemples" in the data folder.
+  std::string DossierInitialBases() const;
+  // The front end of the window's commands on the displayed base (save as, copy, new empty base, conversion): the
+  // window's dialogs and messages unless replaced; nil puts them back.
+  void SetIHMGestionFichier(IIHMGestionFichier* AIHM);
+  IIHMGestionFichier* IHMGestionFichier() const;
 
   // Shown for the first time: the tabs given to the strip, "PRM_CNX"."LISTE", the administration unlocked.
   void FormShow();
@@ -240,10 +251,14 @@ class TFormServeurPrincipal : public QWidget {
   virtual bool ServeurTcpActif();
   // What the menu rules read.
   virtual TEtatMenusServeur EtatMenus();
-  // Stops the data server (its deactivation; a failure shown); puts it in service (its activation, EHS_ServeurInactif
-  // on failure).
+  // Stops the data server; puts it in service (EHS_ServeurInactif on a final failure). Each retried while its
+  // activation error asks for it (connected clients: a question); another failure shown.
   virtual void ArreterServeur();
   virtual void MettreEnServiceServeur();
+  // The program's system service is installed.
+  virtual bool ServiceProgrammeInstalle();
+  // The controller's version as its presentation gave it (none before it).
+  virtual std::optional<TypeVersion> VersionControleur();
   // The file dialog of the open-base dialog; false when cancelled.
   virtual bool ChoisirFichierBase(const std::string& AFiltre, const std::string& ADossier, std::string& AFichier);
   void closeEvent(QCloseEvent* AEvent) override;
@@ -286,6 +301,7 @@ class TFormServeurPrincipal : public QWidget {
   void SurMauvaisFormat(const TEvenementMauvaisFormatEchangeDonnees& AEvenement);
   void CreerMenus();
   void InstallerCommandes();
+  void InstallerCommandesBase();
   void ClicBouton(TKvbsSkinButton* ABouton, const char* ANom);
   bool IdentifiantServiDefini() const;
 
@@ -309,6 +325,7 @@ class TFormServeurPrincipal : public QWidget {
   int32_t FNombreActualisations = 0;
   std::unique_ptr<TMenuPrincipalServeur> FMenu;
   std::map<std::string, std::function<void()>, std::less<>> FCommandes;
+  TRef<IIHMGestionFichier> FIHMGestionFichier;
   bool FServiceProduitExiste = false;
   std::string FTitreApplication;
 

@@ -4,8 +4,10 @@
 // panel; the main menu (its items by the server's state, the commands behind their guards, those waiting for their
 // module), the state display, the coalesced refresh, closing and the title bar; and the controller-connection
 // settings frame over a real controller client; with their screenshots.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -15,28 +17,43 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "ActionsEnBoucle.h"
 #include "ApplicationQtEssai.h"
+#include "BaseEssai.h"
 #include "BaseUTIEssai.h"
 #include "CapturesEssai.h"
+#include "CommunProduits/InfosDynamiques/MAJAutomatique.h"
+#include "ConfigAdminEssai.h"
+#include "DernieresBasesEssai.h"
 #include "DossierTemporaire.h"
 #include "DoublesFenetresServeur.h"
 #include "ExtensionsEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/ComposantsTransitoires/ListeSelec.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
+#include "Librairies/DialoguesKorvo/KvDialogueSystemeFichiers.h"
 #include "Librairies/DialoguesKorvo/KvFlatBoutonImage.h"
 #include "Librairies/DialoguesKorvo/KvGaugeInfinie.h"
 #include "Librairies/DialoguesKorvo/KvPopupMenu.h"
 #include "Librairies/DialoguesKorvo/KvSkinRadioButton.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinCtrls.h"
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
+#include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
 #include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
+#include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "MessagesSimplesEssai.h"
+#include "ResultatsEssai.h"
+#include "ServeurDouble.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
+#include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
+#include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 #include "ServeurGraphique/Ecrans/ConfigAdminServicesWindows.h"
 #include "ServeurGraphique/Ecrans/ContenuAffAdresseIP.h"
@@ -56,10 +73,15 @@
 #include "ServeurGraphique/Ecrans/PanelListeAdressesIP.h"
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
+#include "bases/ListeNetBases.h"
+#include "platform/SystemeFichiers.h"
+#include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/EvenementsModeExclusif.h"
+#include "serveur/IHMGestionFichierSansFenetre.h"
 #include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
+#include "serveur/InstanciateurGestionNetBaseAfficheeServeurZK.h"
 
 namespace korvo {
 namespace {
@@ -87,21 +109,33 @@ class TFenetreEssai : public TFormServeurPrincipal {
   int32_t Arrets = 0;
   std::optional<std::string> Fichier;
   std::string Filtre;
+  // The controller's version (none: not presented yet).
+  std::optional<TypeVersion> Version;
   // The files the open-file step was given.
   std::vector<std::string> Ouverts;
-  bool OuvrirFichierBase(const std::string& AFichier, bool) override {
+  // The window's own open-file step instead, with the program's system service installed or not.
+  bool OuvertureReelle = false;
+  // The open-base dialog of the window itself.
+  bool DialoguesReels = false;
+  // The attached data server's own state and stop.
+  bool ServiceReel = false;
+  bool ServiceInstalle = false;
+  bool OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne) override {
+    if (OuvertureReelle) return TFormServeurPrincipal::OuvrirFichierBase(AFichier, ANouvelleBaseAncienne);
     Ouverts.push_back(AFichier);
     return true;
   }
 
  protected:
-  bool ServeurEnService() override { return EnService; }
-  bool ServeurTcpActif() override { return EnService; }
+  bool ServeurEnService() override { return ServiceReel ? TFormServeurPrincipal::ServeurEnService() : EnService; }
+  bool ServeurTcpActif() override { return ServiceReel ? TFormServeurPrincipal::ServeurTcpActif() : EnService; }
   void ArreterServeur() override {
+    if (ServiceReel) return TFormServeurPrincipal::ArreterServeur();
     ++Arrets;
     if (!RefuserArret) EnService = false;
   }
-  bool ChoisirFichierBase(const std::string& AFiltre, const std::string&, std::string& AFichier) override {
+  bool ChoisirFichierBase(const std::string& AFiltre, const std::string& ADossier, std::string& AFichier) override {
+    if (DialoguesReels) return TFormServeurPrincipal::ChoisirFichierBase(AFiltre, ADossier, AFichier);
     Filtre = AFiltre;
     if (!Fichier) return false;
     AFichier = *Fichier;
@@ -115,6 +149,8 @@ class TFenetreEssai : public TFormServeurPrincipal {
     return true;
   }
   bool TcpControleurActif() override { return Tcp; }
+  std::optional<TypeVersion> VersionControleur() override { return Version; }
+  bool ServiceProgrammeInstalle() override { return ServiceInstalle; }
 };
 
 // The registered composition: the user base, the machine, the lock, the machine's information, the messages.
@@ -1442,6 +1478,527 @@ TEST_F(ServeurPrincipal, CommandesDesEcransDeLaFenetre) {
   EXPECT_EQ(pile.Messages->Titres, TMenuKorvo::EstVisible()
                                        ? std::vector<std::string>{"Test services bases utilisateurs"}
                                        : std::vector<std::string>{});
+}
+
+// ---- The commands on the displayed base ----
+
+namespace fs = std::filesystem;
+
+// The application's version (that of the counter bases) and its data folder in the test's folder.
+class TInformationBasesEssai : public TObjetInterfacable, public virtual IInformationApplication {
+  KORVO_CLASSE(TInformationBasesEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IInformationApplication)
+ public:
+  explicit TInformationBasesEssai(fs::path racine) : TObjetInterfacable(true), FRacine(std::move(racine)) {}
+  TypeVersion GetVersion() override { return TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"); }
+  std::string GetRepertoire(int32_t, int32_t, uint32_t, const std::string& nom = {}) override {
+    fs::create_directories(FRacine);
+    return (FRacine / nom).string();
+  }
+  std::string GetRepertoireDonnees() override { return FRacine.string(); }
+  void SetRepertoireDonnees(const std::string&) override {}
+  std::string GetNomAffichage() override { return "Zekora"; }
+
+ private:
+  fs::path FRacine;
+};
+
+// Refuses to create or rename a file inside one folder, as a full disk would; other calls pass.
+class TDossierEnPanne : public plateforme::ISystemeFichiers {
+ public:
+  explicit TDossierEnPanne(fs::path dossier)
+      : FDossier(std::move(dossier)), FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
+  ~TDossierEnPanne() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
+  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
+    if ((drapeaux & O_CREAT) && Dedans(chemin)) return Echec();
+    return plateforme::SystemeFichiersReel().Ouvrir(chemin, drapeaux, mode);
+  }
+  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
+    return plateforme::SystemeFichiersReel().Ecrire(fd, octets, taille, position);
+  }
+  int Forcer(int fd, bool complet) override { return plateforme::SystemeFichiersReel().Forcer(fd, complet); }
+  int Tronquer(int fd, off_t taille) override { return plateforme::SystemeFichiersReel().Tronquer(fd, taille); }
+  int Renommer(const std::string& source, const std::string& cible) override {
+    if (Dedans(cible)) return Echec();
+    return plateforme::SystemeFichiersReel().Renommer(source, cible);
+  }
+  int ForcerDossier(const std::string& d) override { return plateforme::SystemeFichiersReel().ForcerDossier(d); }
+
+ private:
+  bool Dedans(const std::string& chemin) const { return fs::path(chemin).parent_path() == FDossier; }
+  static int Echec() {
+    errno = ENOSPC;
+    return -1;
+  }
+  fs::path FDossier;
+  plateforme::ISystemeFichiers* FPrecedent;
+};
+
+// The window over a list of counter bases and the data server's displayed-base assembly; the window's dialogs
+// answered by the headless front end (its queued answers, an empty one or none cancels).
+class ServeurPrincipalBaseAffichee : public ServeurPrincipal {
+ protected:
+  ServeurPrincipalBaseAffichee() {
+    fs::create_directories(travail);
+    gestion->SetHorloge([] { return EncoderDateHeure(2026, 1, 2, 3, 4, 5, 0); });
+  }
+  void TearDown() override {
+    ServeurPrincipal::TearDown();
+    liste->DechargerToutesLesBases();
+  }
+  void OuvrirAvecBase(std::vector<int32_t> AValeurs) {
+    Ouvrir();
+    fenetre->SetIHMGestionFichier(ihm.get());
+    informations->SetLogin2(TypeLoginChiffre::De("admin"));
+    tests::TBaseCompteurs b(information->GetVersion());
+    b.Un->Valeurs = std::move(AValeurs);
+    ASSERT_TRUE(tests::SansErreur(b.Creer(chemin.string())));
+    ASSERT_TRUE(gestion->CreerGestionnaire(0)->LireBase(chemin.string()));
+  }
+  tests::TBaseCompteurs* Affichee() { return static_cast<tests::TBaseCompteurs*>(liste->NetBaseDuRang(0)); }
+  static std::vector<int32_t> Relire(const fs::path& AChemin) {
+    tests::TBaseCompteurs relue;
+    EXPECT_TRUE(tests::SansErreur(relue.LireFichier(AChemin.string(), GOF_LectureSeule))) << AChemin;
+    return relue.Un->Valeurs;
+  }
+
+  fs::path travail = dossier / "bases";
+  fs::path chemin = travail / "Lycee.zek";
+  TRef<TInformationBasesEssai> information{CreerRef<TInformationBasesEssai>(dossier / "donnees")};
+  TRef<tests::TInstanciateurBaseCompteurs> instanciateur{CreerRef<tests::TInstanciateurBaseCompteurs>(true)};
+  TRef<TListeNetBases> liste{CreerRef<TListeNetBases>(2, instanciateur.get())};
+  TRef<TIHMGestionFichierSansFenetre> ihm{CreerRef<TIHMGestionFichierSansFenetre>()};
+  TRef<TInstanciateurGestionNetBaseAfficheeServeurZK> gestion{CreerRef<TInstanciateurGestionNetBaseAfficheeServeurZK>(
+      TRef<IIHMGestionFichier>(CreerRef<TIHMGestionFichierSansFenetre>()).get(), 0, liste.get(), information.get())};
+  TEnregistrementsEssai bases{
+      {IInformationApplication::IID, information.get()},
+      {IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get())},
+      {IInstanciateurGestionNetBaseAffichee::IID, static_cast<IInstanciateurGestionNetBaseAffichee*>(gestion.get())}};
+};
+
+// Save as and copy: refused without the data server's right, a cancelled dialog changes nothing, a chosen name
+// gets a real file (the base follows its new file after a save as, keeps its own after a copy).
+TEST_F(ServeurPrincipalBaseAffichee, EnregistrerSousEtCopie) {
+  OuvrirAvecBase({1});
+  for (const char* commande : {"CmdEnregistrerSous", "CmdCreerCopieBase"}) {
+    SCOPED_TRACE(commande);
+    EXPECT_TRUE(fenetre->CommandeDisponible(commande));
+    EXPECT_FALSE(fenetre->Menu()->Indisponible(commande));
+    // Without the right: nothing asked.
+    informations->SetLogin2(TypeLoginChiffre::De("potentiel"));
+    pile.Messages->Messages.clear();
+    EXPECT_FALSE(fenetre->ExecuterCommande(commande));
+    EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"Vos droits sont insuffisants."});
+    EXPECT_TRUE(ihm->DialoguesOuverts().empty());
+    // Cancelled: the folder as it was.
+    informations->SetLogin2(TypeLoginChiffre::De("admin"));
+    auto contenu = [this] { return std::set<fs::path>{fs::directory_iterator(travail), fs::directory_iterator()}; };
+    const std::set<fs::path> avant = contenu();
+    EXPECT_TRUE(fenetre->ExecuterCommande(commande));
+    ASSERT_EQ(ihm->DialoguesOuverts().size(), 1u);
+    EXPECT_EQ(contenu(), avant);
+    EXPECT_EQ(Affichee()->GetChemin(), chemin.string());
+    const_cast<std::deque<std::string>&>(ihm->DialoguesOuverts()).clear();
+  }
+  EXPECT_EQ(ihm->DialoguesOuverts().size(), 0u);
+  // A copy of what is in memory; the base stays on its file, which stays as it was.
+  Affichee()->Un->Valeurs.push_back(2);
+  ihm->AjouterReponseDialogue((travail / "Copie.zek").string());
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdCreerCopieBase"));
+  EXPECT_EQ(ihm->DialoguesOuverts().back(), "Créer une copie de la base");
+  EXPECT_EQ(Relire(travail / "Copie.zek"), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Affichee()->GetChemin(), chemin.string());
+  EXPECT_EQ(Relire(chemin), std::vector<int32_t>{1});
+  // Save as: the new file written, the base on it.
+  ihm->AjouterReponseDialogue((travail / "Autre.zek").string());
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdEnregistrerSous"));
+  EXPECT_EQ(ihm->DialoguesOuverts().back(), "Enregistrer la base sous");
+  EXPECT_EQ(Relire(travail / "Autre.zek"), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(fs::path(Affichee()->GetChemin()).filename(), "Autre.zek");
+}
+
+// A write the disk refuses: the base stays on its own file, the older file of the chosen name and the base's file
+// are whole, and nothing new is left in their folder.
+TEST_F(ServeurPrincipalBaseAffichee, EcritureRefuseeNeToucheRien) {
+  const fs::path panne = dossier / "panne";
+  fs::create_directories(panne);
+  const fs::path ancienne = panne / "Ancienne.zek";
+  {
+    tests::TBaseCompteurs b(information->GetVersion());
+    b.Un->Valeurs = {7};
+    ASSERT_TRUE(tests::SansErreur(b.Creer(ancienne.string())));
+  }
+  OuvrirAvecBase({1});
+  Affichee()->Un->Valeurs.push_back(2);
+  struct TCas {
+    const char* Commande;
+    std::vector<std::string> Reponses;
+  };
+  // The save as offers its rescue dialog once (cancelled here).
+  for (const TCas& c :
+       {TCas{"CmdEnregistrerSous", {ancienne.string(), ""}}, TCas{"CmdCreerCopieBase", {ancienne.string()}}}) {
+    SCOPED_TRACE(c.Commande);
+    for (const std::string& r : c.Reponses) ihm->AjouterReponseDialogue(r);
+    {
+      TDossierEnPanne refus(panne);
+      EXPECT_TRUE(fenetre->ExecuterCommande(c.Commande));
+    }
+    EXPECT_EQ(Affichee()->GetChemin(), chemin.string());
+    EXPECT_EQ(Affichee()->Un->Valeurs, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(Relire(ancienne), std::vector<int32_t>{7});
+    EXPECT_EQ(Relire(chemin), std::vector<int32_t>{1});
+    std::vector<std::string> restes;
+    for (const fs::directory_entry& e : fs::directory_iterator(panne)) restes.push_back(e.path().filename().string());
+    EXPECT_EQ(restes, std::vector<std::string>{"Ancienne.zek"});
+  }
+}
+
+// A new empty base where the open-base dialog starts (the latest base's folder, else "Exemples" in the data
+// folder), numbered when the name is taken; the displayed one closed first. Refused without the right.
+TEST_F(ServeurPrincipalBaseAffichee, NouvelleBaseVide) {
+  OuvrirAvecBase({1});
+  EXPECT_EQ(fenetre->DossierInitialBases(), (dossier / "donnees" / "Exemples").string());
+  informations->SetLogin2(TypeLoginChiffre::De("potentiel"));
+  EXPECT_FALSE(fenetre->ExecuterCommande("BtnNouvelle"));
+  EXPECT_EQ(Affichee()->GetChemin(), chemin.string());
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  const fs::path exemples = dossier / "donnees" / "Exemples";
+  for (const char* commande : {"CmdNouvelleBaseVide", "BtnNouvelle"}) EXPECT_TRUE(fenetre->ExecuterCommande(commande));
+  EXPECT_TRUE(fs::is_regular_file(exemples / "Nouvelle base.zek"));
+  ASSERT_NE(Affichee(), nullptr);
+  EXPECT_EQ(Affichee()->GetChemin(), (exemples / "Nouvelle base 2.zek").string());
+  EXPECT_TRUE(Relire(Affichee()->GetChemin()).empty());
+  EXPECT_EQ(Relire(chemin), std::vector<int32_t>{1});
+  // With a recent-bases list: the folder of its latest base.
+  TRef<tests::TDernieresBasesEssai> dernieres = CreerRef<tests::TDernieresBasesEssai>();
+  dernieres->Bases = {chemin.string(), (dossier / "ailleurs" / "Vieille.zek").string()};
+  TEnregistrementsEssai liste(IGestionDernieresBasesOuvertes::IID,
+                              static_cast<IGestionDernieresBasesOuvertes*>(dernieres.get()));
+  EXPECT_EQ(fenetre->DossierInitialBases(), travail.string());
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdNouvelleBaseVide"));
+  EXPECT_EQ(Affichee()->GetChemin(), (travail / "Nouvelle base.zek").string());
+}
+
+// The conversion to another grid reaches its file dialog; cancelled, nothing is displayed.
+TEST_F(ServeurPrincipalBaseAffichee, ConversionAnnulee) {
+  Ouvrir();
+  fenetre->SetIHMGestionFichier(ihm.get());
+  informations->SetLogin2(TypeLoginChiffre::De("potentiel"));
+  EXPECT_FALSE(fenetre->ExecuterCommande("CmdConvertirunebase"));
+  EXPECT_TRUE(ihm->DialoguesOuverts().empty());
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdConvertirunebase"));
+  EXPECT_EQ(ihm->DialoguesOuverts().size(), 1u);
+  EXPECT_EQ(liste->NetBaseDuRang(0), nullptr);
+}
+
+// The comparison save: every copy of the served base in today's folder below the comparison root, that folder
+// opened.
+TEST_F(ServeurPrincipalBaseAffichee, SauvegardePourComparaison) {
+  OuvrirAvecBase({1, 2});
+  const fs::path racine = dossier / "donnees" / "comparaisons";
+  SetRacineComparaisonBases(racine.string());
+  SetNomMachineComparaison("poste");
+  std::vector<std::string> ouverts;
+  TKvDialogueFichiers::SetOuvreurDossier([&ouverts](const std::string& ADossier) {
+    ouverts.push_back(ADossier);
+    return true;
+  });
+  EXPECT_TRUE(fenetre->ExecuterCommande("SauvegarderbasesPourComparaison"));
+  TKvDialogueFichiers::SetOuvreurDossier(nullptr);
+  SetNomMachineComparaison({});
+  SetRacineComparaisonBases({});
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_EQ(fs::weakly_canonical(fs::path(ouverts[0]).parent_path()), fs::weakly_canonical(racine));
+  std::vector<fs::path> copies;
+  for (const fs::directory_entry& e : fs::directory_iterator(ouverts[0])) copies.push_back(e.path());
+  EXPECT_EQ(copies.size(), 2u);
+  EXPECT_TRUE(pile.Messages->Messages.empty());
+}
+
+// The walk: every tab and display, then each command's screen opened and cancelled (every window a command opens
+// is photographed and closed from the loop it runs), with no error in the journal; the screenshots under
+// captures/ecrans. Left out: the commands that leave the program, touch the system's services, shortcuts or
+// desktop, need the controller, or show no screen.
+TEST_F(ServeurPrincipalBaseAffichee, ParcoursDesEcransEtDesCommandes) {
+  tests::TJournalCapture journal;
+  Ouvrir();
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  {
+    tests::TBaseCompteurs b(information->GetVersion());
+    b.Un->Valeurs = {1, 2, 3};
+    ASSERT_TRUE(tests::SansErreur(b.Creer(chemin.string())));
+  }
+  ASSERT_TRUE(gestion->CreerGestionnaire(0)->LireBase(chemin.string()));
+  EnregistrerCommandesEcransServeur(
+      [this](std::string_view ANom, std::function<void()> AAction) { fenetre->EnregistrerCommande(ANom, AAction); });
+  TKvDialogueFichiers::SetOuvreurDossier([](const std::string&) { return true; });
+  fenetre->DialoguesReels = true;
+
+  // Every tab and display the administrator reaches.
+  std::vector<std::string> affichages;
+  TOnglets* onglets = fenetre->GroupeDeTravail()->Onglets();
+  for (int i = 0; i < onglets->Nombre(); ++i) {
+    TOnglet* o = onglets->GetItemFromIndex(i);
+    for (int j = 0; j < o->Affichages()->Nombre(); ++j) {
+      TAffichage* a = o->Affichages()->GetItemFromIndex(j);
+      if (!a->GetVisible() || !fenetre->AllerA(o->GetIdent(), a->GetIdent(), true)) continue;
+      QApplication::processEvents();
+      affichages.push_back(o->GetIdent() + "." + a->GetIdent());
+      essai::EnregistrerCaptureDans("ecrans", *fenetre, "affichage_" + o->GetIdent() + "_" + a->GetIdent());
+    }
+  }
+  EXPECT_EQ(affichages, (std::vector<std::string>{"PLANGS.LISTE", "UTLS.AFF_UTL", "PRM_SECR.LISTE",
+                                                  "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
+
+  const std::set<std::string, std::less<>> horsParcours{"CmdQuitter",
+                                                        "CmdChoisirAutrePlanning",
+                                                        "CmdLancerException",
+                                                        "CmdCreerRaccourci",
+                                                        "CmdEnregistrerLeService",
+                                                        "CmdDesEnregistrerLeService",
+                                                        "CmdDesEnregistrerLesServices",
+                                                        "CmdExplorerRepertoireStockage",
+                                                        "CmdConsulterGuidePratique",
+                                                        "CmdConfigurationAdminWindows",
+                                                        "BtnMettreEnServiceBase",
+                                                        "BtnControleur",
+                                                        "CmdGererProfilMessagerie",
+                                                        "CmdGererProfilMessagerieSav",
+                                                        "CmdEnvoiBaseAssistance",
+                                                        "CmdMAJZK",
+                                                        "CmdActiverDesactiverMAJAuto",
+                                                        "CmdActiverRechercheControleur",
+                                                        "CmdFermerBase",
+                                                        "CmdEnregistrer",
+                                                        "CmdNouvelleBaseVide",
+                                                        "BtnNouvelle",
+                                                        "CmdTestServicesBaseUtilisateurs",
+                                                        "SauvegarderbasesPourComparaison"};
+  std::map<std::string, std::vector<std::string>> ecrans;
+  for (const TElementMenuServeur& e : MenuServeur()) {
+    if ((e.Genre != TGenreElementMenu::Commande && e.Genre != TGenreElementMenu::Bouton) || horsParcours.count(e.Nom) ||
+        !fenetre->CommandeDisponible(e.Nom))
+      continue;
+    const std::string nom(e.Nom);
+    SCOPED_TRACE(nom);
+    QSet<QWidget*> avant;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) avant.insert(w);
+    std::vector<std::string>& vus = ecrans[nom];
+    auto fermerLesNouvelles = [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || avant.contains(w) || w == fenetre.get() || w->width() < 40) continue;
+        vus.push_back(w->windowTitle().toStdString());
+        essai::EnregistrerCaptureDans("ecrans", *w,
+                                      "commande_" + nom + (vus.size() > 1 ? "_" + std::to_string(vus.size()) : ""));
+        w->close();
+        return;
+      }
+    };
+    QTimer fermeture;
+    fermeture.setInterval(30);
+    QObject::connect(&fermeture, &QTimer::timeout, fermerLesNouvelles);
+    fermeture.start();
+    try {
+      EXPECT_TRUE(fenetre->ExecuterCommande(nom));
+    } catch (const std::exception& ex) {
+      ADD_FAILURE() << nom << " : " << ex.what();
+    }
+    fermeture.stop();
+    for (int n = 0; n < 5; ++n) fermerLesNouvelles();
+    QApplication::processEvents();
+  }
+  TKvDialogueFichiers::SetOuvreurDossier(nullptr);
+  for (const auto& [nom, vus] : ecrans) {
+    std::string titres;
+    for (const std::string& t : vus) titres += "[" + t + "]";
+    std::cout << "  " << nom << " : " << titres << "\n";
+  }
+  std::vector<std::string> erreurs;
+  for (const tests::TEvenementJournal& ev : journal.journaux->Evenements)
+    if (ev.Priorite == "Anomalie") erreurs.push_back(ev.Categorie + " | " + ev.Information + " | " + ev.Detail);
+  EXPECT_EQ(erreurs, std::vector<std::string>{});
+}
+
+// With the program's system service installed, a served planning opens only a base on a fixed local disk.
+TEST_F(ServeurPrincipalBaseAffichee, LecteurReseauRefuseSousService) {
+  OuvrirAvecBase({1});
+  const fs::path autre = travail / "Autre.zek";
+  fs::copy_file(chemin, autre);
+  fenetre->OuvertureReelle = true;
+  static uint32_t genre = DRIVE_REMOTE;
+  DoublerTypeLecteur([](std::string_view) { return genre; });
+  struct TCas {
+    bool Service;
+    uint32_t Lecteur;
+    bool Ouvert;
+  };
+  for (const TCas& c : {TCas{true, DRIVE_REMOTE, false}, TCas{true, DRIVE_REMOVABLE, false},
+                        TCas{false, DRIVE_REMOTE, true}, TCas{true, DRIVE_FIXED, true}}) {
+    SCOPED_TRACE(std::to_string(c.Service) + " " + std::to_string(c.Lecteur));
+    ASSERT_TRUE(gestion->CreerGestionnaire(0)->LireBase(chemin.string()));
+    fenetre->ServiceInstalle = c.Service;
+    genre = c.Lecteur;
+    pile.Messages->Messages.clear();
+    EXPECT_EQ(fenetre->OuvrirFichierBase(autre.string(), false), c.Ouvert);
+    ASSERT_NE(Affichee(), nullptr);
+    EXPECT_EQ(Affichee()->GetChemin(), (c.Ouvert ? autre : chemin).string());
+    EXPECT_EQ(pile.Messages->Messages,
+              c.Ouvert ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Un service Windows a été créé pour ce planning. Il est donc "
+                                                  "impossible de servir une base qui est sur un lecteur réseau."});
+  }
+  DoublerTypeLecteur(nullptr);
+}
+
+// Refuses its stop while clients are checked for and some are connected; fails its activation as told.
+class TServeurReprise : public tests::TServeurDouble {
+  KORVO_CLASSE(TServeurReprise, tests::TServeurDouble)
+ public:
+  void Desactiver(TContexteDesactivation& AContexte) override {
+    Verifications.push_back(AContexte.FVerifierClients);
+    if (AContexte.FVerifierClients && ClientsConnectes)
+      throw EErreurArretMiseEnServiceClientsConnectesServeurZK("Lycee", TypeNbJetons{});
+    Actif = false;
+  }
+  void Activer(TContexteActivation&) override {
+    ++Activations;
+    if (EchecActivation) throw Exception("port occupé");
+    Actif = true;
+  }
+  bool ClientsConnectes = true;
+  bool EchecActivation = false;
+  int Activations = 0;
+  std::vector<bool> Verifications;
+};
+
+// The in-service button through the data server's activation and deactivation with their retries: a failed
+// activation shown and the machine inactive; connected clients asked about (no keeps the service, yes stops it).
+TEST_F(ServeurPrincipal, MiseEnServiceEtArretAvecReprise) {
+  Ouvrir();
+  TServeurReprise serveur;
+  fenetre->ServiceReel = true;
+  fenetre->SetServeurDonnees(&serveur);
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  serveur.EchecActivation = true;
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  EXPECT_EQ(serveur.Activations, 1);
+  EXPECT_EQ(machine.Etat, EHS_ServeurInactif);
+  EXPECT_EQ(pile.Messages->Messages, std::vector<std::string>{"port occupé"});
+  serveur.EchecActivation = false;
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  EXPECT_TRUE(serveur.Actif);
+  EXPECT_EQ(fenetre->BtnMettreEnServiceBase()->Caption(), QStringLiteral("Arrêter la mise en service"));
+  pile.Messages->Messages.clear();
+  pile.Messages->Reponses = {mrNo};
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  EXPECT_TRUE(serveur.Actif);
+  EXPECT_EQ(pile.Messages->Messages.size(), 1u);
+  pile.Messages->Reponses = {mrYes};
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  EXPECT_FALSE(serveur.Actif);
+  EXPECT_EQ(serveur.Verifications, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(fenetre->BtnMettreEnServiceBase()->Caption(), QStringLiteral("Mettre en service ce planning"));
+  fenetre->SetServeurDonnees(nullptr);
+}
+
+class TParametresServiceEssai : public TObjetInterfacable, public virtual IParametresServicesNT {
+  KORVO_CLASSE(TParametresServiceEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IParametresServicesNT)
+ public:
+  TParametresServiceEssai() : TObjetInterfacable(true) {}
+  std::string GetNomService() override { return "ZKLycee"; }
+  std::string GetTitreService() override { return "ZK Lycée"; }
+  std::string GetDescriptionService() override { return "Lycée"; }
+  std::string GetLigneDeCommande() override { return "-Serveur cle"; }
+  std::string GetGroupe() override { return ""; }
+  std::vector<std::string> GetDependances() override { return {}; }
+};
+
+// The three service items by the system's state when a menu opens (a systemctl double first on PATH, the units in
+// its folder): create while the program's unit is absent, remove this one once it is there (inactive or running),
+// remove all while a unit of the product is listed.
+TEST_F(ServeurPrincipal, ElementsDuServiceSelonLeSysteme) {
+  tests::SystemctlDouble systemctl(dossier / "systemd");
+  TSingletonServiceNTKorvo::Demarrer(CreerRef<TParametresServiceEssai>());
+  Ouvrir();
+  TMenuPrincipalServeur* menu = fenetre->Menu();
+  struct TCas {
+    const char* Nom;
+    bool Unite;
+    const char* Etat;
+    bool AutreService;
+    bool Creer, Supprimer, SupprimerTous;
+  };
+  const TCas cas[] = {
+      {"aucun service", false, "", false, true, false, false},
+      {"un autre planning en service", false, "", true, true, false, true},
+      {"installé, arrêté", true, "", false, false, true, true},
+      {"installé, en service", true, "active", false, false, true, true},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::error_code ec;
+    fs::remove(systemctl.Unites() / "ZKLycee.service", ec);
+    fs::remove(systemctl.Unites() / "ZKAutre.service", ec);
+    if (c.Unite)
+      std::ofstream(systemctl.Unites() / "ZKLycee.service")
+          << "[Unit]\nDescription=Korvo - ZK Lycée\n[Service]\nExecStart=/usr/lib/zekora/zekora-serveur\n";
+    if (c.AutreService)
+      std::ofstream(systemctl.Unites() / "ZKAutre.service")
+          << "[Unit]\nDescription=Korvo - ZK Autre\n[Service]\nExecStart=/usr/lib/zekora/zekora-serveur\n";
+    systemctl.SetEtat("ZKLycee.service", c.Etat);
+    menu->Barre()->NotifyEnterLoop(menu->Barre(), true);
+    EXPECT_TRUE(menu->Action("CmdEnregistrerLeService")->isVisible());
+    EXPECT_EQ(menu->Action("CmdEnregistrerLeService")->isEnabled(), c.Creer);
+    EXPECT_EQ(menu->Action("CmdDesEnregistrerLeService")->isEnabled(), c.Supprimer);
+    EXPECT_EQ(menu->Action("CmdDesEnregistrerLesServices")->isEnabled(), c.SupprimerTous);
+  }
+  fenetre.reset();
+  TSingletonServiceNTKorvo::ResetParametresServiceNT();
+}
+
+// The update towards the controller's version and its automatic switch, through the launcher's table: refused
+// without the right, nothing before the controller's presentation, the window closed after an update.
+TEST_F(ServeurPrincipal, MiseAJourEtMiseAJourAutomatique) {
+  Ouvrir();
+  std::vector<TypeVersion> demandes;
+  TCommandesAssistanceServeur commandes;
+  commandes.MettreAJour = [&demandes](const TypeVersion& AVersion) {
+    demandes.push_back(AVersion);
+    return true;
+  };
+  commandes.BasculerMAJAutomatique = [] {
+    EcrireMAJAutomatique(!LireMAJAutomatique());
+    return LireMAJAutomatique();
+  };
+  InstallerCommandesAssistanceServeur(commandes);
+  const bool avant = LireMAJAutomatique();
+  for (const char* commande : {"CmdMAJZK", "CmdActiverDesactiverMAJAuto"}) {
+    EXPECT_TRUE(fenetre->CommandeDisponible(commande));
+    informations->SetLogin2(TypeLoginChiffre::De("potentiel"));
+    EXPECT_FALSE(fenetre->ExecuterCommande(commande));
+  }
+  EXPECT_EQ(LireMAJAutomatique(), avant);
+  informations->SetLogin2(TypeLoginChiffre::De("admin"));
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdActiverDesactiverMAJAuto"));
+  EXPECT_EQ(LireMAJAutomatique(), !avant);
+  EXPECT_EQ(fenetre->Menu()->Action("CmdActiverDesactiverMAJAuto")->text(),
+            avant ? QStringLiteral("Activer la mise à jour automatique")
+                  : QStringLiteral("Désactiver la mise à jour automatique"));
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdActiverDesactiverMAJAuto"));
+  EXPECT_EQ(LireMAJAutomatique(), avant);
+  // No controller version yet: nothing asked.
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdMAJZK"));
+  EXPECT_TRUE(demandes.empty());
+  EXPECT_TRUE(fenetre->isVisible());
+  fenetre->Version = TypeVersion::Create({11, 0, 6, 0}, "ZEKORA");
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdMAJZK"));
+  InstallerCommandesAssistanceServeur({});
+  ASSERT_EQ(demandes.size(), 1u);
+  EXPECT_EQ(demandes[0].Numeros, fenetre->Version->Numeros);
+  EXPECT_FALSE(fenetre->isVisible());
 }
 
 }  // namespace
