@@ -142,4 +142,11 @@ void InitialiserMessagerieInterne() {
   });
 }
 
+void InscrireServiceMessagerieInterne(ICommuniquantReseau* communiquant) {
+  InitialiserMessageInterne();
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IServiceMessagerieInterne::IID,
+      static_cast<IServiceMessagerieInterne*>(CreerRef<TServiceMessagerieInterne>(communiquant).get()));
+}
+
 }  // namespace korvo

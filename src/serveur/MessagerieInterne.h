@@ -128,4 +128,9 @@ class TServiceMessagerieInterne : public TObjetInterfacable, public virtual ISer
 // Registers the two commands and the message by name (once).
 void InitialiserMessagerieInterne();
 
+// Both roles' start: the message and its command declared for serialisation, then TServiceMessagerieInterne on the
+// communicator (the data server's TCP server; the launcher's controller client) registered as
+// IServiceMessagerieInterne.
+void InscrireServiceMessagerieInterne(ICommuniquantReseau* communiquant);
+
 }  // namespace korvo

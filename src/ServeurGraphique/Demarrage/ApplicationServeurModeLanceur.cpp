@@ -145,8 +145,14 @@ void TApplicationServeurModeLanceur::Initialiser() {
 void TApplicationServeurModeLanceur::Demarrer() {
   TApplicationZKBase::Demarrer();
   JournaliserLancementApplication();
+  if (FFenetre) DemarrerFenetre();
+  // The controller's side reaches the launcher through its client: its internal messages are shown, and the link's
+  // interlocutors (with the remote proxies of the copy) are declared.
+  InscrireServiceMessagerieInterne(static_cast<ICommuniquantReseau*>(&FLien->Client()));
+  if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(GetGestionnaireInterlocuteurs().get()))
+    DeclarerInterlocuteursLienControleur(FLien->Client(), *interlocuteurs);
+  if (FFenetre) return;
   const bool verbe = TCmdLine::ParamCount() >= 1;
-  if (FFenetre) return DemarrerFenetre();
   std::string erreur;
   if (!verbe || !LireCommandeLanceur(ArgumentsVerbe(), FCommande, erreur)) {
     if (!erreur.empty()) std::fprintf(stderr, "%s\n", erreur.c_str());
@@ -158,9 +164,6 @@ void TApplicationServeurModeLanceur::Demarrer() {
   TypeMotDePasseChiffre motDePasse;
   motDePasse.Affecter(LireMotDePasse());
   FInformations->SetMotDePasse2(motDePasse);
-  // The remote proxies of the copy reach the controller through the link's interlocutor.
-  if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(GetGestionnaireInterlocuteurs().get()))
-    InscrireLienControleur(FLien->Client(), *interlocuteurs);
   FMinuterieDelai = Boucle().ProgrammerMinuterie(std::chrono::seconds(kDelaiVerbeLanceurSecondes), [this] {
     if (FVerbeEnCours || FVerbeFini) return;
     std::fprintf(
@@ -187,8 +190,6 @@ TContexteVerbesLanceur TApplicationServeurModeLanceur::ContexteCommandes() {
 }
 
 void TApplicationServeurModeLanceur::DemarrerFenetre() {
-  if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(GetGestionnaireInterlocuteurs().get()))
-    InscrireLienControleur(FLien->Client(), *interlocuteurs);
   // The window's service commands are not silent: the configuration tool says what it did.
   FContexteFenetre = ContexteCommandes();
   FContexteFenetre.ActionService = [](const TypeParamGestionServiceWindows& parametres) {
@@ -305,8 +306,8 @@ void TApplicationServeurModeLanceur::Terminer() {
   if (FUtilisateurs) SansEchec("base des utilisateurs déchargée", [this] { FUtilisateurs->Decharger(); });
   if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(GetGestionnaireInterlocuteurs().get()))
     interlocuteurs->Liberer();
-  Retirer({IGestionTraitementDiffere::IID, IMessagerieInterne::IID, IInstanciateurParametresServiceNT::IID,
-           IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
+  Retirer({IGestionTraitementDiffere::IID, IServiceMessagerieInterne::IID, IMessagerieInterne::IID,
+           IInstanciateurParametresServiceNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
   if (FLien) {
     FLien->SetMachineAEtats(nullptr);
     FLien->Client().SetGestionCopie(nullptr);

@@ -1,11 +1,12 @@
 // TApplicationServeurModeLanceur: the launcher (no argument, or the first argument "LANCEUR" and a verb). Its build:
 // the working folder, the controller link (a client process of the controller) and its stored settings
 // "LienControleur.parametres" in the working folder, the identification pair, the launcher's state machine, the copy
-// of the user base, the service descriptions' builder. Without a display it runs one verb: it connects, logs the
-// administrator in (`--login`, the password from KORVO_MOT_DE_PASSE or the standard input), waits for the copy of
-// the user base, runs the verb and ends with its status; without a verb, or on a line it cannot read, the usage and
-// status 2. Windowed without a verb it shows the launcher's window (the windows module's): the inactivity lock and
-// the connected user, the machine's identification window, the list's commands on the launcher's context (the
+// of the user base, the service descriptions' builder. Its start registers the internal-messaging service on the
+// controller client and declares the link's interlocutors (kinds 2, 8, 4). Without a display it runs one verb: it
+// connects, logs the administrator in (`--login`, the password from KORVO_MOT_DE_PASSE or the standard input), waits
+// for the copy of the user base, runs the verb and ends with its status; without a verb, or on a line it cannot read,
+// the usage and status 2. Windowed without a verb it shows the launcher's window (the windows module's): the inactivity
+// lock and the connected user, the machine's identification window, the list's commands on the launcher's context (the
 // system-service commands not silent); the machine steps on the idle processing; closing the window or opening a
 // planning ends the launcher. Main thread only.
 #pragma once

@@ -71,6 +71,7 @@
 #include "http/console/ImplAuxSWEtatServeur.h"
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/impression/DefinitionImpression.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/RemplacementFichier.h"
@@ -94,7 +95,6 @@
 #include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/InstanciateurGestionNetBaseAfficheeServeurZK.h"
 #include "serveur/InterlocuteurDiffusionTCP.h"
-#include "serveur/MessageInterne.h"
 #include "serveur/MessagerieInterne.h"
 #include "serveur/ModuleServeurDonneesZK.h"
 #include "serveur/TransfertFluxServeurZK.h"
@@ -216,6 +216,8 @@ void TApplicationServeurModeServeur::Initialiser() {
   SetOptionsSansAffichage(!AvecAffichage());
   InitialiserOptionsLibrairiesEtCommunProduits();
   InitialiserOptionsDebugZK();
+  // The print engine's debugging flags: off, then their override file.
+  InitialiserOptionsImpressionZK();
   InitialiserOptionsCommunProduitsFichiersInternet();
   DeclarerOrdres();
   LireCle();
@@ -726,9 +728,7 @@ void TApplicationServeurModeServeur::EnregistrerTravailleursAdministration() {
           .get());
   Enregistrer<IGestionParametresServiceWebAdmin>(CreerRef<TParametresServiceWebAdmin>(FParametres.get()).get());
   InitialiserAdministrationServeur();
-  InitialiserMessageInterne();
-  Enregistrer<IServiceMessagerieInterne>(
-      CreerRef<TServiceMessagerieInterne>(static_cast<ICommuniquantReseau*>(&serveur)).get());
+  InscrireServiceMessagerieInterne(static_cast<ICommuniquantReseau*>(&serveur));
 }
 
 std::unique_ptr<TAdministrationHttpServeurZK> CreerConsoleServeurDonnees(const std::string& dossier,
@@ -783,18 +783,7 @@ void TApplicationServeurModeServeur::DeclarerInterlocuteurs() {
   TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>());
   FServiceInfos = TRef<IInterface>(
       InscrireServiceInfosServeur(*FServicesApplicatifs, static_cast<IServeur*>(&serveur), source.get()).get());
-  // Kinds 2, 8 and 4 through the controller client's communication, asynchronous; kind 8 with the remote proxies of
-  // the user base's copy.
-  const auto parLeClient = [&](int32_t genre) {
-    TRef<IInterlocuteur> interlocuteur;
-    if (TGestionnaireInterlocuteurs::ObtenirInterlocuteur(genre, static_cast<ICommuniquantReseau*>(&FLien->Client()),
-                                                          true, interlocuteur, 0))
-      interlocuteurs->Inscrire(genre, interlocuteur.get());
-  };
-  constexpr int32_t kInterlocuteurClientControleur = 2;
-  parLeClient(kInterlocuteurClientControleur);
-  InscrireLienControleur(FLien->Client(), *interlocuteurs);
-  parLeClient(kInterlocuteurReponse);
+  DeclarerInterlocuteursLienControleur(FLien->Client(), *interlocuteurs);
 }
 
 void TApplicationServeurModeServeur::DesactiverServeurs() {

@@ -24,7 +24,6 @@
 #include "http/clientweb/ClientWeb.h"
 #include "planning/importexport/PlanningImportExport.h"
 #include "planning/impression/SupExportICAL.h"
-#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/verification/Verification.h"
 #include "serveur/DictionnaireFlux.h"
@@ -49,8 +48,6 @@ void InitialiserDemarrage() {
     InitialiserPlanningImportExport();
     EnregistrerExportICALAutomatique();
     InitialiserClientWeb();
-    // The print engine's debugging flags: off, then the option set's override file.
-    InitialiserOptionsImpressionZK();
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
 
 namespace korvo {
 
@@ -15,6 +16,18 @@ TGestionLienControleur::~TGestionLienControleur() {
   } catch (const std::exception& e) {
     IgnorerException(e, "lien au contrôleur désactivé à sa libération");
   }
+}
+
+void DeclarerInterlocuteursLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& interlocuteurs) {
+  const auto parLeClient = [&](int32_t genre) {
+    TRef<IInterlocuteur> interlocuteur;
+    if (TGestionnaireInterlocuteurs::ObtenirInterlocuteur(genre, static_cast<ICommuniquantReseau*>(&client), true,
+                                                          interlocuteur, 0))
+      interlocuteurs.Inscrire(genre, interlocuteur.get());
+  };
+  parLeClient(kInterlocuteurClientControleur);
+  InscrireLienControleur(client, interlocuteurs);
+  parLeClient(kInterlocuteurReponse);
 }
 
 TParametresLienControleur::TParametresLienControleur(TKvClient& client, std::filesystem::path fichier)

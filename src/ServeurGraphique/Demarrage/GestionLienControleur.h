@@ -12,6 +12,17 @@ namespace korvo {
 // The settings file's name in the data server's working folder.
 inline constexpr const char* NomFichierParametresLienControleur = "LienControleur.parametres";
 
+// The interlocutor kind of the link's own side, beside the network layer's kinds 4 and 8.
+inline constexpr int32_t kInterlocuteurClientControleur = 2;
+
+class TGestionnaireInterlocuteurs;
+
+// What a role's start declares over the controller client's connection, in this order: kind 2, kind 8, kind 4. Kinds
+// 2 and 4 (the answers to the controller's orders) are bound to the client's connection, asynchronous; kind 8 is the
+// client's own link, with the remote proxies of the user base's copy (InscrireLienControleur), which keeps its
+// synchronous requests: the proxies' calls wait for their answers.
+void DeclarerInterlocuteursLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& interlocuteurs);
+
 class TGestionLienControleur : public TObjetInterfacable, public virtual IGestionLienControleur {
   KORVO_CLASSE(TGestionLienControleur, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IGestionLienControleur)

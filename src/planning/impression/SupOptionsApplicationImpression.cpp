@@ -22,7 +22,7 @@ std::vector<std::string> InitialiserOptionsImpressionZK() {
   OptionsImpressionZK() = TypeOptionsImpressionZK{};
   try {
     TOptionsWrapperImpressionZK options;
-    return options.FromFile();
+    return options.ChargerEtJournaliser();
   } catch (const std::exception&) {
     JournaliserExceptionCourante("Application", "Options d'impression");
     return {};

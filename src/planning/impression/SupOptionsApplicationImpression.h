@@ -23,7 +23,9 @@ class TOptionsWrapperImpressionZK : public TOptionsWrapper {
   void BindOptions(TypeModeLiaison AMode) override;
 };
 
-// Start-up: both flags off, then the override file applied. Answers the options it changed.
+// A role's build, once the message stack and the journals exist (the override file's question needs the one, its
+// changes and refusals the other): both flags off, then the override file applied, each change journalled. Answers
+// the options it changed.
 std::vector<std::string> InitialiserOptionsImpressionZK();
 
 }  // namespace korvo

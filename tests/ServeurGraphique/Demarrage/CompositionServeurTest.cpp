@@ -18,6 +18,7 @@
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimpleSansAffichage.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
@@ -25,6 +26,8 @@
 #include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
@@ -35,6 +38,7 @@
 #include "ServeurGraphique/Demarrage/InstanceUnique.h"
 #include "ServeurGraphique/Demarrage/MachineAEtatsServeurZK.h"
 #include "ServeurGraphique/Demarrage/TraceurEvenementsTcp.h"
+#include "VariableEnvironnementEssai.h"
 #include "bases/GestionnaireRepertoire.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/I_GestionnaireNetBaseAffichee.h"
@@ -47,6 +51,7 @@
 #include "http/console/ImplAuxSWEtatServeur.h"
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/impression/DefinitionImpression.h"
+#include "planning/impression/SupOptionsApplicationImpression.h"
 #include "platform/BoucleEvenements.h"
 #include "serveur/BaseUtilisateursLocale.h"
 #include "serveur/GestionEtatModeExclusif.h"
@@ -124,10 +129,18 @@ class TServeurComposition : public TApplicationServeurModeServeur {
   std::vector<TGUID> AjoutsConstruction, AjoutsDemarrage, Retraits;
   std::function<void(TServeurComposition&)> Action;
   bool EchecVerrouillage = false;
+  // As windowed (a display to ask on); the messages that reached the stack.
+  bool Affichage = false;
+  std::vector<std::string> Messages;
   TRef<TJournauxComposition> Journaux = CreerRef<TJournauxComposition>();
 
  protected:
   TRef<IJournauxEvenements> CreerJournauxEvenements() override { return TRef<IJournauxEvenements>(Journaux.get()); }
+  bool AvecAffichage() override { return Affichage || TApplicationServeurModeServeur::AvecAffichage(); }
+  TRef<IGestionMessageSimple> CreerGestionMessages() override {
+    return TRef<IGestionMessageSimple>(
+        CreerRef<TGestionMessageSimpleSansAffichage>([this](const std::string& ligne) { Messages.push_back(ligne); }));
+  }
   void CreerVerrouillage() override {
     if (EchecVerrouillage) throw Exception("verrouillage indisponible");
     TApplicationServeurModeServeur::CreerVerrouillage();
@@ -348,6 +361,65 @@ TEST_F(CompositionServeur, ArretCritiqueTermineEtDemonte) {
             "l'application");
   EXPECT_EQ(lignes.back(), "Application|Informations|Arrêt de l'application|Arrêt application");
   AucuneRegistration();
+}
+
+// The print options' override file, read by the build once the message stack and the journals exist: windowed, the
+// question asked (answered no: nothing read); headless, read unasked only where the machine allows developer options,
+// else refused with a journal line; the changes journalled.
+TEST_F(CompositionServeur, OptionsImpressionLuesParLaConstruction) {
+  tests::VariableEnvironnement configuration("KORVO_DOSSIER_CONFIGURATION", (FDossier.Chemin() / "config").string());
+  tests::VariableEnvironnement machine("KORVO_DOSSIER_CONFIGURATION_MACHINE", (FDossier.Chemin() / "machine").string());
+  fs::create_directories(FDossier.Chemin() / "machine");
+  OptionsImpressionZK() = TypeOptionsImpressionZK{true, true};
+  {
+    TOptionsWrapperImpressionZK fichier;
+    fichier.Initialiser();
+    fichier.ToFile();
+    ASSERT_TRUE(fs::exists(fichier.FichierSauvegarde()));
+    // Writable by its owner only, as a file read unasked must be.
+    fs::permissions(fichier.FichierSauvegarde(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  }
+  struct TCas {
+    bool Affichage;
+    const char* OptionsDeveloppeur;
+    bool Lues, Question;
+    const char* Ligne;
+  };
+  const TCas cas[] = {
+      {true, "1", false, true, nullptr},
+      {false, "0", false, false, "options de développement non autorisées sur ce poste sans affichage"},
+      {false, "1", true, false, "Options modifiées par le fichier"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Affichage << " " << c.OptionsDeveloppeur);
+    TRegistre().EcrireClef(CleRegistreUsageInterne, ValeurOptionsDeveloppeur, c.OptionsDeveloppeur);
+    OptionsImpressionZK() = TypeOptionsImpressionZK{true, false};
+    TProprio<TServeurComposition> role = CreerProprio<TServeurComposition>();
+    role->Affichage = c.Affichage;
+    bool traceCadre = !c.Lues, reinitialisation = !c.Lues;
+    role->Action = [&](TServeurComposition&) {
+      traceCadre = OptionsImpressionZK().TraceCadre;
+      reinitialisation = OptionsImpressionZK().ReinitialisationParametres;
+    };
+    role->Run();
+    EXPECT_EQ(traceCadre, c.Lues);
+    EXPECT_EQ(reinitialisation, c.Lues);
+    const auto question = std::count_if(role->Messages.begin(), role->Messages.end(), [](const std::string& m) {
+      return m.find("TOptionsWrapperImpressionZK") != std::string::npos;
+    });
+    EXPECT_EQ(question, c.Question ? 1 : 0) << testing::PrintToString(role->Messages);
+    if (c.Ligne)
+      EXPECT_NE(std::find_if(role->Journaux->Lignes.begin(), role->Journaux->Lignes.end(),
+                             [&](const std::string& l) {
+                               return l.find(c.Ligne) != std::string::npos &&
+                                      l.find("Options ZK Impression") != std::string::npos;
+                             }),
+                role->Journaux->Lignes.end())
+          << testing::PrintToString(role->Journaux->Lignes);
+  }
+  SetOptionsSansAffichage(false);
+  OptionsImpressionZK() = TypeOptionsImpressionZK{};
 }
 
 // The desktop shortcut to a data server of the user base: its published name, else its system name.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,9 +18,13 @@
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimpleSansAffichage.h"
 #include "Librairies/LibrairiesKorvo/Guid.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
+#include "Librairies/ReseauKorvo/KvClient.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeLanceur.h"
 #include "ServeurGraphique/Demarrage/FabriquesServeurDonnees.h"
+#include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "VariableEnvironnementEssai.h"
 #include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
@@ -26,6 +32,7 @@
 #include "serveur/I_GestionTraitementDiffere.h"
 #include "serveur/I_MachineAEtatsServeurZK.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
+#include "serveur/MessageInterne.h"
 #include "serveur/MessagerieInterne.h"
 
 namespace korvo {
@@ -265,6 +272,7 @@ TEST(CompositionLanceur, ConstruitDemarreEtDemonte) {
                                       IGestionNetBaseUtilisateurs::IID,
                                       IInstanciateurParametresServiceNT::IID,
                                       IMessagerieInterne::IID,
+                                      IServiceMessagerieInterne::IID,
                                       IGestionTraitementDiffere::IID};
   {
     tests::TJournalCapture journal;
@@ -290,6 +298,86 @@ TEST(CompositionLanceur, ConstruitDemarreEtDemonte) {
     EXPECT_NO_THROW(lanceur->Terminer());
     for (const TGUID& guid : propres) EXPECT_FALSE(Present(guid)) << guid.EnChaine();
   }
+  TCmdLine::DefinirArguments({});
+  plateforme::TBoucleEvenements::Principale().Reinitialiser();
+}
+
+// The launcher whose start the test looks at once it is done, its messages recorded.
+class TLanceurComposition : public TApplicationServeurModeLanceur {
+  KORVO_CLASSE(TLanceurComposition, TApplicationServeurModeLanceur)
+ public:
+  void Demarrer() override {
+    TApplicationServeurModeLanceur::Demarrer();
+    if (Action) Action();
+  }
+  std::function<void()> Action;
+  std::vector<std::string> Messages;
+
+ protected:
+  TRef<IGestionMessageSimple> CreerGestionMessages() override {
+    return TRef<IGestionMessageSimple>(
+        CreerRef<TGestionMessageSimpleSansAffichage>([this](const std::string& ligne) { Messages.push_back(ligne); }));
+  }
+};
+
+// The start registers the internal-messaging service on the controller client (a received message is shown) and the
+// link's interlocutors: kinds 2 and 4 on the client's connection, asynchronous, kind 8 the client's own link; the
+// tear-down removes the service and releases the interlocutors.
+TEST(CompositionLanceur, MessagerieEtInterlocuteursDuLien) {
+  tests::DossierTemporaire dossier;
+  tests::VariableEnvironnement communes("KORVO_DOSSIER_DONNEES_COMMUNES", (dossier.Chemin() / "communes").string());
+  tests::VariableEnvironnement execution("KORVO_DOSSIER_EXECUTION", (dossier.Chemin() / "execution").string());
+  plateforme::TBoucleEvenements::Principale().Reinitialiser();
+  TCmdLine::DefinirArguments({"zekora-serveur"});
+  struct TGenre {
+    int32_t Genre = 0;
+    bool Present = false, SurLeClient = false, Asynchrone = false, LienDuClient = false;
+  };
+  std::vector<TGenre> genres;
+  bool service = false;
+  TProprio<TLanceurComposition> lanceur = CreerProprio<TLanceurComposition>();
+  lanceur->Action = [&] {
+    TKvClient& client = GetGestionLienControleur()->Client();
+    TRef<IGestionnaireInterlocuteurs> gestion = GetGestionnaireInterlocuteurs();
+    ASSERT_TRUE(gestion);
+    for (int32_t genre : {kInterlocuteurClientControleur, kInterlocuteurReponse, kInterlocuteurConnexion}) {
+      TGenre g{genre};
+      TRef<IInterlocuteur> interlocuteur = gestion->GetInterlocuteur(genre);
+      g.Present = static_cast<bool>(interlocuteur);
+      g.LienDuClient = interlocuteur && interlocuteur.get() == client.GetInterlocuteur().get();
+      if (auto* serveur = dynamic_cast<TInterlocuteurServeur*>(interlocuteur.get())) {
+        g.SurLeClient = serveur->GetCommuniquant() == static_cast<ICommuniquantReseau*>(&client);
+        g.Asynchrone = serveur->GetComportement() == TComportementAsynchrone::Comportement();
+      }
+      genres.push_back(g);
+    }
+    TRef<IServiceMessagerieInterne> messagerie = GetServiceMessagerieInterne();
+    service = static_cast<bool>(messagerie);
+    if (messagerie) messagerie->AfficherMessage(TMessageInterne("Message du Serveur", "Arrêt à 18 h"));
+  };
+  lanceur->Run();
+  EXPECT_EQ(lanceur->CodeSortie(), kSortieVerbeUsage);
+  ASSERT_EQ(genres.size(), 3u);
+  for (const TGenre& g : genres) {
+    SCOPED_TRACE(g.Genre);
+    EXPECT_TRUE(g.Present);
+    // Kind 8 is the client's link (its requests wait for their answers); kinds 2 and 4 are bound to its connection.
+    EXPECT_EQ(g.LienDuClient, g.Genre == kInterlocuteurConnexion);
+    EXPECT_EQ(g.SurLeClient, g.Genre != kInterlocuteurConnexion);
+    EXPECT_EQ(g.Asynchrone, g.Genre != kInterlocuteurConnexion);
+  }
+  EXPECT_TRUE(service);
+  EXPECT_NE(std::find_if(lanceur->Messages.begin(), lanceur->Messages.end(),
+                         [](const std::string& ligne) {
+                           return ligne.find("titre \"Message du Serveur\", texte \"Arrêt à 18 h\"") !=
+                                  std::string::npos;
+                         }),
+            lanceur->Messages.end())
+      << testing::PrintToString(lanceur->Messages);
+  EXPECT_FALSE(Present(IServiceMessagerieInterne::IID));
+  if (TRef<IGestionnaireInterlocuteurs> gestion = GetGestionnaireInterlocuteurs())
+    for (int32_t genre : {kInterlocuteurClientControleur, kInterlocuteurReponse, kInterlocuteurConnexion})
+      EXPECT_FALSE(gestion->GetInterlocuteur(genre)) << genre;
   TCmdLine::DefinirArguments({});
   plateforme::TBoucleEvenements::Principale().Reinitialiser();
 }
