@@ -102,6 +102,21 @@ void DeplacerFichiersVersSauvegarde(const std::string& source, const std::string
   }
 }
 
+bool RemettreFichiersDeSauvegarde(const std::string& source, const std::string& cible) {
+  bool reussi = true;
+  std::error_code ec;
+  for (const auto& [s, c] : CouplesSauvegarde(source, cible)) {
+    if (!fs::exists(c, ec)) continue;
+    if (fs::exists(s, ec)) {
+      reussi = false;
+      continue;
+    }
+    fs::rename(c, s, ec);
+    reussi = reussi && !ec;
+  }
+  return reussi;
+}
+
 // ---- TAuxCreerCopieDeSauvegardeNetBase ----
 
 TAuxCreerCopieDeSauvegardeNetBase::TAuxCreerCopieDeSauvegardeNetBase(
@@ -167,28 +182,43 @@ bool TAuxCreerCopieBase::CreerCopieAvecDialogue(TNetBase* base, std::string& dos
   return true;
 }
 
+namespace {
+// A replacement that failed gives the file it replaced its name back.
+void RemettreApresEchec(const std::string& chemin, const std::string& ecarte) {
+  if (!ecarte.empty()) RemettreFichiersDeSauvegarde(chemin, ecarte);
+}
+}  // namespace
+
 bool TAuxCreerCopieBase::CreerCopie(TNetBase* base, const std::string& chemin, std::string& erreur) {
   erreur.clear();
   if (!base) return false;
+  std::string ecarte;  // the backup name of the file the copy replaces, once moved there
   try {
     std::error_code ec;
     // The base's own file is never moved aside: the copy refuses that name.
     const bool memeFichier =
         !base->GetChemin().empty() && fs::weakly_canonical(chemin, ec) == fs::weakly_canonical(base->GetChemin(), ec);
     std::vector<std::string> extensions(ExtensionsFichiersBase().begin(), ExtensionsFichiersBase().end());
-    if (FSauvegarde && !memeFichier && fs::exists(chemin, ec) &&
-        FSauvegarde->CreerCopieDeSauvegarde(chemin, VersionApplication(FInformationApplication.get(), base)))
-      // The target's ".bak" is now the backup of what the copy replaces: the copy's companions leave it.
-      std::erase(extensions, std::string(kExtensionSauvegarde));
+    if (FSauvegarde && !memeFichier && fs::exists(chemin, ec)) {
+      const TypeVersion version = VersionApplication(FInformationApplication.get(), base);
+      std::string nom = FSauvegarde->NomCopieDeSauvegarde(chemin, version);
+      if (FSauvegarde->CreerCopieDeSauvegarde(chemin, version)) {
+        ecarte = std::move(nom);
+        // The target's ".bak" is now the backup of what the copy replaces: the copy's companions leave it.
+        std::erase(extensions, std::string(kExtensionSauvegarde));
+      }
+    }
     TRef<IResultat> erreurs = base->EcrireCopie(chemin, extensions);
     if (erreurs && erreurs->EstErreur()) {
       erreur = TexteComplet(erreurs.get());
+      RemettreApresEchec(chemin, ecarte);
       return false;
     }
     return true;
   } catch (const std::exception& e) {
     TRef<IResultat> resultat = ResultatDeLException(e);
     erreur = resultat ? TexteComplet(resultat.get()) : std::string(e.what());
+    RemettreApresEchec(chemin, ecarte);
     return false;
   }
 }

@@ -52,6 +52,9 @@ void CreerFichierBase(TNetBase* base, IParametrageCreationBase* parametres, cons
 // that would land on itself. False (copy) or EExceptionEcritureFichier (move) when one could not be done.
 bool CopierFichiersVersSauvegarde(const std::string& source, const std::string& cible);
 void DeplacerFichiersVersSauvegarde(const std::string& source, const std::string& cible);
+// Undoes DeplacerFichiersVersSauvegarde after a replacement that failed: each file at its backup name goes back to
+// its own name when that name is free (never over a file). False when one stays at its backup name.
+bool RemettreFichiersDeSauvegarde(const std::string& source, const std::string& cible);
 
 class TAuxCreerCopieDeSauvegardeNetBase : public TObjetInterfacable, public virtual ICreerCopieDeSauvegardeNetBase {
   KORVO_CLASSE(TAuxCreerCopieDeSauvegardeNetBase, TObjetInterfacable)
@@ -61,7 +64,7 @@ class TAuxCreerCopieDeSauvegardeNetBase : public TObjetInterfacable, public virt
 
   // The backup name of the file: ".bak", after "VersionInconnue" when its version cannot be read, after the version
   // suffix of its version when that differs from the application's.
-  std::string NomCopieDeSauvegarde(const std::string& chemin, const TypeVersion& versionApplication) const;
+  std::string NomCopieDeSauvegarde(const std::string& chemin, const TypeVersion& versionApplication) const override;
   // Moves the file and its companions to the backup name, replacing what is there; false on any failure.
   bool CreerCopieDeSauvegarde(const std::string& chemin, const TypeVersion& versionApplication) override;
 

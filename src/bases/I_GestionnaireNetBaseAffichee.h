@@ -99,6 +99,9 @@ class ICreerCopieDeSauvegardeNetBase : public virtual IInterface {
  public:
   // Moves a file about to be replaced (and its companions) aside under a backup name.
   virtual bool CreerCopieDeSauvegarde(const std::string& chemin, const TypeVersion& versionApplication) = 0;
+  // The backup name CreerCopieDeSauvegarde would move the file to now (read before the move: it depends on the
+  // file's version).
+  virtual std::string NomCopieDeSauvegarde(const std::string& chemin, const TypeVersion& versionApplication) const = 0;
 
  protected:
   ~ICreerCopieDeSauvegardeNetBase() = default;

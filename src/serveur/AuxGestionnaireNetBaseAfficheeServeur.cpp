@@ -168,6 +168,7 @@ bool TAuxEnregistrerSousServeur::EnregistrerSousAvecReprise(TNetBase* base, cons
   }
   const std::string fichier = dialogue.Nom;
   std::string message;
+  std::string ecarte;  // the backup name of the file the save-as replaces, once moved there
   try {
     // The save-as carries the base's own companions, its ".bak" among them, which would land on the backup of the
     // file it replaces: that backup waits under another name until the save-as is over.
@@ -175,8 +176,9 @@ bool TAuxEnregistrerSousServeur::EnregistrerSousAvecReprise(TNetBase* base, cons
     const std::string sauvegarde = fs::path(fichier).replace_extension(kExtensionSauvegarde).string();
     if (fs::exists(fichier, ec)) {
       if (!MemeFichier(fichier, base->GetChemin())) {
-        if (FSauvegarde && FSauvegarde->CreerCopieDeSauvegarde(fichier, Version(base)) &&
-            fs::exists(fs::path(base->GetChemin()).replace_extension(kExtensionSauvegarde), ec) &&
+        std::string nom = FSauvegarde ? FSauvegarde->NomCopieDeSauvegarde(fichier, Version(base)) : std::string();
+        if (FSauvegarde && FSauvegarde->CreerCopieDeSauvegarde(fichier, Version(base))) ecarte = std::move(nom);
+        if (!ecarte.empty() && fs::exists(fs::path(base->GetChemin()).replace_extension(kExtensionSauvegarde), ec) &&
             fs::exists(sauvegarde, ec)) {
           sauvegardeEcartee = sauvegarde + ".ecartee";
           fs::rename(sauvegarde, sauvegardeEcartee, ec);
@@ -201,6 +203,10 @@ bool TAuxEnregistrerSousServeur::EnregistrerSousAvecReprise(TNetBase* base, cons
   } catch (const std::exception& e) {
     message = MessageEcriture(e);
   }
+  // The file the save-as was to replace gets its name back.
+  if (!ecarte.empty() && !RemettreFichiersDeSauvegarde(fichier, ecarte))
+    Journaliser(LireChaine(I_JournalEvenements_RS_PrioriteWarning),
+                LireChaine(AuxGestionnaireNetBaseAfficheeServeur_RS_SauvegardeImpossible), ecarte);
   if (FIHMGestionFichier)
     FIHMGestionFichier->AfficherErreur(message,
                                        LireChaine(AuxGestionnaireNetBaseAfficheeServeur_RS_TitreEcritureEnErreur));
