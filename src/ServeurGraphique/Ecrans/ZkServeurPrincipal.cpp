@@ -1212,8 +1212,15 @@ bool TFormServeurPrincipal::ChoisirFichierBase(const std::string& AFiltre, const
   QStringList noms;
   for (int i = 0; i < parties.size(); i += 2) noms << parties[i];
   const QString filtre = noms.join(QStringLiteral(";;"));
+  // A folder not made yet (the examples' before the first base) opens its nearest existing parent: given as is, the
+  // dialog would take its name for a file name.
+  std::error_code ec;
+  std::filesystem::path dossier(ADossier);
+  while (!dossier.empty() && !std::filesystem::is_directory(dossier, ec) && dossier.has_relative_path())
+    dossier = dossier.parent_path();
   const QString choisi =
-      QFileDialog::getOpenFileName(this, {}, QString::fromStdString(ADossier), filtre, nullptr, QFileDialog::ReadOnly);
+      QFileDialog::getOpenFileName(this, QString::fromStdString(LireChaine(ZkServeurPrincipal_RS_OuvrirUneBase)),
+                                   QString::fromStdString(dossier.string()), filtre, nullptr, QFileDialog::ReadOnly);
   if (choisi.isEmpty()) return false;
   AFichier = choisi.toStdString();
   return true;

@@ -45,6 +45,7 @@
 #include "Librairies/DialoguesKorvo/KvbsSkinEdits.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
 #include "Librairies/LibrairiesKorvo/I_ParametresServicesNT.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 #include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
 #include "MessagesSimplesEssai.h"
@@ -1550,9 +1551,11 @@ class ServeurPrincipalBaseAffichee : public ServeurPrincipal {
     Ouvrir();
     fenetre->SetIHMGestionFichier(ihm.get());
     informations->SetLogin2(TypeLoginChiffre::De("admin"));
-    tests::TBaseCompteurs b(information->GetVersion());
-    b.Un->Valeurs = std::move(AValeurs);
-    ASSERT_TRUE(tests::SansErreur(b.Creer(chemin.string())));
+    {  // written and closed: an open base keeps its file locked
+      tests::TBaseCompteurs b(information->GetVersion());
+      b.Un->Valeurs = std::move(AValeurs);
+      ASSERT_TRUE(tests::SansErreur(b.Creer(chemin.string())));
+    }
     ASSERT_TRUE(gestion->CreerGestionnaire(0)->LireBase(chemin.string()));
   }
   tests::TBaseCompteurs* Affichee() { return static_cast<tests::TBaseCompteurs*>(liste->NetBaseDuRang(0)); }
@@ -1697,6 +1700,7 @@ TEST_F(ServeurPrincipalBaseAffichee, ConversionAnnulee) {
 TEST_F(ServeurPrincipalBaseAffichee, SauvegardePourComparaison) {
   OuvrirAvecBase({1, 2});
   const fs::path racine = dossier / "donnees" / "comparaisons";
+  fs::create_directories(racine.parent_path());  // the data folder; the root itself is made by the command
   SetRacineComparaisonBases(racine.string());
   SetNomMachineComparaison("poste");
   std::vector<std::string> ouverts;
@@ -1748,8 +1752,9 @@ TEST_F(ServeurPrincipalBaseAffichee, ParcoursDesEcransEtDesCommandes) {
       essai::EnregistrerCaptureDans("ecrans", *fenetre, "affichage_" + o->GetIdent() + "_" + a->GetIdent());
     }
   }
-  EXPECT_EQ(affichages, (std::vector<std::string>{"PLANGS.LISTE", "UTLS.AFF_UTL", "PRM_SECR.LISTE",
-                                                  "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
+  // The publication tab asks for a potential administrator (photographed by ControleDAccesDesOnglets).
+  EXPECT_EQ(affichages,
+            (std::vector<std::string>{"UTLS.AFF_UTL", "PRM_SECR.LISTE", "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
 
   const std::set<std::string, std::less<>> horsParcours{"CmdQuitter",
                                                         "CmdChoisirAutrePlanning",
@@ -1801,7 +1806,8 @@ TEST_F(ServeurPrincipalBaseAffichee, ParcoursDesEcransEtDesCommandes) {
     QObject::connect(&fermeture, &QTimer::timeout, fermerLesNouvelles);
     fermeture.start();
     try {
-      EXPECT_TRUE(fenetre->ExecuterCommande(nom));
+      // The automatic imports and exports are the super user's: refused to the administrator.
+      EXPECT_EQ(fenetre->ExecuterCommande(nom), e.Garde != TGardeCommande::AccesSuperUtilisateur);
     } catch (const std::exception& ex) {
       ADD_FAILURE() << nom << " : " << ex.what();
     }
@@ -1962,6 +1968,9 @@ TEST_F(ServeurPrincipal, ElementsDuServiceSelonLeSysteme) {
 // The update towards the controller's version and its automatic switch, through the launcher's table: refused
 // without the right, nothing before the controller's presentation, the window closed after an update.
 TEST_F(ServeurPrincipal, MiseAJourEtMiseAJourAutomatique) {
+  // The session value lives in the user's settings tree: a tree of this test's own.
+  setenv("KORVO_DOSSIER_CONFIGURATION", dossier.Chemin().c_str(), 1);
+  InitialiserRegistre(TypeVersion::Create({24, 1, 3}, "ZkServeur"));
   Ouvrir();
   std::vector<TypeVersion> demandes;
   TCommandesAssistanceServeur commandes;
@@ -1999,6 +2008,7 @@ TEST_F(ServeurPrincipal, MiseAJourEtMiseAJourAutomatique) {
   ASSERT_EQ(demandes.size(), 1u);
   EXPECT_EQ(demandes[0].Numeros, fenetre->Version->Numeros);
   EXPECT_FALSE(fenetre->isVisible());
+  unsetenv("KORVO_DOSSIER_CONFIGURATION");
 }
 
 }  // namespace
