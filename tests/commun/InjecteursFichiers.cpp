@@ -190,4 +190,33 @@ void TCoupureCourant::Appliquer() {
   FRenommages.clear();
 }
 
+// ---- TDossierEnPanne ----
+
+TDossierEnPanne::TDossierEnPanne(std::filesystem::path dossier)
+    : FDossier(std::move(dossier)), FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
+TDossierEnPanne::~TDossierEnPanne() { plateforme::DefinirSystemeFichiers(FPrecedent); }
+bool TDossierEnPanne::Dedans(const std::string& chemin) const {
+  return std::filesystem::path(chemin).parent_path() == FDossier;
+}
+int TDossierEnPanne::Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) {
+  if ((drapeaux & O_CREAT) && Dedans(chemin)) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return Reel().Ouvrir(chemin, drapeaux, mode);
+}
+ssize_t TDossierEnPanne::Ecrire(int fd, const void* octets, size_t taille, off_t position) {
+  return Reel().Ecrire(fd, octets, taille, position);
+}
+int TDossierEnPanne::Forcer(int fd, bool complet) { return Reel().Forcer(fd, complet); }
+int TDossierEnPanne::Tronquer(int fd, off_t taille) { return Reel().Tronquer(fd, taille); }
+int TDossierEnPanne::Renommer(const std::string& source, const std::string& cible) {
+  if (Dedans(cible)) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return Reel().Renommer(source, cible);
+}
+int TDossierEnPanne::ForcerDossier(const std::string& dossier) { return Reel().ForcerDossier(dossier); }
+
 }  // namespace korvo::tests

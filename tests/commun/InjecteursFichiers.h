@@ -1,8 +1,9 @@
-// Two injectors of the file seam (platform/SystemeFichiers.h) for the fault tests of the write paths: a call that
-// fails, and a power loss. Each puts itself in place of the system while it lives.
+// Injectors of the file seam (platform/SystemeFichiers.h) for the fault tests of the write paths: a call that
+// fails, a power loss, a folder refusing new files. Each puts itself in place of the system while it lives.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -91,6 +92,27 @@ class TCoupureCourant : public plateforme::ISystemeFichiers {
   int FLiens = 0;
   std::map<std::pair<dev_t, ino_t>, TFichierEnAttente> FFichiers;
   std::vector<TRenommage> FRenommages;
+  plateforme::ISystemeFichiers* FPrecedent;
+};
+
+// Refuses to create or rename a file inside one folder (ENOSPC), as a full or failing disk would; other calls pass.
+class TDossierEnPanne : public plateforme::ISystemeFichiers {
+ public:
+  explicit TDossierEnPanne(std::filesystem::path dossier);
+  ~TDossierEnPanne() override;
+  TDossierEnPanne(const TDossierEnPanne&) = delete;
+  TDossierEnPanne& operator=(const TDossierEnPanne&) = delete;
+
+  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override;
+  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override;
+  int Forcer(int fd, bool complet) override;
+  int Tronquer(int fd, off_t taille) override;
+  int Renommer(const std::string& source, const std::string& cible) override;
+  int ForcerDossier(const std::string& dossier) override;
+
+ private:
+  bool Dedans(const std::string& chemin) const;
+  std::filesystem::path FDossier;
   plateforme::ISystemeFichiers* FPrecedent;
 };
 

@@ -8,6 +8,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "InjecteursFichiers.h"
 #include "JournauxEssai.h"
 #include "ResultatsEssai.h"
 #include "bases/ListeNetBases.h"
@@ -40,39 +41,6 @@ class TInformationEssai : public TObjetInterfacable, public virtual IInformation
 
  private:
   fs::path FRacine;
-};
-
-// Refuses to create or rename a file inside one folder, as a full or failing disk would; other calls pass.
-class TDossierEnPanne : public plateforme::ISystemeFichiers {
- public:
-  explicit TDossierEnPanne(fs::path dossier)
-      : FDossier(std::move(dossier)), FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
-  ~TDossierEnPanne() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
-  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
-    if ((drapeaux & O_CREAT) && Dedans(chemin)) return Echec();
-    return plateforme::SystemeFichiersReel().Ouvrir(chemin, drapeaux, mode);
-  }
-  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
-    return plateforme::SystemeFichiersReel().Ecrire(fd, octets, taille, position);
-  }
-  int Forcer(int fd, bool complet) override { return plateforme::SystemeFichiersReel().Forcer(fd, complet); }
-  int Tronquer(int fd, off_t taille) override { return plateforme::SystemeFichiersReel().Tronquer(fd, taille); }
-  int Renommer(const std::string& source, const std::string& cible) override {
-    if (Dedans(cible)) return Echec();
-    return plateforme::SystemeFichiersReel().Renommer(source, cible);
-  }
-  int ForcerDossier(const std::string& dossier) override {
-    return plateforme::SystemeFichiersReel().ForcerDossier(dossier);
-  }
-
- private:
-  bool Dedans(const std::string& chemin) const { return fs::path(chemin).parent_path() == FDossier; }
-  static int Echec() {
-    errno = ENOSPC;
-    return -1;
-  }
-  fs::path FDossier;
-  plateforme::ISystemeFichiers* FPrecedent;
 };
 
 class GestionnaireServeur : public ::testing::Test {
@@ -212,7 +180,7 @@ TEST_F(GestionnaireServeur, EnregistrementEchoueSecoursDansRestore) {
   Affichee()->Un->Valeurs.push_back(2);
   journal.journaux->Evenements.clear();
   {
-    TDossierEnPanne panne(travail);
+    tests::TDossierEnPanne panne(travail);
     EXPECT_FALSE(gestionnaire->Enregistrer());
   }
   EXPECT_EQ(ihm->DialoguesOuverts().back(), "Enregistrer la copie de secours sous");

@@ -33,6 +33,7 @@
 #include "DossierTemporaire.h"
 #include "DoublesFenetresServeur.h"
 #include "ExtensionsEssai.h"
+#include "InjecteursFichiers.h"
 #include "JournauxEssai.h"
 #include "Librairies/ComposantsTransitoires/ListeSelec.h"
 #include "Librairies/DialoguesKorvo/I_Saisies.h"
@@ -1504,37 +1505,6 @@ class TInformationBasesEssai : public TObjetInterfacable, public virtual IInform
   fs::path FRacine;
 };
 
-// Refuses to create or rename a file inside one folder, as a full disk would; other calls pass.
-class TDossierEnPanne : public plateforme::ISystemeFichiers {
- public:
-  explicit TDossierEnPanne(fs::path dossier)
-      : FDossier(std::move(dossier)), FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
-  ~TDossierEnPanne() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
-  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
-    if ((drapeaux & O_CREAT) && Dedans(chemin)) return Echec();
-    return plateforme::SystemeFichiersReel().Ouvrir(chemin, drapeaux, mode);
-  }
-  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
-    return plateforme::SystemeFichiersReel().Ecrire(fd, octets, taille, position);
-  }
-  int Forcer(int fd, bool complet) override { return plateforme::SystemeFichiersReel().Forcer(fd, complet); }
-  int Tronquer(int fd, off_t taille) override { return plateforme::SystemeFichiersReel().Tronquer(fd, taille); }
-  int Renommer(const std::string& source, const std::string& cible) override {
-    if (Dedans(cible)) return Echec();
-    return plateforme::SystemeFichiersReel().Renommer(source, cible);
-  }
-  int ForcerDossier(const std::string& d) override { return plateforme::SystemeFichiersReel().ForcerDossier(d); }
-
- private:
-  bool Dedans(const std::string& chemin) const { return fs::path(chemin).parent_path() == FDossier; }
-  static int Echec() {
-    errno = ENOSPC;
-    return -1;
-  }
-  fs::path FDossier;
-  plateforme::ISystemeFichiers* FPrecedent;
-};
-
 // The window over a list of counter bases and the data server's displayed-base assembly; the window's dialogs
 // answered by the headless front end (its queued answers, an empty one or none cancels).
 class ServeurPrincipalBaseAffichee : public ServeurPrincipal {
@@ -1643,7 +1613,7 @@ TEST_F(ServeurPrincipalBaseAffichee, EcritureRefuseeNeToucheRien) {
     SCOPED_TRACE(c.Commande);
     for (const std::string& r : c.Reponses) ihm->AjouterReponseDialogue(r);
     {
-      TDossierEnPanne refus(panne);
+      tests::TDossierEnPanne refus(panne);
       EXPECT_TRUE(fenetre->ExecuterCommande(c.Commande));
     }
     EXPECT_EQ(Affichee()->GetChemin(), chemin.string());
