@@ -51,7 +51,10 @@ QStringList FiltresQt(const std::string& AFilter) {
   for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) {
     QString motifs = morceaux[i + 1];
     motifs.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filtres << QStringLiteral("%1 (%2)").arg(morceaux[i].trimmed(), motifs.simplified());
+    const QString nom = morceaux[i].trimmed();
+    const QString suffixe = QStringLiteral("(%1)").arg(motifs.simplified());
+    // A name that already shows its patterns ("Bases (*.zek)") keeps them once.
+    filtres << (nom.endsWith(suffixe) ? nom : QStringLiteral("%1 %2").arg(nom, suffixe));
   }
   return filtres;
 }

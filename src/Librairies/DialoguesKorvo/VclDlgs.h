@@ -44,7 +44,8 @@ enum TOpenOption : uint32_t {
 };
 using TOpenOptions = uint32_t;
 
-// Qt's name filters from the "description|pattern;pattern|..." form.
+// Qt's name filters from the "description|pattern;pattern|..." form; a description ending with its patterns in
+// parentheses is taken as it is.
 QStringList FiltresQt(const std::string& AFilter);
 // The folder part of a path (up to its last separator, kept) and the name part.
 std::string PartieDossier(const std::string& AChemin);

@@ -1,5 +1,9 @@
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
@@ -85,6 +89,30 @@ bool IdentifierAcces(const TTablesAcces& ATables, bool ASuperUtilisateur, std::o
   if (AUtilisateurConnecte) AUtilisateurConnecte->SetNumeroUtilisateur(utilisateur);
   if (AVerrouillage) AVerrouillage->SetVerrouille(false);
   return true;
+}
+
+namespace {
+std::string AvecRepertoire(std::string ATexte, const std::string& ARepertoire) {
+  if (!ARepertoire.empty()) ATexte += ", " + Format(ZkServeurPrincipal_RS_DansRepertoire, {ARepertoire});
+  return ATexte;
+}
+}  // namespace
+
+std::string ResumeSauvegarde(int32_t AParJour, const std::string& ARepertoire) {
+  return AvecRepertoire(AParJour < 2 ? LireChaine(ZkServeurPrincipal_RS_UneSauvegardeParJour)
+                                     : Format(ZkServeurPrincipal_RS_SauvegardesParJour, {AParJour}),
+                        ARepertoire);
+}
+
+std::string ResumeArchivage(double AHeure, int32_t ANombreMax, const std::string& ARepertoire) {
+  const double jour = AHeure - std::floor(AHeure);
+  const int minutes = static_cast<int>(std::lround(jour * 24 * 60)) % (24 * 60);
+  char heure[8];
+  std::snprintf(heure, sizeof heure, "%02d:%02d", minutes / 60, minutes % 60);
+  std::string texte = Format(ZkServeurPrincipal_RS_ArchivageQuotidien, {std::string(heure)}) + ", " +
+                      (ANombreMax < 2 ? LireChaine(ZkServeurPrincipal_RS_UneArchiveConservee)
+                                      : Format(ZkServeurPrincipal_RS_ArchivesConservees, {ANombreMax}));
+  return AvecRepertoire(std::move(texte), ARepertoire);
 }
 
 }  // namespace korvo

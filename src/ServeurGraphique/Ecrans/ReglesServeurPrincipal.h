@@ -1,6 +1,7 @@
 // The rules of the data server's main window, without Qt: the identifiers of its work group, tabs and displays, the
 // login dialog's mode for an access check, the rights an access check asks of the connected user, which tabs the
-// state machine's state and the controller link leave active, and when the base-users display shows.
+// state machine's state and the controller link leave active, when the base-users display shows, and the title
+// panel's summaries of the backup and archive settings.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,12 @@ class IVerrouillageAdministrationAuthentification;
 KORVO_RS(ZkServeurPrincipal, AccesImpossible, "Accès impossible !");
 KORVO_RS(ZkServeurPrincipal, DroitsInsuffisants, "Vos droits sont insuffisants.");
 KORVO_RS(ZkServeurPrincipal, SansUtilisateur, "la base des utilisateurs ne contient aucun utilisateur");
+KORVO_RS(ZkServeurPrincipal, UneSauvegardeParJour, "1 sauvegarde par jour");
+KORVO_RS(ZkServeurPrincipal, SauvegardesParJour, "%d sauvegardes par jour");
+KORVO_RS(ZkServeurPrincipal, ArchivageQuotidien, "Chaque jour à %s");
+KORVO_RS(ZkServeurPrincipal, UneArchiveConservee, "1 archive conservée");
+KORVO_RS(ZkServeurPrincipal, ArchivesConservees, "%d archives conservées");
+KORVO_RS(ZkServeurPrincipal, DansRepertoire, "dans %s");
 
 inline constexpr std::string_view IdGroupePrincipal = "PRINCIPAL";
 inline constexpr std::string_view IdOngletPublication = "PLANGS";
@@ -79,5 +86,10 @@ bool OngletActifDansEtat(std::string_view AIdOnglet, TypeEtatZkServeur AEtat);
 bool PageAutoriseeSelonLien(std::string_view AIdOnglet, bool ATcpActif);
 // "GST_CONFLITBASE" only while a base is loaded; the other displays always.
 bool AffichageVisibleSelonBase(std::string_view AIdAffichage, bool ABaseChargee);
+
+// "6 sauvegardes par jour, dans <folder>" ("1 sauvegarde par jour" below 2; no folder part when it is empty).
+std::string ResumeSauvegarde(int32_t AParJour, const std::string& ARepertoire);
+// "Chaque jour à 22:30, 7 archives conservées, dans <folder>" (the time of day of AHeure, a fraction of a day).
+std::string ResumeArchivage(double AHeure, int32_t ANombreMax, const std::string& ARepertoire);
 
 }  // namespace korvo

@@ -73,9 +73,13 @@
 #include "bases/GestionnaireNetBaseAffichee.h"
 #include "bases/I_GestionnaireNetBaseAffichee.h"
 #include "bases/I_Serveur.h"
+#include "bases/ListeNetBases.h"
 #include "bases/TypesServeur.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "platform/BoucleEvenements.h"
 #include "serveur/AbonnementEvenements.h"
 #include "serveur/EvenementsModeExclusif.h"
@@ -303,6 +307,16 @@ void TFormServeurPrincipal::FormCreate() {
   FLabelArchivage = new QLabel(Texte(ZkServeurPrincipal_RS_Desactive), FPanelTitre);
   FLabelArchivage->setObjectName(QStringLiteral("LabelArchivage"));
   FLabelArchivage->setGeometry(112, 78, 400, 20);
+  auto resume = [this](const char* ANom, int AY) {
+    auto* e = new TKvbsSkinEdit(FPanelTitre);
+    e->setObjectName(QString::fromLatin1(ANom));
+    e->setReadOnly(true);
+    e->setGeometry(112, AY, 480, 20);
+    e->hide();
+    return e;
+  };
+  FEditSauvegarde = resume("EditSauvegarde", 54);
+  FEditArchivage = resume("EditArchivage", 78);
   FBtnSauvegarde = bouton("BtnSauvegarde", ZkServeurPrincipal_RS_Modifier, QRect(600, 53, 80, 22));
   FBtnSauvegarde->setToolTip(Texte(ZkServeurPrincipal_RS_BulleSauvegarde));
   FBtnAfficherListeSauvegardes =
@@ -652,9 +666,28 @@ void TFormServeurPrincipal::ActualiserAffichageImmediat() {
   FBtnAfficherListeSauvegardes->setEnabled(identifiant && baseChargee);
   // 6. The backup lines of a loaded base, and its automatic imports and exports re-armed.
   const bool lignes = identifiant && baseChargee;
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{FLabelSauvegarde, FLabelArchivage, FBtnSauvegarde, FBtnAfficherListeSauvegardes})
+  for (QWidget* w : std::initializer_list<QWidget*>{FBtnSauvegarde, FBtnAfficherListeSauvegardes})
     w->setVisible(lignes);
+  {
+    TRef<IListeNetBases> liste = lignes ? GetListeNetBases() : TRef<IListeNetBases>();
+    const TBaseXiZK* zk = liste ? dynamic_cast<const TBaseXiZK*>(liste->BaseXiDuRang(0)) : nullptr;
+    const TypeParametresSauvegarde* sauvegarde =
+        zk && zk->ParametresSauvegarde ? &zk->ParametresSauvegarde->Valeurs() : nullptr;
+    const TypeParametresArchivage* archivage =
+        zk && zk->ParametresArchivage ? &zk->ParametresArchivage->Valeurs() : nullptr;
+    const bool sauvegardeActive = lignes && sauvegarde && sauvegarde->SauvegardeActive;
+    const bool archivageActif = lignes && archivage && archivage->ArchivageActif;
+    if (sauvegardeActive)
+      FEditSauvegarde->setText(
+          QString::fromStdString(ResumeSauvegarde(sauvegarde->FrequenceSauvegarde, sauvegarde->RepertoireSauvegarde)));
+    if (archivageActif)
+      FEditArchivage->setText(QString::fromStdString(ResumeArchivage(
+          archivage->HeureArchivage.Valeur(), archivage->NombreArchivesMax, archivage->RepertoireArchivage)));
+    FEditSauvegarde->setVisible(sauvegardeActive);
+    FLabelSauvegarde->setVisible(lignes && !sauvegardeActive);
+    FEditArchivage->setVisible(archivageActif);
+    FLabelArchivage->setVisible(lignes && !archivageActif);
+  }
   if (lignes)
     if (TRef<IPlanificateurImportsExportsAuto> planificateur = GetPlanificateurImportsExportsAuto())
       planificateur->ArmerTousLesTimers();

@@ -237,6 +237,9 @@ class TFormServeurPrincipal : public QWidget {
   TKvbsSkinButton* BtnAfficherConnectes() const { return FBtnAfficherConnectes; }
   TKvbsSkinButton* BtnSauvegarde() const { return FBtnSauvegarde; }
   TKvbsSkinEdit* LabelNomBase() const { return FLabelNomBase; }
+  // The summaries of the loaded base's active backups and archives (hidden when they are not active).
+  TKvbsSkinEdit* EditSauvegarde() const { return FEditSauvegarde; }
+  TKvbsSkinEdit* EditArchivage() const { return FEditArchivage; }
   // The refreshes made so far (the deferred ones included).
   int32_t NombreActualisations() const { return FNombreActualisations; }
 
@@ -340,6 +343,8 @@ class TFormServeurPrincipal : public QWidget {
   QLabel* FLabelEtatServeur = nullptr;
   TKvSkinPanelArrondi* FPanelTitre = nullptr;
   TKvbsSkinEdit* FLabelNomBase = nullptr;
+  TKvbsSkinEdit* FEditSauvegarde = nullptr;
+  TKvbsSkinEdit* FEditArchivage = nullptr;
   TKvbsSkinButton* FBtnNouvelle = nullptr;
   TKvbsSkinButton* FBtnOuvrir = nullptr;
   TKvbsSkinButton* FBtnAfficherConnectes = nullptr;

@@ -94,6 +94,23 @@ TEST_F(DialogueFichiers, DossierInitialSelonLeNom) {
   EXPECT_EQ(nom, (dossier / "b" / "base.kvb").string());
 }
 
+// The "description|patterns" pairs as Qt's filters; a description already showing its patterns keeps them once.
+TEST(FiltresDialogue, DescriptionsEtMotifs) {
+  struct TCas {
+    const char* Filtre;
+    QStringList Attendu;
+  };
+  const TCas cas[] = {
+      {"Bases|*.kvb", {QStringLiteral("Bases (*.kvb)")}},
+      {"Bases (*.zek)|*.zek", {QStringLiteral("Bases (*.zek)")}},
+      {"Textes (*.txt)|*.txt;*.csv", {QStringLiteral("Textes (*.txt) (*.txt *.csv)")}},
+      {"Sauvegardes (*.sauv)|*.sauv|Archives|*.arch.zip",
+       {QStringLiteral("Sauvegardes (*.sauv)"), QStringLiteral("Archives (*.arch.zip)")}},
+      {"", {}},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(FiltresQt(c.Filtre), c.Attendu) << c.Filtre;
+}
+
 TEST_F(DialogueFichiers, PlusieursFichiersSeulementAvecLOption) {
   std::ofstream(dossier / "b" / "autre.kvb") << "y";
   std::vector<std::string> fichiers = {"ancien"};

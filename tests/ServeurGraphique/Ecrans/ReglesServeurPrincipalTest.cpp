@@ -274,5 +274,22 @@ TEST(ReglesPublication, PanneauxDesCartesEtTitres) {
   EXPECT_EQ(UrlPubliquePublication(p).rfind("https://srv", 0), 0u) << UrlPubliquePublication(p);
 }
 
+// The title panel's summaries: counts in words, the time of day of the archive, the folder when there is one.
+TEST(ReglesServeurPrincipal, ResumesSauvegardeEtArchivage) {
+  struct TCas {
+    std::string Obtenu, Attendu;
+  };
+  const TCas cas[] = {
+      {ResumeSauvegarde(0, ""), "1 sauvegarde par jour"},
+      {ResumeSauvegarde(1, "/srv/sauv"), "1 sauvegarde par jour, dans /srv/sauv"},
+      {ResumeSauvegarde(6, "/srv/sauv"), "6 sauvegardes par jour, dans /srv/sauv"},
+      {ResumeArchivage(22.5 / 24, 7, "/srv/arch"), "Chaque jour à 22:30, 7 archives conservées, dans /srv/arch"},
+      // A date with its time: only the time counts; 23:59:59.9 rounds to midnight.
+      {ResumeArchivage(45000 + 8.0 / 24, 1, ""), "Chaque jour à 08:00, 1 archive conservée"},
+      {ResumeArchivage(0.9999999, 30, ""), "Chaque jour à 00:00, 30 archives conservées"},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(c.Obtenu, c.Attendu);
+}
+
 }  // namespace
 }  // namespace korvo
