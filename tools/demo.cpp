@@ -6,19 +6,20 @@
 // "<folder>.creation" and then renamed (a creation interrupted leaves no folder; its remains are cleared by the next
 // run): a generated planning "Démo.zek" (written by genplanning beside this program); the controller's folder
 // "controleur" (its user base, its certificate, the supervisor SPR's generated password, printed once on the standard
-// error; the data server's record "Démo" with that base file, its published name and its listening address on
-// loopback; that data server's service credential issued there); the data server's folders below "communes" (the
-// link settings with that credential sealed under its installation key, 0600; its certificate; its console stored
-// administrable) and the launcher's link settings. A later run reuses the folder: the base, the password and the
-// credential stay; only the ports and the folder's place are written again into the record and the settings (the
-// controller must be stopped). The programs find these folders through the environment: KORVO_DOSSIER_DONNEES_COMMUNES
-// (communes), KORVO_DOSSIER_EXECUTION (execution), KORVO_DOSSIER_CONFIGURATION (configuration: the state trace turned
-// on there), KORVO_DOSSIER_CONFIGURATION_MACHINE (machine), KORVO_DOSSIER_DONNEES (utilisateur), below the folder.
+// error; its single data server's record, published as "Démo" with that base file and its listening address on
+// loopback, its system name "MonoServeur" kept; that data server's service credential issued there); the data server's
+// folders below "communes" (the link settings with that credential sealed under its installation key, 0600; its
+// certificate; its console stored administrable) and the launcher's link settings. A later run reuses the folder: the
+// base, the password and the credential stay; only the ports and the folder's place are written again into the record
+// and the settings (the controller must be stopped). The programs find these folders through the environment:
+// KORVO_DOSSIER_DONNEES_COMMUNES (communes), KORVO_DOSSIER_EXECUTION (execution), KORVO_DOSSIER_CONFIGURATION
+// (configuration: the state trace turned on there), KORVO_DOSSIER_CONFIGURATION_MACHINE (machine),
+// KORVO_DOSSIER_DONNEES (utilisateur), below the folder.
 //
-// Standard output: "dossier", "guid", "empreinte" (the data server's certificate), "dossier-serveur" (its data
-// folder, where "Debug/Etats.traces" follows its states) lines. Status 1 on a failure (said on the standard error), 2
-// on bad usage. The ports: 49500 (the data server, TCP and UDP), 49502 (its console), 49501 (the controller); 0: any
-// free port.
+// Standard output: "dossier", "guid", "planning" (the record's system name, which the launcher's verbs take),
+// "empreinte" (the data server's certificate), "dossier-serveur" (its data folder, where "Debug/Etats.traces" follows
+// its states) lines. Status 1 on a failure (said on the standard error), 2 on bad usage. The ports: 49500 (the data
+// server, TCP and UDP), 49502 (its console), 49501 (the controller); 0: any free port.
 #include <spawn.h>
 #include <sys/random.h>
 #include <sys/wait.h>
@@ -148,17 +149,24 @@ void EcrireLien(const fs::path& fichier, const TOptions& o, const TypeEmpreinteS
   p.Ecrire(fichier);
 }
 
-// What every run writes again: the record's base file, names and listening address (its GUID given when it has
-// none, as the controller gives it), the link settings' ports, the console's port; the first run's credential when
-// given. The record's GUID.
-std::string Configurer(const fs::path& dossier, const fs::path& place, const TOptions& o,
-                       const std::function<std::string(const std::string&)>& emettreJeton = {}) {
-  std::string guid;
+struct TServeurDemo {
+  std::string GUID, NomSysteme;
+};
+
+// What every run writes again: the record's base file, published name and listening address (its GUID given when it
+// has none, as the controller gives it), the link settings' ports, the console's port; the first run's credential
+// when given. The record is the base's single data server: its system name stays (the base finds that server by it
+// at every opening, and its services refuse to rename it). The record's GUID and system name.
+TServeurDemo Configurer(const fs::path& dossier, const fs::path& place, const TOptions& o,
+                        const std::function<std::string(const std::string&)>& emettreJeton = {}) {
+  TServeurDemo serveurDemo;
+  std::string& guid = serveurDemo.GUID;
   ModifierProfils(dossier, [&](TBaseXiUTI* uti) {
     ModifierServeurDonneesCourant(uti, [&](TypeServeurDonnees& s) {
       if (s.GUID.empty()) s.GUID = TGUID::Nouveau().EnChaine();
       guid = s.GUID;
-      s.NomSysteme = s.NomPublie = kNomDemo;
+      serveurDemo.NomSysteme = s.NomSysteme;
+      s.NomPublie = kNomDemo;
       s.FichierBase = Base(place).string();
       s.ParametresPublication.AdresseIPEcoute = kAdresse;
       s.ParametresPublication.PortTcpEcoute = o.PortTcp;
@@ -168,6 +176,10 @@ std::string Configurer(const fs::path& dossier, const fs::path& place, const TOp
   const std::string jeton = emettreJeton ? emettreJeton(guid) : std::string();
   const TypeEmpreinteSha256 controleur = TContexteTls::Serveur(DossierControleur(dossier))->EmpreinteCertificat();
   DefinirEnvironnement(dossier);
+  // The programs' run folder (their single-instance locks), private as they require.
+  const fs::path execution = dossier / "execution";
+  fs::create_directories(execution);
+  fs::permissions(execution, fs::perms::owner_all, fs::perm_options::replace);
   const fs::path serveur = DossierServeur(guid);
   EcrireLien(serveur / NomFichierParametresLienControleur, o, controleur, guid, jeton);
   EcrireLien(DossierLanceur() / NomFichierParametresLienControleur, o, controleur, {}, {});
@@ -181,7 +193,7 @@ std::string Configurer(const fs::path& dossier, const fs::path& place, const TOp
   if (!parametres->EnregistrerParametres()) throw Exception("paramètres de la console non enregistrés");
   // The state machine's trace: the data server's states, which `make run` follows up to service.
   EcrireNiveauTraceRegistre("EtatsServeur", 1);
-  return guid;
+  return serveurDemo;
 }
 
 // The first run: the folder made whole beside its place, then renamed.
@@ -197,8 +209,8 @@ void Creer(const fs::path& dossier, const TOptions& o) {
   const std::string motDePasse = MotDePasseGenere();
   DefinirMotDePasseSuperviseur(DossierControleur(creation), motDePasse);
   const std::string guid = Configurer(creation, dossier, o, [&creation](const std::string& g) {
-    return EmettreCredentielServeur(DossierControleur(creation), g);
-  });
+                             return EmettreCredentielServeur(DossierControleur(creation), g);
+                           }).GUID;
   // Its certificate made now: its fingerprint is printed before the program runs.
   TContexteTls::Serveur(DossierServeur(guid));
   fs::rename(creation, dossier);
@@ -254,9 +266,10 @@ int main(int argc, char** argv) {
       fs::remove(o.Dossier);
     }
     if (!fait) Creer(o.Dossier, o);
-    const std::string guid = Configurer(o.Dossier, o.Dossier, o);
-    const fs::path serveur = DossierServeur(guid);
-    std::printf("dossier %s\nguid %s\nempreinte %s\ndossier-serveur %s\n", o.Dossier.c_str(), guid.c_str(),
+    const TServeurDemo demo = Configurer(o.Dossier, o.Dossier, o);
+    const fs::path serveur = DossierServeur(demo.GUID);
+    std::printf("dossier %s\nguid %s\nplanning %s\nempreinte %s\ndossier-serveur %s\n", o.Dossier.c_str(),
+                demo.GUID.c_str(), demo.NomSysteme.c_str(),
                 TexteEmpreinteSha256(TContexteTls::Serveur(serveur)->EmpreinteCertificat()).c_str(), serveur.c_str());
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "demo : %s\n", ex.what());

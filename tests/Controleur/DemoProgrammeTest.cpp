@@ -190,11 +190,19 @@ TEST_F(DemoProgramme, MakeRunServiPuisArreteBaseEnregistreeEtLanceurOuvre) {
   const fs::path trace = fs::path(cles["dossier-serveur"]) / "Debug" / "Etats.traces";
   const size_t debut = TexteFichier(trace).size();
   std::string ouvert;
-  EXPECT_EQ(ExecuterControleur({"LANCEUR", "ouvrir", "Démo", "--login", "SPR"}, motDePasse + "\n", ouvert,
+  // The planning is the base's single data server, named by its system name (published as "Démo").
+  ASSERT_EQ(cles["planning"], "MonoServeur");
+  std::string liste;
+  ASSERT_EQ(ExecuterControleur({"LANCEUR", "lister", "--login", "SPR"}, motDePasse + "\n", liste,
+                               KORVO_PROGRAMME_ZEKORA_SERVEUR),
+            0)
+      << liste << TexteFichier(FDossier.Chemin() / "controleur-erreurs.txt");
+  EXPECT_EQ(liste.rfind("MonoServeur\tPlanning fermé\tDémo\tDémo.zek\t", 0), 0u) << liste;
+  EXPECT_EQ(ExecuterControleur({"LANCEUR", "ouvrir", cles["planning"], "--login", "SPR"}, motDePasse + "\n", ouvert,
                                KORVO_PROGRAMME_ZEKORA_SERVEUR),
             0)
       << ouvert << TexteFichier(FDossier.Chemin() / "controleur-erreurs.txt");
-  EXPECT_EQ(ouvert, "Planning \"Démo\" ouvert.\n");
+  EXPECT_EQ(ouvert, "Planning \"MonoServeur\" ouvert.\n");
   EXPECT_FALSE(AttendreDansFichier(trace, std::regex(" à EHS_ServeurActif"), 240s, debut).empty())
       << TexteFichier(trace);
   client = ClientDemo(portServeur, empreinte, motDePasse, {"--base", "Démo", "--appel", "bareme=28"}, FDossier.Chemin(),
