@@ -190,7 +190,8 @@ TEST_F(DemoProgramme, MakeRunServiPuisArreteBaseEnregistreeEtLanceurOuvre) {
   const fs::path trace = fs::path(cles["dossier-serveur"]) / "Debug" / "Etats.traces";
   const size_t debut = TexteFichier(trace).size();
   std::string ouvert;
-  // The planning is the base's single data server, named by its system name (published as "Démo").
+  // The planning is the base's single data server: its system name kept, the launcher's verbs reach it by its
+  // published name.
   ASSERT_EQ(cles["planning"], "MonoServeur");
   std::string liste;
   ASSERT_EQ(ExecuterControleur({"LANCEUR", "lister", "--login", "SPR"}, motDePasse + "\n", liste,
@@ -198,7 +199,7 @@ TEST_F(DemoProgramme, MakeRunServiPuisArreteBaseEnregistreeEtLanceurOuvre) {
             0)
       << liste << TexteFichier(FDossier.Chemin() / "controleur-erreurs.txt");
   EXPECT_EQ(liste.rfind("MonoServeur\tPlanning fermé\tDémo\tDémo.zek\t", 0), 0u) << liste;
-  EXPECT_EQ(ExecuterControleur({"LANCEUR", "ouvrir", cles["planning"], "--login", "SPR"}, motDePasse + "\n", ouvert,
+  EXPECT_EQ(ExecuterControleur({"LANCEUR", "ouvrir", "Démo", "--login", "SPR"}, motDePasse + "\n", ouvert,
                                KORVO_PROGRAMME_ZEKORA_SERVEUR),
             0)
       << ouvert << TexteFichier(FDossier.Chemin() / "controleur-erreurs.txt");
