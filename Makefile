@@ -1,16 +1,19 @@
 # The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers, with the fuzz targets),
 # runs each fuzz target a few seconds, builds and runs under ThreadSanitizer the suites that threads reach, then runs
 # every test.
-# `make run` builds the data server (optimised, in build/run) and serves a demonstration planning on loopback (made
-# at the first run in $KORVO_DOSSIER_DEMO, else the user data folder's "demo"); Ctrl-C stops it. PORT: its TCP port
-# (49500 by default, 0 for any free port); PORT_CONSOLE: the web administration console's (49502 by default), whose
-# address and certificate fingerprint it prints.
+# `make run` builds the programs (optimised, in build/run), prepares the demonstration folder with tools/demo (made at
+# the first run in $KORVO_DOSSIER_DEMO, else the user data folder's "demo", then reused) and starts the controller and
+# the data server on it on loopback (scripts/lancer-demo); Ctrl-C stops the data server, its base saved, then the
+# controller. PORT: the data server's TCP port (49500 by default, 0 for any free port); PORT_CONSOLE: the web
+# administration console's (49502 by default), whose address and certificate fingerprint it prints;
+# PORT_CONTROLEUR: the controller's (49501 by default).
 # JOBS: compile jobs and test processes run at once (default: every processor, at most one per 2 GiB of memory; the
 # heaviest units have a smaller pool of their own), e.g. `make test JOBS=3`.
 JOBS ?= $(shell awk -v n="$$(nproc)" '/^MemTotal:/ { j = int($$2 / 2097152); if (j < 1) j = 1; print (j < n ? j : n) }' /proc/meminfo)
 FUZZ_SECONDS ?= 5
 PORT ?= 49500
 PORT_CONSOLE ?= 49502
+PORT_CONTROLEUR ?= 49501
 
 .PHONY: test build fuzz-court fuzz tsan bench run format deps
 
@@ -55,12 +58,12 @@ bench: deps
 	done
 	@scripts/ratios-bench build/release/resultats-bench/*.json
 
-# Its own optimised build (the run preset: serveurdonnees, clientessai and dumpbase, no sanitizers), ninja's progress
-# shown as it goes.
+# Its own optimised build (the run preset: the controller, the data server program, demo, genplanning, clientessai and
+# dumpbase, no sanitizers), ninja's progress shown as it goes.
 run: deps
 	@cmake --preset run >/dev/null
 	@cmake --build --preset run -j $(JOBS)
-	@build/run/tools/serveurdonnees --demo --port-tcp $(PORT) --port-console $(PORT_CONSOLE)
+	@PORT_CONTROLEUR=$(PORT_CONTROLEUR) scripts/lancer-demo build/run $(PORT) $(PORT_CONSOLE)
 
 format:
 	@git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format-14 -i

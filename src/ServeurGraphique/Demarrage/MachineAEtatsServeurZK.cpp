@@ -8,6 +8,7 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "Librairies/ReseauKorvo/VersionProduit.h"
 #include "bases/NetBase.h"
 
@@ -330,7 +331,9 @@ TResultatVerificationLancement TMachineAEtatsServeurZK::VerifierLancement(uint32
     contexte.ReinitialiserPosteAssocie(numero);
   }
   const std::string& ecoute = publication.AdresseIPEcoute;
-  if (ecoute.empty() || locale(ecoute)) return {};
+  // A loopback address is this machine's whatever its interfaces (the local list leaves loopback out).
+  const bool boucleLocale = EstAdresseIPValide(ecoute) && DecomposerAdresseIP(ecoute)[0] == 127;
+  if (ecoute.empty() || locale(ecoute) || boucleLocale) return {};
   if (adresses.size() > 1) {
     const std::string explication = LireChaine(MachineAEtatsServeurZK_RS_AdresseEcouteIndisponible);
     std::string choisie;

@@ -152,6 +152,10 @@ uint32_t TPlanningsLanceur::NumeroDeNom(const std::string& nom) const {
   return FBase ? FBase->ServeursDonnees()->NumeroDeNomSysteme(nom) : 0;
 }
 
+uint32_t TPlanningsLanceur::NumeroDeNomPublie(const std::string& nom) const {
+  return FBase ? FBase->ServeursDonnees()->NumeroDeNomPublie(nom) : 0;
+}
+
 std::string TPlanningsLanceur::TexteEtat(TypeEtatServeur etat) {
   switch (etat) {
     case ES_EnService:

@@ -135,6 +135,8 @@ class TPlanningsLanceur {
   bool Lire(uint32_t numero, TPlanningLanceur& planning) const;
   // 0 when none.
   uint32_t NumeroDeNom(const std::string& nom) const;
+  // By the published name (the first in its order); 0 when none.
+  uint32_t NumeroDeNomPublie(const std::string& nom) const;
   // The six column texts: state hint, name, published name, base file name, machine, administrators.
   static std::vector<std::string> TextesColonnes(const TPlanningLanceur& planning);
   static std::string TexteEtat(TypeEtatServeur etat);

@@ -124,7 +124,9 @@ int32_t ExecuterCommandeLanceur(const TCommandeLanceur& commande, TPlanningsLanc
     return 0;
   }
 
-  const uint32_t numero = plannings.NumeroDeNom(commande.Planning);
+  // Its system name, else the name the list publishes (a single data server keeps its system name).
+  uint32_t numero = plannings.NumeroDeNom(commande.Planning);
+  if (numero == 0) numero = plannings.NumeroDeNomPublie(commande.Planning);
   if (numero == 0)
     return Refuser(erreurs, {false, Format(LireChaine(VerbesLanceur_RS_PlanningInconnu), {commande.Planning}), {}});
   TPlanningLanceur planning;

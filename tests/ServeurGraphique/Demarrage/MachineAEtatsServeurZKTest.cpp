@@ -516,6 +516,10 @@ TEST_F(MachineAEtatsServeurZK, VerificationDuLancement) {
        false,
        uneAdresse,
        {}},
+      // Loopback is this machine's, though the local list leaves it out: nothing asked, the address kept.
+      {"boucle locale, sans affichage", "", {}, "127.0.0.1", {"10.0.0.1"}, false, false, true, "", {}},
+      {"boucle locale, deux adresses", "", {}, "127.0.0.1", {"10.0.0.1", "10.0.0.2"}, true, false, true, "", {}},
+      {"boucle locale, seule", "", {}, "127.0.0.1", {}, true, false, true, "", {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -537,6 +541,7 @@ TEST_F(MachineAEtatsServeurZK, VerificationDuLancement) {
       ASSERT_EQ(t.FInterface.Questions.size(), 1u);
       EXPECT_NE(t.FInterface.Questions[0].find(c.message), std::string::npos) << t.FInterface.Questions[0];
     }
+    if (c.message.empty()) EXPECT_TRUE(t.FInterface.Questions.empty());
     EXPECT_EQ(t.FContexte.Appels, c.appels);
   }
 }

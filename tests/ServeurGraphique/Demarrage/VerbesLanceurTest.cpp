@@ -171,6 +171,7 @@ TEST_F(VerbesLanceurBase, ChaqueVerbe) {
     TypeServeurDonnees s;
     ASSERT_TRUE(FBase.Serveurs()->LireSiExiste(numero, s));
     s.GUID = guid;
+    s.NomPublie = "Lycée Jean Moulin";
     TRef<ITransactionBase> transaction = FBase.Xi->CreerTransaction(false);
     FBase.Serveurs()->Modifier(numero, s);
     transaction->Commit();
@@ -185,6 +186,8 @@ TEST_F(VerbesLanceurBase, ChaqueVerbe) {
       {{"supprimer", "Absent"}, 1, "", "Planning inconnu : \"Absent\".\n"},
       {{"supprimer", "École"}, 0, "Planning \"École\" supprimé.\n", ""},
       {{"ouvrir", "Lycée"}, 0, "Planning \"Lycée\" ouvert.\n", ""},
+      // A planning is named by its published name too.
+      {{"ouvrir", "Lycée Jean Moulin"}, 0, "Planning \"Lycée\" ouvert.\n", ""},
       {{"installer-service", "Lycée"}, 0, "", ""},
   };
   for (const TCas& c : cas) {
@@ -204,7 +207,7 @@ TEST_F(VerbesLanceurBase, ChaqueVerbe) {
 
   // The list: one planning a line, its name first, then its state, published name, base, machine, administrators.
   ASSERT_EQ(Executer({"lister"}, sortie, erreurs), 0);
-  EXPECT_NE(sortie.find("Lycée\tPlanning fermé\t\t\t\tadupont\n"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Lycée\tPlanning fermé\tLycée Jean Moulin\t\t\tadupont\n"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("École"), std::string::npos);
 
   // An open planning: neither deleted nor opened.
