@@ -1,5 +1,6 @@
-// Commits of many clients through the data-server program: serveurdonnees as a child on a generated planning (its
-// data on the build tree's disk), clients as chargeclients processes of at most 50 clients, each client creating
+// Commits of many clients through the data-server program: the server program's test build as a child, the data
+// server of a controller on loopback (started once, it holds the user base), on a generated planning (its data on the
+// build tree's disk), clients as chargeclients processes of at most 50 clients, each client creating
 // rooms one call after the other's answer. Commits per second from the first call to the last answer (all processes),
 // with group commit on (Sujet) and off (Reference: each commit flushed alone), at 1, 50 and 200 clients, and with
 // 2 ms added to each flush at 50 clients. Counters: flushes per commit, commits per flush, p50 and p99 latency of a
@@ -32,6 +33,7 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "ProcessusEnfant.h"
+#include "ServeurEssaiControleur.h"
 #include "bases/Bases.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
@@ -51,29 +53,35 @@ const fs::path& Dossier() {
   return dossier;
 }
 fs::path Base() { return Dossier() / "Planning.zek"; }
-fs::path Profils() { return Dossier() / "Planning.profils"; }
+// The program's common data folder and run-time folder.
+fs::path Communes() { return Dossier() / "communes"; }
+fs::path Execution() { return Dossier() / "execution"; }
+// The controller, started once for the run.
+tests::TControleurLance& Controleur() {
+  static tests::TControleurLance controleur;
+  return controleur;
+}
 
 int Attendre(pid_t pid) {
   const tests::TFinEnfant fin = tests::AttendreEnfant(pid, std::chrono::minutes(10));
   return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
 }
 
-// The generated planning (by the plannings' generator) and a user base publishing its data server, made once.
+// The generated planning (by the plannings' generator), the controller whose user base publishes its data server with
+// the planning as its record's base file, and the data server's link to it, made once.
 bool Preparer() {
   static const bool pret = [] {
     if (Attendre(
             tests::LancerProgramme(KORVO_PROGRAMME_GENPLANNING, {"--generer", Base().string(), "--cours", "500"})) != 0)
       return false;
-    TCleInstallation::DefinirChemin(Dossier() / "Secrets" / "cle-installation");
-    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
-    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
-    TypeMotDePasseChiffre verificateur;
-    verificateur.AffecterVerificateur(kMotDePasse);
-    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
-    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), "Planning");
-    gestion->Decharger();
-    TCleInstallation::DefinirChemin({});
-    return true;
+    tests::ModifierProfilsControleur(Controleur(), [](TBaseXiUTI* uti) {
+      TypeMotDePasseChiffre verificateur;
+      verificateur.AffecterVerificateur(kMotDePasse);
+      GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
+      GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), "Planning");
+      ModifierServeurDonneesCourant(uti, [](TypeServeurDonnees& s) { s.FichierBase = Base().string(); });
+    });
+    return Controleur().Lancer() && tests::LierServeurEssai(Controleur(), Communes()).empty();
   }();
   return pret;
 }
@@ -106,13 +114,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
   const fs::path pret = Dossier() / "pret.txt", statistiques = Dossier() / "statistiques.txt";
   fs::remove(pret);
   fs::remove(statistiques);
-  std::vector<std::string> arguments{"--dossier-donnees",
-                                     Dossier().string(),
-                                     "--base",
-                                     Base().string(),
-                                     "--profils",
-                                     Profils().string(),
-                                     "--adresse",
+  std::vector<std::string> arguments{"--adresse",
                                      "127.0.0.1",
                                      "--port-tcp",
                                      "0",
@@ -125,7 +127,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
                                      std::to_string(retardMs)};
   if (!groupe) arguments.push_back("--sans-commit-groupe");
   if (hostiles) arguments.insert(arguments.end(), {"--taille-max-sortie", "1048576", "--delai-trame-ms", "3000"});
-  const pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments);
+  const pid_t serveur = tests::LancerServeurEssai(Controleur().GUID, Communes(), Execution(), arguments);
   std::map<std::string, std::string> infos;
   const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   // The ready file: "port", "empreinte", "pid" lines.
@@ -338,6 +340,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  Controleur().Arreter();
   std::filesystem::remove_all(Dossier());
   FinaliserFondation();
   return 0;

@@ -22,6 +22,8 @@ namespace korvo {
 KORVO_RS(ModuleServeurDonneesZK, BaseUtilisateursAbsente, "La base des utilisateurs n'est pas chargée");
 KORVO_RS(ModuleServeurDonneesZK, NomBaseNonTransmis,
          "Le nom de la base n'a pas été transmis à la base des utilisateurs");
+KORVO_RS(ModuleServeurDonneesZK, EnregistrementAvantServiceImpossible,
+         "La base %s ne s'enregistre pas : elle n'est pas mise en service");
 
 namespace {
 
@@ -116,6 +118,8 @@ TModuleServeurDonneesZK::TModuleServeurDonneesZK(TRef<IPersistanceParametresAppl
                                                  &TModuleServeurDonneesZK::VerifierAvantDesactivation);
   AbonnerEvenement<TEvenementChangementActivation>(evenements, true, this,
                                                    &TModuleServeurDonneesZK::SurChangementActivation);
+  // The first listener of the server it makes: the deferred save comes before anyone learns that it listens.
+  AbonnerEvenement<TEvenementChangementActivationTcp>(evenements, true, this, &TModuleServeurDonneesZK::SurEcouteTcp);
 
   if (TRef<IListeNetBases> liste = GetListeNetBases())
     FAbonneListeBases = std::make_unique<TAbonneurEvenementListeNetBase>(
@@ -148,6 +152,7 @@ TModuleServeurDonneesZK::~TModuleServeurDonneesZK() {
                                                  &TModuleServeurDonneesZK::VerifierAvantDesactivation);
   AbonnerEvenement<TEvenementChangementActivation>(evenements, false, this,
                                                    &TModuleServeurDonneesZK::SurChangementActivation);
+  AbonnerEvenement<TEvenementChangementActivationTcp>(evenements, false, this, &TModuleServeurDonneesZK::SurEcouteTcp);
   FServeur->SetAutoriserOrdre(nullptr);
   FServeur->SetRenseignerInfosHost(nullptr);
   FServeur = nullptr;
@@ -161,7 +166,7 @@ void TModuleServeurDonneesZK::VerifierAvantActivation(const TEvenementQueryActiv
   if (!BaseServie())
     throw EErreurMiseEnServiceBaseNonChargee(
         "", LireChaine(ErreursActivationDesactivationZKServeur_RS_ActivationImpossiblePasDeBaseChargee));
-  if (FNetBase->DoitEtreEnregistreeAvantService())
+  if (FNetBase->DoitEtreEnregistreeAvantService() && !(FEnregistrementDiffere && !FNetBase->GetChemin().empty()))
     throw EErreurMiseEnServiceBaseNonSauvee(
         "", LireChaine(ErreursActivationDesactivationZKServeur_RS_EnregistrementDemande));
   if (!FNetBase->VerifierAccesFichier(1))
@@ -209,6 +214,15 @@ void TModuleServeurDonneesZK::SurChangementActivation(const TEvenementChangement
                       Format("Échec de l'enregistrement de la base %s à l'arrêt du service", {FNetBase->GetChemin()}));
 }
 
+void TModuleServeurDonneesZK::SurEcouteTcp(const TEvenementChangementActivationTcp& evenement) {
+  if (!evenement.AActive || !std::exchange(FEnregistrementDiffere, false)) return;
+  // Raised inside the activation, which then closes the listening: nothing was served.
+  if (!BaseServie() || !EnregistrerBaseAffichee(0))
+    throw EErreurMiseEnServiceBaseNonSauvee(
+        "", Format(LireChaine(ModuleServeurDonneesZK_RS_EnregistrementAvantServiceImpossible),
+                   {FNetBase ? FNetBase->GetChemin() : std::string()}));
+}
+
 void TModuleServeurDonneesZK::SignalerEtatAuControleur(bool actif) {
   if (!FClientControleur || plateforme::TBoucleEvenements::Principale().Terminee()) return;
   TXiServeurDonnees* serveurs = GetXiServeurDonnees();
@@ -237,6 +251,7 @@ void TModuleServeurDonneesZK::RenseignerInfosHost(TypeEnvoiHostServeur& infos) {
 
 void TModuleServeurDonneesZK::SurEvenementListeBases(TypeEvenementListeBase evenement,
                                                      const TEntreeListeNetBases& entree) {
+  FEnregistrementDiffere = false;
   if (evenement == ELB_Suppression) {
     FServeur->SetCrochetRequete(nullptr);
     FNetBase = nullptr;

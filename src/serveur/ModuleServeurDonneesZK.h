@@ -43,11 +43,16 @@ class TModuleServeurDonneesZK : public TObjetInterfacable {
   TBaseXiZK* BaseXi() const { return BaseServie() ? FBaseXi : nullptr; }
   // The link to the controller the state reports go through (not owned; nil: none, standalone).
   void SetClientControleur(TKvClient* client) { FClientControleur = client; }
+  // The served base, left to save by its loading (pending changes, another version read), is saved once the server
+  // listens and before it takes any client: the activation accepts it unsaved, and a start refused before (port
+  // taken, address of another machine...) writes nothing. A failed save ends the activation. Forgotten with the base.
+  void EnregistrerALaMiseEnService() { FEnregistrementDiffere = FNetBase != nullptr; }
 
   // ---- Handlers on the server's events (public for the callers that drive them in tests) ----
   void VerifierAvantActivation(const TEvenementQueryActivation& evenement);
   void VerifierAvantDesactivation(const TEvenementQueryDesactivation& evenement);
   void SurChangementActivation(const TEvenementChangementActivation& evenement);
+  void SurEcouteTcp(const TEvenementChangementActivationTcp& evenement);
   // The admission of an order by the flags the server declared for it (see AdmissionSelonModeExclusif).
   bool AutoriserOrdre(uint32_t identConnexion, const std::string& nomClasse, uint32_t options, uint32_t inutilise);
   // The file name (after the last '/', '\' or ':'), the base identifier and the application's version.
@@ -71,6 +76,7 @@ class TModuleServeurDonneesZK : public TObjetInterfacable {
   TProprio<TParametreSecuriteClientServeur> FParametreSecurite;
   // Put in service (the activation's end reached): only then does the end of service save the base.
   bool FEnService = false;
+  bool FEnregistrementDiffere = false;
 };
 
 // Asks before a deactivation whether users are logged on the data server (its record's NbUtilisateursLogues); the

@@ -5,12 +5,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "BancReseau.h"
 #include "BaseUtilisateursControleurEssai.h"
 #include "Controleur/Controleur.h"
 #include "FichiersEssai.h"
+#include "JournauxEssai.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
@@ -490,6 +492,30 @@ TEST_F(LienControleur, UnJetonRefuseAuRetourDuLienFinitLaConnexion) {
   kill(client, SIGKILL);
   int statut = 0;
   waitpid(client, &statut, 0);
+}
+
+// A token given back once the link is closed but before its end was read (a tear-down closes the link first): nothing
+// raised, one journal line (the controller releases the tokens with the connection); once the end is read, nothing.
+TEST_F(LienControleur, UnJetonRenduSurUnLienFermeEstJournaliseSansException) {
+  TServeurDonneesEssai lien(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(lien.AttendreCopie());
+  TJournalCapture capture;
+  const auto lignes = [&] {
+    return std::count_if(capture.journaux->Evenements.begin(), capture.journaux->Evenements.end(),
+                         [](const TEvenementJournal& e) { return e.Information == "Jeton rendu au contrôleur"; });
+  };
+  TContexteDesactivation tcp;
+  tcp.FProtocoles = kProtocoleTcp;
+  lien.Client->Desactiver(tcp);
+  ASSERT_TRUE(lien.Client->EstLogue());
+  EXPECT_NO_THROW(lien.Client->RendreIdentConnexion(1));
+  EXPECT_EQ(lignes(), 1);
+  for (const TEvenementJournal& e : capture.journaux->Evenements)
+    if (e.Information == "Jeton rendu au contrôleur")
+      EXPECT_NE(e.Detail.find("TCommandeRendreJetonConnexion"), std::string::npos) << e.Detail;
+  ASSERT_TRUE(AttendreCondition([&] { return !lien.Client->EstLogue(); }, 10s));
+  EXPECT_NO_THROW(lien.Client->RendreIdentConnexion(1));
+  EXPECT_EQ(lignes(), 1);
 }
 
 // The data server's reports of its state go through the copy's remote service with the link's identifier; a refusal,

@@ -245,7 +245,8 @@ struct TProgrammeServeur {
     return Pid > 0;
   }
   // Starts the program as Commencer does (`autres` after the fixture's settings, so that they override them) and runs
-  // it to its end, 120 s at most: its exit status (-1 when it did not start or end), its journal in `sortie`.
+  // it to its end, 120 s at most (then killed): its exit status (-1 when it did not start or end), its journal in
+  // `sortie`.
   int ExecuterSur(const fs::path& base, std::vector<std::string> autres, std::string& sortie) {
     std::error_code e;
     fs::remove(Erreurs(), e);
@@ -253,6 +254,11 @@ struct TProgrammeServeur {
     if (Commencer(base, std::move(autres))) {
       const TFinEnfant fin = AttendreEnfant(Pid, std::chrono::seconds(120));
       if (fin.Fini && WIFEXITED(fin.Statut)) statut = WEXITSTATUS(fin.Statut);
+      // Still running: killed, so that it holds nothing the next start needs.
+      if (!fin.Fini) {
+        kill(Pid, SIGKILL);
+        std::ignore = AttendreEnfant(Pid, std::chrono::seconds(10));
+      }
     }
     Pid = 0;
     sortie = Journal();

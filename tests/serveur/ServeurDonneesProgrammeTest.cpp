@@ -1,6 +1,7 @@
-// The data-server program as a child process: in service on a small generated planning with a ".profils" written
-// here (ready file, an administrator's login, SIGTERM, exit 0, the base reopening), and its refusals (missing base
-// file, no published name: no ready file, status 1, the text on its journal).
+// The data-server program (the server program's test build, the data server of a controller holding the user base)
+// as a child process: in service on a small generated planning (ready file, an administrator's login, SIGTERM, exit 0,
+// the base reopening), and its refusals (missing base file, no published name: no ready file, status 1, the text on
+// its journal).
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -36,6 +37,7 @@
 #include "PortOccupeEssai.h"
 #include "ProcessusEnfant.h"
 #include "ProgrammeServeurEssai.h"
+#include "ServeurGraphique/Demarrage/ImplInformationApplicationZK.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "bases/moteur/InventaireFichierBase.h"
@@ -88,8 +90,9 @@ TEST(ServeurDonneesProgramme, RefusDeMiseEnService) {
     bool BaseAbsente;
     const char* Texte;
   };
-  for (const TCas& c : {TCas{"Lycée", true, "Vous devez charger une base avant d'activer le planning."},
-                        TCas{"", false, "Vous devez d'abord renseigner le nom de publication de la base associée."}}) {
+  // The reading's own text for a missing file; a planning without a published name stays out of service, unserved.
+  for (const TCas& c :
+       {TCas{"Lycée", true, "Le fichier n'existe pas !"}, TCas{"", false, "la base n'est pas servie"}}) {
     TProgrammeServeur p(c.NomPublie);
     EXPECT_FALSE(p.Lancer(c.BaseAbsente ? p.Dossier.Chemin() / "absente.zek" : p.Base())) << c.Texte;
     EXPECT_EQ(p.Statut, 1) << c.Texte;
@@ -98,30 +101,39 @@ TEST(ServeurDonneesProgramme, RefusDeMiseEnService) {
   }
 }
 
-// The SHA-256 of every file below the folder but the test's own (the program's standard error).
-std::map<std::string, TypeEmpreinteSha256> EmpreintesDesFichiers(const TProgrammeServeur& p) {
+// The SHA-256 of every file below the folder (only those of the base's own folder when `dossierBase`) but the
+// program's records of its runs (its standard error, its journals: events, connections, the machine's states,
+// administration; its run-time folder), the program's settings, where an opening lists the last bases read, and what
+// the fixture writes at each start (the ready file removed, the link settings of a controller started again).
+std::map<std::string, TypeEmpreinteSha256> EmpreintesDesFichiers(const TProgrammeServeur& p, bool dossierBase = false) {
   std::map<std::string, TypeEmpreinteSha256> empreintes;
   for (const auto& entree : fs::recursive_directory_iterator(p.Dossier.Chemin())) {
-    if (!entree.is_regular_file() || entree.path() == p.Erreurs()) continue;
+    if (!entree.is_regular_file() || entree.path() == p.Erreurs() || entree.path() == p.Pret() ||
+        entree.path().filename() == NomFichierParametresLienControleur ||
+        (dossierBase && entree.path().parent_path() != p.Dossier.Chemin()))
+      continue;
+    const std::string relatif = fs::relative(entree.path(), p.Dossier.Chemin()).generic_string();
+    const fs::path dossier = entree.path().parent_path().filename();
+    const std::string extension = entree.path().extension().string();
+    if (relatif.starts_with(fs::relative(p.Execution(), p.Dossier.Chemin()).generic_string() + "/") ||
+        dossier == "JournalEvenements" || dossier == "Communication" || dossier == "Debug" ||
+        dossier == "JournauxAdmin" || extension == ".xcfg" || extension == ".mxcfg")
+      continue;
     std::ifstream f(entree.path(), std::ios::binary);
     const std::string octets{std::istreambuf_iterator<char>(f), {}};
-    empreintes[fs::relative(entree.path(), p.Dossier.Chemin()).string()] =
-        CalculerEmpreinteSha256(octets.data(), octets.size());
+    empreintes[relatif] = CalculerEmpreinteSha256(octets.data(), octets.size());
   }
   return empreintes;
 }
 
-// A start that fails, whatever the cause, says which in its own text, exits with 1 and leaves every file of its folder
-// byte for byte as it was: after a served run (so a backup and the certificate are there), the port taken, an address
-// of another machine, a folder, an empty or a text file as base, a missing user base, a read-only folder, a base
-// another process holds.
+// A start that fails, whatever the cause, says which, exits with 1 and leaves every file of its folder byte for byte
+// as it was. First on the planning as the generator wrote it, which a start that serves saves (its ".bak" made then):
+// the port taken, an address of another machine, the base's folder unchanged. Then after a served run (so a backup
+// and the certificate are there): those two again, the controller refusing the data server's login (no copy of the
+// user base), a read-only folder, a base another process holds, a folder, an empty or a text file as base (the
+// reading's own text); the cases on the record's base first, so that the controller keeps the link written here.
 TEST(ServeurDonneesProgramme, UnDemarrageQuiEchoueNEcritRien) {
   TProgrammeServeur p;
-  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
-  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
-  fs::create_directory(p.Dossier / "dossier.zek");
-  std::ofstream(p.Dossier / "vide.zek").close();
-  std::ofstream(p.Dossier / "texte.zek") << "Emploi du temps de la 3e B\n";
   const TPortOccupe occupe;
   struct TCas {
     const char* Nom;
@@ -129,17 +141,48 @@ TEST(ServeurDonneesProgramme, UnDemarrageQuiEchoueNEcritRien) {
     std::vector<std::string> Options;
     const char* Texte;
   };
-  const std::vector<TCas> cas{
-      {"port pris", p.Base(), {"--port-tcp", std::to_string(occupe.Port())}, "Impossible d'écouter sur le port TCP"},
-      {"adresse d'une autre machine", p.Base(), {"--adresse", "192.0.2.1"}, "n'est pas une adresse de cette machine"},
-      {"dossier", p.Dossier / "dossier.zek", {}, "est un dossier, pas un fichier de base"},
-      {"fichier vide", p.Dossier / "vide.zek", {}, "est vide : ce n'est pas une base"},
-      {"fichier texte", p.Dossier / "texte.zek", {}, "n'est pas une base (format non reconnu)"},
-      {"utilisateurs absents", p.Base(), {"--profils", (p.Dossier / "absent.profils").string()}, "n'existe pas"},
-      {"dossier en lecture seule", p.Base(), {}, "est en lecture seule"},
-      {"base tenue par un autre programme", p.Base(), {}, "est déjà ouverte par un autre programme"},
+  const TCas portPris{
+      "port pris", p.Base(), {"--port-tcp", std::to_string(occupe.Port())}, "Impossible d'écouter sur le port TCP"};
+  const TCas adresse{
+      "adresse d'une autre machine", p.Base(), {"--adresse", "192.0.2.1"}, "n'est pas une adresse de cette machine"};
+  const auto executer = [&p](const TCas& c) {
+    std::string sortie;
+    EXPECT_EQ(p.ExecuterSur(c.Base, c.Options, sortie), 1) << c.Nom << "\n" << sortie;
+    EXPECT_NE(sortie.find(c.Texte), std::string::npos) << c.Nom << "\n" << sortie;
   };
+  for (const TCas& c : {portPris, adresse}) {
+    SCOPED_TRACE(std::string(c.Nom) + ", base jamais servie");
+    const std::map<std::string, TypeEmpreinteSha256> avant = EmpreintesDesFichiers(p, true);
+    executer(c);
+    EXPECT_EQ(EmpreintesDesFichiers(p, true), avant);
+    EXPECT_FALSE(fs::exists(fs::path(p.Base()).replace_extension(".bak")));
+  }
+
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
+  ASSERT_TRUE(fs::exists(fs::path(p.Base()).replace_extension(".bak")));
+  fs::create_directory(p.Dossier / "dossier.zek");
+  std::ofstream(p.Dossier / "vide.zek").close();
+  std::ofstream(p.Dossier / "texte.zek") << "Emploi du temps de la 3e B\n";
+  const std::vector<TCas> cas{
+      portPris,
+      adresse,
+      {"copie des utilisateurs refusée", p.Base(), {}, "la recherche du contrôleur est suspendue"},
+      {"dossier en lecture seule", p.Base(), {}, "est en lecture seule"},
+      {"base tenue par un autre programme", p.Base(), {}, "est en cours d'utilisation"},
+      {"dossier", p.Dossier / "dossier.zek", {}, "est un dossier, pas un fichier de base"},
+      {"fichier vide", p.Dossier / "vide.zek", {}, "Fichier invalide"},
+      {"fichier texte", p.Dossier / "texte.zek", {}, "Fichier invalide"},
+  };
+  // The link settings as the fixture wrote them; a credential the controller never issued gets no copy of its user
+  // base.
+  const fs::path lien = p.DossierDonnees() / NomFichierParametresLienControleur;
+  const std::string lienEmis = TexteFichier(lien);
+  const auto lienRefuse = [&] { EcrireLienServeurEssai(p.Controleur, p.Communes(), std::string(64, '0')); };
   for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const bool refuse = std::string(c.Nom) == "copie des utilisateurs refusée";
+    if (refuse) lienRefuse();
     const std::map<std::string, TypeEmpreinteSha256> avant = EmpreintesDesFichiers(p);
     const bool lectureSeule = std::string(c.Nom) == "dossier en lecture seule";
     if (lectureSeule)
@@ -147,23 +190,11 @@ TEST(ServeurDonneesProgramme, UnDemarrageQuiEchoueNEcritRien) {
                       fs::perm_options::remove);
     const int tenue = std::string(c.Nom) == "base tenue par un autre programme" ? open(p.Base().c_str(), O_RDONLY) : -1;
     if (tenue >= 0) ASSERT_EQ(flock(tenue, LOCK_EX), 0);
-    std::vector<std::string> arguments{"--dossier-donnees",
-                                       p.Dossier.Chemin().string(),
-                                       "--base",
-                                       c.Base.string(),
-                                       "--profils",
-                                       p.Profils().string(),
-                                       "--adresse",
-                                       "127.0.0.1",
-                                       "--port-tcp",
-                                       "0"};
-    arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
-    std::string sortie;
-    EXPECT_EQ(p.Executer(arguments, sortie), 1) << c.Nom << "\n" << sortie;
+    executer(c);
     if (tenue >= 0) close(tenue);
     if (lectureSeule) fs::permissions(p.Dossier.Chemin(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_NE(sortie.find(c.Texte), std::string::npos) << c.Nom << "\n" << sortie;
-    EXPECT_EQ(EmpreintesDesFichiers(p), avant) << c.Nom << "\n" << sortie;
+    EXPECT_EQ(EmpreintesDesFichiers(p), avant);
+    if (refuse) EcrireTexteFichier(lien, lienEmis);
   }
 }
 
@@ -396,11 +427,12 @@ TEST(ServeurDonneesProgramme, UnLotQuiNePeutEtreEcritArreteLeServeur) {
   EXPECT_EQ(WEXITSTATUS(fin.Statut), 3) << p.Journal();
   EXPECT_LT(clients.Attendre(), kClients);
   // One journal line for the failure, no save attempted.
-  const std::string journal = p.Journal();
+  // (Counted on its events journal's entries as lines, each once.)
+  const std::string journal = p.Journal(), entrees = LignesJournalEvenements(journal);
   const std::string ligne = "Erreur écriture article mode client/serveur";
-  const size_t premiere = journal.find(ligne);
+  const size_t premiere = entrees.find(ligne);
   EXPECT_NE(premiere, std::string::npos) << journal;
-  EXPECT_EQ(journal.find(ligne, premiere + 1), std::string::npos) << journal;
+  EXPECT_EQ(entrees.find(ligne, premiere + 1), std::string::npos) << journal;
   EXPECT_EQ(journal.find("Échec de l'enregistrement"), std::string::npos) << journal;
   std::set<std::string> acquittees;
   for (const auto& salles : clients.Acquittees()) acquittees.insert(salles.begin(), salles.end());
@@ -1054,6 +1086,10 @@ TEST(ServeurDonneesProgramme, LesChangementsPendantUnTelechargementArriventTous)
 TEST(ServeurDonneesProgramme, UnClientDUneAutreVersionEstRefuse) {
   TProgrammeServeur p;
   ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  const TypeVersion programme = TypeVersion::Create(TInformationApplicationZK("", false, 2).GetVersion(), 4);
+  std::string presentee = std::string("version=\"") + NomProduitZK + "\" ";
+  for (size_t i = 0; i < programme.Numeros.size(); ++i)
+    presentee += (i ? "." : "") + std::to_string(programme.Numeros[i]);
   struct TCas {
     const char* Version;
     const char* Attendu;
@@ -1069,8 +1105,8 @@ TEST(ServeurDonneesProgramme, UnClientDUneAutreVersionEstRefuse) {
     EXPECT_EQ(client.Attendre(), c.Statut) << client.Sortie();
     const std::string sortie = client.Sortie();
     EXPECT_NE(sortie.find(c.Attendu), std::string::npos) << sortie;
-    // The server's own version, presented to those it took.
-    if (c.Statut == 0) EXPECT_NE(sortie.find("version=\"ZEKORA\" 11.0.5.0"), std::string::npos) << sortie;
+    // The program's own version (its information object's), presented to those it took.
+    if (c.Statut == 0) EXPECT_NE(sortie.find(presentee), std::string::npos) << presentee << "\n" << sortie;
   }
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
 }

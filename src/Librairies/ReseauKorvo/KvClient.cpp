@@ -382,7 +382,13 @@ void TKvClient::RendreIdentConnexion(uint32_t identLocal) {
   if (!EstLogue()) return;
   TProprio<TCommandeRendreJetonConnexion> commande(Creer<TCommandeRendreJetonConnexion>(FInterlocuteur.get()));
   commande->IdentLocal = identLocal;
-  commande->Envoyer(true, 0);
+  try {
+    commande->Envoyer(true, 0);
+  } catch (const std::exception&) {
+    // A link closed before its end was read (the tear-down closes it first): the controller releases the token
+    // with the connection.
+    JournaliserExceptionCourante("Reseau", "Jeton rendu au contrôleur", TGraviteEchec::Avertissement);
+  }
 }
 
 TRef<IInterlocuteur> TKvClient::GetInterlocuteur() { return FInterlocuteur; }

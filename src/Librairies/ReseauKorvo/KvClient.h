@@ -104,7 +104,7 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
   // ControleurInjoignable at once when the controller is not reachable, or when the link goes before the answer.
   void DemanderIdentConnexion(uint32_t identLocal, const std::string& adresse, TypeGenreJeton genre,
                               TRequeteJetonConnexion::TSuite suite);
-  // Gives the token of the client back (nothing when the controller is not reachable: it released it already).
+  // Gives the token of the client back; never raises (a closed link is journalled: the controller released it).
   void RendreIdentConnexion(uint32_t identLocal);
 
   // The interlocutor of kind 8: the controller link; its proxy list is the copy's remote list.

@@ -476,6 +476,7 @@ void TApplicationServeurModeServeur::CreerMachineAEtats() {
       [this](const std::string& titre, const std::string& message) { ArretCritique(titre, message); }, FCle, *FListe);
   FContexteMachine->SetSurEchecOuverture(
       [this](const std::string&, const std::string& raison) { TerminerNonServi(raison); });
+  FContexteMachine->SetEnregistrementDiffere([this] { FModule->EnregistrerALaMiseEnService(); });
   FInterfaceMachine = CreerInterfaceMachineAEtats();
   TMachineAEtatsServeurZK::TDependances d;
   d.Application = &Evenements();

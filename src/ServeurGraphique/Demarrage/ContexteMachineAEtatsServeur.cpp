@@ -1,5 +1,9 @@
 #include "ServeurGraphique/Demarrage/ContexteMachineAEtatsServeur.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <tuple>
 
 #include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
@@ -33,6 +37,19 @@ void Signaler(bool fait, const char* action, const std::string& erreur) {
 void JournaliserBase(const std::string& infos, const std::string& detail) {
   if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
     journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteInfo), infos, detail, 1);
+}
+
+// The fault of the folder a served base is saved in (its backup, then its new file, beside it), empty when none or
+// when the folder is missing (the reading says so). A folder without any write permission bit is read-only, as a
+// base file is.
+std::string DefautDossierBase(const std::string& fichier) {
+  std::error_code erreur;
+  const std::filesystem::path dossier = std::filesystem::absolute(fichier, erreur).parent_path();
+  struct stat etat {};
+  if (erreur || ::stat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode)) return {};
+  if ((etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(dossier.c_str(), W_OK | X_OK) != 0)
+    return Format("le dossier %s est en lecture seule : le serveur doit pouvoir y écrire", {dossier.string()});
+  return {};
 }
 
 // Whoever the controller launched on this planning converts its base of an older version.
@@ -130,6 +147,11 @@ bool TContexteMachineAEtatsServeur::OuvrirBase(const std::string& fichier) {
   TRef<TDroitConversionServeurLance> droit(CreerRef<TDroitConversionServeurLance>());
   TRef<IInstanciateurBase> instanciateurParDefaut = FListe.GetInstanciateurParDefaut();
   auto* instanciateur = dynamic_cast<TInstanciateurBaseServeur*>(instanciateurParDefaut.get());
+  if (const std::string defaut = DefautDossierBase(fichier); !defaut.empty()) {
+    JournaliserEchec("Base", "Lecture de la base impossible", defaut);
+    if (FSurEchecOuverture) FSurEchecOuverture(fichier, defaut);
+    return false;
+  }
   try {
     PreparerLectureBaseServie(FListe, fichier);
   } catch (const std::exception& e) {
@@ -161,11 +183,16 @@ bool TContexteMachineAEtatsServeur::OuvrirBase(const std::string& fichier) {
     if (FSurEchecOuverture) FSurEchecOuverture(fichier, raison);
     return false;
   }
-  // Pending changes (initial articles added at reading), or a base read from another version: saved at once.
+  // Pending changes (initial articles added at reading), or a base read from another version: saved, by the server
+  // once it listens when it can (a start refused before writes nothing), else at once.
   if (FListe.BaseDuRangModifiee(0) ||
       (base && !base->GetVersionLue().Numeros.empty() &&
-       TypeVersion::ComparerNumeros(base->GetVersionLue().Numeros, base->GetVersionProgramme().Numeros) != 0))
-    EnregistrerBase();
+       TypeVersion::ComparerNumeros(base->GetVersionLue().Numeros, base->GetVersionProgramme().Numeros) != 0)) {
+    if (FEnregistrementDiffere && !ancienne)
+      FEnregistrementDiffere();
+    else
+      EnregistrerBase();
+  }
   if (ancienne)
     JournaliserBase("Base convertie", Format("%s : enregistrée en version %s",
                                              {base->GetChemin(), base->GetVersionProgramme().EnChaine()}));

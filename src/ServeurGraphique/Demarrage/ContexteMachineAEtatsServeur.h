@@ -49,6 +49,10 @@ class TContexteMachineAEtatsServeur : public IContexteMachineAEtats {
   // the reading's own report.
   using TSurEchecOuverture = std::function<void(const std::string& fichier, const std::string& raison)>;
   void SetSurEchecOuverture(TSurEchecOuverture surEchec) { FSurEchecOuverture = std::move(surEchec); }
+  // Where the save a reading leaves due (pending changes, another version of this program's) goes when the server
+  // saves the base once it listens: OuvrirBase then writes nothing. Unset: saved at once. A converted base of an
+  // older version is saved at once, after its backup.
+  void SetEnregistrementDiffere(std::function<void()> differe) { FEnregistrementDiffere = std::move(differe); }
 
  private:
   // False, with the reason, when the backup could not be made.
@@ -57,6 +61,7 @@ class TContexteMachineAEtatsServeur : public IContexteMachineAEtats {
   std::string FCle;
   IListeNetBases& FListe;
   TSurEchecOuverture FSurEchecOuverture;
+  std::function<void()> FEnregistrementDiffere;
 };
 
 }  // namespace korvo

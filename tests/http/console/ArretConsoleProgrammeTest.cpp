@@ -43,7 +43,9 @@ TEST(ArretConsoleProgramme, ArreterServeurCommeSIGTERM) {
     TClientEssai client(p, "client", "SPR", {"--salle", "Salle avant l'arrêt"});
     ASSERT_EQ(client.Attendre(), 0) << client.Sortie() << client.Erreurs();
   }
-  ASSERT_FALSE(fs::exists(fs::path(p.Base()).replace_extension(".bak")));
+  // The file as it stands before the stop (the base was saved once as it came into service, so its ".bak" exists).
+  const fs::path copie = fs::path(p.Base()).replace_extension(".bak");
+  const std::string avantArret = LireFichier(p.Base());
 
   setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
   const std::string sortie = Executer(
@@ -59,8 +61,9 @@ TEST(ArretConsoleProgramme, ArreterServeurCommeSIGTERM) {
   ASSERT_TRUE(fin.Fini) << p.Journal();
   p.Pid = 0;
   EXPECT_TRUE(WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << fin.Statut << "\n" << p.Journal();
-  // The stop saved the base through the server's workers (its file first backed up), the change in it.
-  EXPECT_TRUE(fs::exists(fs::path(p.Base()).replace_extension(".bak")));
+  // The stop saved the base through the server's workers (the file as it stood first backed up), the change in it.
+  EXPECT_TRUE(LireFichier(copie) == avantArret) << p.Journal();
+  EXPECT_FALSE(LireFichier(p.Base()) == avantArret);
   EXPECT_EQ(SallesDuFichier(p.Base()).count("Salle avant l'arrêt"), 1u);
   // The administration journal names who stopped it.
   const std::string journal = LireFichier(p.DossierDonnees() / "JournauxAdmin" / "JournalAdmin.xml");

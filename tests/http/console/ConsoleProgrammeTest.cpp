@@ -13,8 +13,8 @@
 
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
-#include "Librairies/ReseauKorvo/VersionProduit.h"
 #include "ProgrammeServeurEssai.h"
+#include "ServeurGraphique/Demarrage/ImplInformationApplicationZK.h"
 #include "http/DeclarationFichiersHttp.h"
 #include "http/console/AuthentificationConsole.h"
 
@@ -98,7 +98,8 @@ TEST_F(ConsoleProgramme, UnClientSoapDUneAutreFabriqueDansLaSession) {
   const std::string sortie = Executer("/usr/bin/python3 '" KORVO_DOSSIER_TESTS "/appel_zeep_programme.py' '" +
                                       Racine() + "' '" + Certificat() + "' 2>&1");
   unsetenv("KORVO_MOT_DE_PASSE");
-  const TypeVersion version = TypeVersion::Create(static_cast<TypeVersion>(VersionProduit()), 4);
+  // The program's own version, its information object's.
+  const TypeVersion version = TypeVersion::Create(TInformationApplicationZK("", false, 2).GetVersion(), 4);
   const std::string versionAttendue = "version=" + std::to_string(version.Numeros[0]) + "." +
                                       std::to_string(version.Numeros[1]) + "." + std::to_string(version.Numeros[2]) +
                                       "." + std::to_string(version.Numeros[3]) + "\n";
@@ -125,7 +126,7 @@ TEST_F(ConsoleProgramme, UnClientSoapDUneAutreFabriqueDansLaSession) {
   EXPECT_NE(appel, std::string::npos) << page;
   EXPECT_LT(redemarrage, appel) << page;
   // On disk as well, and no password in it.
-  const std::string fichier = LireFichier(Programme->Dossier.Chemin() / "JournauxAdmin" / "JournalAdmin.xml");
+  const std::string fichier = LireFichier(Programme->DossierDonnees() / "JournauxAdmin" / "JournalAdmin.xml");
   EXPECT_NE(fichier.find("Appel de zeep é"), std::string::npos) << fichier;
   EXPECT_EQ(fichier.find("court"), std::string::npos) << fichier;
 }
