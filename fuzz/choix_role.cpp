@@ -11,6 +11,7 @@
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "ServeurGraphique/Demarrage/ChoixApplication.h"
+#include "ServeurGraphique/Demarrage/VerbesLanceur.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   std::vector<std::string> arguments{"zekora-serveur"};
@@ -35,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (cleValide && avecCle && cle.find_first_of("/\"\\. ") != std::string::npos) std::abort();
 
   const korvo::TypeRoleApplication role = korvo::ChoisirRole();
-  if ((role == korvo::TypeRoleApplication::Lanceur) != (korvo::TCmdLine::ParamCount() == 0)) std::abort();
+  // The launcher: no argument, or its verbs after "LANCEUR".
+  const bool lanceur = korvo::TCmdLine::ParamCount() == 0 || korvo::TCmdLine::ParamStr(1) == korvo::kArgumentLanceur;
+  if ((role == korvo::TypeRoleApplication::Lanceur) != lanceur) std::abort();
   if (role == korvo::TypeRoleApplication::InstallationHebergee) {
     try {
       const korvo::TypeParamInstallationHebergee p =
