@@ -9,7 +9,8 @@
 //   sauvegarde=<répertoire>    IServiceSauvegarde.ModifierRepertoireSauvegarde
 //   compteur=<n>               IServiceSauvegarde.ModifierCompteurDerniereSauvegarde
 //   bareme=<n>                 IServiceParametresNotation.ModifierBaremeNotation
-//   empreinte                  IServiceEssaiServeur.Empreinte (serveurdonnees --service-essai): "ok <16 hex digits>"
+//   empreinte                  IServiceEssaiServeur.Empreinte (zekora-serveur-essai --service-essai): "ok <16 hex
+//   digits>"
 // The import reports and sources and the users' files (article numbers are the copy's, --copie-base):
 //   rapport=<libellé>          IServiceRapportDImport.Creer (document "<rapport>libellé</rapport>"): "ok <numéro>"
 //   lirerapport=<libellé>      IServiceRapportDImport.RecupererStreamFichier of the copy's report of that label

@@ -1,8 +1,8 @@
 // chargeclients: N clients of a data server in one process, on one loop. Each connects (TLS, pinned fingerprint),
 // logs in (the password from KORVO_MOT_DE_PASSE), fills its proxies from the published base, one client after the
 // other; then all call at once: each client creates rooms "<prefixe><client>-<rang>" through the test service of
-// serveurdonnees --service-essai, sending its next call when the previous answer arrives (calls sent without waiting,
-// many in flight on the loop). Each acknowledged call is written as it arrives, on the standard output:
+// zekora-serveur-essai --service-essai, sending its next call when the previous answer arrives (calls sent without
+// waiting, many in flight on the loop). Each acknowledged call is written as it arrives, on the standard output:
 //   SALLE <client> <rang> <nom> <numero>
 // and a failed call as "ECHEC <client> <rang> <texte>" (the client stops there). --base-publiee identifies the
 // clients as asking for the published base, as planning clients do: the served base's broadcasts then reach them.
@@ -581,9 +581,10 @@ class TCharge {
                                                             : IServiceSauvegarde::IID;
       TRef<IProxyServiceInvocable> proxy = c.Liste.ProxyRecense(service) ? c.Liste.GetProxy(service) : nullptr;
       if (!proxy)
-        throw Exception(FP.Suppression || FP.Parametres || FP.Decalage != 0
-                            ? "service " + service.EnChaine() + " absent"
-                            : std::string("service IServiceEssaiServeur absent (serveurdonnees --service-essai)"));
+        throw Exception(
+            FP.Suppression || FP.Parametres || FP.Decalage != 0
+                ? "service " + service.EnChaine() + " absent"
+                : std::string("service IServiceEssaiServeur absent (zekora-serveur-essai --service-essai)"));
       c.Invocateur =
           TRef<TNetInvocateurService>(dynamic_cast<TNetInvocateurService*>(proxy->GetInvocateurService().get()));
       if (!c.Invocateur) throw Exception("invocateur distant absent");

@@ -4,8 +4,8 @@
 // command line), then sends MAINTIEN, a raw frame read from a file, the test order TPremierOrdre (waiting for its
 // answer), or calls the published test service (its proxy list filled from the server for planning clients, then
 // IServiceEssai.Additionner), or creates a room through the served base's test service (IServiceEssaiServeur of
-// serveurdonnees --service-essai), or makes the administration checks' calls (connected users, a disconnection, the
-// test service of administration: messages, application-state events, window capture), or works on the served base
+// zekora-serveur-essai --service-essai), or makes the administration checks' calls (connected users, a disconnection,
+// the test service of administration: messages, application-state events, window capture), or works on the served base
 // as a whole (asks for exclusive mode, sends a base file to replace the served base with external files to delete and
 // to create, each by genre and path relative to the genre's root, gives exclusive mode back with or without validated
 // changes, downloads the served base from a copy printing the bytes transferred), and prints what comes back. --base

@@ -1,4 +1,4 @@
-// IServiceEssaiAdministration: our test service of what a data server gives its administrators (serveurdonnees
+// IServiceEssaiAdministration: our test service of what a data server gives its administrators (zekora-serveur-essai
 // --service-essai), for the checks run with client processes: publish an application-state event on the served
 // base, collect the caller's messages for the served base (no remote operation of the product hands them out yet),
 // broadcast an internal message, send one connection the administrator's message, ask one connection for its

@@ -1,5 +1,5 @@
-// IServiceEssaiServeur: our test service of a served base (serveurdonnees --service-essai), for planning clients: one
-// call creates one room by the road of every call (the call's transaction, its command written to the base file and
+// IServiceEssaiServeur: our test service of a served base (zekora-serveur-essai --service-essai), for planning clients:
+// one call creates one room by the road of every call (the call's transaction, its command written to the base file and
 // broadcast before the answer); another answers a digest of the base's tables and parameter blocks, which tests
 // compare before and after a call. Main thread only.
 #pragma once

@@ -1,10 +1,9 @@
-// The data-server program as a child process for the tests: a small generated planning and a user base made in a
-// temporary folder, the program started with them until its ready file, stopped by SIGTERM; clientessai processes
-// run against it, once or fed commands one by one. A suite defines KORVO_PROGRAMME_GENPLANNING (the plannings'
-// generator) and either KORVO_PROGRAMME_SERVEUR_ESSAI with KORVO_PROGRAMME_CONTROLEUR (the server program's test
-// build linked to the controller, which holds the user base; it takes precedence) or KORVO_PROGRAMME_SERVEURDONNEES
-// (the former stand-alone data server on a local ".profils"), and KORVO_PROGRAMME_CLIENTESSAI and
-// KORVO_PROGRAMME_CHARGECLIENTS for the helpers that run those programs.
+// The data-server program as a child process for the tests: the server program's test build, the data server of a
+// controller (a real process too) that holds the user base, on a small generated planning in a temporary folder,
+// started until its ready file, stopped by SIGTERM; clientessai processes run against it, once or fed commands one by
+// one. A suite defines KORVO_PROGRAMME_GENPLANNING (the plannings' generator), KORVO_PROGRAMME_SERVEUR_ESSAI and
+// KORVO_PROGRAMME_CONTROLEUR, and KORVO_PROGRAMME_CLIENTESSAI and KORVO_PROGRAMME_CHARGECLIENTS for the helpers that
+// run those programs.
 #pragma once
 
 #include <signal.h>
@@ -40,9 +39,7 @@
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
 
-#ifdef KORVO_PROGRAMME_SERVEUR_ESSAI
 #include "ServeurEssaiControleur.h"
-#endif
 
 namespace korvo::tests {
 
@@ -117,15 +114,6 @@ inline fs::path PlanningGenere(int cours) {
   return plannings.Faits[cours] = dossier;
 }
 
-// The program the fixture starts is chosen per source, so that a suite moves to the server program's test build on
-// its own: what depends on the choice lives in a namespace of its own per program, and both link in one executable.
-#ifdef KORVO_PROGRAMME_SERVEUR_ESSAI
-inline namespace programme_essai {
-#else
-inline namespace programme_serveurdonnees {
-#endif
-
-#ifdef KORVO_PROGRAMME_SERVEUR_ESSAI
 // The entries of an events journal file as "<category> : <description> : <detail>" lines: the file keeps each as a
 // script call whose arguments are quoted, their quotes and apostrophes escaped.
 inline std::string LignesJournalEvenements(const std::string& fichier) {
@@ -334,131 +322,6 @@ struct TProgrammeServeur {
   }
   fs::path FBaseControleur;
 };
-#else
-struct TProgrammeServeur {
-  DossierTemporaire Dossier;
-  fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
-  fs::path Profils() const { return Dossier.Chemin() / "Lycée.profils"; }
-  fs::path Pret() const { return Dossier.Chemin() / "pret.txt"; }
-  fs::path Erreurs() const { return Dossier.Chemin() / "erreurs.txt"; }
-  pid_t Pid = 0;
-  uint16_t Port = 0;
-  // The program started by Lancer.
-  std::string Programme = KORVO_PROGRAMME_SERVEURDONNEES;
-  TypeEmpreinteSha256 Empreinte{};
-
-  // A small generated planning (of `cours` courses) and a user base whose data server is published as "Lycée" (or not
-  // at all), with the administrator SPR and the users "modif" (modification) and "consult" (consultation).
-  explicit TProgrammeServeur(const std::string& nomPublie = "Lycée", int cours = 500) {
-    // A small generated planning, made by the program itself, with the installation key it was rewritten under.
-    if (const fs::path modele = PlanningGenere(cours); !modele.empty()) {
-      fs::copy_file(modele / "Lycée.zek", Base());
-      if (fs::exists(modele / "Secrets"))
-        fs::copy(modele / "Secrets", Dossier / "Secrets", fs::copy_options::recursive);
-    }
-    TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
-    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
-    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
-    TypeMotDePasseChiffre verificateur;
-    verificateur.AffecterVerificateur(kMotDePasse);
-    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
-    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), nomPublie);
-    // Two users of this server who are not administrators, with the same password.
-    for (const char* groupe : {"Modification", "Consultation"}) {
-      uint32_t numero = 0, affectation = 0;
-      const std::string nom = groupe == std::string("Modification") ? "modif" : "consult";
-      GetServiceUtilisateur(uti)->Creer("", nom, "", TypeLoginChiffre::De(nom), GU_Standard, numero);
-      GetServiceUtilisateur(uti)->ModifierMotDePasse(numero, verificateur);
-      GetServiceAffectationUtilisateur(uti)->Creer(uti->NumeroServeurDonneesCourant(), numero,
-                                                   uti->Groupes()->NumeroDeNom(groupe), affectation);
-    }
-    gestion->Decharger();
-    TCleInstallation::DefinirChemin({});
-  }
-  ~TProgrammeServeur() {
-    if (Pid > 0) {
-      kill(Pid, SIGKILL);
-      std::ignore = AttendreEnfant(Pid, std::chrono::seconds(5));
-    }
-  }
-
-  // The data folder of the program (its certificate, its settings file).
-  fs::path DossierDonnees() const { return Dossier.Chemin(); }
-  fs::path FichierParametres() const { return Dossier.Chemin() / "serveurdonnees.xcfg"; }
-  // The user base changed offline.
-  void ModifierProfils(const std::function<void(TBaseXiUTI*)>& changement) {
-    TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
-    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), false);
-    changement(gestion->GetBaseUtilisateurs());
-    gestion->Decharger();
-    TCleInstallation::DefinirChemin({});
-  }
-
-  // Runs the program to its end; its standard error in `sortie`.
-  int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
-    std::error_code e;
-    fs::remove(Erreurs(), e);
-    // A planning written by the plannings' generator.
-    const bool generer = !arguments.empty() && arguments.front() == "--generer";
-    const TFinEnfant fin = AttendreEnfant(
-        LancerProgramme(generer ? KORVO_PROGRAMME_GENPLANNING : KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs()),
-        std::chrono::seconds(120));
-    sortie = Journal();
-    return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
-  }
-  // Starts the program and waits at most 10 s for its ready file; false when it ended or did not write it.
-  bool Lancer(const fs::path& base, std::vector<std::string> autres = {}) {
-    std::vector<std::string> arguments{"--dossier-donnees",
-                                       Dossier.Chemin().string(),
-                                       "--base",
-                                       base.string(),
-                                       "--profils",
-                                       Profils().string(),
-                                       "--adresse",
-                                       "127.0.0.1",
-                                       "--port-tcp",
-                                       "0",
-                                       "--fichier-pret",
-                                       Pret().string()};
-    arguments.insert(arguments.end(), autres.begin(), autres.end());
-    Pid = LancerProgramme(Programme, arguments, Erreurs());
-    return AttendreProgrammePret(
-        Pid, [this] { return LirePret(); }, std::chrono::seconds(60), &Statut);
-  }
-  // SIGTERM; the exit status when it ended within 60 s (a bound only: the final save under a loaded sanitizer run can
-  // take several seconds), else -1.
-  int Arreter() {
-    kill(Pid, SIGTERM);
-    const TFinEnfant f = AttendreEnfant(Pid, std::chrono::seconds(60));
-    Pid = 0;
-    return f.Fini && WIFEXITED(f.Statut) ? WEXITSTATUS(f.Statut) : -1;
-  }
-  std::string Journal() const {
-    std::ifstream f(Erreurs());
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  int Statut = -1;
-
- private:
-  bool LirePret() {
-    std::ifstream f(Pret());
-    std::string cle, valeur;
-    bool port = false, empreinte = false, pid = false;
-    while (f >> cle >> valeur) {
-      if (cle == "port") port = (Port = static_cast<uint16_t>(std::stoi(valeur))) != 0;
-      if (cle == "empreinte") {
-        Empreinte = LireEmpreinteSha256(valeur);
-        empreinte = true;
-      }
-      if (cle == "pid") pid = std::stoi(valeur) == Pid;
-    }
-    return port && empreinte && pid;
-  }
-};
-
-#endif  // KORVO_PROGRAMME_SERVEUR_ESSAI
 
 #ifdef KORVO_PROGRAMME_CLIENTESSAI
 // A clientessai process against the program, its output in "<nom>.txt" of the program's folder; logged in as `login`
@@ -610,8 +473,6 @@ inline std::string TuerSousCharge(TProgrammeServeur& p, const std::string& nom, 
 }
 
 #endif  // KORVO_PROGRAMME_CHARGECLIENTS
-
-}  // namespace programme_essai / programme_serveurdonnees
 
 // The rooms of a base file, name → number (empty when the file does not read).
 inline std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {

@@ -222,56 +222,6 @@ TEST(ServeurDonneesProgramme, GenererNEcrasePasUnFichierExistant) {
   EXPECT_NE(cours, coursAvant);
 }
 
-// A first demonstration run stopped by Ctrl-C while its planning is being made leaves no demonstration folder; the
-// next run makes it whole, prints the administrator's password and serves it, found by the search it prints.
-TEST(ServeurDonneesProgramme, UneDemoInterrompuePendantSaCreationEstRefaite) {
-  DossierTemporaire d;
-  const fs::path demo = d / "demo";
-  const auto lire = [](const fs::path& chemin) {
-    std::ifstream f(chemin);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  };
-  setenv("KORVO_DOSSIER_DEMO", demo.c_str(), 1);
-  pid_t pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, {"--demo", "--port-tcp", "0"}, d / "erreurs-1.txt");
-  unsetenv("KORVO_DOSSIER_DEMO");
-  EXPECT_TRUE(AttendreProgrammePret(
-      pid, [&] { return lire(d / "erreurs-1.txt").find("Création du planning") != std::string::npos; },
-      std::chrono::seconds(60)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  kill(pid, SIGINT);
-  const TFinEnfant interrompu = AttendreEnfant(pid, std::chrono::seconds(30));
-  ASSERT_TRUE(interrompu.Fini);
-  EXPECT_TRUE(WIFSIGNALED(interrompu.Statut)) << lire(d / "erreurs-1.txt");
-  EXPECT_FALSE(fs::exists(demo));
-
-  setenv("KORVO_DOSSIER_DEMO", demo.c_str(), 1);
-  pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, {"--demo", "--port-tcp", "0"}, d / "erreurs-2.txt",
-                        d / "sortie-2.txt");
-  unsetenv("KORVO_DOSSIER_DEMO");
-  EXPECT_TRUE(AttendreProgrammePret(
-      pid, [&] { return lire(d / "sortie-2.txt").find("en service sur 127.0.0.1:") != std::string::npos; },
-      std::chrono::seconds(120)))
-      << lire(d / "erreurs-2.txt");
-  EXPECT_NE(lire(d / "sortie-2.txt").find("mot de passe (affiché cette seule fois)"), std::string::npos);
-  EXPECT_TRUE(fs::exists(demo / "Démo.zek") && fs::exists(demo / "Démo.profils"));
-  EXPECT_FALSE(fs::exists(fs::path(demo).concat(".creation")));
-  // The search command it prints finds it.
-  const std::string sortie = lire(d / "sortie-2.txt");
-  const size_t udp = sortie.find("--port-udp ");
-  ASSERT_NE(udp, std::string::npos) << sortie;
-  const pid_t recherche = LancerProgramme(KORVO_PROGRAMME_CLIENTESSAI,
-                                          {"--recherche", "--adresse", "127.0.0.1", "--port-udp",
-                                           std::to_string(std::stoi(sortie.substr(udp + 11))), "--attente", "3000"},
-                                          d / "recherche-erreurs.txt", d / "recherche.txt");
-  const TFinEnfant trouve = AttendreEnfant(recherche, std::chrono::seconds(30));
-  EXPECT_TRUE(trouve.Fini && WIFEXITED(trouve.Statut) && WEXITSTATUS(trouve.Statut) == 0)
-      << lire(d / "recherche.txt") << lire(d / "recherche-erreurs.txt");
-  EXPECT_NE(lire(d / "recherche.txt").find("trouvé"), std::string::npos) << lire(d / "recherche.txt");
-  kill(pid, SIGTERM);
-  const TFinEnfant fin = AttendreEnfant(pid, std::chrono::seconds(60));
-  EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << lire(d / "erreurs-2.txt");
-}
-
 // Client A (clientessai, a process) creates a room through the test service: when its answer arrives the base file
 // already ends with the command; after SIGTERM the storage library reads the room from the saved file.
 TEST(ServeurDonneesProgramme, UneSalleCreeeParUnClientEstSurLeDisqueAvantLaReponse) {

@@ -195,7 +195,7 @@ TEST_F(ConsoleTest, ParametresDeDemarrage) {
       {true, "", true, {}, true, "80"},
   };
   for (const TCas& c : cas) {
-    std::vector<std::string> arguments{"serveurdonnees"};
+    std::vector<std::string> arguments{"zekora-serveur"};
     arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
     TCmdLine::DefinirArguments(arguments);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceWebAdmin::IID);

@@ -57,7 +57,7 @@ class ConsoleTest : public ::testing::Test {
     ReinitialiserOptionsCommunProduitsFichiersInternet();
     ReinitialiserOptionsLibrairies();
     TRessourcesWeb::ReinitialiserRessourcesEssai();
-    TCmdLine::DefinirArguments({"serveurdonnees"});
+    TCmdLine::DefinirArguments({"zekora-serveur"});
     Application = CreerRef<TInformationApplication>(TypeVersion::Create({1, 0, 0, 0}, "ZEKORA"), "Korvo");
     auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
                                                                   "AdministrationServeur", "");
@@ -77,7 +77,7 @@ class ConsoleTest : public ::testing::Test {
     Console.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceWebAdmin::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IAuxSWGestionFichierBase::IID);
-    TCmdLine::DefinirArguments({"serveurdonnees"});
+    TCmdLine::DefinirArguments({"zekora-serveur"});
     ReinitialiserOptionsLibrairies();
   }
   TTraitementRequeteAdministrationADistance& PageAccueil() {
