@@ -62,7 +62,7 @@ std::vector<std::string> DecouperArguments(std::string_view ALigne) {
 }
 
 TResultatProgramme ExecuterProgramme(const std::vector<std::string>& AArguments, bool AGarderSortie,
-                                     IAttenteRetourAsynchrone* AAttente) {
+                                     IAttenteRetourAsynchrone* AAttente, bool AGarderErreurs) {
   TResultatProgramme resultat;
   if (AArguments.empty()) return resultat;
   std::vector<std::string> copies = AArguments;
@@ -70,11 +70,24 @@ TResultatProgramme ExecuterProgramme(const std::vector<std::string>& AArguments,
   for (auto& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  int tube[2] = {-1, -1};
-  if (AGarderSortie && pipe2(tube, O_CLOEXEC) != 0) return resultat;
+  // Pipe 0: the standard output, pipe 1: the error output; -1 where the stream is inherited.
+  int tubes[2][2] = {{-1, -1}, {-1, -1}};
+  const bool gardes[2] = {AGarderSortie, AGarderErreurs};
+  std::string* textes[2] = {&resultat.Sortie, &resultat.Erreurs};
+  const auto fermer = [&tubes](int i, int bout) {
+    if (tubes[i][bout] >= 0) close(tubes[i][bout]);
+    tubes[i][bout] = -1;
+  };
+  for (int i = 0; i < 2; ++i) {
+    if (gardes[i] && pipe2(tubes[i], O_CLOEXEC) != 0) {
+      for (int j = 0; j < 2; ++j) fermer(j, 0), fermer(j, 1);
+      return resultat;
+    }
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (AGarderSortie) posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+  if (AGarderSortie) posix_spawn_file_actions_adddup2(&actions, tubes[0][1], STDOUT_FILENO);
+  if (AGarderErreurs) posix_spawn_file_actions_adddup2(&actions, tubes[1][1], STDERR_FILENO);
   posix_spawnattr_t attributs;
   posix_spawnattr_init(&attributs);
   sigset_t aucun;
@@ -85,20 +98,33 @@ TResultatProgramme ExecuterProgramme(const std::vector<std::string>& AArguments,
   const int erreur = posix_spawnp(&pid, argv[0], &actions, &attributs, argv.data(), environ);
   posix_spawnattr_destroy(&attributs);
   posix_spawn_file_actions_destroy(&actions);
-  if (AGarderSortie) close(tube[1]);
+  fermer(0, 1);
+  fermer(1, 1);
   if (erreur != 0) {
-    if (AGarderSortie) close(tube[0]);
+    fermer(0, 0);
+    fermer(1, 0);
     return resultat;
   }
   resultat.Lance = true;
-  if (AGarderSortie) fcntl(tube[0], F_SETFL, O_NONBLOCK);
-  bool ouvert = AGarderSortie;
+  for (int i = 0; i < 2; ++i)
+    if (tubes[i][0] >= 0) fcntl(tubes[i][0], F_SETFL, O_NONBLOCK);
+  // Reads both pipes for up to ADelai ms; false once both are closed.
+  const auto lire = [&](int ADelai) {
+    pollfd p[2];
+    nfds_t n = 0;
+    for (int i = 0; i < 2; ++i)
+      if (tubes[i][0] >= 0) p[n++] = pollfd{tubes[i][0], POLLIN, 0};
+    if (n == 0) return false;
+    poll(p, n, ADelai);
+    for (int i = 0; i < 2; ++i)
+      if (tubes[i][0] >= 0 && !LireDisponible(tubes[i][0], *textes[i])) fermer(i, 0);
+    return tubes[0][0] >= 0 || tubes[1][0] >= 0;
+  };
+  bool ouvert = AGarderSortie || AGarderErreurs;
   int statut = 0;
   for (;;) {
     if (ouvert) {
-      pollfd p{tube[0], POLLIN, 0};
-      poll(&p, 1, AAttente ? 20 : 200);
-      ouvert = LireDisponible(tube[0], resultat.Sortie);
+      ouvert = lire(AAttente ? 20 : 200);
     } else if (AAttente) {
       usleep(20000);
     }
@@ -112,21 +138,22 @@ TResultatProgramme ExecuterProgramme(const std::vector<std::string>& AArguments,
       try {
         AAttente->Attendre();
       } catch (...) {
-        if (AGarderSortie) close(tube[0]);
+        fermer(0, 0);
+        fermer(1, 0);
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         throw;
       }
     }
   }
-  if (ouvert) {
-    // What the program wrote just before it ended.
-    while (LireDisponible(tube[0], resultat.Sortie)) {
-      pollfd p{tube[0], POLLIN, 0};
-      if (poll(&p, 1, 50) <= 0) break;
-    }
+  // What the program wrote just before it ended (a child of its own may keep a pipe open: bounded).
+  for (int tour = 0; ouvert && tour < 20; ++tour) {
+    const size_t avant = resultat.Sortie.size() + resultat.Erreurs.size();
+    ouvert = lire(50);
+    if (resultat.Sortie.size() + resultat.Erreurs.size() == avant) break;
   }
-  if (AGarderSortie) close(tube[0]);
+  fermer(0, 0);
+  fermer(1, 0);
   resultat.CodeSortie = statut < 0 ? -1 : CodeDuStatut(statut);
   return resultat;
 }

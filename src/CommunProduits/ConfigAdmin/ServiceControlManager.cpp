@@ -81,13 +81,17 @@ std::string MotCommande(std::string_view mot) {
 bool Systemctl(const std::vector<std::string>& arguments, std::string* sortie = nullptr) {
   std::vector<std::string> argv{"systemctl"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  const TResultatProgramme r = ExecuterProgramme(argv, true);
+  // Its error lines go to the journal with the failure, not to the program's own error output.
+  const TResultatProgramme r = ExecuterProgramme(argv, true, nullptr, true);
   if (sortie) *sortie = r.Sortie;
   if (!r.Lance || r.CodeSortie != 0) {
     std::string ligne = "systemctl";
     for (const auto& a : arguments) ligne += " " + a;
-    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
-                                     ligne + (r.Lance ? " : code " + std::to_string(r.CodeSortie) : " : non lancé"));
+    ligne += r.Lance ? " : code " + std::to_string(r.CodeSortie) : " : non lancé";
+    const std::string_view erreurs = r.Erreurs;
+    const std::string_view premiere = erreurs.substr(0, erreurs.find('\n'));
+    if (!premiere.empty()) ligne += " (" + std::string(premiere.substr(0, 300)) + ")";
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, ligne);
     return false;
   }
   return true;

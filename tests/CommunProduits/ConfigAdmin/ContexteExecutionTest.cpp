@@ -1,4 +1,5 @@
-// The execution context's key and folder, and the desktop entries (validated by desktop-file-validate).
+// The execution context's key and folder, the desktop entries (validated by desktop-file-validate), and running a
+// program with its outputs kept.
 #include "CommunProduits/ConfigAdmin/ContexteExecution.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,32 @@ TEST(ContexteExecution, LaCleEstVideOuUnGuidEntreAccolades) {
   for (const char* cle : {"../..", "6F9619FF-8B86-D011-B42D-00C04FC964FF", "{6F9619FF-8B86-D011-B42D-00C04FC964F/}",
                           "{6F9619FF/8B86-D011-B42D-00C04FC964FF}", "{../../../../../../../../../../../../..}"})
     EXPECT_THROW(TContexteExecution(cle, "/var/lib/korvo"), EArgumentException) << cle;
+}
+
+// Each output kept or left to the caller's: what is kept is whole, the other stream never mixed in, the code as ended.
+TEST(ExecutionProgramme, SortiesGardeesSepareesEtCodeDeSortie) {
+  const std::vector<std::string> commande{"sh", "-c", "echo sortie; echo erreur 1>&2; exit 3"};
+  struct Cas {
+    bool sortie, erreurs;
+    const char *attenduSortie, *attenduErreurs;
+  };
+  for (const Cas& c :
+       {Cas{true, true, "sortie\n", "erreur\n"}, Cas{true, false, "sortie\n", ""}, Cas{false, true, "", "erreur\n"}}) {
+    const TResultatProgramme r = ExecuterProgramme(commande, c.sortie, nullptr, c.erreurs);
+    EXPECT_TRUE(r.Lance);
+    EXPECT_EQ(r.CodeSortie, 3);
+    EXPECT_EQ(r.Sortie, c.attenduSortie) << c.sortie << c.erreurs;
+    EXPECT_EQ(r.Erreurs, c.attenduErreurs) << c.sortie << c.erreurs;
+  }
+  // A large error output while the standard output is read: neither pipe blocks the program.
+  const TResultatProgramme gros =
+      ExecuterProgramme({"sh", "-c", "head -c 300000 /dev/zero | tr '\\0' e 1>&2; echo fin"}, true, nullptr, true);
+  EXPECT_EQ(gros.CodeSortie, 0);
+  EXPECT_EQ(gros.Sortie, "fin\n");
+  EXPECT_EQ(gros.Erreurs, std::string(300000, 'e'));
+  const TResultatProgramme absent = ExecuterProgramme({"korvo-programme-absent-xyz"}, true, nullptr, true);
+  EXPECT_FALSE(absent.Lance);
+  EXPECT_EQ(absent.CodeSortie, -1);
 }
 
 class RaccourcisBureau : public ::testing::Test {
