@@ -12,7 +12,7 @@ using enum TypeSolutionErreurImportation;
 
 namespace {
 
-constexpr bool EstFormatChaine(TypeFormatImportExport AFormat) {
+constexpr bool EstFormatChaineChamps(TypeFormatImportExport AFormat) {
   return AFormat == TypeFormatImportExport::ieFormatString;
 }
 
@@ -172,7 +172,7 @@ EExceptionImportExportEnumere ErreurEnumere(TypeSolutionErreurImportation ASolut
 // ---- Integer
 
 void TChampImportInteger::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
-  if (!EstFormatChaine(AFormat)) return;
+  if (!EstFormatChaineChamps(AFormat)) return;
   const std::string_view texte = SansBlancsAuxBords(AVal);
   if (texte.empty()) {
     RegleValeurVide(*this, AAutoCorrection);
@@ -219,7 +219,7 @@ void TChampImportString::VerifierChaineVide(bool AAutoCorrection) {
 
 void TChampImportString::AppliquerReglesChaine(const std::string& AVal, TypeFormatImportExport AFormat,
                                                bool AAutoCorrection) {
-  if (EstFormatChaine(AFormat)) FVal = AVal;
+  if (EstFormatChaineChamps(AFormat)) FVal = AVal;
   VerifierChaineVide(AAutoCorrection);
   if (FTrim && ABlancsAuxBords(FVal)) {
     if (!AAutoCorrection)
@@ -249,7 +249,7 @@ bool TChampImportString::LaValeurEstChangee(std::string& AOldValue, bool ASSIOld
 // ---- Real
 
 void TChampImportDouble::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
-  if (!EstFormatChaine(AFormat)) return;
+  if (!EstFormatChaineChamps(AFormat)) return;
   const std::string_view texte = SansBlancsAuxBords(AVal);
   const std::string& separateur = ParametresFormatChamps().SeparateurDecimal;
   double valeur = 0;
@@ -297,7 +297,7 @@ TChampImportBoolean::TChampImportBoolean(std::string ANom, bool AObligatoire)
 }
 
 void TChampImportBoolean::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
-  if (!EstFormatChaine(AFormat)) return;
+  if (!EstFormatChaineChamps(AFormat)) return;
   const std::string_view texte = SansBlancsAuxBords(AVal);
   for (const TMot& mot : FListeValeurs) {
     if (EgalesSansCasseRapide(mot.Texte, texte)) {
@@ -365,7 +365,7 @@ void TChampImportEnumere::SetFrom(const std::string& AVal, TypeFormatImportExpor
 // ---- Telephone
 
 void TChampImportTelephone::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
-  if (!EstFormatChaine(AFormat)) {
+  if (!EstFormatChaineChamps(AFormat)) {
     TChampImportString::SetFrom(AVal, AFormat, AAutoCorrection);
     return;
   }
@@ -385,18 +385,18 @@ void TChampImportTelephone::SetFrom(const std::string& AVal, TypeFormatImportExp
 // ---- Export kinds
 
 void TChampExportInteger::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {
-  if (!EstFormatChaine(AFormat)) return;
+  if (!EstFormatChaineChamps(AFormat)) return;
   char tampon[16];
   const auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, FVal);
   AVal.assign(tampon, fin);
 }
 
 void TChampExportString::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {
-  if (EstFormatChaine(AFormat)) AVal = FVal;
+  if (EstFormatChaineChamps(AFormat)) AVal = FVal;
 }
 
 void TChampExportDouble::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {
-  if (!EstFormatChaine(AFormat)) return;
+  if (!EstFormatChaineChamps(AFormat)) return;
   char tampon[400];
   auto [ptr, ec] = std::to_chars(tampon, tampon + sizeof(tampon), FVal, std::chars_format::fixed, 2);
   AVal.assign(tampon, ec == std::errc() ? ptr : tampon);
@@ -410,7 +410,7 @@ void TChampExportDouble::GetAs(std::string& AVal, TypeFormatImportExport AFormat
 }
 
 void TChampExportBoolean::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {
-  if (!EstFormatChaine(AFormat)) return;
+  if (!EstFormatChaineChamps(AFormat)) return;
   AVal = !FEstRenseignee ? std::string()
                          : LireChaine(FVal ? ChampsImportExport_RS_OUICourt : ChampsImportExport_RS_NONCourt);
 }

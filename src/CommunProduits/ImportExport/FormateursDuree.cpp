@@ -20,7 +20,7 @@ std::u16string MasqueCasse(const std::string& ATexte) {
 
 bool Contient(const std::u16string& AMasque, char16_t c) { return AMasque.find(c) != std::u16string::npos; }
 
-bool EstChiffre16(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffre16Duree(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool EstBlanc16(char16_t c) { return c <= u' '; }
 
@@ -106,8 +106,8 @@ TRef<TErreurChaineEnDuree> TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(co
   while (i < n) {
     double nombre = 0;
     size_t separateur = std::u16string::npos;
-    while (i < n && (EstChiffre16(s[i]) || Contient(FMasqueSeparateurMilliers, s[i]))) {
-      if (EstChiffre16(s[i]))
+    while (i < n && (EstChiffre16Duree(s[i]) || Contient(FMasqueSeparateurMilliers, s[i]))) {
+      if (EstChiffre16Duree(s[i]))
         nombre = nombre * 10 + (s[i] - u'0');
       else if (separateur == std::u16string::npos)
         separateur = i;

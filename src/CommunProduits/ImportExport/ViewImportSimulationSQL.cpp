@@ -13,7 +13,7 @@ constexpr const char* CleConnexion = "CONNEXION";
 constexpr const char* CleRequetes = "REQUETES";
 
 // The sub-tree of that name, null when absent or of another kind (a saved file may hold anything).
-const TProprietes* SousArbre(const TProprietes& AProprietes, const std::string& ANom) {
+const TProprietes* SousArbreSimulation(const TProprietes& AProprietes, const std::string& ANom) {
   try {
     return AProprietes.Get(ANom, static_cast<TProprietes*>(nullptr));
   } catch (const EExceptionPropriete&) {
@@ -30,7 +30,8 @@ std::string Texte(const TProprietes& AProprietes, const std::string& ANom) {
 }
 
 TProprietes& AssurerRequetes(TProprietes& AProprietes) {
-  if (const TProprietes* requetes = SousArbre(AProprietes, CleRequetes)) return *const_cast<TProprietes*>(requetes);
+  if (const TProprietes* requetes = SousArbreSimulation(AProprietes, CleRequetes))
+    return *const_cast<TProprietes*>(requetes);
   AProprietes.Supprimer(CleRequetes, false);
   AProprietes.Affecter(CleRequetes, TypeValeurProp(std::make_unique<TProprietes>()));
   return *AProprietes.Get(CleRequetes, static_cast<TProprietes*>(nullptr));
@@ -63,10 +64,10 @@ void TViewImportSimulationSQL::EcrireOptions(TProprietes& AProprietes) const {
 
 void TViewImportSimulationSQL::LireOptionsTable(const TProprietes& AProprietes, const std::string& ANomRefTable) {
   TViewSourceImportSQL* vue = ViewSourceSQL();
-  const TProprietes* requetes = SousArbre(AProprietes, CleRequetes);
+  const TProprietes* requetes = SousArbreSimulation(AProprietes, CleRequetes);
   vue->SetRequeteSQL(requetes ? Texte(*requetes, "REQ_" + ANomRefTable) : std::string());
   TSourceImportSQL* source = vue->SourceSQL();
-  const TProprietes* table = ANomRefTable.empty() ? nullptr : SousArbre(AProprietes, ANomRefTable);
+  const TProprietes* table = ANomRefTable.empty() ? nullptr : SousArbreSimulation(AProprietes, ANomRefTable);
   if (!source || !table) return;
   std::set<std::string> noms;
   for (int32_t i = 0; i < table->NbProprietes(); ++i) {

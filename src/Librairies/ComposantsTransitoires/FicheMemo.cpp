@@ -23,7 +23,7 @@ namespace korvo {
 namespace {
 
 constexpr int kBordure = 8;
-constexpr int kHauteurBoutons = 47;
+constexpr int kHauteurBoutonsMemo = 47;
 
 QSize& Retenue() {
   static QSize taille(539, 155);
@@ -77,7 +77,7 @@ TFicheMemo::TFicheMemo(QWidget* AOwner) : TKvSkinFormArrondie(AOwner) {
   fiche->addWidget(titreEtMemo, 1);
   FPanelBoutons = new QWidget(this);
   FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-  FPanelBoutons->setFixedHeight(kHauteurBoutons);
+  FPanelBoutons->setFixedHeight(kHauteurBoutonsMemo);
   auto* rangee = new QHBoxLayout(FPanelBoutons);
   rangee->setContentsMargins(kBordure, kBordure, kBordure, kBordure);
   FLabelRetour = new QLabel(QString::fromStdString(LireChaine(FicheMemo_RS_RetourALaLigne)), FPanelBoutons);

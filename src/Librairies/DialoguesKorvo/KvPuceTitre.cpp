@@ -6,7 +6,7 @@ namespace korvo {
 
 namespace {
 
-QRect VersQRect(const TRectControle& ARect) {
+QRect VersQRectPuce(const TRectControle& ARect) {
   return QRect(QPoint(ARect.Left, ARect.Top), QPoint(ARect.Right - 1, ARect.Bottom - 1));
 }
 
@@ -91,13 +91,13 @@ QImage TKvCustomPuceTitre::Dessiner() {
   QPainter p(&image);
   const QImage puce = GraphicPuce();
   if (!puce.isNull()) p.drawImage(g.Puce.Left, g.Puce.Top, puce);
-  if (!g.TraitVide()) p.fillRect(VersQRect(g.Trait), FCouleurTrait);
+  if (!g.TraitVide()) p.fillRect(VersQRectPuce(g.Trait), FCouleurTrait);
   p.setFont(font());
   p.setPen(palette().color(QPalette::WindowText));
   const int alignement =
       Qt::AlignBottom | Qt::TextSingleLine | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
   p.setClipRect(rect());
-  p.drawText(VersQRect(g.Texte), alignement, FCaption);
+  p.drawText(VersQRectPuce(g.Texte), alignement, FCaption);
   return image;
 }
 

@@ -111,7 +111,7 @@ void Enregistrer(T* objet) {
   TSingletonDictionnaireExtensions::AjouterExtension(I::IID, static_cast<I*>(objet));
 }
 
-void Retirer(std::initializer_list<TGUID> guids) {
+void RetirerServices(std::initializer_list<TGUID> guids) {
   for (const TGUID& guid : guids) TSingletonDictionnaireExtensions::SupprimerExtension(guid);
 }
 
@@ -123,7 +123,7 @@ void EcrireErreurStandard(const std::string& ligne) {
 
 // A step of the tear-down whose failure does not stop the rest.
 template <class F>
-void SansEchec(const char* pourquoi, F&& etape) {
+void SansEchecArret(const char* pourquoi, F&& etape) {
   try {
     etape();
   } catch (const std::exception& e) {
@@ -663,7 +663,7 @@ void TApplicationServeurModeServeur::ArreterMachineAEtats() {
   // Launched here (the controller was told at the identification): told stopped.
   if (FLien && FUtilisateurs && FMachine->GetEtat() >= EHS_Logue && FLien->Client().EstActif())
     if (TBaseXiUTI* base = FUtilisateurs->GetBaseUtilisateurs())
-      SansEchec("arrêt signalé au contrôleur", [&] {
+      SansEchecArret("arrêt signalé au contrôleur", [&] {
         std::ignore = FLien->Client().ServeurDonneesArreteSansErreur(base->NumeroServeurDonneesCourant());
       });
 }
@@ -803,14 +803,14 @@ void TApplicationServeurModeServeur::DesactiverServeurs() {
     }
   }
   if (FLien)
-    SansEchec("client du contrôleur désactivé à l'arrêt", [this] {
+    SansEchecArret("client du contrôleur désactivé à l'arrêt", [this] {
       TContexteDesactivation arret;
       FLien->Client().Desactiver(arret);
     });
 }
 
 void TApplicationServeurModeServeur::FermerBaseAffichee() {
-  if (FListe) SansEchec("base servie fermée à l'arrêt", [this] { LibererBaseServie(*FListe, 0); });
+  if (FListe) SansEchecArret("base servie fermée à l'arrêt", [this] { LibererBaseServie(*FListe, 0); });
 }
 
 void TApplicationServeurModeServeur::DechargerBases() {
@@ -821,8 +821,8 @@ void TApplicationServeurModeServeur::DechargerBases() {
       if (canal.GetContexteSerialisation() == static_cast<IContexteSerialisation*>(copie))
         canal.SetContexteSerialisation(nullptr);
     }
-  if (FUtilisateurs) SansEchec("base des utilisateurs déchargée", [this] { FUtilisateurs->Decharger(); });
-  if (FListe) SansEchec("bases déchargées", [this] { FListe->DechargerToutesLesBases(); });
+  if (FUtilisateurs) SansEchecArret("base des utilisateurs déchargée", [this] { FUtilisateurs->Decharger(); });
+  if (FListe) SansEchecArret("bases déchargées", [this] { FListe->DechargerToutesLesBases(); });
   TRef<IGestionnaireInterlocuteurs> gestion = GetGestionnaireInterlocuteurs();
   if (auto* interlocuteurs = dynamic_cast<TGestionnaireInterlocuteurs*>(gestion.get())) interlocuteurs->Liberer();
 }
@@ -834,7 +834,7 @@ void TApplicationServeurModeServeur::Terminer() {
   DesactiverServeurs();
   FermerBaseAffichee();
   DechargerBases();
-  Retirer({IPlanificateurImportsExportsAuto::IID});
+  RetirerServices({IPlanificateurImportsExportsAuto::IID});
   FPlanificateur = nullptr;
   FSuiviBase.reset();
   if (FAmorce) {
@@ -842,37 +842,37 @@ void TApplicationServeurModeServeur::Terminer() {
     FAmorce.reset();
   }
   FConsole.reset();
-  Retirer({IGestionTraitementDiffere::IID, IServiceMessagerieInterne::IID, IGestionParametresServiceWebAdmin::IID,
-           IAdministrationGestionPublication::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
-           IAuxSWGestionFichierBase::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
-           IAdminJournalEvenement::IID, IAdminGestionArchivageSauvegarde::IID,
-           IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,
-           IActionAffichageUtilisateurConnecte::IID});
+  RetirerServices({IGestionTraitementDiffere::IID, IServiceMessagerieInterne::IID,
+                   IGestionParametresServiceWebAdmin::IID, IAdministrationGestionPublication::IID,
+                   IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID, IAuxSWGestionFichierBase::IID,
+                   IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID, IAdminJournalEvenement::IID,
+                   IAdminGestionArchivageSauvegarde::IID, IControleurClientsConnectesAvantDesactivation::IID,
+                   IControleurEtatApplication::IID, IActionAffichageUtilisateurConnecte::IID});
   LibererFenetres();
-  Retirer({IInfosBasePublieeServeur::IID, IMessagerieInterne::IID, IGestionDernieresBasesOuvertes::IID,
-           IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID,
-           ISourceUtilisateurs::IID});
+  RetirerServices({IInfosBasePublieeServeur::IID, IMessagerieInterne::IID, IGestionDernieresBasesOuvertes::IID,
+                   IGestionnaireTransfertFluxServeur::IID, IDefinitionImpression::IID, IGestionUtilisateurConnecte::IID,
+                   ISourceUtilisateurs::IID});
   FFlux.reset();
   TSingletonServiceNTKorvo::ResetParametresServiceNT();
-  Retirer({IParametresServicesNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
+  RetirerServices({IParametresServicesNT::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID});
   if (FLien) {
     FLien->SetMachineAEtats(nullptr);
     FLien->Client().SetGestionCopie(nullptr);
   }
-  Retirer({IMachineAEtatsServeurZK::IID});
+  RetirerServices({IMachineAEtatsServeurZK::IID});
   // The windows first: the identification window refers to the machine.
   FInterfaceMachine.reset();
   FMachine = nullptr;
   FContexteMachine.reset();
   FClientMachine.reset();
-  Retirer({IInformationsMachineAEtats::IID});
+  RetirerServices({IInformationsMachineAEtats::IID});
   FInformations = nullptr;
-  Retirer({IUtilisateurConnecte::IID, IVerrouillageAdministrationAuthentification::IID});
+  RetirerServices({IUtilisateurConnecte::IID, IVerrouillageAdministrationAuthentification::IID});
   FVerrouillage = nullptr;
-  Retirer({IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IGestionBaseDemarrageServeur::IID,
-           IGestionModeExclusifServeur::IID, IParametresLienControleur::IID, ITraceurEvenementsTcp::IID,
-           IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID});
-  Retirer({IParametresConnexionServiceNTClient::IID, IControleurServiceNT::IID});
+  RetirerServices({IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
+                   IGestionBaseDemarrageServeur::IID, IGestionModeExclusifServeur::IID, IParametresLienControleur::IID,
+                   ITraceurEvenementsTcp::IID, IListeFournisseurLogStatistiques::IID, IGestionLienControleur::IID});
+  RetirerServices({IParametresConnexionServiceNTClient::IID, IControleurServiceNT::IID});
   FConnexionServiceNT = nullptr;
   FControleServiceNT = nullptr;
   if (FModule) {
@@ -883,7 +883,7 @@ void TApplicationServeurModeServeur::Terminer() {
   if (FModule && (FReglagesEssai.PortTcp || FReglagesEssai.Adresse))
     InvocateurEvenement<TEvenementQueryActivation>(FModule->Serveur().GetGestionnaireEvenements())
         ->Enlever(TMethode<TGestionnaireEvenement<TEvenementQueryActivation>>(&FReglagesEssai, nullptr));
-  Retirer({IServeur::IID});
+  RetirerServices({IServeur::IID});
   FServiceInfos = nullptr;
   FBasePubliee = nullptr;
   FServicesApplicatifs.reset();
@@ -898,8 +898,8 @@ void TApplicationServeurModeServeur::Terminer() {
   FModule.reset();
   FLien = nullptr;
   if (TRef<IFabriqueFenetresServeur> fenetres = GetFabriqueFenetresServeur()) fenetres->RetirerGestionSkin();
-  Retirer({IPersistanceParametresApplicatif::IID, IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID,
-           IContexteExecution::IID});
+  RetirerServices({IPersistanceParametresApplicatif::IID, IInstanciateurGestionNetBaseAffichee::IID,
+                   IListeNetBases::IID, IContexteExecution::IID});
   FGestionBaseAffichee = nullptr;
   FRepertoires = nullptr;
   FParametres = nullptr;
