@@ -29,6 +29,7 @@
 #include "BaseUTIEssai.h"
 #include "BaseUtilisateursControleurEssai.h"
 #include "CapturesEssai.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
 #include "CommunProduits/InfosDynamiques/MAJAutomatique.h"
 #include "ConfigAdminEssai.h"
 #include "DernieresBasesEssai.h"
@@ -2128,6 +2129,8 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
       TRef<IIHMGestionFichier>(CreerRef<TIHMGestionFichierSansFenetre>()).get(), 0, liste.get(), information.get())};
   TRef<TImplInfosBasePublieeServeurNetBase> publiee{
       CreerRef<TImplInfosBasePublieeServeurNetBase>(evenements, liste.get())};
+  TRef<TAdminServeurGestionArchivageSauvegarde> sauvegardes{
+      CreerRef<TAdminServeurGestionArchivageSauvegarde>(static_cast<IListeNetBases*>(liste.get()))};
   TEnregistrementsEssai enregistrements{
       {IMachineAEtatsServeurZK::IID, static_cast<IMachineAEtatsServeurZK*>(&machine)},
       {IVerrouillageAdministrationAuthentification::IID,
@@ -2137,7 +2140,8 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
       {IInformationApplication::IID, information.get()},
       {IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get())},
       {IInstanciateurGestionNetBaseAffichee::IID, static_cast<IInstanciateurGestionNetBaseAffichee*>(gestion.get())},
-      {IInfosBasePublieeServeur::IID, static_cast<IInfosBasePublieeServeur*>(publiee.get())}};
+      {IInfosBasePublieeServeur::IID, static_cast<IInfosBasePublieeServeur*>(publiee.get())},
+      {IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(sauvegardes.get())}};
   TPileMessagesEssai pile;
   TRef<TGestionSkinZK> skins{CreerRef<TGestionSkinZK>(&evenements)};
   TEnregistrementsEssai skin{IGestionSkin::IID, static_cast<IGestionSkin*>(skins.get())};
