@@ -2038,8 +2038,10 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
  protected:
   void SetUp() override {
     essai::TEssaiQt::SetUp();
-    // The units' initialisations of the program (the served bases' factories among them).
+    // The units' initialisations of the program (the served bases' factories among them), and the frame classes of
+    // the displays as the windows module registers them.
     InitialiserDemarrage();
+    RecenserFramesFenetresServeur();
     InitialiserSchemaPlanning();
     const fs::path modele = tests::PlanningGenere(150);
     ASSERT_FALSE(modele.empty());
