@@ -1702,6 +1702,42 @@ TEST_F(ServeurPrincipalBaseAffichee, SauvegardePourComparaison) {
   EXPECT_TRUE(pile.Messages->Messages.empty());
 }
 
+// The commands no walk runs, and `AAutres`: those that leave the program, touch the system's services, shortcuts or
+// desktop, change the served base or the server's state, or show no screen.
+std::set<std::string, std::less<>> HorsParcours(std::initializer_list<const char*> AAutres) {
+  std::set<std::string, std::less<>> commandes{"CmdQuitter",
+                                               "CmdChoisirAutrePlanning",
+                                               "CmdLancerException",
+                                               "CmdCreerRaccourci",
+                                               "CmdEnregistrerLeService",
+                                               "CmdDesEnregistrerLeService",
+                                               "CmdDesEnregistrerLesServices",
+                                               "CmdExplorerRepertoireStockage",
+                                               "CmdConsulterGuidePratique",
+                                               "CmdConfigurationAdminWindows",
+                                               "BtnMettreEnServiceBase",
+                                               "CmdMAJZK",
+                                               "CmdActiverDesactiverMAJAuto",
+                                               "CmdActiverRechercheControleur",
+                                               "CmdFermerBase",
+                                               "CmdEnregistrer",
+                                               "CmdNouvelleBaseVide",
+                                               "BtnNouvelle",
+                                               "CmdTestServicesBaseUtilisateurs",
+                                               "SauvegarderbasesPourComparaison"};
+  commandes.insert(AAutres.begin(), AAutres.end());
+  return commandes;
+}
+
+// The window's shared screens registered, its own dialogs shown, no folder opened in the shell.
+void PreparerParcours(TFenetreEssai& AFenetre) {
+  EnregistrerCommandesEcransServeur([&AFenetre](std::string_view ANom, std::function<void()> AAction) {
+    AFenetre.EnregistrerCommande(ANom, AAction);
+  });
+  TKvDialogueFichiers::SetOuvreurDossier([](const std::string&) { return true; });
+  AFenetre.DialoguesReels = true;
+}
+
 // The walk of a shown window: every tab and display it reaches, photographed as "<prefixe>affichage_<tab>_<display>"
 // under captures/ecrans; then the screen of every available command but those left out, opened and cancelled (every
 // window a command opens is photographed as "<prefixe>commande_<name>" and closed from the loop it runs), each command
@@ -1790,35 +1826,10 @@ TEST_F(ServeurPrincipalBaseAffichee, ParcoursDesEcransEtDesCommandes) {
     ASSERT_TRUE(tests::SansErreur(b.Creer(chemin.string())));
   }
   ASSERT_TRUE(gestion->CreerGestionnaire(0)->LireBase(chemin.string()));
-  EnregistrerCommandesEcransServeur(
-      [this](std::string_view ANom, std::function<void()> AAction) { fenetre->EnregistrerCommande(ANom, AAction); });
-  TKvDialogueFichiers::SetOuvreurDossier([](const std::string&) { return true; });
-  fenetre->DialoguesReels = true;
+  PreparerParcours(*fenetre);
 
-  const std::set<std::string, std::less<>> horsParcours{"CmdQuitter",
-                                                        "CmdChoisirAutrePlanning",
-                                                        "CmdLancerException",
-                                                        "CmdCreerRaccourci",
-                                                        "CmdEnregistrerLeService",
-                                                        "CmdDesEnregistrerLeService",
-                                                        "CmdDesEnregistrerLesServices",
-                                                        "CmdExplorerRepertoireStockage",
-                                                        "CmdConsulterGuidePratique",
-                                                        "CmdConfigurationAdminWindows",
-                                                        "BtnMettreEnServiceBase",
-                                                        "BtnControleur",
-                                                        "CmdGererProfilMessagerie",
-                                                        "CmdGererProfilMessagerieSav",
-                                                        "CmdEnvoiBaseAssistance",
-                                                        "CmdMAJZK",
-                                                        "CmdActiverDesactiverMAJAuto",
-                                                        "CmdActiverRechercheControleur",
-                                                        "CmdFermerBase",
-                                                        "CmdEnregistrer",
-                                                        "CmdNouvelleBaseVide",
-                                                        "BtnNouvelle",
-                                                        "CmdTestServicesBaseUtilisateurs",
-                                                        "SauvegarderbasesPourComparaison"};
+  const std::set<std::string, std::less<>> horsParcours = HorsParcours(
+      {"BtnControleur", "CmdGererProfilMessagerie", "CmdGererProfilMessagerieSav", "CmdEnvoiBaseAssistance"});
   // The automatic imports and exports are the super user's: refused to the administrator.
   const TParcoursFenetre parcours = ParcourirFenetre(*fenetre, "", horsParcours, [](const TElementMenuServeur& e) {
     return e.Garde != TGardeCommande::AccesSuperUtilisateur;
@@ -2181,32 +2192,9 @@ TEST_F(ServeurPrincipalPlanning, PanneauDuTitre) {
 // local call without a connected user of the served base.
 TEST_F(ServeurPrincipalPlanning, ParcoursDesEcransEtDesCommandes) {
   tests::TJournalCapture journal;
-  EnregistrerCommandesEcransServeur(
-      [this](std::string_view ANom, std::function<void()> AAction) { fenetre->EnregistrerCommande(ANom, AAction); });
-  TKvDialogueFichiers::SetOuvreurDossier([](const std::string&) { return true; });
-  fenetre->DialoguesReels = true;
+  PreparerParcours(*fenetre);
   fenetre->ActualiserAffichage(true);
-  const std::set<std::string, std::less<>> horsParcours{"CmdQuitter",
-                                                        "CmdChoisirAutrePlanning",
-                                                        "CmdLancerException",
-                                                        "CmdCreerRaccourci",
-                                                        "CmdEnregistrerLeService",
-                                                        "CmdDesEnregistrerLeService",
-                                                        "CmdDesEnregistrerLesServices",
-                                                        "CmdExplorerRepertoireStockage",
-                                                        "CmdConsulterGuidePratique",
-                                                        "CmdConfigurationAdminWindows",
-                                                        "BtnMettreEnServiceBase",
-                                                        "CmdVerifierBase",
-                                                        "CmdMAJZK",
-                                                        "CmdActiverDesactiverMAJAuto",
-                                                        "CmdActiverRechercheControleur",
-                                                        "CmdFermerBase",
-                                                        "CmdEnregistrer",
-                                                        "CmdNouvelleBaseVide",
-                                                        "BtnNouvelle",
-                                                        "CmdTestServicesBaseUtilisateurs",
-                                                        "SauvegarderbasesPourComparaison"};
+  const std::set<std::string, std::less<>> horsParcours = HorsParcours({"CmdVerifierBase"});
   // The conversion closes the shown base (after its confirmation) before its dialog: read again for the next
   // commands.
   std::vector<std::string> fermeturesDeLaBase;
