@@ -52,6 +52,8 @@
 #include "Librairies/LibrairiesKorvo/Registre.h"
 #include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "LienControleurEssai.h"
 #include "MessagesSimplesEssai.h"
 #include "PlanningGenereEssai.h"
@@ -2087,7 +2089,13 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
     ASSERT_TRUE(poste->AttendreCopie());
     poste->Base()->SetIdentifiantServeurDonneesCourant(controleur.GUID);
     copie = CreerRef<TBaseEnregistree>(poste->Base());
-    utilisateurs.emplace(IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(copie.get()));
+    // Who the users of the calls are, as the composition registers it (the guards of the base's services ask it).
+    source = CreerRef<TSourceUtilisateursBaseUTI>(poste->Base());
+    connecte = CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source.get()));
+    utilisateurs.emplace(std::initializer_list<std::pair<TGUID, IInterface*>>{
+        {IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(copie.get())},
+        {ISourceUtilisateurs::IID, static_cast<ISourceUtilisateurs*>(source.get())},
+        {IGestionUtilisateurConnecte::IID, static_cast<IGestionUtilisateurConnecte*>(connecte.get())}});
     lien = CreerRef<TLienServeurEssai>(*poste->Client);
     ASSERT_TRUE(ChargerPlanning());
     machine.Etat = EHS_ServeurInactif;
@@ -2105,6 +2113,8 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
     fenetre.reset();
     liste->DechargerToutesLesBases();
     utilisateurs.reset();
+    connecte.reset();
+    source.reset();
     copie.reset();
     poste.reset();
     TCleInstallation::DefinirChemin({});
@@ -2130,6 +2140,8 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
   tests::TControleurLance controleur;
   std::unique_ptr<tests::TServeurDonneesEssai> poste;
   TRef<TBaseEnregistree> copie;
+  TRef<TSourceUtilisateursBaseUTI> source;
+  TRef<TGestionUtilisateurConnecte> connecte;
   std::optional<TEnregistrementsEssai> utilisateurs;
   TRef<TLienServeurEssai> lien;
   TGestionnaireInvocateursMultiples evenements;
@@ -2188,13 +2200,13 @@ TEST_F(ServeurPrincipalPlanning, PanneauDuTitre) {
 // The walk on the planning, as the supervisor: every tab and display, then each command's screen opened and
 // cancelled, the super user's automatic imports and exports and the controller's form among them, with no error in
 // the journal. Left out: the commands that leave the program, touch the system's services, shortcuts or desktop,
-// change the served base or the server's state, or show no screen; and the verification, whose service refuses a
-// local call without a connected user of the served base.
+// change the served base or the server's state, or show no screen. The verification repairs (its question answered
+// yes) for the window's user.
 TEST_F(ServeurPrincipalPlanning, ParcoursDesEcransEtDesCommandes) {
   tests::TJournalCapture journal;
   PreparerParcours(*fenetre);
   fenetre->ActualiserAffichage(true);
-  const std::set<std::string, std::less<>> horsParcours = HorsParcours({"CmdVerifierBase"});
+  const std::set<std::string, std::less<>> horsParcours = HorsParcours({});
   // The conversion closes the shown base (after its confirmation) before its dialog: read again for the next
   // commands.
   std::vector<std::string> fermeturesDeLaBase;
