@@ -39,6 +39,7 @@
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
 
+#include "PlanningGenereEssai.h"
 #include "ServeurEssaiControleur.h"
 
 namespace korvo::tests {
@@ -52,67 +53,6 @@ inline const std::vector<std::string> kServiceEssai{"--service-essai"};
 // The first bytes of a broadcast as clientessai prints a raw record: the length of its class name, then the name in
 // capitals as classes travel, "TNOTIF…".
 inline constexpr const char* kDebutDiffusion = ": 14 00 00 00 54 4E 4F 54 49 46";
-
-// Reads a base file and hands the base to `lire`; false when the file does not read. `enregistrer`: the base is then
-// saved, as an operator does before serving a base whose file carries commands.
-inline bool LireBaseDuFichier(const fs::path& chemin, bool enregistrer, const std::function<void(TBaseXiZK&)>& lire) {
-  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
-  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
-  std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
-  if (!net->EstChargee()) return false;
-  lire(*xi);
-  if (enregistrer)
-    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur())
-      ADD_FAILURE() << TexteComplet(erreurs.get());
-  net->Fermer();
-  return true;
-}
-
-// The folder, made once per test process, where a small generated planning of `cours` courses waits to be copied
-// (its backups off, see TProgrammeServeur): the program generates one in some 2 s under the sanitizers, and every
-// fixture of a suite starts from one. Two copies differ from two generations only in the base's identifier and its
-// dates. Empty when the generation failed (its failure then reported).
-inline fs::path PlanningGenere(int cours) {
-  struct TPlannings {
-    std::unique_ptr<DossierTemporaire> Dossier = std::make_unique<DossierTemporaire>();
-    pid_t Createur = getpid();
-    std::map<int, fs::path> Faits;
-    // A forked child that leaves through exit() leaves the folder to this process.
-    ~TPlannings() {
-      if (getpid() != Createur) std::ignore = Dossier.release();
-    }
-  };
-  static TPlannings plannings;
-  if (const auto it = plannings.Faits.find(cours); it != plannings.Faits.end()) return it->second;
-  const fs::path dossier = *plannings.Dossier / std::to_string(cours);
-  fs::create_directories(dossier);
-  const fs::path base = dossier / "Lycée.zek", erreurs = dossier / "erreurs.txt";
-  const TFinEnfant fin =
-      AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_GENPLANNING,
-                                     {"--generer", base.string(), "--cours", std::to_string(cours)}, erreurs),
-                     std::chrono::seconds(120));
-  std::string sortie;
-  {
-    std::ifstream f(erreurs);
-    sortie.assign(std::istreambuf_iterator<char>(f), {});
-  }
-  const bool fait = fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0;
-  EXPECT_TRUE(fait) << fin.Message << sortie;
-  EXPECT_EQ(sortie.find("Avertissement"), std::string::npos) << sortie;
-  if (!fait) return {};
-  // Generated bases are backed up every hour by default: each backup records itself in the base (one commit and
-  // one broadcast more), which a test crossing the hour would count. The tests of backups turn them on again.
-  TCleInstallation::DefinirChemin(dossier / "Secrets" / "cle-installation");
-  const bool relue = LireBaseDuFichier(base, true, [](TBaseXiZK& xi) {
-    TypeParametresSauvegarde valeurs = xi.ParametresSauvegarde->Valeurs();
-    valeurs.SauvegardeActive = false;
-    xi.ParametresSauvegarde->RemplacerValeurs(valeurs);
-  });
-  TCleInstallation::DefinirChemin({});
-  EXPECT_TRUE(relue);
-  if (!relue) return {};
-  return plannings.Faits[cours] = dossier;
-}
 
 // The entries of an events journal file as "<category> : <description> : <detail>" lines: the file keeps each as a
 // script call whose arguments are quoted, their quotes and apostrophes escaped.

@@ -1,6 +1,7 @@
 #include "ServeurGraphique/Ecrans/CommandesEcransServeur.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,9 +23,13 @@
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
 #include "ServeurGraphique/Demarrage/I_PlanificateurImportsExportsAuto.h"
+#include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
 #include "ServeurGraphique/Ecrans/KvFicParametrageKorvo.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/ListeNetBases.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "http/OptionsWrapperCommunProduitsFichiersInternet.h"
 #include "http/clientweb/ServiceZK_Tests.h"
 #include "planning/impression/SupOptionsApplicationImpression.h"
@@ -33,6 +38,37 @@
 #include "planning/schema/I_ServicesCours.h"
 
 namespace korvo {
+
+namespace {
+
+// The connected user's context of the calls made meanwhile set to the window's user (when no order's user is set and
+// the window has one), restored at the end.
+class TContexteUtilisateurFenetre {
+ public:
+  TContexteUtilisateurFenetre() {
+    TRef<IUtilisateurConnecte> fenetre = GetUtilisateurConnecte();
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    if (!FGestion || FGestion->GetNumeroUtilisateur() != 0 || !fenetre || !utilisateurs) return;
+    const TypeUtilisateur* utilisateur = utilisateurs->Contenu(fenetre->GetNumeroUtilisateur());
+    if (!utilisateur) return;
+    FAvant = FGestion->GetContexte();
+    TypeContexteUtilisateurConnecte contexte;
+    contexte.Statut = AutoriseModif;
+    contexte.IdentUtilisateur = utilisateur->Ident;
+    FGestion->SetContexte(contexte);
+  }
+  ~TContexteUtilisateurFenetre() {
+    if (FAvant) FGestion->SetContexte(*FAvant);
+  }
+  TContexteUtilisateurFenetre(const TContexteUtilisateurFenetre&) = delete;
+  TContexteUtilisateurFenetre& operator=(const TContexteUtilisateurFenetre&) = delete;
+
+ private:
+  TRef<IGestionUtilisateurConnecte> FGestion = GetGestionUtilisateurConnecte();
+  std::optional<TypeContexteUtilisateurConnecte> FAvant;
+};
+
+}  // namespace
 
 namespace {
 
@@ -89,6 +125,9 @@ TEcransCommandesServeur EcransCommandesServeur() {
   e.VerifierBase = [] {
     TBaseXiZK* base = BaseAffichee();
     if (!base) return;
+    // Run for the window's user, who passed the access check: a local call runs for nobody, whose repair the
+    // service's guard refuses.
+    const TContexteUtilisateurFenetre contexte;
     // The base's tests service as the verifier; its kinds are in the same order.
     TRef<IServiceTests> tests = ServiceDeBase<IServiceTests>(*base);
     VerifierEtReparerBase(*base,

@@ -115,15 +115,18 @@ void TFabriqueFenetresServeur::RetirerGestionSkin() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
-bool EnregistrerFabriqueFenetresServeur() {
-  if (GetFabriqueFenetresServeur()) return false;
-  // The frame classes the windows' displays find by name.
+void RecenserFramesFenetresServeur() {
   ClasseFicheAffectationUtilisateurs();
   ClasseFicheListesAffectationUtilisateurs();
   ClasseFrameParametresPublicationServeur();
   ClasseFicheParametreSecuriteClientServeur();
   ClasseFichePanneauControleSecuriteClientServeur();
   ClasseFicheGestionConflitsBase();
+}
+
+bool EnregistrerFabriqueFenetresServeur() {
+  if (GetFabriqueFenetresServeur()) return false;
+  RecenserFramesFenetresServeur();
   InstallerEcransAssistanceServeur();
   TSingletonDictionnaireExtensions::AjouterExtension(
       IFabriqueFenetresServeur::IID,

@@ -54,4 +54,7 @@ class TFabriqueFenetresServeur : public TObjetInterfacable, public virtual IFabr
 // when a factory is registered already.
 bool EnregistrerFabriqueFenetresServeur();
 
+// Registers the frame classes the main windows' displays find by name (each once).
+void RecenserFramesFenetresServeur();
+
 }  // namespace korvo

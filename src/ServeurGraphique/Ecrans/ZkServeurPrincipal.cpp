@@ -712,7 +712,9 @@ void TFormServeurPrincipal::ActualiserAffichageImmediat() {
     titre = entree->NomSysteme;
     std::string planning = entree->NomPublie;
     if (baseChargee && FInfosBase) {
-      std::string fichier = FInfosBase->GetNomFichier();
+      // The base's path; its file name alone while the path is not known yet.
+      std::string fichier = FInfosBase->GetNomBase();
+      if (fichier.empty()) fichier = FInfosBase->GetNomFichier();
       const std::filesystem::path chemin(fichier);
       if (chemin.extension().empty()) fichier += ".zek";
       FLabelNomBase->setText(QString::fromStdString(fichier));

@@ -3,7 +3,8 @@
 // user at all), the tabs' activity by state and link, AllerA, the frame of the current display and the locked
 // panel; the main menu (its items by the server's state, the commands behind their guards, those waiting for their
 // module), the state display, the coalesced refresh, closing and the title bar; and the controller-connection
-// settings frame over a real controller client; with their screenshots.
+// settings frame over a real controller client; the window on a generated planning linked to the controller program
+// (its title panel, the walk of its screens as the supervisor); with their screenshots.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@
 #include "ApplicationQtEssai.h"
 #include "BaseEssai.h"
 #include "BaseUTIEssai.h"
+#include "BaseUtilisateursControleurEssai.h"
 #include "CapturesEssai.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/AdminServeurGestionArchivageSauvegarde.h"
 #include "CommunProduits/InfosDynamiques/MAJAutomatique.h"
 #include "ConfigAdminEssai.h"
 #include "DernieresBasesEssai.h"
@@ -49,9 +52,15 @@
 #include "Librairies/LibrairiesKorvo/Registre.h"
 #include "Librairies/LibrairiesKorvo/Reglages/MenuKorvo.h"
 #include "Librairies/ReseauKorvo/CommandeVerificationBases.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "LienControleurEssai.h"
 #include "MessagesSimplesEssai.h"
+#include "PlanningGenereEssai.h"
 #include "ResultatsEssai.h"
 #include "ServeurDouble.h"
+#include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
+#include "ServeurGraphique/Demarrage/Demarrage.h"
 #include "ServeurGraphique/Demarrage/GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/I_GestionLienControleur.h"
 #include "ServeurGraphique/Demarrage/ServiceNTKorvo.h"
@@ -76,6 +85,8 @@
 #include "ServeurGraphique/Ecrans/ReglesServeurPrincipal.h"
 #include "ServeurGraphique/Ecrans/ZkServeurPrincipal.h"
 #include "bases/ListeNetBases.h"
+#include "bases/Utilisateurs/GestionnaireArticlesInitiauxUTI.h"
+#include "planning/schema/ParametresZK_Archivage.h"
 #include "platform/SystemeFichiers.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/EvenementsModeExclusif.h"
@@ -83,6 +94,7 @@
 #include "serveur/I_InfosBasePublieeServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
 #include "serveur/ImplInformationsMachineAEtats.h"
+#include "serveur/ImplInfosBasePublieeServeurNetBase.h"
 #include "serveur/InstanciateurGestionNetBaseAfficheeServeurZK.h"
 
 namespace korvo {
@@ -122,6 +134,8 @@ class TFenetreEssai : public TFormServeurPrincipal {
   // The attached data server's own state and stop.
   bool ServiceReel = false;
   bool ServiceInstalle = false;
+  // The controller client's own TCP state instead of `Tcp`.
+  bool LienReel = false;
   bool OuvrirFichierBase(const std::string& AFichier, bool ANouvelleBaseAncienne) override {
     if (OuvertureReelle) return TFormServeurPrincipal::OuvrirFichierBase(AFichier, ANouvelleBaseAncienne);
     Ouverts.push_back(AFichier);
@@ -150,7 +164,7 @@ class TFenetreEssai : public TFormServeurPrincipal {
     AUtilisateur = *Reponse;
     return true;
   }
-  bool TcpControleurActif() override { return Tcp; }
+  bool TcpControleurActif() override { return LienReel ? TFormServeurPrincipal::TcpControleurActif() : Tcp; }
   std::optional<TypeVersion> VersionControleur() override { return Version; }
   bool ServiceProgrammeInstalle() override { return ServiceInstalle; }
 };
@@ -1690,6 +1704,116 @@ TEST_F(ServeurPrincipalBaseAffichee, SauvegardePourComparaison) {
   EXPECT_TRUE(pile.Messages->Messages.empty());
 }
 
+// The commands no walk runs, and `AAutres`: those that leave the program, touch the system's services, shortcuts or
+// desktop, change the served base or the server's state, or show no screen.
+std::set<std::string, std::less<>> HorsParcours(std::initializer_list<const char*> AAutres) {
+  std::set<std::string, std::less<>> commandes{"CmdQuitter",
+                                               "CmdChoisirAutrePlanning",
+                                               "CmdLancerException",
+                                               "CmdCreerRaccourci",
+                                               "CmdEnregistrerLeService",
+                                               "CmdDesEnregistrerLeService",
+                                               "CmdDesEnregistrerLesServices",
+                                               "CmdExplorerRepertoireStockage",
+                                               "CmdConsulterGuidePratique",
+                                               "CmdConfigurationAdminWindows",
+                                               "BtnMettreEnServiceBase",
+                                               "CmdMAJZK",
+                                               "CmdActiverDesactiverMAJAuto",
+                                               "CmdActiverRechercheControleur",
+                                               "CmdFermerBase",
+                                               "CmdEnregistrer",
+                                               "CmdNouvelleBaseVide",
+                                               "BtnNouvelle",
+                                               "CmdTestServicesBaseUtilisateurs",
+                                               "SauvegarderbasesPourComparaison"};
+  commandes.insert(AAutres.begin(), AAutres.end());
+  return commandes;
+}
+
+// The window's shared screens registered, its own dialogs shown, no folder opened in the shell.
+void PreparerParcours(TFenetreEssai& AFenetre) {
+  EnregistrerCommandesEcransServeur([&AFenetre](std::string_view ANom, std::function<void()> AAction) {
+    AFenetre.EnregistrerCommande(ANom, AAction);
+  });
+  TKvDialogueFichiers::SetOuvreurDossier([](const std::string&) { return true; });
+  AFenetre.DialoguesReels = true;
+}
+
+// The walk of a shown window: every tab and display it reaches, photographed as "<prefixe>affichage_<tab>_<display>"
+// under captures/ecrans; then the screen of every available command but those left out, opened and cancelled (every
+// window a command opens is photographed as "<prefixe>commande_<name>" and closed from the loop it runs), each command
+// answering `execute(item)`, `apres(name)` run after it. The displays reached, and each command's window titles.
+struct TParcoursFenetre {
+  std::vector<std::string> Affichages;
+  std::map<std::string, std::vector<std::string>> Ecrans;
+};
+TParcoursFenetre ParcourirFenetre(TFenetreEssai& fenetre, const std::string& prefixe,
+                                  const std::set<std::string, std::less<>>& horsParcours,
+                                  const std::function<bool(const TElementMenuServeur&)>& execute,
+                                  const std::function<void(const std::string&)>& apres = {}) {
+  TParcoursFenetre parcours;
+  TOnglets* onglets = fenetre.GroupeDeTravail()->Onglets();
+  for (int i = 0; i < onglets->Nombre(); ++i) {
+    TOnglet* o = onglets->GetItemFromIndex(i);
+    for (int j = 0; j < o->Affichages()->Nombre(); ++j) {
+      TAffichage* a = o->Affichages()->GetItemFromIndex(j);
+      if (!a->GetVisible() || !fenetre.AllerA(o->GetIdent(), a->GetIdent(), true)) continue;
+      QApplication::processEvents();
+      parcours.Affichages.push_back(o->GetIdent() + "." + a->GetIdent());
+      essai::EnregistrerCaptureDans("ecrans", fenetre, prefixe + "affichage_" + o->GetIdent() + "_" + a->GetIdent());
+    }
+  }
+  for (const TElementMenuServeur& e : MenuServeur()) {
+    if ((e.Genre != TGenreElementMenu::Commande && e.Genre != TGenreElementMenu::Bouton) || horsParcours.count(e.Nom) ||
+        !fenetre.CommandeDisponible(e.Nom))
+      continue;
+    const std::string nom(e.Nom);
+    SCOPED_TRACE(nom);
+    QSet<QWidget*> avant;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) avant.insert(w);
+    std::vector<std::string>& vus = parcours.Ecrans[nom];
+    auto fermerLesNouvelles = [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || avant.contains(w) || w == &fenetre || w->width() < 40) continue;
+        vus.push_back(w->windowTitle().toStdString());
+        essai::EnregistrerCaptureDans(
+            "ecrans", *w, prefixe + "commande_" + nom + (vus.size() > 1 ? "_" + std::to_string(vus.size()) : ""));
+        w->close();
+        return;
+      }
+    };
+    QTimer fermeture;
+    fermeture.setInterval(30);
+    QObject::connect(&fermeture, &QTimer::timeout, fermerLesNouvelles);
+    fermeture.start();
+    try {
+      EXPECT_EQ(fenetre.ExecuterCommande(nom), execute(e));
+    } catch (const std::exception& ex) {
+      ADD_FAILURE() << nom << " : " << ex.what();
+    }
+    fermeture.stop();
+    for (int n = 0; n < 5; ++n) fermerLesNouvelles();
+    QApplication::processEvents();
+    if (apres) apres(nom);
+  }
+  for (const auto& [nom, vus] : parcours.Ecrans) {
+    std::string titres;
+    for (const std::string& t : vus) titres += "[" + t + "]";
+    std::cout << "  " << nom << " : " << titres << "\n";
+  }
+  return parcours;
+}
+
+// The journal's errors, "<category> | <text> | <detail>".
+std::vector<std::string> ErreursJournal(const tests::TJournalCapture& journal) {
+  std::vector<std::string> erreurs;
+  for (const tests::TEvenementJournal& ev : journal.journaux->Evenements)
+    if (ev.Priorite == "Anomalie") erreurs.push_back(ev.Categorie + " | " + ev.Information + " | " + ev.Detail);
+  return erreurs;
+}
+
 // The walk: every tab and display, then each command's screen opened and cancelled (every window a command opens
 // is photographed and closed from the loop it runs), with no error in the journal; the screenshots under
 // captures/ecrans. Left out: the commands that leave the program, touch the system's services, shortcuts or
@@ -1704,97 +1828,19 @@ TEST_F(ServeurPrincipalBaseAffichee, ParcoursDesEcransEtDesCommandes) {
     ASSERT_TRUE(tests::SansErreur(b.Creer(chemin.string())));
   }
   ASSERT_TRUE(gestion->CreerGestionnaire(0)->LireBase(chemin.string()));
-  EnregistrerCommandesEcransServeur(
-      [this](std::string_view ANom, std::function<void()> AAction) { fenetre->EnregistrerCommande(ANom, AAction); });
-  TKvDialogueFichiers::SetOuvreurDossier([](const std::string&) { return true; });
-  fenetre->DialoguesReels = true;
+  PreparerParcours(*fenetre);
 
-  // Every tab and display the administrator reaches.
-  std::vector<std::string> affichages;
-  TOnglets* onglets = fenetre->GroupeDeTravail()->Onglets();
-  for (int i = 0; i < onglets->Nombre(); ++i) {
-    TOnglet* o = onglets->GetItemFromIndex(i);
-    for (int j = 0; j < o->Affichages()->Nombre(); ++j) {
-      TAffichage* a = o->Affichages()->GetItemFromIndex(j);
-      if (!a->GetVisible() || !fenetre->AllerA(o->GetIdent(), a->GetIdent(), true)) continue;
-      QApplication::processEvents();
-      affichages.push_back(o->GetIdent() + "." + a->GetIdent());
-      essai::EnregistrerCaptureDans("ecrans", *fenetre, "affichage_" + o->GetIdent() + "_" + a->GetIdent());
-    }
-  }
-  // The publication tab asks for a potential administrator (photographed by ControleDAccesDesOnglets).
-  EXPECT_EQ(affichages,
-            (std::vector<std::string>{"UTLS.AFF_UTL", "PRM_SECR.LISTE", "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
-
-  const std::set<std::string, std::less<>> horsParcours{"CmdQuitter",
-                                                        "CmdChoisirAutrePlanning",
-                                                        "CmdLancerException",
-                                                        "CmdCreerRaccourci",
-                                                        "CmdEnregistrerLeService",
-                                                        "CmdDesEnregistrerLeService",
-                                                        "CmdDesEnregistrerLesServices",
-                                                        "CmdExplorerRepertoireStockage",
-                                                        "CmdConsulterGuidePratique",
-                                                        "CmdConfigurationAdminWindows",
-                                                        "BtnMettreEnServiceBase",
-                                                        "BtnControleur",
-                                                        "CmdGererProfilMessagerie",
-                                                        "CmdGererProfilMessagerieSav",
-                                                        "CmdEnvoiBaseAssistance",
-                                                        "CmdMAJZK",
-                                                        "CmdActiverDesactiverMAJAuto",
-                                                        "CmdActiverRechercheControleur",
-                                                        "CmdFermerBase",
-                                                        "CmdEnregistrer",
-                                                        "CmdNouvelleBaseVide",
-                                                        "BtnNouvelle",
-                                                        "CmdTestServicesBaseUtilisateurs",
-                                                        "SauvegarderbasesPourComparaison"};
-  std::map<std::string, std::vector<std::string>> ecrans;
-  for (const TElementMenuServeur& e : MenuServeur()) {
-    if ((e.Genre != TGenreElementMenu::Commande && e.Genre != TGenreElementMenu::Bouton) || horsParcours.count(e.Nom) ||
-        !fenetre->CommandeDisponible(e.Nom))
-      continue;
-    const std::string nom(e.Nom);
-    SCOPED_TRACE(nom);
-    QSet<QWidget*> avant;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) avant.insert(w);
-    std::vector<std::string>& vus = ecrans[nom];
-    auto fermerLesNouvelles = [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || avant.contains(w) || w == fenetre.get() || w->width() < 40) continue;
-        vus.push_back(w->windowTitle().toStdString());
-        essai::EnregistrerCaptureDans("ecrans", *w,
-                                      "commande_" + nom + (vus.size() > 1 ? "_" + std::to_string(vus.size()) : ""));
-        w->close();
-        return;
-      }
-    };
-    QTimer fermeture;
-    fermeture.setInterval(30);
-    QObject::connect(&fermeture, &QTimer::timeout, fermerLesNouvelles);
-    fermeture.start();
-    try {
-      // The automatic imports and exports are the super user's: refused to the administrator.
-      EXPECT_EQ(fenetre->ExecuterCommande(nom), e.Garde != TGardeCommande::AccesSuperUtilisateur);
-    } catch (const std::exception& ex) {
-      ADD_FAILURE() << nom << " : " << ex.what();
-    }
-    fermeture.stop();
-    for (int n = 0; n < 5; ++n) fermerLesNouvelles();
-    QApplication::processEvents();
-  }
+  const std::set<std::string, std::less<>> horsParcours = HorsParcours(
+      {"BtnControleur", "CmdGererProfilMessagerie", "CmdGererProfilMessagerieSav", "CmdEnvoiBaseAssistance"});
+  // The automatic imports and exports are the super user's: refused to the administrator.
+  const TParcoursFenetre parcours = ParcourirFenetre(*fenetre, "", horsParcours, [](const TElementMenuServeur& e) {
+    return e.Garde != TGardeCommande::AccesSuperUtilisateur;
+  });
   TKvDialogueFichiers::SetOuvreurDossier(nullptr);
-  for (const auto& [nom, vus] : ecrans) {
-    std::string titres;
-    for (const std::string& t : vus) titres += "[" + t + "]";
-    std::cout << "  " << nom << " : " << titres << "\n";
-  }
-  std::vector<std::string> erreurs;
-  for (const tests::TEvenementJournal& ev : journal.journaux->Evenements)
-    if (ev.Priorite == "Anomalie") erreurs.push_back(ev.Categorie + " | " + ev.Information + " | " + ev.Detail);
-  EXPECT_EQ(erreurs, std::vector<std::string>{});
+  // The publication tab asks for a potential administrator (photographed by ControleDAccesDesOnglets).
+  EXPECT_EQ(parcours.Affichages,
+            (std::vector<std::string>{"UTLS.AFF_UTL", "PRM_SECR.LISTE", "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
+  EXPECT_EQ(ErreursJournal(journal), std::vector<std::string>{});
 }
 
 // With the program's system service installed, a served planning opens only a base on a fixed local disk.
@@ -1979,6 +2025,216 @@ TEST_F(ServeurPrincipal, MiseAJourEtMiseAJourAutomatique) {
   EXPECT_EQ(demandes[0].Numeros, fenetre->Version->Numeros);
   EXPECT_FALSE(fenetre->isVisible());
   unsetenv("KORVO_DOSSIER_CONFIGURATION");
+}
+
+// ---- The window on a generated planning, linked to the controller program ----
+
+// The controller link over the client of a data server of the test process.
+class TLienServeurEssai : public TObjetInterfacable, public virtual IGestionLienControleur {
+  KORVO_CLASSE(TLienServeurEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IGestionLienControleur)
+ public:
+  explicit TLienServeurEssai(TKvClient& client) : TObjetInterfacable(true), FClient(client) {}
+  TKvClient& Client() override { return FClient; }
+  TRef<IInterface> GetMachineAEtats() override { return {}; }
+  void SetMachineAEtats(IInterface*) override {}
+
+ private:
+  TKvClient& FClient;
+};
+
+// The windowed data server on loopback: the controller program (a real process) publishes the data server as
+// "Lycée" on a generated planning, which the test process's link logs in to and copies the user base of; the planning
+// read into the data server's list of bases with its backups and archives on and marked served; the window over that
+// copy, that list and the published base's information, its state machine at a loaded base, its user the supervisor.
+class ServeurPrincipalPlanning : public essai::TEssaiQt {
+ protected:
+  void SetUp() override {
+    essai::TEssaiQt::SetUp();
+    // The units' initialisations of the program (the served bases' factories among them), and the frame classes of
+    // the displays as the windows module registers them.
+    InitialiserDemarrage();
+    RecenserFramesFenetresServeur();
+    InitialiserSchemaPlanning();
+    const fs::path modele = tests::PlanningGenere(150);
+    ASSERT_FALSE(modele.empty());
+    fs::create_directories(travail);
+    fs::copy_file(modele / "Lycée.zek", chemin);
+    if (fs::exists(modele / "Secrets")) fs::copy(modele / "Secrets", dossier / "Secrets", fs::copy_options::recursive);
+    TCleInstallation::DefinirChemin(cle);
+    ASSERT_TRUE(tests::LireBaseDuFichier(chemin, true, [this](TBaseXiZK& xi) {
+      TypeParametresSauvegarde s = xi.ParametresSauvegarde->Valeurs();
+      s.SauvegardeActive = true;
+      s.FrequenceSauvegarde = 6;
+      s.RepertoireSauvegarde = (dossier / "sauvegardes").string();
+      xi.ParametresSauvegarde->RemplacerValeurs(s);
+      TypeParametresArchivage a = xi.ParametresArchivage->Valeurs();
+      a.ArchivageActif = true;
+      a.HeureArchivage = EncoderHeure(22, 30, 0, 0);
+      a.NombreArchivesMax = 7;
+      a.RepertoireArchivage = (dossier / "archives").string();
+      xi.ParametresArchivage->RemplacerValeurs(a);
+    }));
+    tests::ModifierProfilsControleur(controleur, [this](TBaseXiUTI* uti) {
+      ModifierServeurDonneesCourant(uti, [this](TypeServeurDonnees& s) {
+        s.FichierBase = chemin.string();
+        s.NomPublie = "Lycée";
+      });
+    });
+    TCleInstallation::DefinirChemin(cle);
+    ASSERT_TRUE(controleur.Lancer()) << controleur.Erreurs();
+    const std::string jeton = controleur.EmettreJeton(controleur.GUID);
+    ASSERT_EQ(jeton.size(), 64u);
+    poste = std::make_unique<tests::TServeurDonneesEssai>(controleur, jeton, tests::TServeurDonneesEssai::ParAdresse);
+    ASSERT_TRUE(poste->AttendreCopie());
+    poste->Base()->SetIdentifiantServeurDonneesCourant(controleur.GUID);
+    copie = CreerRef<TBaseEnregistree>(poste->Base());
+    // Who the users of the calls are, as the composition registers it (the guards of the base's services ask it).
+    source = CreerRef<TSourceUtilisateursBaseUTI>(poste->Base());
+    connecte = CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source.get()));
+    utilisateurs.emplace(std::initializer_list<std::pair<TGUID, IInterface*>>{
+        {IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(copie.get())},
+        {ISourceUtilisateurs::IID, static_cast<ISourceUtilisateurs*>(source.get())},
+        {IGestionUtilisateurConnecte::IID, static_cast<IGestionUtilisateurConnecte*>(connecte.get())}});
+    lien = CreerRef<TLienServeurEssai>(*poste->Client);
+    ASSERT_TRUE(ChargerPlanning());
+    machine.Etat = EHS_ServeurInactif;
+    fenetre = std::make_unique<TFenetreEssai>(evenements);
+    fenetre->LienReel = true;
+    fenetre->SetClientControleur(lien.get());
+    fenetre->show();
+    QApplication::setActiveWindow(fenetre.get());
+    informations->SetLogin2(TypeLoginChiffre::De(kLoginSuperviseur));
+    fenetre->ActualiserAffichage(true);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    if (fenetre) fenetre->SetClientControleur(nullptr);
+    fenetre.reset();
+    liste->DechargerToutesLesBases();
+    utilisateurs.reset();
+    connecte.reset();
+    source.reset();
+    copie.reset();
+    poste.reset();
+    TCleInstallation::DefinirChemin({});
+    essai::TEssaiQt::TearDown();
+  }
+  // The planning read at rank 0 and marked served as the activation marks it (the published base counts as loaded
+  // from then on); the data server's own TCP server is not attached, so the window sees it out of service.
+  bool ChargerPlanning() {
+    if (!gestion->CreerGestionnaire(0)->LireBase(chemin.string()) || !liste->NetBaseDuRang(0)) return false;
+    liste->NetBaseDuRang(0)->SetEstEnService(true);
+    return publiee->GetChargee();
+  }
+  template <class W>
+  W* Enfant(const char* ANom) {
+    return fenetre->findChild<W*>(QString::fromLatin1(ANom));
+  }
+
+  tests::DossierTemporaire dossier;
+  fs::path cle = dossier / "Secrets" / "cle-installation";
+  fs::path travail = dossier / "bases";
+  fs::path chemin = travail / "Lycée.zek";
+  tests::TFabriqueEssai fabrique;
+  tests::TControleurLance controleur;
+  std::unique_ptr<tests::TServeurDonneesEssai> poste;
+  TRef<TBaseEnregistree> copie;
+  TRef<TSourceUtilisateursBaseUTI> source;
+  TRef<TGestionUtilisateurConnecte> connecte;
+  std::optional<TEnregistrementsEssai> utilisateurs;
+  TRef<TLienServeurEssai> lien;
+  TGestionnaireInvocateursMultiples evenements;
+  TMachineDouble machine;
+  TVerrouDouble verrou;
+  TRef<TInformationsMachineAEtats> informations{CreerRef<TInformationsMachineAEtats>()};
+  TRef<TInformationBasesEssai> information{CreerRef<TInformationBasesEssai>(dossier / "donnees")};
+  TRef<TListeNetBases> liste{CreerListeBasesServeurDonnees(evenements)};
+  TRef<TInstanciateurGestionNetBaseAfficheeServeurZK> gestion{CreerRef<TInstanciateurGestionNetBaseAfficheeServeurZK>(
+      TRef<IIHMGestionFichier>(CreerRef<TIHMGestionFichierSansFenetre>()).get(), 0, liste.get(), information.get())};
+  TRef<TImplInfosBasePublieeServeurNetBase> publiee{
+      CreerRef<TImplInfosBasePublieeServeurNetBase>(evenements, liste.get())};
+  TRef<TAdminServeurGestionArchivageSauvegarde> sauvegardes{
+      CreerRef<TAdminServeurGestionArchivageSauvegarde>(static_cast<IListeNetBases*>(liste.get()))};
+  TEnregistrementsEssai enregistrements{
+      {IMachineAEtatsServeurZK::IID, static_cast<IMachineAEtatsServeurZK*>(&machine)},
+      {IVerrouillageAdministrationAuthentification::IID,
+       static_cast<IVerrouillageAdministrationAuthentification*>(&verrou)},
+      {IUtilisateurConnecte::IID, static_cast<IUtilisateurConnecte*>(&verrou)},
+      {IInformationsMachineAEtats::IID, static_cast<IInformationsMachineAEtats*>(informations.get())},
+      {IInformationApplication::IID, information.get()},
+      {IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get())},
+      {IInstanciateurGestionNetBaseAffichee::IID, static_cast<IInstanciateurGestionNetBaseAffichee*>(gestion.get())},
+      {IInfosBasePublieeServeur::IID, static_cast<IInfosBasePublieeServeur*>(publiee.get())},
+      {IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(sauvegardes.get())}};
+  TPileMessagesEssai pile;
+  TRef<TGestionSkinZK> skins{CreerRef<TGestionSkinZK>(&evenements)};
+  TEnregistrementsEssai skin{IGestionSkin::IID, static_cast<IGestionSkin*>(skins.get())};
+  std::unique_ptr<TFenetreEssai> fenetre;
+};
+
+// The title panel of the loaded planning: the published name and the base, the backup and archive summaries, the
+// controller's button and the putting in service, the title with the served data server's system name.
+TEST_F(ServeurPrincipalPlanning, PanneauDuTitre) {
+  const TypeServeurDonnees entree = poste->Serveur();
+  EXPECT_EQ(Enfant<QLabel>("LabelNomPlanning")->text().toStdString(), "Lycée <Lycée.zek>");
+  EXPECT_EQ(Enfant<QLineEdit>("LabelNomBase")->text().toStdString(), chemin.string());
+  EXPECT_EQ(Enfant<QLabel>("LabelTitre")->text().toStdString(),
+            entree.NomSysteme + " - " + TexteEtatZkServeur(EHS_ServeurInactif));
+  EXPECT_TRUE(Enfant<QLineEdit>("EditSauvegarde")->isVisible());
+  EXPECT_EQ(Enfant<QLineEdit>("EditSauvegarde")->text().toStdString(),
+            ResumeSauvegarde(6, (dossier / "sauvegardes").string()));
+  EXPECT_TRUE(Enfant<QLineEdit>("EditArchivage")->isVisible());
+  EXPECT_EQ(Enfant<QLineEdit>("EditArchivage")->text().toStdString(),
+            ResumeArchivage(EncoderHeure(22, 30, 0, 0).Valeur(), 7, (dossier / "archives").string()));
+  EXPECT_FALSE(Enfant<QLabel>("LabelSauvegarde")->isVisible());
+  EXPECT_FALSE(Enfant<QLabel>("LabelArchivage")->isVisible());
+  EXPECT_TRUE(poste->Client->EstActif());
+  EXPECT_TRUE(Enfant<QWidget>("BtnControleur")->isEnabled());
+  EXPECT_TRUE(Enfant<QWidget>("BtnMettreEnServiceBase")->isEnabled());
+  EXPECT_TRUE(Enfant<QWidget>("BtnOuvrir")->isEnabled());
+  EXPECT_TRUE(fenetre->Menu()->Action("AProposBase")->isVisible());
+  essai::EnregistrerCaptureDans("ecrans", *fenetre, "planning_fenetre");
+}
+
+// The walk on the planning, as the supervisor: every tab and display, then each command's screen opened and
+// cancelled, the super user's automatic imports and exports and the controller's form among them, with no error in
+// the journal. Left out: the commands that leave the program, touch the system's services, shortcuts or desktop,
+// change the served base or the server's state, or show no screen. The verification repairs (its question answered
+// yes) for the window's user.
+TEST_F(ServeurPrincipalPlanning, ParcoursDesEcransEtDesCommandes) {
+  tests::TJournalCapture journal;
+  PreparerParcours(*fenetre);
+  fenetre->ActualiserAffichage(true);
+  const std::set<std::string, std::less<>> horsParcours = HorsParcours({});
+  // The conversion closes the shown base (after its confirmation) before its dialog: read again for the next
+  // commands.
+  std::vector<std::string> fermeturesDeLaBase;
+  const TParcoursFenetre parcours = ParcourirFenetre(
+      *fenetre, "planning_", horsParcours, [](const TElementMenuServeur&) { return true; },
+      [&](const std::string& ANom) {
+        if (liste->NetBaseDuRang(0) && liste->NetBaseDuRang(0)->EstChargee()) return;
+        fermeturesDeLaBase.push_back(ANom);
+        EXPECT_TRUE(ChargerPlanning());
+        fenetre->ActualiserAffichage(true);
+      });
+  TKvDialogueFichiers::SetOuvreurDossier(nullptr);
+  EXPECT_EQ(fermeturesDeLaBase, std::vector<std::string>{"CmdConvertirunebase"});
+  EXPECT_EQ(parcours.Affichages,
+            (std::vector<std::string>{"PLANGS.LISTE", "UTLS.AFF_UTL", "UTLS.GST_CONFLITBASE", "PRM_SECR.LISTE",
+                                      "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
+  // The shared screens the super user reaches on a planning base.
+  for (const char* commande : {"CmdExportASCIIAuto", "CmdImportASCIIAuto", "CmdExportAutoSQL", "ExportAutoTaviron",
+                               "BtnSauvegarde", "BtnAfficherListeSauvegardes", "BtnControleur"}) {
+    SCOPED_TRACE(commande);
+    const auto it = parcours.Ecrans.find(commande);
+    ASSERT_NE(it, parcours.Ecrans.end());
+    EXPECT_FALSE(it->second.empty());
+  }
+  EXPECT_EQ(ErreursJournal(journal), std::vector<std::string>{});
+  // The base served stays loaded, on its file.
+  ASSERT_NE(liste->NetBaseDuRang(0), nullptr);
+  EXPECT_EQ(liste->NetBaseDuRang(0)->GetChemin(), chemin.string());
 }
 
 }  // namespace
