@@ -382,8 +382,9 @@ void TMachineAEtatsServeurZK::Logue() {
 void TMachineAEtatsServeurZK::ChargerBase(const std::string& fichier) {
   IContexteMachineAEtats& contexte = *FDep.Contexte;
   TypeServeurDonnees enregistrement;
-  if (contexte.LireServeurDonnees(FNumeroServeurDonnees, enregistrement) && contexte.ServiceInstalle() &&
-      !contexte.EstSurLecteurLocalFixe(fichier)) {
+  // The file system's kind first: the service probe runs a program, which a base on a local disk does not need.
+  if (contexte.LireServeurDonnees(FNumeroServeurDonnees, enregistrement) && !contexte.EstSurLecteurLocalFixe(fichier) &&
+      contexte.ServiceInstalle()) {
     FDep.Interface->AfficherMessage(LireChaine(MachineAEtatsServeurZK_RS_BaseSurLecteurReseau));
     return;
   }
