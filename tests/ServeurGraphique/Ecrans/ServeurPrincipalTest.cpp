@@ -2248,18 +2248,6 @@ TEST_F(ServeurPrincipalPlanning, ParcoursDesEcransEtDesCommandes) {
 // A TCP port of loopback free when asked.
 uint16_t PortLibre() { return tests::TPortOccupe().Port(); }
 
-// Whether a TCP connection to the port of loopback is accepted.
-bool EcouteSurBoucleLocale(uint16_t APort) {
-  const int prise = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(APort);
-  const bool acceptee = ::connect(prise, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
-  ::close(prise);
-  return acceptee;
-}
-
 // The title, the in-service button's caption, and whether it, "Ouvrir", "Nouvelle base", the connected users' button
 // and "Ouvrir une base" are enabled.
 struct TEtatFenetre {
@@ -2353,7 +2341,7 @@ TEST_F(ServeurPrincipalPlanningServi, MiseEnServiceEtArret) {
   const TypeServeurDonnees entree = poste->Serveur();
   const std::string portTexte = std::to_string(port);
   ASSERT_FALSE(EnService());
-  EXPECT_FALSE(EcouteSurBoucleLocale(port));
+  EXPECT_FALSE(tests::PortAccepte(port));
   EXPECT_EQ(Publication("servi_publication_hors_service"), std::make_tuple(std::string("127.0.0.1"), portTexte, false));
   const auto etat = [this] {
     fenetre->ActualiserEtatMenus();
@@ -2379,7 +2367,7 @@ TEST_F(ServeurPrincipalPlanningServi, MiseEnServiceEtArret) {
   EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
   ASSERT_TRUE(EnService());
   EXPECT_EQ(module->Serveur().GetPortTcp(), portTexte);
-  EXPECT_TRUE(EcouteSurBoucleLocale(port));
+  EXPECT_TRUE(tests::PortAccepte(port));
   ASSERT_NE(module->NetBase(), nullptr);
   EXPECT_TRUE(module->NetBase()->EstEnService());
   EXPECT_EQ(module->NetBase()->GetChemin(), chemin.string());
@@ -2395,7 +2383,7 @@ TEST_F(ServeurPrincipalPlanningServi, MiseEnServiceEtArret) {
   const auto ecrite = fs::last_write_time(chemin);
   EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
   EXPECT_FALSE(EnService());
-  EXPECT_FALSE(EcouteSurBoucleLocale(port));
+  EXPECT_FALSE(tests::PortAccepte(port));
   EXPECT_EQ(machine.Etat, EHS_ServeurInactif);
   EXPECT_FALSE(liste->NetBaseDuRang(0)->EstEnService());
   EXPECT_GE(fs::last_write_time(chemin), ecrite);
@@ -2414,7 +2402,7 @@ TEST_F(ServeurPrincipalPlanningServi, FermerEnServiceArreteDAbord) {
   fenetre->close();
   QApplication::processEvents();
   EXPECT_FALSE(EnService());
-  EXPECT_FALSE(EcouteSurBoucleLocale(port));
+  EXPECT_FALSE(tests::PortAccepte(port));
   EXPECT_EQ(machine.Etat, EHS_ServeurInactif);
   EXPECT_FALSE(fenetre->isVisible());
 }
@@ -2440,7 +2428,52 @@ TEST_F(ServeurPrincipalPlanningServi, BaseOuverteHorsServiceMiseEnService) {
   EXPECT_EQ(Enfant<QLabel>("LabelNomPlanning")->text().toStdString(), "Lycée <Lycée.zek>");
   EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
   EXPECT_TRUE(EnService());
-  EXPECT_TRUE(EcouteSurBoucleLocale(port));
+  EXPECT_TRUE(tests::PortAccepte(port));
+}
+
+// The walk in service, as the supervisor: every tab and display, then the screen of each command the window leaves
+// enabled in service opened and cancelled, with no error in the journal; the base-changing items are disabled and
+// not run, and the planning is still served at the end. Photographed as "servi_*".
+TEST_F(ServeurPrincipalPlanningServi, ParcoursEnService) {
+  tests::TJournalCapture journal;
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  ASSERT_TRUE(EnService());
+  PreparerParcours(*fenetre);
+  fenetre->ActualiserAffichage(true);
+  fenetre->ActualiserEtatMenus();
+  std::set<std::string, std::less<>> horsParcours = HorsParcours({});
+  std::set<std::string, std::less<>> desactives;
+  for (const TElementMenuServeur& e : MenuServeur()) {
+    const std::string nom(e.Nom);
+    QAction* action = e.Genre == TGenreElementMenu::Commande ? fenetre->Menu()->Action(e.Nom) : nullptr;
+    QWidget* bouton = e.Genre == TGenreElementMenu::Bouton ? Enfant<QWidget>(nom.c_str()) : nullptr;
+    if ((action && !action->isEnabled()) || (bouton && !bouton->isEnabled())) desactives.insert(nom);
+  }
+  for (const char* nom :
+       {"CmdChargerBase", "CmdNouvelleBaseAncienne", "CmdConvertirunebase", "OuvrirSauvegardeOuArchive",
+        "CmdRecupererBase", "CmdArchiverCompacter", "RechercherBase", "BtnOuvrir", "BtnNouvelle"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_TRUE(desactives.count(nom));
+  }
+  horsParcours.insert(desactives.begin(), desactives.end());
+  const TParcoursFenetre parcours =
+      ParcourirFenetre(*fenetre, "servi_", horsParcours, [](const TElementMenuServeur&) { return true; });
+  TKvDialogueFichiers::SetOuvreurDossier(nullptr);
+  EXPECT_EQ(parcours.Affichages,
+            (std::vector<std::string>{"PLANGS.LISTE", "UTLS.AFF_UTL", "UTLS.GST_CONFLITBASE", "PRM_SECR.LISTE",
+                                      "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
+  for (const char* commande : {"BtnAfficherConnectes", "BtnSauvegarde", "BtnAfficherListeSauvegardes", "BtnControleur",
+                               "CmdExportASCIIAuto", "CmdModifierMotDePasse"}) {
+    SCOPED_TRACE(commande);
+    const auto it = parcours.Ecrans.find(commande);
+    ASSERT_NE(it, parcours.Ecrans.end());
+    EXPECT_FALSE(it->second.empty());
+  }
+  EXPECT_EQ(ErreursJournal(journal), std::vector<std::string>{});
+  EXPECT_TRUE(EnService());
+  EXPECT_TRUE(tests::PortAccepte(port));
+  ASSERT_NE(module->NetBase(), nullptr);
+  EXPECT_EQ(module->NetBase()->GetChemin(), chemin.string());
 }
 
 }  // namespace
