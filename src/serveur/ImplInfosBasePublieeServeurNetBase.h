@@ -1,6 +1,6 @@
 // TImplInfosBasePublieeServeurNetBase: the published base's information kept in step with the stored base of rank 0
-// of the list of loaded bases: its file name on every event, its path when its name changes, its loaded state when
-// that changes. Main thread only: the base's events are raised there.
+// of the list of loaded bases: its file name and its loaded state on every event, its path when its name changes.
+// Main thread only: the base's events are raised there.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
-// A TCP port of loopback held by a listening socket for the test's life: a server asked to listen there fails.
+// A TCP port of loopback held by a listening socket for the test's life: a server asked to listen there fails; and
+// whether a port of loopback accepts a connection.
 #pragma once
 
 #include <arpa/inet.h>
@@ -33,5 +34,18 @@ class TPortOccupe {
   int FPrise;
   uint16_t FPort = 0;
 };
+
+// Whether a TCP connection to the port of loopback is accepted (closed at once).
+inline bool PortAccepte(uint16_t port) {
+  const int prise = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (prise < 0) return false;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(port);
+  const bool acceptee = ::connect(prise, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+  ::close(prise);
+  return acceptee;
+}
 
 }  // namespace korvo::tests

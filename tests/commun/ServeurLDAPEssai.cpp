@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "PortOccupeEssai.h"
 #include "ProcessusEnfant.h"
 
 namespace korvo::tests {
@@ -32,18 +33,6 @@ uint16_t PortLibre() {
     port = ntohs(a.sin_port);
   ::close(prise);
   return port;
-}
-
-bool Accepte(uint16_t port) {
-  const int prise = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (prise < 0) return false;
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(port);
-  const bool ok = ::connect(prise, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
-  ::close(prise);
-  return ok;
 }
 
 void Ecrire(const fs::path& chemin, const std::string& texte) { std::ofstream(chemin) << texte; }
@@ -127,7 +116,7 @@ TServeurLDAPEssai::TServeurLDAPEssai(bool AAvecTLS) : FDossier(FTemporaire.Chemi
   FPid = LancerProgramme("/usr/sbin/slapd", {"-d", "0", "-f", (FDossier / "slapd.conf").string(), "-h", url},
                          FDossier / "slapd.err");
   if (FPid == 0 || !AttendreProgrammePret(
-                       FPid, [&] { return Accepte(FPort); }, std::chrono::seconds(20))) {
+                       FPid, [&] { return PortAccepte(FPort); }, std::chrono::seconds(20))) {
     FErreur = "slapd ne démarre pas : " + Lire(FDossier / "slapd.err");
     if (FPid) {
       ::kill(FPid, SIGKILL);

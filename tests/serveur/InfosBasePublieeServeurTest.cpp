@@ -64,6 +64,9 @@ TEST(InfosBasePublieeServeur, SuitLaBaseDuRangZero) {
   EXPECT_FALSE(ChargerBaseServie(*s.Liste, chemin));
   EXPECT_EQ(infos->GetNomBase(), chemin);
   EXPECT_EQ(infos->GetNomFichier(), "Lycee.zek");
+  // Read, not yet in service: loaded already (the reading raises only its name's event).
+  EXPECT_TRUE(infos->GetChargee());
+  EXPECT_EQ(changements.Changements, (std::vector<TypeChangementInfosBasePubliee>{CIBP_NomBase, CIBP_Chargee}));
   TNetBase* net = s.Liste->NetBaseDuRang(0);
   net->SetEstEnService(true);
   EXPECT_TRUE(infos->GetChargee());

@@ -108,11 +108,11 @@ TypeContexteUtilisateurConnecte ContexteDuClient(const TypeClientIP& client) {
   return contexte;
 }
 
-TContexteUtilisateurOrdre::TContexteUtilisateurOrdre(const TypeClientIP& client)
+TContexteUtilisateurOrdre::TContexteUtilisateurOrdre(const TypeContexteUtilisateurConnecte& contexte)
     : FGestion(GetGestionUtilisateurConnecte()) {
   if (!FGestion) return;
   FSauvegarde = FGestion->GetContexte();
-  FGestion->SetContexte(ContexteDuClient(client));
+  FGestion->SetContexte(contexte);
 }
 
 TContexteUtilisateurOrdre::~TContexteUtilisateurOrdre() {

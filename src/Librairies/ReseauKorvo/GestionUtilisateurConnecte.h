@@ -58,11 +58,14 @@ TypePreparationAuthentification PreparerAuthentification(ISourceUtilisateurs& so
 // The context of a connection from its record: its identifiers, status, kind and user.
 TypeContexteUtilisateurConnecte ContexteDuClient(const TypeClientIP& client);
 
-// For the lifetime of the guard, the connected user (when the service is registered) is the sender of the order
-// being executed; the previous context comes back at the end, also when the order raises.
+// For the lifetime of the guard, the connected user (when the service is registered) is the one of the given context,
+// by default the sender of the order being executed; the previous context comes back at the end, also when the order
+// raises.
 class TContexteUtilisateurOrdre {
  public:
-  explicit TContexteUtilisateurOrdre(const TypeClientIP& client);
+  explicit TContexteUtilisateurOrdre(const TypeClientIP& client)
+      : TContexteUtilisateurOrdre(ContexteDuClient(client)) {}
+  explicit TContexteUtilisateurOrdre(const TypeContexteUtilisateurConnecte& contexte);
   ~TContexteUtilisateurOrdre();
   TContexteUtilisateurOrdre(const TContexteUtilisateurOrdre&) = delete;
   TContexteUtilisateurOrdre& operator=(const TContexteUtilisateurOrdre&) = delete;

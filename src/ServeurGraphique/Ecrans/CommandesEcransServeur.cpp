@@ -22,6 +22,7 @@
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsCommunProduits.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 #include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperLibrairies.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "ServeurGraphique/Demarrage/I_PlanificateurImportsExportsAuto.h"
 #include "ServeurGraphique/Demarrage/I_UtilisateurConnecte.h"
 #include "ServeurGraphique/Ecrans/CommandesAssistanceServeur.h"
@@ -41,32 +42,19 @@ namespace korvo {
 
 namespace {
 
-// The connected user's context of the calls made meanwhile set to the window's user (when no order's user is set and
-// the window has one), restored at the end.
-class TContexteUtilisateurFenetre {
- public:
-  TContexteUtilisateurFenetre() {
-    TRef<IUtilisateurConnecte> fenetre = GetUtilisateurConnecte();
-    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
-    if (!FGestion || FGestion->GetNumeroUtilisateur() != 0 || !fenetre || !utilisateurs) return;
-    const TypeUtilisateur* utilisateur = utilisateurs->Contenu(fenetre->GetNumeroUtilisateur());
-    if (!utilisateur) return;
-    FAvant = FGestion->GetContexte();
-    TypeContexteUtilisateurConnecte contexte;
-    contexte.Statut = AutoriseModif;
-    contexte.IdentUtilisateur = utilisateur->Ident;
-    FGestion->SetContexte(contexte);
-  }
-  ~TContexteUtilisateurFenetre() {
-    if (FAvant) FGestion->SetContexte(*FAvant);
-  }
-  TContexteUtilisateurFenetre(const TContexteUtilisateurFenetre&) = delete;
-  TContexteUtilisateurFenetre& operator=(const TContexteUtilisateurFenetre&) = delete;
-
- private:
-  TRef<IGestionUtilisateurConnecte> FGestion = GetGestionUtilisateurConnecte();
-  std::optional<TypeContexteUtilisateurConnecte> FAvant;
-};
+// The window's user's context for the calls the window makes, when no order's user is set and the window has one.
+std::optional<TypeContexteUtilisateurConnecte> ContexteUtilisateurFenetre() {
+  TRef<IGestionUtilisateurConnecte> gestion = GetGestionUtilisateurConnecte();
+  TRef<IUtilisateurConnecte> fenetre = GetUtilisateurConnecte();
+  TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+  if (!gestion || gestion->GetNumeroUtilisateur() != 0 || !fenetre || !utilisateurs) return std::nullopt;
+  const TypeUtilisateur* utilisateur = utilisateurs->Contenu(fenetre->GetNumeroUtilisateur());
+  if (!utilisateur) return std::nullopt;
+  TypeContexteUtilisateurConnecte contexte;
+  contexte.Statut = AutoriseModif;
+  contexte.IdentUtilisateur = utilisateur->Ident;
+  return contexte;
+}
 
 }  // namespace
 
@@ -127,7 +115,9 @@ TEcransCommandesServeur EcransCommandesServeur() {
     if (!base) return;
     // Run for the window's user, who passed the access check: a local call runs for nobody, whose repair the
     // service's guard refuses.
-    const TContexteUtilisateurFenetre contexte;
+    std::optional<TContexteUtilisateurOrdre> contexte;
+    if (const std::optional<TypeContexteUtilisateurConnecte> fenetre = ContexteUtilisateurFenetre())
+      contexte.emplace(*fenetre);
     // The base's tests service as the verifier; its kinds are in the same order.
     TRef<IServiceTests> tests = ServiceDeBase<IServiceTests>(*base);
     VerifierEtReparerBase(*base,

@@ -10,6 +10,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <algorithm>
 #include <filesystem>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
@@ -751,6 +752,7 @@ void TFormServeurPrincipal::ActualiserAffichageImmediat() {
     FBtnMettreEnServiceBase->setEnabled(baseChargee && tcp);
     FBtnMettreEnServiceBase->SetCaption(Texte(ZkServeurPrincipal_RS_MettreEnServicePlanning));
   }
+  PlacerEtatServiceWindows();
   // 13. The menus' own states.
   if (FMenu) {
     for (const char* nom : {"MenuWeb", "CmdMessagerieElectronique", "CmdMessagerieElectroniqueSav", "MenuAssistance"})
@@ -859,8 +861,11 @@ void TFormServeurPrincipal::Placer() {
   const int w = width() - 2 * kBordure;
   FLabelTitre->setGeometry(kBordure + 6, kBordure + 2, 460, 26);
   FLabelNomPlanning->setGeometry(kBordure + 6, kBordure + 30, 460, 18);
-  FLabelEtatServiceWindows->setGeometry(kBordure + w - 380, kBordure + 4, 200, 20);
-  FBtnMettreEnServiceBase->setGeometry(kBordure + w - 172, kBordure + 2, 170, 24);
+  // The in-service button keeps the width its caption gave it (it grows to the left); the service label ends left
+  // of it.
+  const int largeurService = std::max(170, FBtnMettreEnServiceBase->width());
+  FBtnMettreEnServiceBase->setGeometry(kBordure + w - 2 - largeurService, kBordure + 2, largeurService, 24);
+  PlacerEtatServiceWindows();
   FPanelTitre->setGeometry(kBordure, kHautTitre, w, kHauteurPanelTitre);
   const int hautOnglets = kHautTitre + kHauteurPanelTitre + 6;
   FControleOnglets->setGeometry(kBordure, hautOnglets, w, kHauteurOnglets);
@@ -877,6 +882,11 @@ void TFormServeurPrincipal::Placer() {
   const int hautContainer = hautOnglets + kHauteurOnglets;
   FPanelContainer->setGeometry(kBordure, hautContainer, w, height() - kBordure - hautContainer);
   PlacerContainer();
+}
+
+void TFormServeurPrincipal::PlacerEtatServiceWindows() {
+  FLabelEtatServiceWindows->setGeometry(FBtnMettreEnServiceBase->x() - 8 - 200, FBtnMettreEnServiceBase->y() + 2, 200,
+                                        20);
 }
 
 void TFormServeurPrincipal::PlacerContainer() {

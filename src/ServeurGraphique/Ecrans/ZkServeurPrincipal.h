@@ -274,6 +274,7 @@ class TFormServeurPrincipal : public QWidget {
   void FormDestroy();
   void CreerGroupeDeTravail();
   void Placer();
+  void PlacerEtatServiceWindows();
   void PlacerContainer();
   void ConstruirePopupTitre();
   bool Verrouille();

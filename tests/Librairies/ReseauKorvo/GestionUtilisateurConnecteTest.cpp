@@ -109,6 +109,13 @@ TEST(GestionUtilisateurConnecte, ContexteDUnOrdreRestaureMemeSurException) {
   }
   EXPECT_EQ(g->GetContexte(), avant);
   EXPECT_EQ(g->GetLogin(), "SPR");
+  {  // A context given as is (a window's user): set for the guard's life, the previous one back after.
+    const TypeContexteUtilisateurConnecte fenetre{0, 0, 0, AutoriseConsult, static_cast<uint8_t>(GUC_Standard), 102, 0};
+    TContexteUtilisateurOrdre contexte(fenetre);
+    EXPECT_EQ(g->GetContexte(), fenetre);
+    EXPECT_EQ(g->GetLogin(), "consult");
+  }
+  EXPECT_EQ(g->GetContexte(), avant);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   // Without a registered service the guard does nothing.
   TContexteUtilisateurOrdre sansService(client);

@@ -57,6 +57,7 @@
 #include "LienControleurEssai.h"
 #include "MessagesSimplesEssai.h"
 #include "PlanningGenereEssai.h"
+#include "PortOccupeEssai.h"
 #include "ResultatsEssai.h"
 #include "ServeurDouble.h"
 #include "ServeurGraphique/Demarrage/ApplicationServeurModeServeur.h"
@@ -96,6 +97,7 @@
 #include "serveur/ImplInformationsMachineAEtats.h"
 #include "serveur/ImplInfosBasePublieeServeurNetBase.h"
 #include "serveur/InstanciateurGestionNetBaseAfficheeServeurZK.h"
+#include "serveur/ModuleServeurDonneesZK.h"
 
 namespace korvo {
 namespace {
@@ -2079,6 +2081,7 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
       ModifierServeurDonneesCourant(uti, [this](TypeServeurDonnees& s) {
         s.FichierBase = chemin.string();
         s.NomPublie = "Lycée";
+        Publier(s.ParametresPublication);
       });
     });
     TCleInstallation::DefinirChemin(cle);
@@ -2120,11 +2123,13 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
     TCleInstallation::DefinirChemin({});
     essai::TEssaiQt::TearDown();
   }
-  // The planning read at rank 0 and marked served as the activation marks it (the published base counts as loaded
-  // from then on); the data server's own TCP server is not attached, so the window sees it out of service.
+  // The data server's publication settings in its record, before the controller starts.
+  virtual void Publier(TypeParametresPublication&) {}
+  // The planning read at rank 0, and marked served as the activation marks it when `marquerServie` (no data-server
+  // module is attached then: the window sees it out of service).
   bool ChargerPlanning() {
     if (!gestion->CreerGestionnaire(0)->LireBase(chemin.string()) || !liste->NetBaseDuRang(0)) return false;
-    liste->NetBaseDuRang(0)->SetEstEnService(true);
+    if (marquerServie) liste->NetBaseDuRang(0)->SetEstEnService(true);
     return publiee->GetChargee();
   }
   template <class W>
@@ -2132,6 +2137,7 @@ class ServeurPrincipalPlanning : public essai::TEssaiQt {
     return fenetre->findChild<W*>(QString::fromLatin1(ANom));
   }
 
+  bool marquerServie = true;
   tests::DossierTemporaire dossier;
   fs::path cle = dossier / "Secrets" / "cle-installation";
   fs::path travail = dossier / "bases";
@@ -2235,6 +2241,239 @@ TEST_F(ServeurPrincipalPlanning, ParcoursDesEcransEtDesCommandes) {
   // The base served stays loaded, on its file.
   ASSERT_NE(liste->NetBaseDuRang(0), nullptr);
   EXPECT_EQ(liste->NetBaseDuRang(0)->GetChemin(), chemin.string());
+}
+
+// ---- The window serving its planning ----
+
+// A TCP port of loopback free when asked.
+uint16_t PortLibre() { return tests::TPortOccupe().Port(); }
+
+// The title, the in-service button's caption, and whether it, "Ouvrir", "Nouvelle base", the connected users' button
+// and "Ouvrir une base" are enabled.
+struct TEtatFenetre {
+  std::string Titre;
+  QString Legende;
+  bool MettreEnService, Ouvrir, Nouvelle, Connectes, ChargerBase;
+  friend bool operator==(const TEtatFenetre&, const TEtatFenetre&) = default;
+  friend void PrintTo(const TEtatFenetre& e, std::ostream* o) {
+    *o << e.Titre << " | " << e.Legende.toStdString() << " | " << e.MettreEnService << e.Ouvrir << e.Nouvelle
+       << e.Connectes << e.ChargerBase;
+  }
+};
+
+// The windowed data server with the network side the composition root gives its window: the data server's module
+// (its server, the checks before putting in service and stopping, the served base's in-service state, its reports to
+// the controller through the link), listening on a free port of loopback that the data server's record names; the
+// planning read out of service. The state-machine double follows the server's listening as the machine does; the
+// system's services are a systemctl double.
+class ServeurPrincipalPlanningServi : public ServeurPrincipalPlanning {
+ protected:
+  ServeurPrincipalPlanningServi() { marquerServie = false; }
+  void Publier(TypeParametresPublication& AParametres) override {
+    AParametres.PortTcpEcoute = std::to_string(port);
+    AParametres.AdressesIPLocale = {"127.0.0.1"};
+    AParametres.AdresseIPEcoute = "127.0.0.1";
+  }
+  void SetUp() override {
+    ServeurPrincipalPlanning::SetUp();
+    if (HasFatalFailure()) return;
+    TKvServeurDonnees& serveur = module->Serveur();
+    serveur.CoteTcp().Parametres().DossierCertificat = (dossier / "donnees").string();
+    serveur.SetVersion(TypeNetVersion(information->GetVersion()));
+    module->SetClientControleur(poste->Client.get());
+    // As the state machine's loading leaves it: a base read with changes is saved once the server listens.
+    if (liste->BaseDuRangModifiee(0)) module->EnregistrerALaMiseEnService();
+    ecoute = InvocateurEvenement<TEvenementChangementActivationTcp>(serveur.GetGestionnaireEvenements());
+    ecoute->Ajouter(suivi);
+    fenetre->ServiceReel = true;
+    fenetre->SetServeurDonnees(&serveur);
+    fenetre->ActualiserAffichage(true);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    if (module->Serveur().EstActif()) {
+      TContexteDesactivation contexte;
+      module->Serveur().Desactiver(contexte);
+    }
+    if (fenetre) fenetre->SetServeurDonnees(nullptr);
+    if (ecoute) ecoute->Enlever(suivi);
+    module->SetClientControleur(nullptr);
+    ServeurPrincipalPlanning::TearDown();
+  }
+  bool EnService() { return module->Serveur().EstActif(); }
+  std::string Titre() { return Enfant<QLabel>("LabelTitre")->text().toStdString(); }
+  QString Legende() { return fenetre->BtnMettreEnServiceBase()->Caption(); }
+  // The publication display shown: its one-card address and port, whether the port is read-only.
+  std::tuple<std::string, std::string, bool> Publication(const std::string& ACapture) {
+    EXPECT_TRUE(fenetre->AllerA("PLANGS", "LISTE", true));
+    QApplication::processEvents();
+    TFrameParametresPublicationServeurDonnees* frame = nullptr;
+    for (QWidget* w : fenetre->findChildren<QWidget*>())
+      if (auto* f = dynamic_cast<TFrameParametresPublicationServeurDonnees*>(w); f && f->isVisible()) frame = f;
+    if (!frame) {
+      ADD_FAILURE() << "pas d'affichage de la publication";
+      return {};
+    }
+    essai::EnregistrerCaptureDans("ecrans", *fenetre, ACapture);
+    return {frame->Edit1CRAdresseIP->text().toStdString(), frame->Edit1CRPort->text().toStdString(),
+            frame->Edit1CRPort->property("LectureSeule").toBool()};
+  }
+
+  uint16_t port = PortLibre();
+  tests::SystemctlDouble systemctl{dossier / "systemd"};
+  TProprio<TModuleServeurDonneesZK> module{
+      CreerProprio<TModuleServeurDonneesZK>(TRef<IPersistanceParametresApplicatif>(), &evenements, "ZK", "")};
+  TEnregistrementsEssai serveurEnregistre{IServeur::IID, static_cast<IServeur*>(&module->Serveur())};
+  TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementChangementActivationTcp>>> ecoute;
+  TMethode<TGestionnaireEvenement<TEvenementChangementActivationTcp>> suivi{
+      &machine, [this](const TEvenementChangementActivationTcp& e) {
+        machine.SetEtat(e.AActive ? EHS_ServeurActif : EHS_ServeurInactif);
+      }};
+};
+
+// The putting in service from the window, on the real network side: out of service the publication shows the
+// record's address and port, editable; "Mettre en service ce planning" puts the read base in service through the
+// activation (the server listens on that port of loopback, the base is served, the controller records it in service);
+// the labels, buttons and base items by state; in service the port is read-only; the stop returns out of service
+// and the base is written at the end of service. Photographed.
+TEST_F(ServeurPrincipalPlanningServi, MiseEnServiceEtArret) {
+  tests::TJournalCapture journal;
+  const TypeServeurDonnees entree = poste->Serveur();
+  const std::string portTexte = std::to_string(port);
+  ASSERT_FALSE(EnService());
+  EXPECT_FALSE(tests::PortAccepte(port));
+  EXPECT_EQ(Publication("servi_publication_hors_service"), std::make_tuple(std::string("127.0.0.1"), portTexte, false));
+  const auto etat = [this] {
+    fenetre->ActualiserEtatMenus();
+    return TEtatFenetre{Titre(),
+                        Legende(),
+                        fenetre->BtnMettreEnServiceBase()->isEnabled(),
+                        fenetre->BtnOuvrir()->isEnabled(),
+                        fenetre->BtnNouvelle()->isEnabled(),
+                        fenetre->BtnAfficherConnectes()->isEnabled(),
+                        fenetre->Menu()->Action("CmdChargerBase")->isEnabled()};
+  };
+  const TEtatFenetre horsService{entree.NomSysteme + " - " + TexteEtatZkServeur(EHS_ServeurInactif),
+                                 QStringLiteral("Mettre en service ce planning"),
+                                 true,
+                                 true,
+                                 true,
+                                 false,
+                                 true};
+  const TEtatFenetre servi{
+      entree.NomSysteme + " en service", QStringLiteral("Arrêter la mise en service"), true, false, false, true, false};
+  EXPECT_EQ(etat(), horsService);
+
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  ASSERT_TRUE(EnService());
+  EXPECT_EQ(module->Serveur().GetPortTcp(), portTexte);
+  EXPECT_TRUE(tests::PortAccepte(port));
+  ASSERT_NE(module->NetBase(), nullptr);
+  EXPECT_TRUE(module->NetBase()->EstEnService());
+  EXPECT_EQ(module->NetBase()->GetChemin(), chemin.string());
+  EXPECT_EQ(machine.Etat, EHS_ServeurActif);
+  EXPECT_TRUE(poste->AttendreEtat(ES_EnService));
+  fenetre->ActualiserAffichage(true);
+  EXPECT_EQ(etat(), servi);
+  // The longer caption widens the button to the left: the service label still ends before it.
+  EXPECT_LT(Enfant<QLabel>("LabelEtatServiceWindows")->geometry().right(), fenetre->BtnMettreEnServiceBase()->x());
+  essai::EnregistrerCaptureDans("ecrans", *fenetre, "servi_fenetre_en_service");
+  EXPECT_EQ(Publication("servi_publication_en_service"), std::make_tuple(std::string("127.0.0.1"), portTexte, true));
+
+  const auto ecrite = fs::last_write_time(chemin);
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  EXPECT_FALSE(EnService());
+  EXPECT_FALSE(tests::PortAccepte(port));
+  EXPECT_EQ(machine.Etat, EHS_ServeurInactif);
+  EXPECT_FALSE(liste->NetBaseDuRang(0)->EstEnService());
+  EXPECT_GE(fs::last_write_time(chemin), ecrite);
+  EXPECT_TRUE(poste->AttendreEtat(ES_Lance));
+  fenetre->ActualiserAffichage(true);
+  EXPECT_EQ(etat(), horsService);
+  essai::EnregistrerCaptureDans("ecrans", *fenetre, "servi_fenetre_arretee");
+  EXPECT_EQ(ErreursJournal(journal), std::vector<std::string>{});
+}
+
+// Closing the window while it serves stops the service first (the server no longer listens, the machine is back at
+// an inactive server), then the window closes: its user passes the access check.
+TEST_F(ServeurPrincipalPlanningServi, FermerEnServiceArreteDAbord) {
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  ASSERT_TRUE(EnService());
+  fenetre->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(EnService());
+  EXPECT_FALSE(tests::PortAccepte(port));
+  EXPECT_EQ(machine.Etat, EHS_ServeurInactif);
+  EXPECT_FALSE(fenetre->isVisible());
+}
+
+// A base opened while out of service can be put in service: saved and closed, then opened through the window's
+// open-file step, it is the published base loaded (the in-service button enabled), and the putting in service serves
+// it.
+TEST_F(ServeurPrincipalPlanningServi, BaseOuverteHorsServiceMiseEnService) {
+  fenetre->OuvertureReelle = true;
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdEnregistrer"));
+  EXPECT_TRUE(fenetre->ExecuterCommande("CmdFermerBase"));
+  EXPECT_EQ(machine.Etat, EHS_BaseAFermer);
+  // The machine closes the base at that state.
+  ASSERT_TRUE(gestion->CreerGestionnaire(0)->FermerBaseAvecConfirmation(false));
+  machine.SetEtat(EHS_SansBase);
+  fenetre->ActualiserAffichage(true);
+  EXPECT_FALSE(publiee->GetChargee());
+  EXPECT_FALSE(fenetre->BtnMettreEnServiceBase()->isEnabled());
+  ASSERT_TRUE(fenetre->OuvrirFichierBase(chemin.string(), false));
+  fenetre->ActualiserAffichage(true);
+  EXPECT_TRUE(publiee->GetChargee());
+  EXPECT_TRUE(fenetre->BtnMettreEnServiceBase()->isEnabled());
+  EXPECT_EQ(Enfant<QLabel>("LabelNomPlanning")->text().toStdString(), "Lycée <Lycée.zek>");
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  EXPECT_TRUE(EnService());
+  EXPECT_TRUE(tests::PortAccepte(port));
+}
+
+// The walk in service, as the supervisor: every tab and display, then the screen of each command the window leaves
+// enabled in service opened and cancelled, with no error in the journal; the base-changing items are disabled and
+// not run, and the planning is still served at the end. Photographed as "servi_*".
+TEST_F(ServeurPrincipalPlanningServi, ParcoursEnService) {
+  tests::TJournalCapture journal;
+  EXPECT_TRUE(fenetre->ExecuterCommande("BtnMettreEnServiceBase"));
+  ASSERT_TRUE(EnService());
+  PreparerParcours(*fenetre);
+  fenetre->ActualiserAffichage(true);
+  fenetre->ActualiserEtatMenus();
+  std::set<std::string, std::less<>> horsParcours = HorsParcours({});
+  std::set<std::string, std::less<>> desactives;
+  for (const TElementMenuServeur& e : MenuServeur()) {
+    const std::string nom(e.Nom);
+    QAction* action = e.Genre == TGenreElementMenu::Commande ? fenetre->Menu()->Action(e.Nom) : nullptr;
+    QWidget* bouton = e.Genre == TGenreElementMenu::Bouton ? Enfant<QWidget>(nom.c_str()) : nullptr;
+    if ((action && !action->isEnabled()) || (bouton && !bouton->isEnabled())) desactives.insert(nom);
+  }
+  for (const char* nom :
+       {"CmdChargerBase", "CmdNouvelleBaseAncienne", "CmdConvertirunebase", "OuvrirSauvegardeOuArchive",
+        "CmdRecupererBase", "CmdArchiverCompacter", "RechercherBase", "BtnOuvrir", "BtnNouvelle"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_TRUE(desactives.count(nom));
+  }
+  horsParcours.insert(desactives.begin(), desactives.end());
+  const TParcoursFenetre parcours =
+      ParcourirFenetre(*fenetre, "servi_", horsParcours, [](const TElementMenuServeur&) { return true; });
+  TKvDialogueFichiers::SetOuvreurDossier(nullptr);
+  EXPECT_EQ(parcours.Affichages,
+            (std::vector<std::string>{"PLANGS.LISTE", "UTLS.AFF_UTL", "UTLS.GST_CONFLITBASE", "PRM_SECR.LISTE",
+                                      "PRM_SECR.RECAPITULATIF", "PRM_CNX.LISTE"}));
+  for (const char* commande : {"BtnAfficherConnectes", "BtnSauvegarde", "BtnAfficherListeSauvegardes", "BtnControleur",
+                               "CmdExportASCIIAuto", "CmdModifierMotDePasse"}) {
+    SCOPED_TRACE(commande);
+    const auto it = parcours.Ecrans.find(commande);
+    ASSERT_NE(it, parcours.Ecrans.end());
+    EXPECT_FALSE(it->second.empty());
+  }
+  EXPECT_EQ(ErreursJournal(journal), std::vector<std::string>{});
+  EXPECT_TRUE(EnService());
+  EXPECT_TRUE(tests::PortAccepte(port));
+  ASSERT_NE(module->NetBase(), nullptr);
+  EXPECT_EQ(module->NetBase()->GetChemin(), chemin.string());
 }
 
 }  // namespace
