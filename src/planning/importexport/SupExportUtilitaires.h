@@ -82,6 +82,8 @@ class TChampExportRessources : public TChampExportInteger {
   virtual std::vector<std::string> ListePathSousChampSelonAffichage() const;
   // Every sub-field empty, back to its first value.
   void Effacer();
+  // Every sub-field back to its first value, the values kept.
+  void RevenirPremiereValeur();
   // The sub-field ANom + suffix, null when none.
   TChampExportListeComplexe* SousChamp(const std::string& ANom) const;
 
