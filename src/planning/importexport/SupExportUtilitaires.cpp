@@ -139,6 +139,7 @@ TChampExportListeComplexe* TChampExportRessources::SousChamp(const std::string& 
 }
 
 void TChampExportRessources::SetUneValeurparLigne(bool AValeur) {
+  FUneValeurParLigne = AValeur;
   for (TChampImportExport* sous : GetListeSousChamps())
     if (auto* liste = dynamic_cast<TChampExportListeComplexe*>(sous)) liste->SetAvecUneValeurParLigne(AValeur);
 }
@@ -169,6 +170,7 @@ void TChampExportRessources::Effacer() {
 }
 
 void TChampExportRessources::RevenirPremiereValeur() {
+  if (!FUneValeurParLigne) return;
   for (TChampImportExport* sous : GetListeSousChamps())
     if (auto* liste = dynamic_cast<TChampExportListeComplexe*>(sous)) liste->SetCurrentIndex(0);
 }
