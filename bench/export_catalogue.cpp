@@ -2,9 +2,9 @@
 // ExportCatalogue: the table chosen by the catalogue view as the automatic export does, its target made by the target
 // view (delimited text, tab, UTF-8, no header, one row per occurrence), seven fields (line number, date, day, start and
 // end hours, subject name and code) written into a memory stream (Sujet), against a plain loop over the same courses
-// and weeks formatting the same values from the same tables and display routines into one buffer written once into a
-// memory stream (Reference). The planning's profile is scaled to the row count (its courses' weeks counted once on a
-// small planning); the two outputs are compared once before timing.
+// and weeks formatting the same values from the same tables and display routines (a course's own once per course)
+// into one buffer written once into a memory stream (Reference). The planning's profile is scaled to the row count (its
+// courses' weeks counted once on a small planning); the two outputs are compared once before timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -130,6 +130,7 @@ std::unique_ptr<TMemoryStream> Reference(const TPlanning& AP) {
   std::string texte = "\xEF\xBB\xBF";
   texte.reserve(static_cast<size_t>(AP.NombreLignes) * 64);
   char numero[32];
+  std::string suite;
   int32_t indice = 0;
   for (uint32_t n : CoursExportes(b)) {
     ++indice;
@@ -138,27 +139,30 @@ std::unique_ptr<TMemoryStream> Reference(const TPlanning& AP) {
     const bool place = placesParJour > 0 && c.Place >= 0 && c.Place < placesParSemaine;
     const int32_t jour =
         place ? temps.GetJoursOuvres().IJourDansLaGrilleEnIJourZK(c.Place / placesParJour) : premierJour;
+    // What follows the date is the course's own: formatted once, written at each of its weeks.
+    suite.clear();
+    if (place) {
+      suite += TJourZK::JourToStr(jour, true, false, true);
+      suite += '\t';
+      Horaire(suite, b, H_Debut, c.Place % placesParJour);
+      suite += '\t';
+      Horaire(suite, b, H_Fin, c.Place % placesParJour + c.Duree - 1);
+    } else {
+      suite += "\t\t";
+    }
+    // The subject's sub-fields in their field's order: its name, then its code.
+    suite += '\t';
+    if (m) suite += m->Libelle;
+    suite += '\t';
+    if (m) suite += m->CodeMatiere;
+    suite += "\r\n";
     int32_t seance = 0;
     for (int32_t semaine : (SemainesCoursExport(c) * TypeDomaine::Intervalle(1, 52)).ToDynArray()) {
       std::snprintf(numero, sizeof numero, "%d.%02d\t", indice, ++seance);
       texte += numero;
       texte += DateEnTexte(TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, jour, semaine));
       texte += '\t';
-      if (place) {
-        texte += TJourZK::JourToStr(jour, true, false, true);
-        texte += '\t';
-        Horaire(texte, b, H_Debut, c.Place % placesParJour);
-        texte += '\t';
-        Horaire(texte, b, H_Fin, c.Place % placesParJour + c.Duree - 1);
-      } else {
-        texte += "\t\t";
-      }
-      // The subject's sub-fields in their field's order: its name, then its code.
-      texte += '\t';
-      if (m) texte += m->Libelle;
-      texte += '\t';
-      if (m) texte += m->CodeMatiere;
-      texte += "\r\n";
+      texte += suite;
     }
   }
   auto flux = std::make_unique<TMemoryStream>();

@@ -401,7 +401,14 @@ void TChampExportListe::GetAsSelon(std::string& AVal, TypeFormatImportExport AFo
     ++FCurrentIndex;
     return;
   }
-  for (size_t i = 0; i < FVal.size(); ++i) AVal += (i ? SeparateurExport() : std::string()) + FVal[i];
+  // Appended in place: no text is built per value.
+  AVal = FVal[0];
+  if (FVal.size() == 1) return;
+  const std::string separateur = SeparateurExport();
+  for (size_t i = 1; i < FVal.size(); ++i) {
+    AVal += separateur;
+    AVal += FVal[i];
+  }
 }
 
 void TChampExportListe::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {

@@ -135,6 +135,8 @@ class TChampExportListe : public TChampExport {
   using TChampExport::TChampExport;
   const std::vector<std::string>& Val() const { return FVal; }
   void SetVal(std::vector<std::string> AVal) { FVal = std::move(AVal); }
+  // One more value at the end.
+  void AjouterVal(std::string AVal) { FVal.push_back(std::move(AVal)); }
   void SetCurrentIndex(int32_t AIndex) { FCurrentIndex = AIndex; }
   int32_t NombreDeValeurs() const { return static_cast<int32_t>(FVal.size()); }
 

@@ -96,10 +96,7 @@ TypeParametresAffichage FormatParDefaut(TypeGenreRessource AGenre) {
 }
 
 void Ajouter(TChampExportListeComplexe* AChamp, std::string AValeur) {
-  if (!AChamp) return;
-  std::vector<std::string> valeurs = AChamp->Val();
-  valeurs.push_back(std::move(AValeur));
-  AChamp->SetVal(std::move(valeurs));
+  if (AChamp) AChamp->AjouterVal(std::move(AValeur));
 }
 
 }  // namespace
@@ -131,12 +128,18 @@ TListeViewImportExportChamps TChampExportRessources::RemplacerRacineListeViewCha
 }
 
 TChampExportListeComplexe* TChampExportRessources::SousChamp(const std::string& ANom) const {
-  for (TChampImportExport* sous : GetListeSousChamps())
-    if (sous->Nom() == ANom + FSuffixe) return dynamic_cast<TChampExportListeComplexe*>(sous);
+  // Compared in two pieces, without building the name.
+  for (TChampImportExport* sous : GetListeSousChamps()) {
+    const std::string& nom = sous->Nom();
+    if (nom.size() == ANom.size() + FSuffixe.size() && nom.compare(0, ANom.size(), ANom) == 0 &&
+        nom.compare(ANom.size(), std::string::npos, FSuffixe) == 0)
+      return dynamic_cast<TChampExportListeComplexe*>(sous);
+  }
   return nullptr;
 }
 
 void TChampExportRessources::SetUneValeurparLigne(bool AValeur) {
+  FUneValeurParLigne = AValeur;
   for (TChampImportExport* sous : GetListeSousChamps())
     if (auto* liste = dynamic_cast<TChampExportListeComplexe*>(sous)) liste->SetAvecUneValeurParLigne(AValeur);
 }
@@ -160,9 +163,16 @@ std::vector<std::string> TChampExportRessources::ListePathSousChampSelonAffichag
 void TChampExportRessources::Effacer() {
   for (TChampImportExport* sous : GetListeSousChamps())
     if (auto* liste = dynamic_cast<TChampExportListeComplexe*>(sous)) {
-      liste->SetVal({});
+      // Emptied, its memory kept for the next values.
+      liste->InitialiserValeur();
       liste->SetCurrentIndex(0);
     }
+}
+
+void TChampExportRessources::RevenirPremiereValeur() {
+  if (!FUneValeurParLigne) return;
+  for (TChampImportExport* sous : GetListeSousChamps())
+    if (auto* liste = dynamic_cast<TChampExportListeComplexe*>(sous)) liste->SetCurrentIndex(0);
 }
 
 void TChampExportRessources::SetValeurs(TBaseXiZK& ABase, const std::vector<uint32_t>& ARessources) {

@@ -82,6 +82,9 @@ class TChampExportRessources : public TChampExportInteger {
   virtual std::vector<std::string> ListePathSousChampSelonAffichage() const;
   // Every sub-field empty, back to its first value.
   void Effacer();
+  // Every sub-field back to its first value, the values kept (nothing to do unless one value per line: the joined
+  // lists read no position).
+  void RevenirPremiereValeur();
   // The sub-field ANom + suffix, null when none.
   TChampExportListeComplexe* SousChamp(const std::string& ANom) const;
 
@@ -96,6 +99,8 @@ class TChampExportRessources : public TChampExportInteger {
   std::string FSuffixe;
   TypeParametresAffichage FFormatPerso;
   bool FNomPromoComplet = false;
+  // As last given to SetUneValeurparLigne.
+  bool FUneValeurParLigne = false;
   bool FAvecNomGroupeSalle = false;
 };
 

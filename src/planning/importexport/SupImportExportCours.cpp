@@ -1,6 +1,7 @@
 #include "planning/importexport/SupImportExportCours.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -200,6 +201,9 @@ void TExportCours::InitialiserExport(TCibleExport& ACible) {
   FCptFamLigne = FCptSeances = FCptSsLigne = 1;
   FNbSemainesDuCours = 0;
   FCours = 0;
+  FCoursRempli = 0;
+  FOptionsRun = nullptr;
+  FFamilleExportee = false;
   FDomaineRef = TypeDomaine::Intervalle(1, 52);
   FListeCours.clear();
   TBaseXiZK& b = *FXiBase;
@@ -258,19 +262,30 @@ int32_t TExportCours::NombreSousLignes(const TCorrespondanceExport& ACorresp) co
   return nombre;
 }
 
-std::string TExportCours::NumeroLigne(bool AUneParLigne, bool ADetail, bool ADeployer) const {
-  std::string texte = std::to_string(FCptData);
+namespace {
+// ".", then the number with zeros before it up to AChiffres digits ("%0*d").
+void AjouterRang(std::string& ATexte, int32_t ANombre, int32_t AChiffres) {
   char tampon[16];
-  if (AUneParLigne) {
-    std::snprintf(tampon, sizeof tampon, ".%03d", FCptFamLigne);
-    texte += tampon;
+  ATexte += '.';
+  if (ANombre < 0) {
+    std::snprintf(tampon, sizeof tampon, "%0*d", AChiffres, ANombre);
+    ATexte += tampon;
+    return;
   }
-  if (ADetail) {
-    std::snprintf(tampon, sizeof tampon, ".%02d", FCptSeances);
-    texte += tampon;
-  }
-  if (ADeployer) texte += "." + std::to_string(FCptSsLigne);
-  return texte;
+  const char* fin = std::to_chars(tampon, tampon + sizeof tampon, ANombre).ptr;
+  const auto chiffres = fin - tampon;
+  if (chiffres < AChiffres) ATexte.append(static_cast<size_t>(AChiffres - chiffres), '0');
+  ATexte.append(tampon, static_cast<size_t>(chiffres));
+}
+}  // namespace
+
+void TExportCours::NumeroLigne(bool AUneParLigne, bool ADetail, bool ADeployer) {
+  char tampon[16];
+  const char* fin = std::to_chars(tampon, tampon + sizeof tampon, FCptData).ptr;
+  FTexteNumero.assign(tampon, static_cast<size_t>(fin - tampon));
+  if (AUneParLigne) AjouterRang(FTexteNumero, FCptFamLigne, 3);
+  if (ADetail) AjouterRang(FTexteNumero, FCptSeances, 2);
+  if (ADeployer) AjouterRang(FTexteNumero, FCptSsLigne, 1);
 }
 
 std::string TExportCours::PeriodeCalendrier(const TypeDomaine& ASemaines) const {
@@ -307,12 +322,11 @@ void TExportCours::RemplirRessources(const TOptionsFormatExportZK* AOptions) {
   if (Exporte(FEleves)) FEleves->SetValeursPourLeCours(b, FCours, FDomaineTraitementExport);
 }
 
-void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALigneSeance) {
+void TExportCours::RemplirValeursCours(const TypeCours& ACours) {
   TBaseXiZK& b = *FXiBase;
-  const TypeCours& c = *b.XiCours->Contenu(FCours);
+  const TypeCours& c = ACours;
   FDuree->SetEnNombreDePlaces(c.Duree);
   FCumul->SetEnNombreDePlaces(c.Duree * c.NombreSemaines);
-  FNbSeances->SetVal(ALigneSeance ? 1 : c.NombreSemaines);
   if (Exporte(FTypologie) || Exporte(FTypoCouleur)) {
     const TypeTypologieCours* typologie = b.XiTypologieCours->Contenu(c.NumeroTypologie);
     FTypologie->SetVal(typologie && typologie->Nom != "Aucun" ? typologie->Nom : std::string());
@@ -327,12 +341,38 @@ void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALi
   }
   if (Exporte(FMemo)) FMemo->SetVal(b.XiCours->GetTexteMemo(FCours, 1, "§", 0));
   FEffSaisi->SetVal(static_cast<int32_t>(c.EffectifCours));
-  if (Exporte(FEffCalc)) FEffCalc->SetVal(EffectifCalculeCours(FCours, FDomaineTraitementExport));
   FDateModif->SetVal(c.DateModif.Valeur());
   FAvecAppel->SetVal(c.AppelOblig);
   if (Exporte(FCursus)) FCursus->SetValeurs(FCours);
+  const TParametresTemps& temps = *b.ParametresTemps;
+  const int32_t placesParJour = temps.GetPlacesParJour();
+  if (placesParJour > 0 && c.Place >= 0 && c.Place < temps.GetPlacesParSemaine()) {
+    const int32_t placeDuJour = c.Place % placesParJour;
+    FJour->SetVal(TJourZK::JourToStr(temps.GetJoursOuvres().IJourDansLaGrilleEnIJourZK(c.Place / placesParJour), true,
+                                     false, true));
+    FHeureDebut->SetVal(Horaire(b, H_Debut, placeDuJour));
+    FHeureFin->SetVal(Horaire(b, H_Fin, placeDuJour + c.Duree - 1));
+  } else {
+    FJour->SetVal({});
+    FHeureDebut->SetVal({});
+    FHeureFin->SetVal({});
+  }
+  FCoursRempli = FCours;
+}
+
+void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALigneSeance) {
+  TBaseXiZK& b = *FXiBase;
+  const TypeCours& c = *b.XiCours->Contenu(FCours);
+  // The course's own values do not change from one of its occurrences to the next; its subject's lists (joined
+  // whatever the layout) start again at their first value.
+  if (FCoursRempli != FCours)
+    RemplirValeursCours(c);
+  else if (Exporte(FMatiere))
+    FMatiere->RevenirPremiereValeur();
+  FNbSeances->SetVal(ALigneSeance ? 1 : c.NombreSemaines);
+  if (Exporte(FEffCalc)) FEffCalc->SetVal(EffectifCalculeCours(FCours, FDomaineTraitementExport));
   if (AOptions && Exporte(FFamille)) FFamille->SetValeur(*AOptions, FCours, -1);
-  // Dates, day and hours.
+  // Dates.
   const TParametresTemps& temps = *b.ParametresTemps;
   const TDateTime premiere = temps.GetPremiereDate();
   const int32_t placesParJour = temps.GetPlacesParJour();
@@ -340,27 +380,13 @@ void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALi
   const int32_t premiereSemaine = static_cast<int32_t>(FDomaineTraitementExport.PremiereSemaine());
   const int32_t derniereSemaine = static_cast<int32_t>(FDomaineTraitementExport.DerniereSemaine());
   const bool avecSemaines = !FDomaineTraitementExport.EstVide();
-  if (place) {
-    const int32_t jour = temps.GetJoursOuvres().IJourDansLaGrilleEnIJourZK(c.Place / placesParJour);
-    const int32_t placeDuJour = c.Place % placesParJour;
-    FDateDebut->SetVal(avecSemaines ? TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, jour, premiereSemaine).Valeur()
-                                    : 0);
-    FDateFin->SetVal(avecSemaines ? TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, jour, derniereSemaine).Valeur()
-                                  : 0);
-    FJour->SetVal(TJourZK::JourToStr(jour, true, false, true));
-    FHeureDebut->SetVal(Horaire(b, H_Debut, placeDuJour));
-    FHeureFin->SetVal(Horaire(b, H_Fin, placeDuJour + c.Duree - 1));
-  } else {
-    const int32_t premierJour = temps.GetJoursOuvres().RecupererLePremierJourOuvre();
-    const int32_t dernierJour = temps.GetJoursOuvres().RecupererLeDernierJourOuvre();
-    FDateDebut->SetVal(
-        avecSemaines ? TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, premierJour, premiereSemaine).Valeur() : 0);
-    FDateFin->SetVal(
-        avecSemaines ? TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, dernierJour, derniereSemaine).Valeur() : 0);
-    FJour->SetVal({});
-    FHeureDebut->SetVal({});
-    FHeureFin->SetVal({});
-  }
+  const int32_t jourDebut = place ? temps.GetJoursOuvres().IJourDansLaGrilleEnIJourZK(c.Place / placesParJour)
+                                  : temps.GetJoursOuvres().RecupererLePremierJourOuvre();
+  const int32_t jourFin = place ? jourDebut : temps.GetJoursOuvres().RecupererLeDernierJourOuvre();
+  FDateDebut->SetVal(
+      avecSemaines ? TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, jourDebut, premiereSemaine).Valeur() : 0);
+  FDateFin->SetVal(avecSemaines ? TJourZK::DateDuJourZKEtDeLaSemaineNumero(premiere, jourFin, derniereSemaine).Valeur()
+                                : 0);
   RemplirRessources(AOptions);
   if (Exporte(FCalDomaine))
     FCalDomaine->SetVal(TMethodesDomaine::ToStrDomaine(ALigneSeance ? FDomaineTraitementExport : FDomaineCoursExporte,
@@ -370,18 +396,20 @@ void TExportCours::RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALi
 }
 
 bool TExportCours::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp) {
-  const auto* options = dynamic_cast<const TOptionsFormatExportZK*>(&ACible.GetOptionsFormat());
-  const bool deployer = options && options->DeployerLesRessources;
-  const bool detail = options && options->DetailParSeance;
   const bool uneParLigne = ACible.GetOptionsFormat().OptionListe == TypeFormatExportListe::tfelUneParLigne;
-  const bool familleExportee = uneParLigne && ACorresp.ConcerneChamp(FFamille);
-  const int32_t nombreCours = static_cast<int32_t>(FListeCours.size());
-  bool sousLigne = false, seance = false, ligneFamille = false;
   if (FCptData == 0) {
     FExportes.clear();
     for (int32_t i = 0; i < GetNbChamps(); ++i)
       if (ACorresp.ConcerneChamp(GetChamp(i))) FExportes.push_back(GetChamp(i));
+    FOptionsRun = dynamic_cast<const TOptionsFormatExportZK*>(&ACible.GetOptionsFormat());
+    FFamilleExportee = uneParLigne && ACorresp.ConcerneChamp(FFamille);
   }
+  const TOptionsFormatExportZK* options = FOptionsRun;
+  const bool deployer = options && options->DeployerLesRessources;
+  const bool detail = options && options->DetailParSeance;
+  const bool familleExportee = FFamilleExportee;
+  const int32_t nombreCours = static_cast<int32_t>(FListeCours.size());
+  bool sousLigne = false, seance = false, ligneFamille = false;
   if (FCptData > 0) {
     if (deployer) {
       if (++FCptSsLigne > NombreSousLignes(ACorresp))
@@ -423,7 +451,8 @@ bool TExportCours::ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExpo
   } else {
     RemplirLigne(options, seance);
   }
-  FNumero->SetVal(NumeroLigne(uneParLigne, detail, deployer));
+  NumeroLigne(uneParLigne, detail, deployer);
+  FNumero->SetVal(FTexteNumero);
   if (familleExportee) FFamille->SetCurrentFamille(FCptFamLigne - 1);
   return true;
 }

@@ -71,9 +71,12 @@ class TExportCours : public TExportZK {
   void LireCours(const TOptionsFormatExportZK* AOptions);
   void PrendrePremiereSemaine();
   int32_t NombreSousLignes(const TCorrespondanceExport& ACorresp) const;
-  std::string NumeroLigne(bool AUneParLigne, bool ADetail, bool ADeployer) const;
+  // Into FTexteNumero, whose memory is kept from one line to the next.
+  void NumeroLigne(bool AUneParLigne, bool ADetail, bool ADeployer);
   // Only the fields the run exports are computed (FExportes, taken from the correspondence at its first tuple).
   void RemplirRessources(const TOptionsFormatExportZK* AOptions);
+  // The course's own values (FCoursRempli: the course they are of), then at each line its weeks' values.
+  void RemplirValeursCours(const TypeCours& ACours);
   void RemplirLigne(const TOptionsFormatExportZK* AOptions, bool ALigneSeance);
   bool Exporte(const TChampImportExport* AChamp) const;
   std::string PeriodeCalendrier(const TypeDomaine& ASemaines) const;
@@ -89,8 +92,14 @@ class TExportCours : public TExportZK {
   TypeDomaine FDomaineRef;
   // The course's weeks once the date bounds were applied.
   TypeDomaine FDomaineCoursExporte;
-  // The fields of this run's correspondence.
+  // The fields of this run's correspondence, its target's options and whether it lists the families one per line
+  // (taken at its first tuple).
   std::vector<const TChampImportExport*> FExportes;
+  const TOptionsFormatExportZK* FOptionsRun = nullptr;
+  bool FFamilleExportee = false;
+  // The course whose own values the fields hold (0: none).
+  uint32_t FCoursRempli = 0;
+  std::string FTexteNumero;
 
   TChampExportString* FNumero = nullptr;
   TChampExportDureeZK* FDuree = nullptr;
