@@ -338,20 +338,34 @@ TFicheModaleUtilisateursConnectes::TFicheModaleUtilisateursConnectes(QWidget* AO
 
 TFicheModaleUtilisateursConnectes::~TFicheModaleUtilisateursConnectes() = default;
 
+namespace {
+constexpr int kMargeFiche = 8, kHautTitreFiche = 30, kHautListeFiche = 320, kHautBoutonFiche = 24, kBasFiche = 12;
+}  // namespace
+
 void TFicheModaleUtilisateursConnectes::Placer() {
   const int largeur = std::max(Frame->Liste->GetLargeurTotaleColonnes() + 40, 420);
-  Frame->setGeometry(8, 30, largeur, 320);
-  Frame->Liste->setGeometry(0, 0, largeur, 320);
-  const int y = Frame->y() + Frame->height() + 8;
-  int x = 8;
+  resize(largeur + 2 * kMargeFiche, kHautTitreFiche + kHautListeFiche + kMargeFiche + kHautBoutonFiche + kBasFiche);
+  Disposer();
+}
+
+void TFicheModaleUtilisateursConnectes::Disposer() {
+  const int largeur = std::max(0, width() - 2 * kMargeFiche);
+  const int y = std::max(kHautTitreFiche, height() - kBasFiche - kHautBoutonFiche);
+  Frame->setGeometry(kMargeFiche, kHautTitreFiche, largeur, std::max(0, y - kMargeFiche - kHautTitreFiche));
+  Frame->Liste->setGeometry(0, 0, largeur, Frame->height());
+  int x = kMargeFiche;
   for (TKvbsSkinButton* b : {BtnMessage, BtnRafraichir}) {
     if (b->isHidden()) continue;
     const int l = b == BtnMessage ? 300 : 100;
-    b->setGeometry(x, y, l, 24);
-    x += l + 8;
+    b->setGeometry(x, y, l, kHautBoutonFiche);
+    x += l + kMargeFiche;
   }
-  BtnFermer->setGeometry(8 + largeur - 100, y, 100, 24);
-  resize(largeur + 16, y + 24 + 12);
+  BtnFermer->setGeometry(kMargeFiche + largeur - 100, y, 100, kHautBoutonFiche);
+}
+
+void TFicheModaleUtilisateursConnectes::resizeEvent(QResizeEvent* AEvent) {
+  TKvSkinFormArrondie::resizeEvent(AEvent);
+  if (Frame != nullptr && BtnFermer != nullptr) Disposer();
 }
 
 void TFicheModaleUtilisateursConnectes::Preparer(IActionAffichageUtilisateurConnecte* AAction,

@@ -126,8 +126,15 @@ class TFicheModaleUtilisateursConnectes : public TKvSkinFormArrondie {
   TKvbsSkinButton* BtnRafraichir = nullptr;
   TKvbsSkinButton* BtnMessage = nullptr;
 
+ protected:
+  // The list and buttons follow the window's size: a window wider than the screen is shrunk to it when shown.
+  void resizeEvent(QResizeEvent* AEvent) override;
+
  private:
+  // Sizes the window to the list's columns, then lays it out.
   void Placer();
+  // The list fills the window above the button row; "Fermer" keeps to the right.
+  void Disposer();
   int32_t FResultat = 0;
 };
 

@@ -123,6 +123,22 @@ TEST_F(UtilisateursConnectes, LignesCellulesEtRelais) {
   EXPECT_FALSE(F().BasculerRelais(Rang(1)));
 }
 
+// A window shrunk to a screen narrower than its columns keeps its list and buttons inside it, "Fermer" at the right.
+TEST_F(UtilisateursConnectes, FenetreRetreciteALEcran) {
+  FFiche->Preparer(&FAction, true, ImagesGenresClientsServeur(), true, true);
+  FFiche->resize(FFiche->width() * 3 / 4, FFiche->height() * 3 / 4);
+  QApplication::processEvents();
+  const QRect fiche = FFiche->rect();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{FFiche->Frame, FFiche->BtnMessage, FFiche->BtnRafraichir, FFiche->BtnFermer}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_TRUE(fiche.contains(w->geometry())) << w->geometry().x() << "," << w->geometry().y();
+  }
+  EXPECT_EQ(FFiche->BtnFermer->geometry().right(), FFiche->Frame->geometry().right());
+  EXPECT_LT(FFiche->BtnRafraichir->geometry().right(), FFiche->BtnFermer->geometry().left());
+  essai::EnregistrerCapture(*FFiche, "utilisateurs_connectes_retrecie");
+}
+
 TEST_F(UtilisateursConnectes, DeconnexionsEtMenu) {
   // The own connection alone: the item disabled, the deletion key does nothing.
   Selectionner({1});
