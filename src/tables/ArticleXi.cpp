@@ -19,8 +19,10 @@ int32_t TNiveauxTransactionXi::Ouvrir() {
 
 std::vector<TCustomXiAbstrait*> TNiveauxTransactionXi::Fermer() {
   if (FProfondeur == 0) return {};
-  std::vector<TCustomXiAbstrait*> tables;
-  tables.swap(FNiveaux[static_cast<size_t>(FProfondeur) - 1]);
+  // Copied out: the level keeps its room for the next level opened at this depth.
+  std::vector<TCustomXiAbstrait*>& niveau = FNiveaux[static_cast<size_t>(FProfondeur) - 1];
+  std::vector<TCustomXiAbstrait*> tables(niveau.begin(), niveau.end());
+  niveau.clear();
   --FProfondeur;
   for (TCustomXiAbstrait* t : tables) t->FNiveauConnu = FProfondeur;
   std::sort(tables.begin(), tables.end(),

@@ -333,6 +333,7 @@ class TCustomXi : public TCustomXiAbstrait {
     TPtrHooks hooks = FHooks;
     for (size_t i = 0; i < hooks->size() && i < t->Cliche.ObjetsHooks.size(); ++i)
       (*hooks)[i]->Commit(t->Cliche.ObjetsHooks[i].get());
+    RendreNiveau(std::move(t));
   }
 
   void Rollback() override {
@@ -350,6 +351,7 @@ class TCustomXi : public TCustomXiAbstrait {
     FTrous.Rollback();
     RestaurerEtat(t->Cliche);
     FListe.Rollback();
+    RendreNiveau(std::move(t));
   }
 
   // Level of the innermost real transaction, 0 when none.
@@ -408,7 +410,13 @@ class TCustomXi : public TCustomXiAbstrait {
 
   void DemarrerTransaction() {
     --FDemarragesEnAttente;
-    auto t = std::make_unique<TInfosTransaction<T>>();
+    std::unique_ptr<TInfosTransaction<T>> t;
+    if (FNiveauxLibres.empty()) {
+      t = std::make_unique<TInfosTransaction<T>>();
+    } else {
+      t = std::move(FNiveauxLibres.back());
+      FNiveauxLibres.pop_back();
+    }
     CopierEtat(t->Cliche);
     t->Niveau = (t->Cliche.Transaction ? t->Cliche.Transaction->Niveau : 0) + kPasNiveauTransaction;
     TPtrHooks hooks = FHooks;
@@ -428,6 +436,21 @@ class TCustomXi : public TCustomXiAbstrait {
     b->Article = a;
     FTransaction->Backups.push_back(b);
     b->Contenu = a->Contenu;
+  }
+
+  // An ended level is kept emptied for the next one, with its lists' room: a table joins a level at its first change
+  // in it, often many times in one outer transaction. Its supplement stays for CopierEtat to fill again. A level
+  // that held many articles is dropped, so that its room does not stay taken.
+  void RendreNiveau(std::unique_ptr<TInfosTransaction<T>> t) {
+    constexpr size_t kNiveauxGardes = 8, kPlaceGardee = 256;
+    if (t->Cliche.Transaction || FNiveauxLibres.size() >= kNiveauxGardes ||
+        t->Backups.capacity() + t->Crees.capacity() + t->Supprimes.capacity() > kPlaceGardee)
+      return;
+    t->Cliche.ObjetsHooks.clear();
+    t->Backups.clear();
+    t->Crees.clear();
+    t->Supprimes.clear();
+    FNiveauxLibres.push_back(std::move(t));
   }
 
   // An article leaves the table: freed now unless a transaction may bring it back.
@@ -486,6 +509,7 @@ class TCustomXi : public TCustomXiAbstrait {
   }
 
   std::unique_ptr<TInfosTransaction<T>> FTransaction;
+  std::vector<std::unique_ptr<TInfosTransaction<T>>> FNiveauxLibres;  // ended levels, emptied (RendreNiveau)
   TAllocateurObjets<TBackup> FBackups{5};
   TAllocateurObjets<TArticle> FArticles{10};
   // The article being built in place, outside the table (PreparerArticle).

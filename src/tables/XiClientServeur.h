@@ -400,9 +400,13 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   };
   void CopierEtat(TEtatXi<T>& cliche) override {
     TXiCourant<T>::CopierEtat(cliche);
-    auto etat = std::make_unique<TEtatIdent>();
+    // A level taken again keeps the supplement of its last use.
+    auto* etat = dynamic_cast<TEtatIdent*>(cliche.Supplement.get());
+    if (!etat) {
+      cliche.Supplement = std::make_unique<TEtatIdent>();
+      etat = static_cast<TEtatIdent*>(cliche.Supplement.get());
+    }
     etat->DernierIdent = FDernierIdent;
-    cliche.Supplement = std::move(etat);
   }
   void RestaurerEtat(TEtatXi<T>& cliche) override {
     TXiCourant<T>::RestaurerEtat(cliche);
