@@ -12,6 +12,8 @@ namespace korvo {
 
 namespace {
 
+constexpr std::string_view kMarqueOrdre = "\xEF\xBB\xBF";
+
 // A value is written on one line.
 std::string SurUneLigne(std::string_view AValeur) {
   std::string v(AValeur);
@@ -39,7 +41,8 @@ TFichierIniSimple::TFichierIniSimple(std::string AChemin) : FChemin(std::move(AC
 
 void TFichierIniSimple::Analyser(std::string_view ATexte) {
   FLignes.clear();
-  if (ATexte.starts_with("\xEF\xBB\xBF")) ATexte.remove_prefix(3);
+  FMarqueOrdre = ATexte.starts_with(kMarqueOrdre);
+  if (FMarqueOrdre) ATexte.remove_prefix(kMarqueOrdre.size());
   while (!ATexte.empty()) {
     const size_t fin = ATexte.find('\n');
     std::string_view ligne = ATexte.substr(0, fin);
@@ -111,7 +114,8 @@ bool TFichierIniSimple::Ecrire(std::string_view ASection, std::string_view ACle,
 }
 
 std::string TFichierIniSimple::Texte() const {
-  std::string texte;
+  // The mark is kept so that a first line which starts with another one reads back as it was.
+  std::string texte(FMarqueOrdre ? kMarqueOrdre : std::string_view());
   for (const TLigne& l : FLignes) {
     if (l.EstSection)
       texte += "[" + l.Section + "]";

@@ -1,7 +1,7 @@
 // TFichierIniSimple: a small INI file ("[Section]" lines, "Cle=Valeur" lines, ";" or "#" comments), read whole
 // and written back whole over the file (RemplacerFichier: a reader sees the old text or the new). Sections and keys
-// are compared without regard to ASCII case; lines it does not understand are kept as they are. Not shared between
-// threads.
+// are compared without regard to ASCII case; lines it does not understand are kept as they are, and a leading UTF-8
+// byte order mark is written back. Not shared between threads.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,7 @@ class TFichierIniSimple {
   std::string FChemin;
   std::vector<TLigne> FLignes;
   bool FTropGrand = false;
+  bool FMarqueOrdre = false;  // the text began with a UTF-8 byte order mark
 };
 
 }  // namespace korvo

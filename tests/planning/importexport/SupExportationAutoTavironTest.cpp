@@ -319,5 +319,32 @@ TEST(FichierIniSimple, LectureEcriture) {
   }
 }
 
+// A leading byte order mark is written back, so that what follows it reads back with the same meaning: a second
+// mark keeps the first line from being a section.
+TEST(FichierIniSimple, MarqueDOrdreConservee) {
+  const std::string marque = "\xEF\xBB\xBF";
+  struct Cas {
+    std::string Texte, Lu;
+  } cas[] = {
+      {"[SectionTaviron]\r\nNomCompletBase=/a\r\n", "/a"},
+      {marque + "[SectionTaviron]\r\nNomCompletBase=/a\r\n", "/a"},
+      {marque + marque + "[SectionTaviron]\r\nNomCompletBase=/a\r\n", "NoInfo"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    TFichierIniSimple ini;
+    ini.Analyser(c.Texte);
+    EXPECT_EQ(ini.Lire("SectionTaviron", "NomCompletBase", "NoInfo"), c.Lu);
+    ASSERT_TRUE(ini.Ecrire("SectionTaviron", "NomCompletBase", "/b"));
+    const std::string texte = ini.Texte();
+    EXPECT_EQ(texte.starts_with(marque), c.Texte.starts_with(marque));
+    EXPECT_EQ(texte.starts_with(marque + marque), c.Texte.starts_with(marque + marque));
+    TFichierIniSimple relu;
+    relu.Analyser(texte);
+    EXPECT_EQ(relu.Lire("SectionTaviron", "NomCompletBase", "NoInfo"), "/b");
+    EXPECT_EQ(relu.Texte(), texte);
+  }
+}
+
 }  // namespace
 }  // namespace korvo::tests
