@@ -1,5 +1,6 @@
 // Loopback TLS: 64 KiB-frame throughput and 100-byte round trip of the data server's links against a plain Asio
-// TLS echo of the same bytes (length-prefixed), both on one loop in this process; then resident memory per idle
+// TLS echo of the same bytes (length-prefixed), both on one loop in this process; the links at their default
+// compression threshold, and with compression off (the plain echo compresses nothing). Then resident memory per idle
 // TLS connection over 1,000, measured in a child process that serves, for our server and for the plain echo.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
+#include "Librairies/ReseauKorvo/Trames.h"
 #include "MemoireResidente.h"
 #include "platform/BoucleEvenements.h"
 
@@ -60,14 +62,16 @@ std::vector<uint8_t> Charge(size_t n, int genre) {
   return o;
 }
 
-// ---- Ours: the data server echoing the orders of a logged client (the guest), one client ----
+// ---- Ours: the data server echoing the orders of a logged client (the guest), one client, both sides at one
+// compression threshold ----
 struct TNotre {
   TProprio<TKvServeurDonnees> Serveur = CreerProprio<TKvServeurDonnees>();
   TProprio<TKvClientServeur> Client = CreerProprio<TKvClientServeur>();
   size_t Recus = 0;
   bool Pret = false;
-  TNotre() {
+  explicit TNotre(size_t seuilCompression = kSeuilCompressionTrame) {
     Serveur->CoteTcp().Parametres().DossierCertificat = Dossier();
+    Serveur->CoteTcp().Parametres().SeuilCompressionTrame = seuilCompression;
     Serveur->SetAdresseEcoute("127.0.0.1");
     Serveur->SetPort("0");
     Serveur->Login().Parametres().InviteAutorise = true;
@@ -80,6 +84,7 @@ struct TNotre {
     Client->Parametres().Port = std::to_string(Serveur->CoteTcp().PortEcoute());
     Client->Parametres().EmpreinteServeur = Serveur->CoteTcp().EmpreinteCertificat();
     Client->Parametres().Identification.NomMachine = "banc";
+    Client->Parametres().SeuilCompressionTrame = seuilCompression;
     Client->SetSurEnregistrement([this](const TypeEnteteEnregistrement&, std::span<const uint8_t>) { ++Recus; });
     InvocateurEvenement<TEvenementCommunicationTcpPrete>(Client->GetGestionnaireEvenements())
         ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementCommunicationTcpPrete>>(
@@ -109,6 +114,10 @@ TNotre& Notre() {
   static TNotre n;
   return n;
 }
+TNotre& NotreSansCompression() {
+  static TNotre n(kSansCompressionTrame);
+  return n;
+}
 TClientEcho& Echo() {
   static TServeurEcho serveur(Dossier());
   static TClientEcho client(serveur.Accepteur.local_endpoint().port());
@@ -118,6 +127,11 @@ TClientEcho& Echo() {
 void BM_Debit64KioNotre(benchmark::State& etat) {
   const auto corps = Charge(65536, static_cast<int>(etat.range(0)));
   for (auto _ : etat) Notre().Echanger(corps, 64, 4);
+  etat.SetBytesProcessed(etat.iterations() * 64 * 65536 * 2);
+}
+void BM_Debit64KioNotreSansCompression(benchmark::State& etat) {
+  const auto corps = Charge(65536, static_cast<int>(etat.range(0)));
+  for (auto _ : etat) NotreSansCompression().Echanger(corps, 64, 4);
   etat.SetBytesProcessed(etat.iterations() * 64 * 65536 * 2);
 }
 void BM_Debit64KioEchoAsio(benchmark::State& etat) {
@@ -135,6 +149,12 @@ void BM_AllerRetour100EchoAsio(benchmark::State& etat) {
 }
 // Argument: 0 record-like bytes, 1 random bytes.
 BENCHMARK(BM_Debit64KioNotre)->Name("Sujet/Debit64Kio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Debit64KioNotreSansCompression)
+    ->Name("Sujet/Debit64KioSansCompression")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Debit64KioEchoAsio)
     ->Name("Reference/Debit64Kio")
     ->Arg(0)
