@@ -17,6 +17,12 @@ std::vector<uint8_t> Octets(size_t n, uint32_t graine) {
   return o;
 }
 
+std::vector<uint8_t> Aleatoires(size_t n, std::mt19937& alea) {
+  std::vector<uint8_t> o(n);
+  for (uint8_t& b : o) b = static_cast<uint8_t>(alea());
+  return o;
+}
+
 // Cuts `flux` delivered in pieces of `morceau` bytes; the payloads received, and the error.
 TypeErreurTrame Couper(const std::vector<uint8_t>& flux, size_t morceau, std::vector<std::vector<uint8_t>>& charges,
                        uint32_t tailleMax = kTailleMaxTrame) {
@@ -52,11 +58,7 @@ TEST(Trames, FormeExacte) {
 // compressible payload of the same size is compressed. Each comes back whole.
 TEST(Trames, IncompressiblesEnClair) {
   std::mt19937 alea(3);
-  const auto aleatoires = [&](size_t n) {
-    std::vector<uint8_t> o(n);
-    for (uint8_t& b : o) b = static_cast<uint8_t>(alea());
-    return o;
-  };
+  const auto aleatoires = [&](size_t n) { return Aleatoires(n, alea); };
   const struct {
     std::vector<uint8_t> Charge;
     uint8_t Format;
@@ -97,11 +99,7 @@ TEST(Trames, SeuilCompressionLu) {
 // Raw up to the threshold or when deflate cannot shrink the payload, compressed beyond; each comes back whole.
 TEST(Trames, FormeSelonLeSeuil) {
   std::mt19937 alea(9);
-  const auto aleatoires = [&](size_t n) {
-    std::vector<uint8_t> o(n);
-    for (uint8_t& b : o) b = static_cast<uint8_t>(alea());
-    return o;
-  };
+  const auto aleatoires = [&](size_t n) { return Aleatoires(n, alea); };
   // Evenly spread bytes that repeat: a big payload's deflated sample finds it.
   std::vector<uint8_t> repetes;
   const std::vector<uint8_t> bloc = aleatoires(4096);
