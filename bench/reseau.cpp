@@ -188,13 +188,20 @@ void BM_AllerRetour100EchoAsio(benchmark::State& etat) {
 // Argument: 0 record-like bytes, 1 random bytes.
 BENCHMARK(BM_Debit64KioNotre)->Name("Sujet/Debit64Kio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Debit64KioNotreSansCompression)
-    ->Name("Sujet/Debit64KioSansCompression")
+    ->Name("Sujet/Debit64Kio.SansCompression")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Debit64KioEchoAsio)
     ->Name("Reference/Debit64Kio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// The links at their default threshold again, against the echo that compresses.
+BENCHMARK(BM_Debit64KioNotre)
+    ->Name("Sujet/Debit64KioZlib")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
