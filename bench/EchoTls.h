@@ -93,6 +93,8 @@ struct TClientEcho {
   std::vector<uint8_t> Envoi, Lecture;
   std::vector<uint8_t> Derniere;  // the last reply
   size_t Recus = 0;
+  // When set: what each request sends of the body (made again for each request), and what is made of each reply.
+  TReponseEcho Emission, Reception;
   explicit TClientEcho(uint16_t port) {
     SSL_CTX_set_min_proto_version(Ssl.native_handle(), TLS1_3_VERSION);
     Flux.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
@@ -111,6 +113,7 @@ struct TClientEcho {
       asio::async_read(Flux, asio::buffer(Lecture), [this](auto e2, size_t) {
         if (e2) return;
         ++Recus;
+        if (Reception) Lecture = Reception(Lecture);
         Derniere.swap(Lecture);
         Lire();
       });
@@ -129,6 +132,13 @@ struct TClientEcho {
       if (!ecriture && envoyes < total && envoyes - static_cast<int>(Recus) < fenetre) {
         ecriture = true;
         ++envoyes;
+        if (Emission) {
+          const std::vector<uint8_t> envoi = Emission(corps);
+          const uint32_t taille = static_cast<uint32_t>(envoi.size());
+          Envoi.resize(4 + taille);
+          std::memcpy(Envoi.data(), &taille, 4);
+          std::memcpy(Envoi.data() + 4, envoi.data(), taille);
+        }
         asio::async_write(Flux, asio::buffer(Envoi), [&](auto, size_t) { ecriture = false; });
       }
       Contexte().run_one();

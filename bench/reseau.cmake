@@ -1,1 +1,1 @@
-korvo_bench(reseau korvo_reseau)
+korvo_bench(reseau korvo_reseau ZLIB::ZLIB)

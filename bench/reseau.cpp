@@ -1,9 +1,13 @@
 // Loopback TLS: 64 KiB-frame throughput and 100-byte round trip of the data server's links against a plain Asio
-// TLS echo of the same bytes (length-prefixed), both on one loop in this process; then resident memory per idle
+// TLS echo of the same bytes (length-prefixed), both on one loop in this process; the links at their default
+// compression threshold, and with compression off, against the plain echo and against the plain echo that deflates
+// (level 1, zlib's one-call functions) each request and reply and inflates what it receives. Then resident memory per
+// idle
 // TLS connection over 1,000, measured in a child process that serves, for our server and for the plain echo.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -11,6 +15,8 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -19,6 +25,7 @@
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
+#include "Librairies/ReseauKorvo/Trames.h"
 #include "MemoireResidente.h"
 #include "platform/BoucleEvenements.h"
 
@@ -60,14 +67,16 @@ std::vector<uint8_t> Charge(size_t n, int genre) {
   return o;
 }
 
-// ---- Ours: the data server echoing the orders of a logged client (the guest), one client ----
+// ---- Ours: the data server echoing the orders of a logged client (the guest), one client, both sides at one
+// compression threshold ----
 struct TNotre {
   TProprio<TKvServeurDonnees> Serveur = CreerProprio<TKvServeurDonnees>();
   TProprio<TKvClientServeur> Client = CreerProprio<TKvClientServeur>();
   size_t Recus = 0;
   bool Pret = false;
-  TNotre() {
+  explicit TNotre(size_t seuilCompression = kSeuilCompressionTrame) {
     Serveur->CoteTcp().Parametres().DossierCertificat = Dossier();
+    Serveur->CoteTcp().Parametres().SeuilCompressionTrame = seuilCompression;
     Serveur->SetAdresseEcoute("127.0.0.1");
     Serveur->SetPort("0");
     Serveur->Login().Parametres().InviteAutorise = true;
@@ -80,6 +89,7 @@ struct TNotre {
     Client->Parametres().Port = std::to_string(Serveur->CoteTcp().PortEcoute());
     Client->Parametres().EmpreinteServeur = Serveur->CoteTcp().EmpreinteCertificat();
     Client->Parametres().Identification.NomMachine = "banc";
+    Client->Parametres().SeuilCompressionTrame = seuilCompression;
     Client->SetSurEnregistrement([this](const TypeEnteteEnregistrement&, std::span<const uint8_t>) { ++Recus; });
     InvocateurEvenement<TEvenementCommunicationTcpPrete>(Client->GetGestionnaireEvenements())
         ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementCommunicationTcpPrete>>(
@@ -109,9 +119,41 @@ TNotre& Notre() {
   static TNotre n;
   return n;
 }
+TNotre& NotreSansCompression() {
+  static TNotre n(kSansCompressionTrame);
+  return n;
+}
 TClientEcho& Echo() {
   static TServeurEcho serveur(Dossier());
   static TClientEcho client(serveur.Accepteur.local_endpoint().port());
+  return client;
+}
+
+std::vector<uint8_t> Deflate(std::span<const uint8_t> octets) {
+  uLongf taille = compressBound(static_cast<uLong>(octets.size()));
+  std::vector<uint8_t> sortie(4 + taille);
+  const uint32_t n = static_cast<uint32_t>(octets.size());
+  std::memcpy(sortie.data(), &n, 4);
+  if (compress2(sortie.data() + 4, &taille, octets.data(), static_cast<uLong>(octets.size()), Z_BEST_SPEED) != Z_OK)
+    std::abort();
+  sortie.resize(4 + taille);
+  return sortie;
+}
+std::vector<uint8_t> Inflate(std::span<const uint8_t> octets) {
+  uint32_t n;
+  std::memcpy(&n, octets.data(), 4);
+  std::vector<uint8_t> sortie(n);
+  uLongf taille = n;
+  if (uncompress(sortie.data(), &taille, octets.data() + 4, static_cast<uLong>(octets.size() - 4)) != Z_OK ||
+      taille != n)
+    std::abort();
+  return sortie;
+}
+TClientEcho& EchoZlib() {
+  static TServeurEcho serveur(Dossier(), [](std::span<const uint8_t> requete) { return Deflate(Inflate(requete)); });
+  static TClientEcho client(serveur.Accepteur.local_endpoint().port());
+  client.Emission = Deflate;
+  client.Reception = Inflate;
   return client;
 }
 
@@ -120,9 +162,19 @@ void BM_Debit64KioNotre(benchmark::State& etat) {
   for (auto _ : etat) Notre().Echanger(corps, 64, 4);
   etat.SetBytesProcessed(etat.iterations() * 64 * 65536 * 2);
 }
+void BM_Debit64KioNotreSansCompression(benchmark::State& etat) {
+  const auto corps = Charge(65536, static_cast<int>(etat.range(0)));
+  for (auto _ : etat) NotreSansCompression().Echanger(corps, 64, 4);
+  etat.SetBytesProcessed(etat.iterations() * 64 * 65536 * 2);
+}
 void BM_Debit64KioEchoAsio(benchmark::State& etat) {
   const auto corps = Charge(65536, static_cast<int>(etat.range(0)));
   for (auto _ : etat) Echo().Echanger(corps, 64, 4);
+  etat.SetBytesProcessed(etat.iterations() * 64 * 65536 * 2);
+}
+void BM_Debit64KioEchoAsioZlib(benchmark::State& etat) {
+  const auto corps = Charge(65536, static_cast<int>(etat.range(0)));
+  for (auto _ : etat) EchoZlib().Echanger(corps, 64, 4);
   etat.SetBytesProcessed(etat.iterations() * 64 * 65536 * 2);
 }
 void BM_AllerRetour100Notre(benchmark::State& etat) {
@@ -135,8 +187,27 @@ void BM_AllerRetour100EchoAsio(benchmark::State& etat) {
 }
 // Argument: 0 record-like bytes, 1 random bytes.
 BENCHMARK(BM_Debit64KioNotre)->Name("Sujet/Debit64Kio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Debit64KioNotreSansCompression)
+    ->Name("Sujet/Debit64Kio.SansCompression")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Debit64KioEchoAsio)
     ->Name("Reference/Debit64Kio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// The links at their default threshold again, against the echo that compresses.
+BENCHMARK(BM_Debit64KioNotre)
+    ->Name("Sujet/Debit64KioZlib")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Debit64KioEchoAsioZlib)
+    ->Name("Reference/Debit64KioZlib")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)

@@ -278,7 +278,7 @@ size_t TCanalOrdres::Diffuser(const std::vector<uint32_t>& idents, TOrdreReseau&
           statistiques->MaxUs = std::max(statistiques->MaxUs, us);
           statistiques->TotalUsParDestinataire += static_cast<double>(us) / static_cast<double>(*destinataires);
         });
-    AjouterTrame(*faite, EcrireEnregistrement(entete, corps));
+    AjouterTrameEnregistrement(*faite, entete, corps, SeuilCompression());
     const std::shared_ptr<const std::vector<uint8_t>> trame = std::move(faite);
     for (uint32_t ident : idents)
       if (FEmettreTrame(ident, trame)) ++n;
@@ -442,7 +442,7 @@ void TCanalOrdres::ExecuterOrdre(uint32_t ident, const TypeEnteteEnregistrement&
   for (const TSuivi& s : FSuivis)
     if (s.Suivi->DernierCommit() > s.Suivi->DernierCommitDurable()) telleQuelle = false;
   if (telleQuelle) {
-    TerminerTrameEnregistrement({OT_Ordre, GEN_Reponse, entete.IdRequete, 0}, trame);
+    TerminerTrameEnregistrement({OT_Ordre, GEN_Reponse, entete.IdRequete, 0}, trame, SeuilCompression());
     FEmettreTrame(ident, std::make_shared<const std::vector<uint8_t>>(std::move(trame)));
     return;
   }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
+#include "Librairies/ReseauKorvo/Trames.h"
 #include "bases/I_SuiviCommitsDurables.h"
 #include "bases/OrdreReseau.h"
 #include "serialisation/ContexteSerialisation.h"
@@ -83,6 +84,10 @@ class TCanalOrdres {
   // connection gets its record through TEmettre.
   using TEmettreTrame = std::function<bool(uint32_t ident, const std::shared_ptr<const std::vector<uint8_t>>& trame)>;
   void SetEmissionTrame(TEmettreTrame emettre) { FEmettreTrame = std::move(emettre); }
+  // The compression threshold of the frames made here for SetEmissionTrame, read at each frame; none:
+  // kSeuilCompressionTrame.
+  using TSeuilCompression = std::function<size_t()>;
+  void SetSeuilCompression(TSeuilCompression seuil) { FSeuilCompression = std::move(seuil); }
   // The context received orders are read in (the published base); nil: none.
   void SetContexteSerialisation(IContexteSerialisation* contexte) { FContexte = contexte; }
   IContexteSerialisation* GetContexteSerialisation() const { return FContexte.get(); }
@@ -137,6 +142,8 @@ class TCanalOrdres {
   TExecuter FExecuter;
   TInterlocuteurDe FInterlocuteurDe;
   TEmettreTrame FEmettreTrame;
+  TSeuilCompression FSeuilCompression;
+  size_t SeuilCompression() const { return FSeuilCompression ? FSeuilCompression() : kSeuilCompressionTrame; }
   TRef<IContexteSerialisation> FContexte;
   // Per connection: the awaited answers by request id, the last id given, and the ids given up after their delay
   // (their late answers are dropped quietly).

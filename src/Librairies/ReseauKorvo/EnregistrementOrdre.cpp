@@ -46,9 +46,19 @@ std::vector<uint8_t> EcrireEnregistrement(const TypeEnteteEnregistrement& entete
   return octets;
 }
 
-void TerminerTrameEnregistrement(const TypeEnteteEnregistrement& entete, std::vector<uint8_t>& trame) {
+void TerminerTrameEnregistrement(const TypeEnteteEnregistrement& entete, std::vector<uint8_t>& trame,
+                                 size_t seuilCompression) {
   EcrireEnteteEnregistrement(entete, trame.data() + kTailleEnteteTrame);
-  TerminerTrame(trame);
+  TerminerTrame(trame, seuilCompression);
+}
+
+void AjouterTrameEnregistrement(std::vector<uint8_t>& sortie, const TypeEnteteEnregistrement& entete,
+                                std::span<const uint8_t> corps, size_t seuilCompression) {
+  const size_t debut = sortie.size();
+  sortie.resize(debut + kTeteTrameEnregistrement);
+  EcrireEnteteEnregistrement(entete, sortie.data() + debut + kTailleEnteteTrame);
+  sortie.insert(sortie.end(), corps.begin(), corps.end());
+  TerminerTrame(sortie, debut, seuilCompression);
 }
 
 bool LireEnregistrement(std::span<const uint8_t> octets, TypeEnteteEnregistrement& entete,

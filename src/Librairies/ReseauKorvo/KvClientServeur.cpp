@@ -194,6 +194,7 @@ void TKvClientServeur::SurConnecte(int descripteur) {
   FLien = TLienTcp::Creer(descripteur, FTls, false, std::move(rappels), FTls ? FParametres.Hote : std::string());
   FLien->SetTailleMaxTrame(FParametres.TailleMaxTrame);
   FLien->SetTailleMaxFile(FParametres.TailleMaxFileSortie);
+  FLien->SetSeuilCompression(FParametres.SeuilCompressionTrame);
   FLien->SetDebitLecture(FDebitLecture);
   // The TCP side up first, then the connection: a listener that follows both sees them in that order.
   InvocateurEvenement<TEvenementChangementActivationTcp>(FEvenements)->Invoquer({this, true});
@@ -336,7 +337,7 @@ bool TKvClientServeur::Delogin() {
 
 bool TKvClientServeur::Envoyer(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
   if (!FLien || FLien->EstFerme()) return false;
-  FLien->Envoyer(EcrireEnregistrement(entete, corps));
+  FLien->EnvoyerEnregistrement(entete, corps);
   return true;
 }
 

@@ -47,6 +47,8 @@ struct TParametresClientTcp {
   std::chrono::milliseconds DelaiConnexion{10'000};
   uint32_t TailleMaxTrame = kTailleMaxTrame;
   size_t TailleMaxFileSortie = size_t{256} << 20;
+  // Payloads of the frames sent longer than this go compressed (see TParametresServeurTcp).
+  size_t SeuilCompressionTrame = kSeuilCompressionTrame;
   // What the client says of itself after PRESENTATION (an empty machine name: this machine's DNS name); the client
   // sets its version to the product's.
   TypeOrdreIdentification Identification;

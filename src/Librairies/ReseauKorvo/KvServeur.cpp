@@ -39,6 +39,7 @@ TKvServeur::TKvServeur(bool libererAZero)
   FOrdres.SetEmissionTrame([this](uint32_t ident, const std::shared_ptr<const std::vector<uint8_t>>& trame) {
     return FServeurTcp.EnvoyerTramePartagee(ident, trame);
   });
+  FOrdres.SetSeuilCompression([this] { return FServeurTcp.Parametres().SeuilCompressionTrame; });
   FOrdres.SetAdmission(
       [this](uint32_t ident, const std::string& classe, uint32_t options, bool requete, const TOrdreReseau& ordre) {
         return AdmettreOrdre(ident, classe, FOptionsDeclarees ? OptionsModeExclusifDeclarees(ordre) : options, requete);

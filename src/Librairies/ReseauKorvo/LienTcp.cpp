@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/TramesEnPlace.h"
 #include "platform/BoucleEvenements.h"
 
 namespace korvo {
@@ -164,6 +165,17 @@ struct TLienTcp::TImpl {
 
   // The connection's own bytes (a frame made of them when `trame`), after what waits.
   void Ajouter(const std::shared_ptr<TLienTcp>& soi, std::span<const uint8_t> octets, bool trame) {
+    Ajouter(soi, [&](std::vector<uint8_t>& propre) {
+      if (trame)
+        AjouterTrame(propre, octets, SeuilCompression);
+      else
+        propre.insert(propre.end(), octets.begin(), octets.end());
+    });
+  }
+
+  // The bytes that `ecrire` appends to the connection's own, after what waits.
+  template <class F>
+  void Ajouter(const std::shared_ptr<TLienTcp>& soi, const F& ecrire) {
     if (Ferme || FermerApresEnvoi) return;
     if (EnAttente.empty() || EnAttente.back().Partage) {
       EnAttente.emplace_back();
@@ -171,10 +183,7 @@ struct TLienTcp::TImpl {
     }
     std::vector<uint8_t>& propre = EnAttente.back().Propre;
     const size_t avant = propre.size();
-    if (trame)
-      AjouterTrame(propre, octets);
-    else
-      propre.insert(propre.end(), octets.begin(), octets.end());
+    ecrire(propre);
     OctetsEnAttente += propre.size() - avant;
     if (OctetsEnAttente + OctetsEnCours > TailleMaxFile) {
       OctetsEnAttente -= propre.size() - avant;
@@ -240,6 +249,7 @@ struct TLienTcp::TImpl {
   std::vector<uint8_t> Reserve;
   size_t OctetsEnAttente = 0, OctetsEnCours = 0;
   size_t TailleMaxFile = kTailleMaxFileParDefaut;
+  size_t SeuilCompression = kSeuilCompressionTrame;
   size_t SeuilLecture = kSeuilLectureParDefaut;
   bool LectureSuspendue = false;
   bool Ecriture = false, Securise = false, Ferme = false, FermerApresEnvoi = false;
@@ -297,6 +307,12 @@ void TLienTcp::Demarrer() {
 
 void TLienTcp::Envoyer(std::span<const uint8_t> charge) { FImpl->Ajouter(shared_from_this(), charge, true); }
 
+void TLienTcp::EnvoyerEnregistrement(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+  FImpl->Ajouter(shared_from_this(), [&](std::vector<uint8_t>& propre) {
+    AjouterTrameEnregistrement(propre, entete, corps, FImpl->SeuilCompression);
+  });
+}
+
 void TLienTcp::EnvoyerOctets(std::span<const uint8_t> octets) { FImpl->Ajouter(shared_from_this(), octets, false); }
 
 void TLienTcp::EnvoyerPartage(std::shared_ptr<const std::vector<uint8_t>> octets) {
@@ -318,6 +334,7 @@ void TLienTcp::Fermer(TypeFinLien fin, bool apresEnvoi, int32_t code, const std:
 
 void TLienTcp::SetTailleMaxTrame(uint32_t taille) { FImpl->Decoupeur.SetTailleMax(taille); }
 void TLienTcp::SetTailleMaxFile(size_t taille) { FImpl->TailleMaxFile = taille; }
+void TLienTcp::SetSeuilCompression(size_t seuil) { FImpl->SeuilCompression = seuil; }
 
 void TLienTcp::SetSeuilLecture(size_t taille) { FImpl->SeuilLecture = taille; }
 void TLienTcp::SetDebitLecture(size_t octetsParSeconde) { FImpl->DebitLecture = octetsParSeconde; }

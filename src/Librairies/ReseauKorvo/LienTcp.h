@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
 #include "Librairies/ReseauKorvo/Trames.h"
 
 namespace korvo {
@@ -53,6 +54,8 @@ class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
   void Demarrer();
   // Queues the frame of a payload; drops the link (FL_FileSaturee) when the queue passes its limit.
   void Envoyer(std::span<const uint8_t> charge);
+  // Queues the frame of a record, made in the queue (the bytes of Envoyer over EcrireEnregistrement).
+  void EnvoyerEnregistrement(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
   // Queues bytes as they are (raw frames of tools and tests).
   void EnvoyerOctets(std::span<const uint8_t> octets);
   // Queues bytes shared with other links without copying them (a broadcast frame made once); held until written.
@@ -63,6 +66,8 @@ class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
 
   void SetTailleMaxTrame(uint32_t taille);
   void SetTailleMaxFile(size_t taille);
+  // The frames sent by Envoyer: payloads longer than this go compressed (kSeuilCompressionTrame by default).
+  void SetSeuilCompression(size_t seuil);
   // Backpressure: while more than this many bytes wait in the output queue, the link reads nothing (the other side
   // is not reading its answers); reading resumes once the queue is below half of it.
   void SetSeuilLecture(size_t taille);

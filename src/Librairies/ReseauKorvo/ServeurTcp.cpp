@@ -197,6 +197,7 @@ void TServeurTcp::SurAcceptation(int descripteur, uint32_t adresse, uint16_t por
   connexion.Lien->SetTailleMaxTrame(FParametres.TailleMaxTrame[ECT_Securisation]);
   connexion.Lien->SetTailleMaxFile(FParametres.TailleMaxFileSortie);
   connexion.Lien->SetSeuilLecture(FParametres.SeuilLectureSortie);
+  connexion.Lien->SetSeuilCompression(FParametres.SeuilCompressionTrame);
   connexion.Lien->SetMaintienSysteme(FParametres.MaintienSysteme);
   TypeClientIP& client = connexion.Client;
   client.Adresse.IPv4 = htonl(adresse);
@@ -382,7 +383,7 @@ bool TServeurTcp::Envoyer(uint32_t identConnexion, const TypeEnteteEnregistremen
                           std::span<const uint8_t> corps) {
   auto it = FConnexions.find(identConnexion);
   if (it == FConnexions.end() || it->second.Etat < ECT_Presentee) return false;
-  it->second.Lien->Envoyer(EcrireEnregistrement(entete, corps));
+  it->second.Lien->EnvoyerEnregistrement(entete, corps);
   return true;
 }
 

@@ -66,6 +66,9 @@ struct TParametresServeurTcp {
   size_t TailleMaxFileSortie = size_t{256} << 20;
   // Above this many bytes waiting in its output queue, a connection is not read until the queue drains.
   size_t SeuilLectureSortie = size_t{4} << 20;
+  // Payloads of the frames sent longer than this go compressed (kSansCompressionTrame: none; LireSeuilCompressionTrame
+  // reads it). Compression saves bytes on slow links and costs time on fast ones; what is received may be either.
+  size_t SeuilCompressionTrame = kSeuilCompressionTrame;
   std::array<uint32_t, ECT_NombreEtats> TailleMaxTrame{kTailleMaxTrameAvantLogin, kTailleMaxTrameAvantLogin,
                                                        kTailleMaxTrameAvantLogin, kTailleMaxTrame};
   // Folder of the server's certificate and key (made at first start).

@@ -3,9 +3,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/TramesEnPlace.h"
 
 namespace korvo {
@@ -60,16 +64,29 @@ void AjouterCompresse(std::vector<uint8_t>& sortie, std::span<const uint8_t> oct
   sortie.resize(debut + 4 + (borne - z.avail_out));
 }
 
-// Whether deflate is worth running over a payload of kSeuilEchantillon bytes or more: bytes it cannot shrink
-// (documents and pictures already compressed) are known from the first kEchantillonCompression of them. The sample
-// stays small: deflating incompressible bytes slows down past its first window (64 KiB cost about ten times 16 KiB).
+// Whether deflate is worth running over a payload. Bytes it cannot shrink (documents and pictures already compressed)
+// are known from their first kEchantillonCompression bytes: spread evenly over the 256 values, no code by byte writes
+// them in less than 15/16 of their size. Counting them takes a few microseconds where deflating 64 KiB of them takes
+// over a millisecond. Even bytes may still repeat: a payload of kSeuilEchantillon bytes or more is judged on a
+// deflated sample of them, which stays small (deflating incompressible bytes slows down past its first window: 64 KiB
+// cost about ten times 16 KiB).
+constexpr size_t kEchantillonCompression = 4096;
 constexpr size_t kSeuilEchantillon = 262144;
-constexpr size_t kEchantillonCompression = 16384;
+constexpr size_t kEchantillonDeflate = 16384;
 bool VautLaCompression(std::span<const uint8_t> charge) {
-  if (charge.size() < kSeuilEchantillon) return true;
+  const std::span<const uint8_t> echantillon = charge.first(std::min(charge.size(), kEchantillonCompression));
+  uint32_t nombres[256] = {};
+  for (const uint8_t octet : echantillon) ++nombres[octet];
+  // The order-0 entropy of the sample, in bits: the fewest that a code by byte needs.
+  const double n = static_cast<double>(echantillon.size());
+  double bits = 0;
+  for (const uint32_t k : nombres)
+    if (k) bits -= k * std::log2(k / n);
+  if (bits < n * 8 * 15 / 16) return true;
+  if (charge.size() < kSeuilEchantillon) return false;
   std::vector<uint8_t> essai;
-  AjouterCompresse(essai, charge.first(kEchantillonCompression));
-  return essai.size() < kEchantillonCompression - kEchantillonCompression / 16;
+  AjouterCompresse(essai, charge.first(kEchantillonDeflate));
+  return essai.size() < kEchantillonDeflate - kEchantillonDeflate / 16;
 }
 
 }  // namespace
@@ -109,8 +126,8 @@ namespace {
 
 // Appends the compressed frame of the payload when compression is worth it and makes it smaller; false, `sortie`
 // unchanged, when the payload goes raw.
-bool AjouterTrameCompressee(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge) {
-  if (charge.size() <= kSeuilCompressionTrame || !VautLaCompression(charge)) return false;
+bool AjouterTrameCompressee(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge, size_t seuil) {
+  if (charge.size() <= seuil || !VautLaCompression(charge)) return false;
   const size_t debut = sortie.size();
   sortie.resize(debut + kTailleEnteteTrame);
   AjouterCompresse(sortie, charge);
@@ -127,21 +144,39 @@ bool AjouterTrameCompressee(std::vector<uint8_t>& sortie, std::span<const uint8_
 
 }  // namespace
 
-void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge) {
-  if (!AjouterTrameCompressee(sortie, charge)) AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
+size_t LireSeuilCompressionTrame(std::string_view texte) {
+  size_t seuil = 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [p, erreur] = std::from_chars(texte.data(), fin, seuil);
+  if (texte.empty() || erreur != std::errc() || p != fin || seuil > kSansCompressionTrame)
+    throw EConvertError(Format(Trames_RS_SeuilCompressionInvalide, {texte, kSansCompressionTrame}));
+  return seuil;
 }
 
-void TerminerTrame(std::vector<uint8_t>& trame) {
-  if (trame.size() < kTailleEnteteTrame) throw std::logic_error("TerminerTrame");
-  const std::span<const uint8_t> charge(trame.data() + kTailleEnteteTrame, trame.size() - kTailleEnteteTrame);
+void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge, size_t seuilCompression) {
+  if (!AjouterTrameCompressee(sortie, charge, seuilCompression))
+    AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
+}
+
+void TerminerTrame(std::vector<uint8_t>& trame, size_t seuilCompression) { TerminerTrame(trame, 0, seuilCompression); }
+
+void TerminerTrame(std::vector<uint8_t>& sortie, size_t debut, size_t seuilCompression) {
+  if (sortie.size() < debut + kTailleEnteteTrame) throw std::logic_error("TerminerTrame");
+  uint8_t* trame = sortie.data() + debut;
+  const std::span<const uint8_t> charge(trame + kTailleEnteteTrame, sortie.size() - debut - kTailleEnteteTrame);
   std::vector<uint8_t> compressee;
-  if (AjouterTrameCompressee(compressee, charge)) {
-    trame.swap(compressee);
+  if (AjouterTrameCompressee(compressee, charge, seuilCompression)) {
+    if (debut == 0) {
+      sortie.swap(compressee);
+      return;
+    }
+    sortie.resize(debut);
+    sortie.insert(sortie.end(), compressee.begin(), compressee.end());
     return;
   }
   trame[0] = kVersionTrame;
   trame[1] = kFormatTrameBrut;
-  EcrireU32(trame.data() + 2, static_cast<uint32_t>(charge.size()));
+  EcrireU32(trame + 2, static_cast<uint32_t>(charge.size()));
 }
 
 TypeErreurTrame DecompresserCharge(std::span<const uint8_t> charge, std::vector<uint8_t>& sortie, uint32_t tailleMax) {

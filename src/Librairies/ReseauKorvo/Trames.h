@@ -8,7 +8,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 namespace korvo {
 
@@ -18,8 +21,14 @@ inline constexpr uint8_t kFormatTrameZlib = 1;
 inline constexpr size_t kTailleEnteteTrame = 6;
 // Largest payload, and largest inflated payload (200 MiB).
 inline constexpr uint32_t kTailleMaxTrame = 209'715'200;
-// Payloads longer than this go compressed.
+// The links' compression threshold: payloads longer than it go compressed (when deflate can shrink them). The
+// default, and the threshold that compresses none (no payload is longer than kTailleMaxTrame).
 inline constexpr size_t kSeuilCompressionTrame = 512;
+inline constexpr size_t kSansCompressionTrame = kTailleMaxTrame;
+
+KORVO_RS(Trames, SeuilCompressionInvalide,
+         "Seuil de compression des trames invalide : \"%s\" (un nombre d'octets de 0 à %d est attendu ; le plus grand "
+         "ne compresse rien)");
 
 enum TypeErreurTrame : uint8_t {
   ETR_Aucune,
@@ -31,8 +40,14 @@ enum TypeErreurTrame : uint8_t {
 
 std::string TexteErreurTrame(TypeErreurTrame erreur);
 
-// Appends the frame of a payload to `sortie`: raw up to 512 bytes, compressed beyond.
-void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge);
+// The compression threshold written as a decimal number of bytes, 0 to kSansCompressionTrame. Raises EConvertError
+// (Trames_RS_SeuilCompressionInvalide) on any other text.
+size_t LireSeuilCompressionTrame(std::string_view texte);
+
+// Appends the frame of a payload to `sortie`: raw up to `seuilCompression` bytes or when deflate would not shrink it,
+// compressed beyond.
+void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge,
+                  size_t seuilCompression = kSeuilCompressionTrame);
 // Appends a header and the bytes as given (tools and tests that write frames of any kind).
 void AjouterTrameBrute(std::vector<uint8_t>& sortie, uint8_t version, uint8_t format, std::span<const uint8_t> octets);
 // The payload of format 1 for these bytes: u32 inflated size, then the zlib stream.

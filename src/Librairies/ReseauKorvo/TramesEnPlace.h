@@ -20,11 +20,20 @@ inline constexpr size_t kTeteTrameEnregistrement = kTailleEnteteTrame + kTailleE
 void EcrireEnteteEnregistrement(const TypeEnteteEnregistrement& entete, uint8_t* sortie);
 
 // Makes `trame` the frame of the payload it holds after kTailleEnteteTrame bytes left for the header: the header is
-// written in place when the payload goes raw, the frame replaced by its compressed form otherwise.
-void TerminerTrame(std::vector<uint8_t>& trame);
+// written in place when the payload goes raw, the frame replaced by its compressed form otherwise (AjouterTrame's
+// choice for that threshold).
+void TerminerTrame(std::vector<uint8_t>& trame, size_t seuilCompression = kSeuilCompressionTrame);
+// The same for the frame that `sortie` holds from `debut` on (the bytes before it are kept).
+void TerminerTrame(std::vector<uint8_t>& sortie, size_t debut, size_t seuilCompression);
 
 // Makes `trame` (kTeteTrameEnregistrement bytes of room, then the body) the frame of the record of that body.
-void TerminerTrameEnregistrement(const TypeEnteteEnregistrement& entete, std::vector<uint8_t>& trame);
+void TerminerTrameEnregistrement(const TypeEnteteEnregistrement& entete, std::vector<uint8_t>& trame,
+                                 size_t seuilCompression = kSeuilCompressionTrame);
+
+// Appends to `sortie` the frame of the record of that body, the bytes of AjouterTrame over EcrireEnregistrement
+// without the record made apart first.
+void AjouterTrameEnregistrement(std::vector<uint8_t>& sortie, const TypeEnteteEnregistrement& entete,
+                                std::span<const uint8_t> corps, size_t seuilCompression = kSeuilCompressionTrame);
 
 // While a TDecoupeurTrames delivers a payload it reassembled in a buffer of its own, the receiver of a part of that
 // payload (`partie`, a record's body) may take the buffer instead of copying it: true, and `octets` holds the whole

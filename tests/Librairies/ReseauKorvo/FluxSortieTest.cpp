@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+
 #include "AttenteBoucle.h"
 
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
@@ -203,6 +205,126 @@ TEST(DiffusionPartagee, LaDiffusionDureJusquAuDernierDestinataireEcrit) {
     close(fds[i][1]);
   }
   plateforme::TBoucleEvenements::Principale().TraiterMessagesEnAttente();
+}
+
+// The frames a link sends follow its compression threshold (the default until set); it reads every frame, raw or
+// compressed, whatever threshold the other side used.
+TEST(SeuilCompression, LeLienCompresseSelonSonSeuilEtLitLesDeuxFormes) {
+  int fds[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+  std::vector<std::vector<uint8_t>> recues;
+  TLienTcp::TRappels rappels;
+  rappels.SurTrame = [&](std::span<const uint8_t> charge) {
+    recues.emplace_back(charge.begin(), charge.end());
+    return true;
+  };
+  auto lien = TLienTcp::Creer(fds[0], nullptr, true, std::move(rappels));
+  lien->Demarrer();
+  const auto texte = [](size_t n) {
+    std::vector<uint8_t> o(n);
+    for (size_t i = 0; i < n; ++i) o[i] = static_cast<uint8_t>("Salle 104, M. Dupont"[i % 20]);
+    return o;
+  };
+  struct TEnvoi {
+    std::optional<size_t> Seuil;  // none: the link's default
+    std::vector<uint8_t> Charge;
+    uint8_t Format;
+  };
+  const TEnvoi envois[] = {{std::nullopt, texte(512), kFormatTrameBrut},
+                           {std::nullopt, texte(513), kFormatTrameZlib},
+                           {4096, texte(4096), kFormatTrameBrut},
+                           {4096, texte(4097), kFormatTrameZlib},
+                           {kSansCompressionTrame, texte(1 << 20), kFormatTrameBrut}};
+  for (const TEnvoi& e : envois) {
+    if (e.Seuil) lien->SetSeuilCompression(*e.Seuil);
+    lien->Envoyer(e.Charge);
+  }
+  // A record framed in the queue: the frame of its bytes at the link's threshold.
+  lien->SetSeuilCompression(kSeuilCompressionTrame);
+  const std::vector<uint8_t> corps = texte(3000);
+  lien->EnvoyerEnregistrement({OT_Ordre, GEN_Reponse, 5, 0}, corps);
+  const std::vector<uint8_t> enregistrement = EcrireEnregistrement({OT_Ordre, GEN_Reponse, 5, 0}, corps);
+  std::vector<uint8_t> lus, tampon(65536);
+  std::vector<std::vector<uint8_t>> charges;
+  TDecoupeurTrames decoupeur;
+  ASSERT_TRUE(AttendreQue(
+      [&] {
+        for (ssize_t n; (n = recv(fds[1], tampon.data(), tampon.size(), MSG_DONTWAIT)) > 0;) {
+          lus.insert(lus.end(), tampon.begin(), tampon.begin() + n);
+          decoupeur.Ajouter(std::span(tampon).first(static_cast<size_t>(n)), [&](std::span<const uint8_t> c) {
+            charges.emplace_back(c.begin(), c.end());
+            return true;
+          });
+        }
+        return charges.size() == std::size(envois) + 1;
+      },
+      10s));
+  size_t debut = 0;
+  for (size_t i = 0; i < std::size(envois); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_LT(debut + kTailleEnteteTrame, lus.size());
+    EXPECT_EQ(lus[debut + 1], envois[i].Format);
+    EXPECT_EQ(charges[i], envois[i].Charge);
+    debut += kTailleEnteteTrame +
+             (lus[debut + 2] | lus[debut + 3] << 8 | lus[debut + 4] << 16 | static_cast<size_t>(lus[debut + 5]) << 24);
+  }
+  std::vector<uint8_t> attendue;
+  AjouterTrame(attendue, enregistrement);
+  EXPECT_EQ(std::vector<uint8_t>(lus.begin() + static_cast<std::ptrdiff_t>(debut), lus.end()), attendue);
+  EXPECT_EQ(attendue[1], kFormatTrameZlib);
+  // The other way: frames made at other thresholds, both forms, are read whole.
+  std::vector<uint8_t> flux;
+  std::vector<std::vector<uint8_t>> attendues;
+  for (size_t seuil : {size_t{0}, kSeuilCompressionTrame, kSansCompressionTrame})
+    for (size_t n : {size_t{512}, size_t{513}, size_t{65536}}) {
+      attendues.push_back(texte(n));
+      AjouterTrame(flux, attendues.back(), seuil);
+    }
+  for (size_t ecrits = 0; ecrits < flux.size();) {
+    const ssize_t n = write(fds[1], flux.data() + ecrits, std::min<size_t>(65536, flux.size() - ecrits));
+    ASSERT_GT(n, 0);
+    ecrits += static_cast<size_t>(n);
+    AttendreQue([&] { return false; }, 1ms);
+  }
+  EXPECT_TRUE(AttendreQue([&] { return recues.size() == attendues.size(); }, 10s));
+  EXPECT_EQ(recues, attendues);
+  EXPECT_FALSE(lien->EstFerme());
+  lien->Fermer();
+  close(fds[1]);
+  plateforme::TBoucleEvenements::Principale().TraiterMessagesEnAttente();
+}
+
+// The frames a channel makes itself (a broadcast) follow the threshold it is given.
+TEST(SeuilCompression, LaDiffusionSuitLeSeuilDuCanal) {
+  InitialiserOrdresEssai();
+  std::vector<std::shared_ptr<const std::vector<uint8_t>>> recues;
+  TCanalOrdres canal(
+      SO_VersServeur, [](uint32_t, const TypeEnteteEnregistrement&, std::span<const uint8_t>) { return false; },
+      [](uint32_t, const std::string&, bool) {});
+  canal.SetEmissionTrame([&](uint32_t, const std::shared_ptr<const std::vector<uint8_t>>& trame) {
+    recues.push_back(trame);
+    return true;
+  });
+  auto ordre = TProprio<TPremierOrdre>(Creer<TPremierOrdre>());
+  ordre->Texte = std::string(5000, 'x');
+  const std::vector<uint8_t> enregistrement =
+      EcrireEnregistrement({OT_Ordre, GEN_Commande, 0, 0}, TCanalOrdres::EcrireRequete(*ordre));
+  size_t seuil = kSeuilCompressionTrame;
+  for (const auto& [reglage, format] : {std::pair{std::optional<size_t>(), kFormatTrameZlib},
+                                        std::pair{std::optional(kSansCompressionTrame), kFormatTrameBrut},
+                                        std::pair{std::optional<size_t>(8192), kFormatTrameBrut}}) {
+    if (reglage) {
+      seuil = *reglage;
+      canal.SetSeuilCompression([&seuil] { return seuil; });
+    }
+    recues.clear();
+    EXPECT_EQ(canal.Diffuser({1}, *ordre, 0), 1u);
+    ASSERT_EQ(recues.size(), 1u);
+    std::vector<uint8_t> attendue;
+    AjouterTrame(attendue, enregistrement, seuil);
+    EXPECT_EQ(*recues[0], attendue) << seuil;
+    EXPECT_EQ((*recues[0])[1], format) << seuil;
+  }
 }
 
 }  // namespace

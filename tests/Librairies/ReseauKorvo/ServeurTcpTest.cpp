@@ -77,6 +77,30 @@ TEST(ServeurTcp, PresentationEtEchoSurTls) {
   EXPECT_EQ(changements.back(), GCCC_Initialisation);
 }
 
+// Each side compresses at its own threshold (the default unless set) and reads both forms: peers at different
+// thresholds, one of them at the default, talk over TLS in both directions.
+TEST(ServeurTcp, SeuilsDeCompressionDifferentsDesDeuxCotes) {
+  EXPECT_EQ(TParametresServeurTcp{}.SeuilCompressionTrame, kSeuilCompressionTrame);
+  EXPECT_EQ(TParametresClientTcp{}.SeuilCompressionTrame, kSeuilCompressionTrame);
+  std::vector<uint8_t> texte(300'000);
+  for (size_t i = 0; i < texte.size(); ++i) texte[i] = static_cast<uint8_t>("Histoire-géographie"[i % 20]);
+  const std::pair<size_t, size_t> seuils[] = {
+      {kSansCompressionTrame, kSeuilCompressionTrame}, {kSeuilCompressionTrame, kSansCompressionTrame}, {0, 65536}};
+  for (const auto& paire : seuils) {
+    const size_t serveur = paire.first, client = paire.second;
+    SCOPED_TRACE(std::to_string(serveur) + " / " + std::to_string(client));
+    TServeurBanc banc([&](TParametresServeurTcp& p) { p.SeuilCompressionTrame = serveur; });
+    TClientBanc c(banc.Port(), banc.Empreinte(), std::chrono::seconds(60), true,
+                  [&](TParametresClientTcp& p) { p.SeuilCompressionTrame = client; });
+    ASSERT_TRUE(c.AttendrePret());
+    // Bodies around the thresholds (a payload is the body and its 12-byte record header).
+    for (size_t n : {size_t{0}, size_t{500}, size_t{501}, size_t{65524}, size_t{65525}, texte.size()}) {
+      EXPECT_TRUE(c.Echo(std::vector<uint8_t>(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+      EXPECT_TRUE(c.Echo(AleatoireServeur(n, static_cast<uint32_t>(n)))) << n;
+    }
+  }
+}
+
 TEST(ServeurTcp, EmpreinteDifferenteRefusee) {
   TServeurBanc banc;
   TypeEmpreinteSha256 fausse = banc.Empreinte();

@@ -124,21 +124,49 @@ TEST(TrameReponse, LesOctetsSurLeFilSontCeuxDeLEnregistrementTrame) {
   EXPECT_GE(compressees, 2u);
 }
 
+// Bytes that repeat (compressible) or pseudo-random ones.
+std::vector<uint8_t> ChargeEssai(size_t taille, bool repetitif, uint32_t graine) {
+  std::vector<uint8_t> charge(taille);
+  uint32_t x = graine;
+  for (size_t i = 0; i < taille; ++i) {
+    x = x * 1664525u + 1013904223u;
+    charge[i] = repetitif ? static_cast<uint8_t>(i % 5) : static_cast<uint8_t>(x >> 24);
+  }
+  return charge;
+}
+
 TEST(TrameReponse, TerminerTrameDonneLaTrameDAjouterTrame) {
-  for (size_t taille : {size_t{0}, size_t{512}, size_t{513}, size_t{70'000}, size_t{300'000}}) {
+  for (size_t taille :
+       {size_t{0}, size_t{512}, size_t{513}, size_t{4096}, size_t{4097}, size_t{70'000}, size_t{300'000}}) {
     for (bool repetitif : {false, true}) {
-      std::vector<uint8_t> charge(taille);
-      uint32_t x = 88172645u;
-      for (size_t i = 0; i < taille; ++i) {
-        x = x * 1664525u + 1013904223u;
-        charge[i] = repetitif ? static_cast<uint8_t>(i % 5) : static_cast<uint8_t>(x >> 24);
+      const std::vector<uint8_t> charge = ChargeEssai(taille, repetitif, 88172645u);
+      for (size_t seuil : {kSeuilCompressionTrame, size_t{0}, size_t{4096}, kSansCompressionTrame}) {
+        std::vector<uint8_t> attendue;
+        AjouterTrame(attendue, charge, seuil);
+        std::vector<uint8_t> trame(kTailleEnteteTrame);
+        trame.insert(trame.end(), charge.begin(), charge.end());
+        TerminerTrame(trame, seuil);
+        EXPECT_TRUE(trame == attendue) << taille << (repetitif ? " répétitif" : " aléatoire") << " seuil " << seuil;
       }
-      std::vector<uint8_t> attendue;
-      AjouterTrame(attendue, charge);
-      std::vector<uint8_t> trame(kTailleEnteteTrame);
-      trame.insert(trame.end(), charge.begin(), charge.end());
-      TerminerTrame(trame);
-      EXPECT_TRUE(trame == attendue) << taille << (repetitif ? " répétitif" : " aléatoire");
+    }
+  }
+}
+
+// A record's frame made in place after other bytes: those of AjouterTrame over EcrireEnregistrement, the bytes
+// before it kept, on either side of the threshold, compressed or not.
+TEST(TrameReponse, LaTrameDUnEnregistrementSeFaitApresDAutresOctets) {
+  const TypeEnteteEnregistrement entete{OT_Ordre, GEN_Reponse, 77, 0};
+  const std::vector<uint8_t> avant{9, 8, 7};
+  for (size_t taille : {size_t{0}, size_t{500}, size_t{501}, size_t{4084}, size_t{4085}, size_t{70'000}}) {
+    for (bool repetitif : {false, true}) {
+      const std::vector<uint8_t> corps = ChargeEssai(taille, repetitif, 12345u);
+      for (size_t seuil : {kSeuilCompressionTrame, size_t{4096}, kSansCompressionTrame}) {
+        std::vector<uint8_t> attendue = avant;
+        AjouterTrame(attendue, EcrireEnregistrement(entete, corps), seuil);
+        std::vector<uint8_t> trame = avant;
+        AjouterTrameEnregistrement(trame, entete, corps, seuil);
+        EXPECT_TRUE(trame == attendue) << taille << (repetitif ? " répétitif" : " aléatoire") << " seuil " << seuil;
+      }
     }
   }
 }

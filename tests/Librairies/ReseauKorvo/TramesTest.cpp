@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/ReseauKorvo/Trames.h"
 
 namespace korvo::tests {
@@ -13,6 +14,12 @@ std::vector<uint8_t> Octets(size_t n, uint32_t graine) {
   std::mt19937 alea(graine);
   // Half text-like, half random: compressible but not trivially.
   for (size_t i = 0; i < n; ++i) o[i] = (i / 64) % 2 ? static_cast<uint8_t>(alea()) : static_cast<uint8_t>('a' + i % 7);
+  return o;
+}
+
+std::vector<uint8_t> Aleatoires(size_t n, std::mt19937& alea) {
+  std::vector<uint8_t> o(n);
+  for (uint8_t& b : o) b = static_cast<uint8_t>(alea());
   return o;
 }
 
@@ -51,11 +58,7 @@ TEST(Trames, FormeExacte) {
 // compressible payload of the same size is compressed. Each comes back whole.
 TEST(Trames, IncompressiblesEnClair) {
   std::mt19937 alea(3);
-  const auto aleatoires = [&](size_t n) {
-    std::vector<uint8_t> o(n);
-    for (uint8_t& b : o) b = static_cast<uint8_t>(alea());
-    return o;
-  };
+  const auto aleatoires = [&](size_t n) { return Aleatoires(n, alea); };
   const struct {
     std::vector<uint8_t> Charge;
     uint8_t Format;
@@ -68,6 +71,64 @@ TEST(Trames, IncompressiblesEnClair) {
     AjouterTrame(flux, c.Charge);
     EXPECT_EQ(flux[1], c.Format);
     if (c.Format == kFormatTrameBrut) EXPECT_EQ(flux.size(), c.Charge.size() + kTailleEnteteTrame);
+    std::vector<std::vector<uint8_t>> recues;
+    EXPECT_EQ(Couper(flux, 4096, recues), ETR_Aucune);
+    ASSERT_EQ(recues.size(), 1u);
+    EXPECT_EQ(recues[0], c.Charge);
+  }
+}
+
+// The compression threshold as a setting: its text, and the texts refused with a message that names them.
+TEST(Trames, SeuilCompressionLu) {
+  EXPECT_EQ(kSeuilCompressionTrame, 512u);
+  const std::pair<const char*, size_t> bons[] = {
+      {"0", 0}, {"512", 512}, {"65536", 65536}, {"209715200", kSansCompressionTrame}};
+  for (const auto& [texte, seuil] : bons) EXPECT_EQ(LireSeuilCompressionTrame(texte), seuil) << texte;
+  for (const char* texte : {"", "-1", "+512", " 512", "512 ", "5l2", "0x200", "209715201", "18446744073709551616"}) {
+    try {
+      LireSeuilCompressionTrame(texte);
+      ADD_FAILURE() << texte;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "Seuil de compression des trames invalide : \"" + std::string(texte) +
+                                           "\" (un nombre d'octets de 0 à 209715200 est attendu ; le plus grand ne "
+                                           "compresse rien)");
+    }
+  }
+}
+
+// Raw up to the threshold or when deflate cannot shrink the payload, compressed beyond; each comes back whole.
+TEST(Trames, FormeSelonLeSeuil) {
+  std::mt19937 alea(9);
+  const auto aleatoires = [&](size_t n) { return Aleatoires(n, alea); };
+  // Evenly spread bytes that repeat: a big payload's deflated sample finds it.
+  std::vector<uint8_t> repetes;
+  const std::vector<uint8_t> bloc = aleatoires(4096);
+  while (repetes.size() < (size_t{1} << 20)) repetes.insert(repetes.end(), bloc.begin(), bloc.end());
+  const struct {
+    const char* Nom;
+    size_t Seuil;
+    std::vector<uint8_t> Charge;
+    uint8_t Format;
+  } cas[] = {
+      {"au seuil par défaut", kSeuilCompressionTrame, Octets(512, 1), kFormatTrameBrut},
+      {"un octet au-delà", kSeuilCompressionTrame, Octets(513, 1), kFormatTrameZlib},
+      {"au seuil de 4 Kio", 4096, Octets(4096, 2), kFormatTrameBrut},
+      {"au-delà de 4 Kio", 4096, Octets(4097, 2), kFormatTrameZlib},
+      {"seuil nul", 0, std::vector<uint8_t>(20, 'a'), kFormatTrameZlib},
+      {"sans compression", kSansCompressionTrame, Octets(1 << 20, 3), kFormatTrameBrut},
+      {"513 octets aléatoires", kSeuilCompressionTrame, aleatoires(513), kFormatTrameBrut},
+      {"64 Kio aléatoires", kSeuilCompressionTrame, aleatoires(65536), kFormatTrameBrut},
+      {"1 Mio répétant 4 Kio aléatoires", kSeuilCompressionTrame, repetes, kFormatTrameZlib},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<uint8_t> flux;
+    AjouterTrame(flux, c.Charge, c.Seuil);
+    EXPECT_EQ(flux[1], c.Format);
+    if (c.Format == kFormatTrameBrut)
+      EXPECT_EQ(flux.size(), c.Charge.size() + kTailleEnteteTrame);
+    else
+      EXPECT_LT(flux.size() - kTailleEnteteTrame, c.Charge.size());
     std::vector<std::vector<uint8_t>> recues;
     EXPECT_EQ(Couper(flux, 4096, recues), ETR_Aucune);
     ASSERT_EQ(recues.size(), 1u);
