@@ -282,16 +282,30 @@ bool TJSONUtilitaire::GetArrondi(const TJSON* AJSON, std::string_view ANom, Type
   return true;
 }
 
-bool TJSONUtilitaire::GetNote(const TJSON* AJSON, std::string_view ANom, TypeNote& AValeur) const {
+namespace {
+
+template <class T>
+bool LireNote(const TJSON* AJSON, std::string_view ANom, const T& ATextes, TypeNote& AValeur) {
   AValeur = 0;
   std::string texte;
-  if (!LireVariable(AJSON, ANom, TypeHttpNote, -1, C_TailleMaxString, texte)) return false;
+  if (!LireVariable(AJSON, ANom, TypeHttpNote, -1, TJSONUtilitaire::C_TailleMaxString, texte)) return false;
   try {
-    AValeur = THttpChaineNote::StringToTypeNote(FRequetesVisuCalculMoyenne, texte);
+    AValeur = THttpChaineNote::StringToTypeNote(ATextes, texte);
     return true;
   } catch (const EConvertError&) {
     return false;
   }
+}
+
+}  // namespace
+
+bool TJSONUtilitaire::GetNote(const TJSON* AJSON, std::string_view ANom, TypeNote& AValeur) const {
+  return LireNote(AJSON, ANom, FRequetesVisuCalculMoyenne, AValeur);
+}
+
+bool TJSONUtilitaire::GetNote(const TJSON* AJSON, std::string_view ANom, const TTextesCodesNote& ATextes,
+                              TypeNote& AValeur) {
+  return LireNote(AJSON, ANom, ATextes, AValeur);
 }
 
 bool TJSONUtilitaire::GetHtml(const TJSON* AJSON, std::string_view ANom, int32_t ATailleMax, std::string& AValeur) {

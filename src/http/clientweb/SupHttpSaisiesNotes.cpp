@@ -13,6 +13,7 @@
 #include "http/clientweb/XmlUtilitaireProduit.h"
 #include "planning/entites/ServiceZK_ModuleNotation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
+#include "planning/requetes/RequetesVisuCalculMoyenne.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Devoir.h"
@@ -164,7 +165,7 @@ void THttpSaisieNotes::TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevo
   TBaseXiZK& base = *BaseZK();
   TRef<IServiceDevoir> devoirs = ServiceDevoir(base);
   TRef<IServiceNoteDEleve> notes = ServiceNoteDEleve(base);
-  TJSONUtilitaire& json = XmlDonnee()->UtilitaireJSON();
+  const TTextesCodesNote textes;
   for (const TJSON* ressource : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(ADevoir, "listePublic")))
     Item(AParametres, [&] {
       const uint32_t r = Numero(ressource, base.XiRessource);
@@ -183,7 +184,7 @@ void THttpSaisieNotes::TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevo
     Item(AParametres, [&] {
       const uint32_t e = Eleve(eleve);
       TypeNote valeur = 0;
-      if (e == 0 || !json.GetNote(eleve, "note", valeur)) return;
+      if (e == 0 || !TJSONUtilitaire::GetNote(eleve, "note", textes, valeur)) return;
       const uint32_t existante = base.XiNoteDEleve->TrouverNote(ADevoirNumero, e);
       if (existante != 0 && valeur == kNoteAucune) {
         TU::Garder("suppression d'une note", &DroitGererDevoirs, [&] { notes->Supprimer(existante, true); });
