@@ -3,6 +3,8 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
+
 #include "Librairies/LibrairiesKorvo/Fichiers/KvDirectory.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
@@ -26,7 +28,12 @@ TNoeudXml Enfant(TNoeudXml pere, std::string_view nom) {
   return pere ? Suivant(pere.PremierEnfant(), nom) : TNoeudXml();
 }
 TNoeudXml Cible(TNoeudXml pere, std::string_view nom) { return nom.empty() ? pere : Enfant(pere, nom); }
-bool TexteAdmis(std::string_view texte) { return THttpChaine::SupprimerCaracteresInterditsXml(texte) == texte; }
+// What THttpChaine::SupprimerCaracteresInterditsXml takes out: a text without any is kept as it is, uncopied.
+bool CaractereInterditXml(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u < 32 && c != '\t' && c != '\n' && c != '\r') || u == 127;
+}
+bool TexteAdmis(std::string_view texte) { return std::none_of(texte.begin(), texte.end(), CaractereInterditXml); }
 }  // namespace
 
 TNoeudXml TXmlUtilitaire::GetFirst(TNoeudXml& courant, TNoeudXml noeud, std::string_view nom) {
@@ -158,8 +165,12 @@ bool TXmlUtilitaire::EstTailleCorrecte(std::string& chaine, int32_t tailleMax, i
 // TXmlUtilitaireDonnee
 
 TXmlUtilitaireDonnee::TXmlUtilitaireDonnee(std::string_view chaine) {
-  FDocument = chaine.empty() ? std::make_unique<TDocumentXml>()
-                             : TDocumentXml::Charger(THttpChaine::SupprimerCaracteresInterditsXml(chaine));
+  if (chaine.empty())
+    FDocument = std::make_unique<TDocumentXml>();
+  else if (TexteAdmis(chaine))
+    FDocument = TDocumentXml::Charger(chaine);
+  else
+    FDocument = TDocumentXml::Charger(THttpChaine::SupprimerCaracteresInterditsXml(chaine));
   FRacine = FDocument->Racine();
 }
 

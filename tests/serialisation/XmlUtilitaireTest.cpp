@@ -7,6 +7,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "serialisation/HttpChaine.h"
 
 namespace korvo {
 namespace {
@@ -93,6 +94,22 @@ TEST(XmlUtilitaire, SizesRootsAndCleaning) {
   EXPECT_TRUE(vide.GetRacine(racine));
   EXPECT_FALSE(racine);
   EXPECT_THROW(TXmlUtilitaireDonnee("<a>"), EXmlErreur);
+}
+
+// A text is read, and a text node kept, as the cleaning of forbidden characters leaves it, byte by byte.
+TEST(XmlUtilitaire, ForbiddenCharactersByByte) {
+  for (int c = 0; c < 128; ++c) {
+    if (c == '<' || c == '&') continue;
+    SCOPED_TRACE(c);
+    const std::string texte = std::string("a") + static_cast<char>(c) + "b";
+    const std::string nettoye = THttpChaine::SupprimerCaracteresInterditsXml(texte);
+    EXPECT_EQ(TXmlUtilitaireDonnee("<r>" + texte + "</r>").Document().Racine().Texte(),
+              TXmlUtilitaireDonnee("<r>" + nettoye + "</r>").Document().Racine().Texte());
+    TXmlUtilitaireDonnee d;
+    TNoeudXml r = d.CreerRacine("r");
+    TXmlUtilitaire::CreerNoeudTexte(r, "t", texte);
+    EXPECT_EQ(r.Texte(), nettoye == texte ? texte : "");
+  }
 }
 
 TEST(XmlUtilitaire, FilesAndSaving) {

@@ -198,10 +198,15 @@ int32_t ComparerChainesOption3(std::string_view a, std::string_view b) {
 
 std::string EnMajuscules(std::string_view texte) { return DepuisIcu(VersIcu(texte).toUpper(LocaleFrancaise())); }
 
+namespace {
+bool EstAscii(std::string_view texte) {
+  return std::all_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+}  // namespace
+
 std::string EnMinuscules(std::string_view texte) {
   // Plain ASCII lowers the same in the French locale: no round trip through UTF-16 for keys and codes.
-  if (std::all_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return EnMinusculesAscii(texte);
+  if (EstAscii(texte)) return EnMinusculesAscii(texte);
   return DepuisIcu(VersIcu(texte).toLower(LocaleFrancaise()));
 }
 
@@ -221,6 +226,8 @@ std::string PremiereLettreEnMajuscule(std::string_view texte) {
 }
 
 bool EgalesSansCasse(std::string_view a, std::string_view b) {
+  // Two ASCII texts fold as ASCII; a text beyond ASCII may fold into ASCII ("ß" into "ss"), so it goes through ICU.
+  if (EstAscii(a) && EstAscii(b)) return EgalesSansCasseAscii(a, b);
   return VersIcu(a).caseCompare(VersIcu(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 

@@ -41,4 +41,8 @@ TypeNote THttpChaineNote::StringToTypeNote(TRequetesVisuCalculMoyenne*, std::str
   return TRequetesVisuCalculMoyenne::NoteDepuisTexte(AValeur);
 }
 
+TypeNote THttpChaineNote::StringToTypeNote(const TTextesCodesNote& ATextes, std::string_view AValeur) {
+  return ATextes.NoteDepuisTexte(AValeur);
+}
+
 }  // namespace korvo

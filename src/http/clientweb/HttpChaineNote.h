@@ -10,6 +10,7 @@
 namespace korvo {
 
 class TRequetesVisuCalculMoyenne;
+class TTextesCodesNote;
 
 // A long grade: a real value, or one of the special codes -1 to -7 held as that value.
 using TypeLongNote = double;
@@ -26,6 +27,8 @@ class THttpChaineNote {
   // The text read by the queries: "" the code of no grade (65534), a special text its code, "12,5" its grade.
   // Raises EConvertError on anything else.
   static TypeNote StringToTypeNote(TRequetesVisuCalculMoyenne* ARequetes, std::string_view AValeur);
+  // The same against the special texts read once (main thread).
+  static TypeNote StringToTypeNote(const TTextesCodesNote& ATextes, std::string_view AValeur);
 };
 
 }  // namespace korvo

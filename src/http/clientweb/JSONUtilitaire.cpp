@@ -21,11 +21,38 @@ constexpr const char* kGenre = "G";
 constexpr const char* kLibelle = "L";
 constexpr const char* kEtat = "E";
 
-// The member of that name, or nil.
+// The member of that name, or nil (the members in order, as the object's own find, without a key copy).
 const TJSON* Membre(const TJSON* AJSON, std::string_view ANom) {
   if (!AJSON || !AJSON->is_object()) return nullptr;
-  const auto it = AJSON->find(std::string(ANom));
-  return it == AJSON->end() ? nullptr : &*it;
+  for (const auto& [nom, valeur] : AJSON->get_ref<const TJSON::object_t&>())
+    if (nom == ANom) return &valeur;
+  return nullptr;
+}
+
+// Whether a container opens with C_ProfondeurMax containers open around it (strings skipped). On a text that parses
+// this is the parser's own depth.
+bool TropProfond(std::string_view ATexte) {
+  int32_t ouverts = 0;
+  bool chaine = false;
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    const char c = ATexte[i];
+    if (chaine) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        chaine = false;
+      continue;
+    }
+    if (c == '"') {
+      chaine = true;
+    } else if (c == '{' || c == '[') {
+      if (ouverts >= TJSONUtilitaire::C_ProfondeurMax) return true;
+      ++ouverts;
+    } else if (c == '}' || c == ']') {
+      --ouverts;
+    }
+  }
+  return false;
 }
 
 // Every lone LF or CR becomes CR LF; CR LF stays.
@@ -129,16 +156,10 @@ void PoserVariable(TJSON* AJSON, std::string_view ANom, TypeHttpVariable AType, 
 
 TJSONPtr TJSONUtilitaire::Parse(std::string_view AChaine) noexcept {
   try {
-    bool tropProfond = false;
-    TJSON::parser_callback_t suivre = [&tropProfond](int profondeur, nlohmann::json::parse_event_t evenement, TJSON&) {
-      if ((evenement == nlohmann::json::parse_event_t::object_start ||
-           evenement == nlohmann::json::parse_event_t::array_start) &&
-          profondeur >= C_ProfondeurMax)
-        tropProfond = true;
-      return !tropProfond;
-    };
-    TJSON valeur = TJSON::parse(AChaine.begin(), AChaine.end(), suivre, false);
-    if (tropProfond || !valeur.is_object()) return nullptr;
+    // The depth checked before parsing: a parser callback would copy every key for its events.
+    if (TropProfond(AChaine)) return nullptr;
+    TJSON valeur = TJSON::parse(AChaine.begin(), AChaine.end(), nullptr, false);
+    if (!valeur.is_object()) return nullptr;
     return std::make_unique<TJSON>(std::move(valeur));
   } catch (...) {
     return nullptr;
@@ -261,16 +282,30 @@ bool TJSONUtilitaire::GetArrondi(const TJSON* AJSON, std::string_view ANom, Type
   return true;
 }
 
-bool TJSONUtilitaire::GetNote(const TJSON* AJSON, std::string_view ANom, TypeNote& AValeur) const {
+namespace {
+
+template <class T>
+bool LireNote(const TJSON* AJSON, std::string_view ANom, const T& ATextes, TypeNote& AValeur) {
   AValeur = 0;
   std::string texte;
-  if (!LireVariable(AJSON, ANom, TypeHttpNote, -1, C_TailleMaxString, texte)) return false;
+  if (!LireVariable(AJSON, ANom, TypeHttpNote, -1, TJSONUtilitaire::C_TailleMaxString, texte)) return false;
   try {
-    AValeur = THttpChaineNote::StringToTypeNote(FRequetesVisuCalculMoyenne, texte);
+    AValeur = THttpChaineNote::StringToTypeNote(ATextes, texte);
     return true;
   } catch (const EConvertError&) {
     return false;
   }
+}
+
+}  // namespace
+
+bool TJSONUtilitaire::GetNote(const TJSON* AJSON, std::string_view ANom, TypeNote& AValeur) const {
+  return LireNote(AJSON, ANom, FRequetesVisuCalculMoyenne, AValeur);
+}
+
+bool TJSONUtilitaire::GetNote(const TJSON* AJSON, std::string_view ANom, const TTextesCodesNote& ATextes,
+                              TypeNote& AValeur) {
+  return LireNote(AJSON, ANom, ATextes, AValeur);
 }
 
 bool TJSONUtilitaire::GetHtml(const TJSON* AJSON, std::string_view ANom, int32_t ATailleMax, std::string& AValeur) {

@@ -29,6 +29,7 @@
 namespace korvo {
 
 class TRequetesVisuCalculMoyenne;
+class TTextesCodesNote;
 
 // A JSON value (object, array, string, number, true, false) whose objects keep their members' order.
 using TJSON = nlohmann::ordered_json;
@@ -78,6 +79,8 @@ class TJSONUtilitaire {
   static bool GetArrondi(const TJSON* AJSON, std::string_view ANom, TypeArrondi& AValeur);
   // A grade through THttpChaineNote::StringToTypeNote; false for a text that is no grade.
   bool GetNote(const TJSON* AJSON, std::string_view ANom, TypeNote& AValeur) const;
+  // The same against the special texts read once, for many grades (main thread).
+  static bool GetNote(const TJSON* AJSON, std::string_view ANom, const TTextesCodesNote& ATextes, TypeNote& AValeur);
   // 0: no limit; -1: C_TailleMaxHtml.
   static bool GetHtml(const TJSON* AJSON, std::string_view ANom, int32_t ATailleMax, std::string& AValeur);
   // A number between 0 and ADernier; anything else gives 0 and false.

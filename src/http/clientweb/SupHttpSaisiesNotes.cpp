@@ -13,6 +13,7 @@
 #include "http/clientweb/XmlUtilitaireProduit.h"
 #include "planning/entites/ServiceZK_ModuleNotation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
+#include "planning/requetes/RequetesVisuCalculMoyenne.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Devoir.h"
@@ -75,7 +76,7 @@ void THttpSaisieNotes::Traiter(TParametresHttpSaisie& AParametres) {
   FNotes.AppliquerParametresService(jsonService, service, periode);
 
   TRef<IServiceServiceNotation> services = ServiceServiceNotation(base);
-  TJSONUtilitaire& json = XmlDonnee()->UtilitaireJSON();
+  const TTextesCodesNote textes;
   for (const TJSON* eleve : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(donnees, "listeEleves")))
     Item(AParametres, [&] {
       const uint32_t e = Eleve(eleve);
@@ -83,14 +84,15 @@ void THttpSaisieNotes::Traiter(TParametresHttpSaisie& AParametres) {
       for (const TJSON* p : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(eleve, "listePeriodes"))) {
         const uint32_t n = Numero(p, base.XiPeriodeNotation);
         TypeNote bonus = 0;
-        if (n == 0 || !json.GetNote(p, "bonusMalus", bonus)) continue;
+        if (n == 0 || !TJSONUtilitaire::GetNote(p, "bonusMalus", textes, bonus)) continue;
         TU::Garder("bonus/malus d'un élève", &DroitModifierCalculMoyenne,
                    [&] { services->ModifierBonusMalusDElevePourPeriodeEtServiceNotation(e, service, n, bonus); });
       }
     });
   for (const TJSON* devoir : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(donnees, "listeDevoirs")))
     Item(AParametres, [&] {
-      if (const uint32_t numero = TraiterDevoir(devoir, service)) TraiterPublicEtNotes(devoir, numero, AParametres);
+      if (const uint32_t numero = TraiterDevoir(devoir, service))
+        TraiterPublicEtNotes(devoir, numero, textes, AParametres);
     });
 }
 
@@ -160,11 +162,10 @@ uint32_t THttpSaisieNotes::TraiterDevoir(const TJSON* ADevoir, uint32_t AService
 }
 
 void THttpSaisieNotes::TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevoirNumero,
-                                            TParametresHttpSaisie& AParametres) {
+                                            const TTextesCodesNote& ATextes, TParametresHttpSaisie& AParametres) {
   TBaseXiZK& base = *BaseZK();
   TRef<IServiceDevoir> devoirs = ServiceDevoir(base);
   TRef<IServiceNoteDEleve> notes = ServiceNoteDEleve(base);
-  TJSONUtilitaire& json = XmlDonnee()->UtilitaireJSON();
   for (const TJSON* ressource : TJSONUtilitaire::GetItemsObject(TJSONUtilitaire::GetTableau(ADevoir, "listePublic")))
     Item(AParametres, [&] {
       const uint32_t r = Numero(ressource, base.XiRessource);
@@ -183,7 +184,7 @@ void THttpSaisieNotes::TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevo
     Item(AParametres, [&] {
       const uint32_t e = Eleve(eleve);
       TypeNote valeur = 0;
-      if (e == 0 || !json.GetNote(eleve, "note", valeur)) return;
+      if (e == 0 || !TJSONUtilitaire::GetNote(eleve, "note", ATextes, valeur)) return;
       const uint32_t existante = base.XiNoteDEleve->TrouverNote(ADevoirNumero, e);
       if (existante != 0 && valeur == kNoteAucune) {
         TU::Garder("suppression d'une note", &DroitGererDevoirs, [&] { notes->Supprimer(existante, true); });

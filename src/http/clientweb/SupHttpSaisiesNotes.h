@@ -11,6 +11,8 @@
 
 namespace korvo {
 
+class TTextesCodesNote;
+
 KORVO_RS(HttpSaisiesNotes, DonneesJSONIntrouvables, "Donnees JSON introuvables");
 
 // The grade that means "no grade".
@@ -52,7 +54,9 @@ class THttpSaisieNotes : public THttpSaisieNotation {
  private:
   // The assignment of the element after its state's work (created, referenced), 0 when none.
   uint32_t TraiterDevoir(const TJSON* ADevoir, uint32_t AService);
-  void TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevoirNumero, TParametresHttpSaisie& AParametres);
+  // The grades read against the special texts read once for the entry.
+  void TraiterPublicEtNotes(const TJSON* ADevoir, uint32_t ADevoirNumero, const TTextesCodesNote& ATextes,
+                            TParametresHttpSaisie& AParametres);
 };
 
 class THttpSaisieAppreciations : public THttpSaisieNotation {

@@ -7,6 +7,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
+
 namespace korvo {
 
 namespace {
@@ -262,24 +264,34 @@ TNoeudXml TXmlUtilitaireProduit::CreerJSON(TNoeudXml APere, std::string_view ANo
   return CreerJSON(APere, ANom, std::string_view(AJSON.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
-bool TXmlUtilitaireProduit::GetType(TNoeudXml ANoeud, std::string_view ANom, TypeHttpVariable& AType) {
-  std::string texte;
-  if (!GetAttribut(texte, ANoeud, ANom, "T")) return false;
+namespace {
+
+// The "T" text as a type.
+bool TypeDeTexte(std::string_view ATexte, TypeHttpVariable& AType) {
   uint32_t type = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), type);
-  if (erreur != std::errc() || fin != texte.data() + texte.size() || type > TypeHttpChaineBrute) return false;
+  const auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), type);
+  if (erreur != std::errc() || fin != ATexte.data() + ATexte.size() || type > TypeHttpChaineBrute) return false;
   AType = static_cast<TypeHttpVariable>(type);
   return true;
+}
+
+}  // namespace
+
+bool TXmlUtilitaireProduit::GetType(TNoeudXml ANoeud, std::string_view ANom, TypeHttpVariable& AType) {
+  std::string texte;
+  return GetAttribut(texte, ANoeud, ANom, "T") && TypeDeTexte(texte, AType);
 }
 
 bool TXmlUtilitaireProduit::GetValeur(TNoeudXml ANoeud, std::string_view ANom, TypeHttpVariable AType,
                                       std::string& AValeur) {
   AValeur.clear();
+  // The child found once, for its type and its text (an empty name: the node's own type, and no text).
+  TNoeudXml noeud;
   std::string texte;
-  if (!GetAttribut(texte, ANoeud, ANom, "T")) return false;
+  if (!GetNoeud(noeud, ANoeud, ANom) || !GetAttribut(texte, noeud, {}, "T")) return false;
   TypeHttpVariable type{};
-  if (!GetType(ANoeud, ANom, type) || type != AType) return true;
-  GetNoeudTexte(AValeur, ANoeud, ANom);
+  if (!TypeDeTexte(texte, type) || type != AType) return true;
+  if (!ANom.empty()) AValeur = NormaliserFinsDeLigne(noeud.Texte());
   return true;
 }
 

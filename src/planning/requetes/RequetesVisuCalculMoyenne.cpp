@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -99,9 +100,18 @@ std::string TRequetesVisuCalculMoyenne::StrNote(TypeNote ANote, bool ADeuxChiffr
 }
 
 TypeNote TRequetesVisuCalculMoyenne::NoteDepuisTexte(std::string_view ATexte) {
+  return TTextesCodesNote().NoteDepuisTexte(ATexte);
+}
+
+TTextesCodesNote::TTextesCodesNote() {
+  static_assert(std::size(TextesCodes) == std::tuple_size_v<decltype(FLongs)>);
+  for (size_t i = 0; i < FLongs.size(); ++i) FLongs[i] = LireChaine(*TextesCodes[i].Long);
+}
+
+TypeNote TTextesCodesNote::NoteDepuisTexte(std::string_view ATexte) const {
   if (ATexte.empty()) return CodeNote(NoteMoyenneVide);
-  for (const TypeTextesCode& t : TextesCodes)
-    if (EgalesSansCasse(ATexte, LireChaine(*t.Long))) return CodeNote(t.Code);
+  for (size_t i = 0; i < FLongs.size(); ++i)
+    if (EgalesSansCasse(ATexte, FLongs[i])) return CodeNote(TextesCodes[i].Code);
   const double valeur = LireDecimal(ATexte);
   if (!std::isfinite(valeur) || std::fabs(valeur) >= 128.0) ErreurConversion(ATexte);
   return ReelEnNote(valeur);

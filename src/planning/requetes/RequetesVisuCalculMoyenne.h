@@ -2,6 +2,7 @@
 // back as a grade word, the texts of the special codes); it holds the averages query object (set once, not owned).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,18 @@ class TRequetesVisuCalculMoyenne : public TRequetesVisu {
   static TypeNote NoteDepuisTexte(std::string_view ATexte);
 
   TRequetesCalculMoyenne* const RequetesCalculMoyenne;
+};
+
+// The long texts of the special codes read once, for reading many grade texts in one piece of work on the main
+// thread (the language does not change meanwhile).
+class TTextesCodesNote {
+ public:
+  TTextesCodesNote();
+  // TRequetesVisuCalculMoyenne::NoteDepuisTexte against the texts read at construction.
+  TypeNote NoteDepuisTexte(std::string_view ATexte) const;
+
+ private:
+  std::array<std::string, 5> FLongs;
 };
 
 }  // namespace korvo

@@ -101,10 +101,14 @@ bool BaseServieAccordeTousLesDroits() {
   return servie && servie->EstModeMonoUtilisateur();
 }
 
-TypeDroitsProfilUtilisateur LireDroitsGroupe(uint32_t AGroupe) {
-  if (BaseServieAccordeTousLesDroits()) return EnsembleEnDroits(TousLesDroits());
+namespace {
+
+// The readings below as sets, before the older-version rule that EnsembleEnDroits applies: a getter tests its one
+// element without filling every field.
+TypeEnsembleDroits EnsembleGroupe(uint32_t AGroupe) {
+  if (BaseServieAccordeTousLesDroits()) return TousLesDroits();
   TBaseXiUTI* base = BaseUtilisateurs();
-  if (!base) return EnsembleEnDroits(TousLesDroits().Intersection(MasqueAdministrateur()));
+  if (!base) return TousLesDroits().Intersection(MasqueAdministrateur());
   const TypeGroupeUtilisateurs* groupe = GroupeDeBase(base, AGroupe);
   // An older version's set is brought up to date before the mask, which then bounds it. A missing group grants
   // nothing, a short array only what its bytes hold: neither is taken for an older version's set.
@@ -115,21 +119,20 @@ TypeDroitsProfilUtilisateur LireDroitsGroupe(uint32_t AGroupe) {
   else
     ensemble.Ajouter(kDroitMarqueurFormat);
   const bool complet = groupe && (groupe->Autorisations == GA_Admin || groupe->Autorisations == GA_Modif);
-  return EnsembleEnDroits(ensemble.Intersection(complet ? MasqueAdministrateur() : MasqueRestreint()));
+  return ensemble.Intersection(complet ? MasqueAdministrateur() : MasqueRestreint());
 }
 
-TypeDroitsProfilUtilisateur LireDroitsUtilisateur(uint32_t ANumeroUtilisateur) {
+TypeEnsembleDroits EnsembleUtilisateur(uint32_t ANumeroUtilisateur) {
   TBaseXiUTI* base = BaseUtilisateurs();
   uint32_t groupe = 0;
   if (base && base->Utilisateurs()->EstSuperUtilisateur(ANumeroUtilisateur))
     groupe = base->Groupes()->NumeroGroupeAdministration();
   else if (base && base->NumeroServeurDonneesCourant() != 0)
     groupe = base->Affectations()->NumeroGroupeDe(ANumeroUtilisateur, base->NumeroServeurDonneesCourant());
-  if (GroupeDeBase(base, groupe)) return LireDroitsGroupe(groupe);
-  return EnsembleEnDroits(MasqueAdministrateur());
+  if (GroupeDeBase(base, groupe)) return EnsembleGroupe(groupe);
+  return MasqueAdministrateur();
 }
 
-namespace {
 // The current user's article in the users table: 0 without a user in the order, kInconnu when the table does
 // not hold him.
 constexpr uint32_t kInconnu = 0xFFFFFFFFu;
@@ -140,15 +143,24 @@ uint32_t NumeroUtilisateurCourant(TBaseXiUTI* ABase) {
   const uint32_t numero = ABase ? ABase->Utilisateurs()->NumeroDIdent(ident) : 0;
   return numero != 0 ? numero : kInconnu;
 }
-}  // namespace
 
-TypeDroitsProfilUtilisateur LireDroitsUtilisateurCourant() {
+TypeEnsembleDroits EnsembleUtilisateurCourant() {
   TBaseXiUTI* base = BaseUtilisateurs();
   const uint32_t numero = NumeroUtilisateurCourant(base);
-  if (numero == 0) return EnsembleEnDroits(MasqueAdministrateur());
-  if (numero == kInconnu) return EnsembleEnDroits(MasqueRestreint());
-  return LireDroitsUtilisateur(numero);
+  if (numero == 0) return MasqueAdministrateur();
+  if (numero == kInconnu) return MasqueRestreint();
+  return EnsembleUtilisateur(numero);
 }
+
+}  // namespace
+
+TypeDroitsProfilUtilisateur LireDroitsGroupe(uint32_t AGroupe) { return EnsembleEnDroits(EnsembleGroupe(AGroupe)); }
+
+TypeDroitsProfilUtilisateur LireDroitsUtilisateur(uint32_t ANumeroUtilisateur) {
+  return EnsembleEnDroits(EnsembleUtilisateur(ANumeroUtilisateur));
+}
+
+TypeDroitsProfilUtilisateur LireDroitsUtilisateurCourant() { return EnsembleEnDroits(EnsembleUtilisateurCourant()); }
 
 TypeGenreAutorisation AutorisationUtilisateurCourant() {
   TBaseXiUTI* base = BaseUtilisateurs();
@@ -180,7 +192,7 @@ bool EstCompteAdministrateurIntegre(uint32_t ANumeroUtilisateur) {
 
 #define KORVO_DROIT_RIEN(champ, element)
 #define KORVO_DROIT_GETTER(champ, element, getter) \
-  bool getter() { return LireDroitsUtilisateurCourant().champ; }
+  bool getter() { return AppliquerRegleVersionAnterieure(EnsembleUtilisateurCourant()).Contient(element); }
 KORVO_DROITS_PROFIL(KORVO_DROIT_RIEN, KORVO_DROIT_GETTER)
 #undef KORVO_DROIT_GETTER
 #undef KORVO_DROIT_RIEN

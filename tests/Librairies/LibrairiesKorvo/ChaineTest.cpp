@@ -96,6 +96,24 @@ TEST(Chaine, CasseEtOrdinal) {
   EXPECT_EQ(EnMinusculesAscii("ÉLÈVE.JPG"), "\xC3\x89l\xC3\x88ve.jpg");  // only A to Z change
   EXPECT_EQ(PremiereLettreEnMajuscule("écoles"), "Écoles");
   EXPECT_TRUE(EgalesSansCasse("VRAI", "vrai"));
+  // Full case folding, ASCII on both sides or not.
+  struct Cas {
+    std::string_view A, B;
+    bool Egales;
+  };
+  for (const Cas& c : std::initializer_list<Cas>{{"N.Not", "n.NOT", true},
+                                                 {"12,5", "Abs", false},
+                                                 {"Abs", "Abs ", false},
+                                                 {"", "", true},
+                                                 {"[", "{", false},
+                                                 {"STRASSE", "straße", true},
+                                                 {"\xE2\x84\xAA", "k", true},  // the Kelvin sign
+                                                 {"ÉLÈVE", "élève", true},
+                                                 {"élève", "eleve", false}}) {
+    SCOPED_TRACE(std::string(c.A) + " / " + std::string(c.B));
+    EXPECT_EQ(EgalesSansCasse(c.A, c.B), c.Egales);
+    EXPECT_EQ(EgalesSansCasse(c.B, c.A), c.Egales);
+  }
   EXPECT_EQ(Rogner("  a b \t"), "a b");
   EXPECT_EQ(LongueurUtf16("a\xF0\x9F\x98\x80"), 3);
 }

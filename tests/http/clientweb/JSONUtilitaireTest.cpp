@@ -241,6 +241,10 @@ TEST(JSONUtilitaire, ParseNeLeveJamais) {
   EXPECT_EQ(U::Parse(imbrique(65)), nullptr);
   EXPECT_EQ(U::Parse(imbrique(200000)), nullptr);
   EXPECT_EQ(U::Parse(R"({"a":[[[[)" + std::string(100000, '[')), nullptr);
+  // Brackets within strings, escaped quotes among them, open nothing.
+  const std::string crochets(200, '[');
+  EXPECT_NE(U::Parse(R"({"a":"\")" + crochets + R"(\\","b":[")" + crochets + R"("]})"), nullptr);
+  EXPECT_EQ(U::Parse(R"({"a":"\")" + crochets + R"(",)" + imbrique(65).substr(1)), nullptr);
   for (const char* faux :
        {"", "[1,2]", "\"texte\"", "12", "null", "{", R"({"a":1,})", "{\"a\":\"\xFF\"}", R"({"a":1} {"b":2})"})
     EXPECT_EQ(U::Parse(faux), nullptr) << faux;

@@ -126,10 +126,17 @@ TEST(TextesDeNote, NoteDepuisTexte) {
       {"1,5E1", FabriquerNote(15, 0)},
       {"127,99", FabriquerNote(127, 99)},
   };
-  for (const Cas& k : cas) EXPECT_EQ(TRequetesVisuCalculMoyenne::NoteDepuisTexte(k.Texte), k.Note) << k.Texte;
+  // The texts read once answer as the texts read at each call.
+  const TTextesCodesNote textes;
+  for (const Cas& k : cas) {
+    EXPECT_EQ(TRequetesVisuCalculMoyenne::NoteDepuisTexte(k.Texte), k.Note) << k.Texte;
+    EXPECT_EQ(textes.NoteDepuisTexte(k.Texte), k.Note) << k.Texte;
+  }
   // The short forms are not read; the decimal point is not the comma; a grade word holds no 128.
-  for (const char* texte : {"AB", "DI", "NN", "12.5", "12,5,0", "douze", "-", "1e", "128", "-200", "1e400"})
+  for (const char* texte : {"AB", "DI", "NN", "12.5", "12,5,0", "douze", "-", "1e", "128", "-200", "1e400"}) {
     EXPECT_THROW(TRequetesVisuCalculMoyenne::NoteDepuisTexte(texte), EConvertError) << texte;
+    EXPECT_THROW(textes.NoteDepuisTexte(texte), EConvertError) << texte;
+  }
 }
 
 TEST(FormatsNom, TableDesFormats) {

@@ -233,6 +233,42 @@ TEST_F(DroitsProfil, UtilisateurCourant) {
   EXPECT_EQ(LireDroitsUtilisateurCourant(), LireDroitsGroupe(base.Groupes()->NumeroGroupeAdministration()));
 }
 
+// Each getter answers its field of the current user's record, older-version sets and masks included.
+TEST_F(DroitsProfil, AccesseursSelonLEnregistrement) {
+  struct TAccesseur {
+    bool TypeDroitsProfilUtilisateur::*Champ;
+    bool (*Lire)();
+  };
+#define KORVO_RIEN(champ, element)
+#define KORVO_ACCESSEUR(champ, element, getter) {&TypeDroitsProfilUtilisateur::champ, &getter},
+  const TAccesseur accesseurs[] = {KORVO_DROITS_PROFIL(KORVO_RIEN, KORVO_ACCESSEUR)};
+#undef KORVO_ACCESSEUR
+#undef KORVO_RIEN
+  const uint32_t ancien = Groupe(GA_Modif, DroitsEnTableauOctets(TypeEnsembleDroits::De({{1, 2}})));
+  const uint32_t court = Groupe(GA_Modif, std::vector<uint8_t>(3, 0x5A));
+  const uint32_t modif = Groupe(GA_Modif, DroitsEnTableauOctets(DroitsParDefautAutorisation(GA_Modif)));
+  const uint32_t consult = Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits()));
+  const std::vector<uint32_t> utilisateurs{0u,
+                                           Utilisateur(ancien),
+                                           Utilisateur(court),
+                                           Utilisateur(modif),
+                                           Utilisateur(consult),
+                                           Utilisateur(0),
+                                           base.Utilisateurs()->NumeroSuperviseur()};
+  std::set<int> nombres;  // of rights granted, per user: the cases differ
+  for (const uint32_t utilisateur : utilisateurs) {
+    Connecter(utilisateur);
+    const TypeDroitsProfilUtilisateur droits = LireDroitsUtilisateurCourant();
+    int accordes = 0;
+    for (const TAccesseur& a : accesseurs) {
+      EXPECT_EQ(a.Lire(), droits.*a.Champ) << utilisateur;
+      accordes += a.Lire() ? 1 : 0;
+    }
+    nombres.insert(accordes);
+  }
+  EXPECT_GE(nombres.size(), 3u);
+}
+
 TEST_F(DroitsProfil, ChangementAppliqueAuProchainAppel) {
   const uint32_t groupe = Groupe(GA_Modif, DroitsEnTableauOctets(DroitsParDefautAutorisation(GA_Modif)));
   Connecter(Utilisateur(groupe));

@@ -135,9 +135,10 @@ std::string AjusterFinsDeLigne(std::string_view texte, TStyleFinDeLigne style) {
   const std::string_view saut = style == tlbsLF ? "\n" : "\r\n";
   std::string r;
   r.reserve(texte.size());
-  // The text between two breaks copied at once.
+  // The text between two breaks copied at once (found by one pass, not a search of the set at each byte).
+  const auto saute = [](char c) { return c == '\r' || c == '\n'; };
   for (size_t i = 0; i < texte.size();) {
-    const size_t fin = std::min(texte.find_first_of("\r\n", i), texte.size());
+    const size_t fin = static_cast<size_t>(std::find_if(texte.begin() + i, texte.end(), saute) - texte.begin());
     r.append(texte, i, fin - i);
     if (fin == texte.size()) break;
     r += saut;

@@ -65,6 +65,9 @@ TEST(TraductionTextes, EntitiesAndLineBreaks) {
   EXPECT_EQ(RemplacerFinsDeLigneParBr("a\r\nb\nc"), "a<br>\r\nb\nc");
   EXPECT_EQ(AjusterFinsDeLigne("a\rb\nc\r\nd", tlbsLF), "a\nb\nc\nd");
   EXPECT_EQ(NormaliserFinsDeLigne("a\rb\nc\r\nd"), "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(NormaliserFinsDeLigne("\n\r\r\nx\r"), "\r\n\r\n\r\nx\r\n");
+  EXPECT_EQ(AjusterFinsDeLigne("", tlbsLF), "");
+  EXPECT_EQ(AjusterFinsDeLigne("sans saut", tlbsLF), "sans saut");
 }
 
 TEST(TraductionTextes, CouperLignes) {
