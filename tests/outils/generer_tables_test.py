@@ -127,6 +127,21 @@ class GenererTables(unittest.TestCase):
         self.assertEqual(r.returncode, 1)
         self.assertIn(f'{valeurs}:2: table "Matiere" declared twice', r.stderr)
 
+    def test_entetes_des_types_du_schema(self):
+        # A record includes the header of each type its fields use, built-in or declared, once.
+        dossier = self.dossier()
+        chemin = os.path.join(dossier, 'types.tables')
+        with open(chemin, 'w', encoding='utf-8') as f:
+            f.write(TETE + 'type arrondi cpp=TypeArrondi defaut=PasDArrondi entete=serialisation/HttpChaine.h\n'
+                    + LIEN + '  champ Debut date\n  champ Fin date\n  champ Arrondi arrondi\n  champ Rang u16\nfin\n')
+        r = generer(chemin, '--sortie', dossier, '--genere', 'schema')
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(dossier, 'planning/schema/TableZK_Lien_Genere.h'), encoding='utf-8') as f:
+            h = f.read()
+        self.assertIn('#include <cstdint>\n\n#include "Librairies/LibrairiesKorvo/DateHeure.h"\n'
+                      '#include "serialisation/HttpChaine.h"\n#include "tables/XiClientServeur.h"\n', h)
+        self.assertIn('  TDateTime Debut;\n  TDateTime Fin;\n  TypeArrondi Arrondi = PasDArrondi;\n', h)
+
     def test_modele_pour_le_catalogue_et_les_verificateurs(self):
         sortie = self.dossier()
         modele = os.path.join(sortie, 'modele.json')
