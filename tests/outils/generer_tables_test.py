@@ -66,7 +66,11 @@ class GenererTables(unittest.TestCase):
             ('sql decrit deux fois', TETE + LIEN.replace('nom=LIEN', 'nom=LIEN sql=main') +
              '  sql ZEK_LIEN cle=PK\nfin\n', 3, '"sql" and sql=main both given'),
             ('valeurs inconnues', TETE + 'table Lien nom=LIEN valeurs=generee\n', 3,
-             'valeurs "generee": only valeurs=main is known'),
+             'valeurs "generee": only valeurs=main or valeurs=lecture is known'),
+            ('inscription inconnue', TETE + 'table Lien nom=LIEN inscription=generee\n', 3,
+             'inscription "generee": only inscription=main is known'),
+            ('index descendant sur un champ absent', TETE + LIEN + '  index Cle !NumeroCours\nfin\n', 6,
+             'index "Cle": unknown field "NumeroCours"'),
         ]
         dossier = self.dossier()
         for nom, texte, ligne, message in cas:
@@ -141,6 +145,41 @@ class GenererTables(unittest.TestCase):
         self.assertIn('#include <cstdint>\n\n#include "Librairies/LibrairiesKorvo/DateHeure.h"\n'
                       '#include "serialisation/HttpChaine.h"\n#include "tables/XiClientServeur.h"\n', h)
         self.assertIn('  TDateTime Debut;\n  TDateTime Fin;\n  TypeArrondi Arrondi = PasDArrondi;\n', h)
+
+    def test_tables_de_valeurs_sans_lien(self):
+        # A table of values: no link, its fields copied by name, a memory-only field cleared by hand on reading, a
+        # descending index, its instanciator's inscription by hand.
+        dossier = self.dossier()
+        chemin = os.path.join(dossier, 'valeurs.tables')
+        with open(chemin, 'w', encoding='utf-8') as f:
+            f.write('famille Essai\n'
+                    'table Passage nom=PASSAGE inscription=main valeurs=lecture stockes=Ident,Reussi,Genre\n'
+                    '  champ Ident u32\n  champ Genre chaine\n  champ Reussi bool\n  champ Cause chaine stocke=-\n'
+                    '  index GenreReussi unique Genre Reussi !Ident\n'
+                    'fin\n')
+        r = generer(chemin, '--sortie', dossier)
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+        def lire(fichier):
+            with open(os.path.join(dossier, fichier), encoding='utf-8') as f:
+                return f.read()
+        h = lire('planning/stockage/NetTableZK_Essai_Genere.h')
+        cpp = lire('planning/stockage/NetTableZK_Essai_Genere.cpp')
+        cas = [
+            (h, '#include <cstdint>\n#include <string>\n', True),
+            (h, 'struct TypeNetPassage {\n  uint32_t Ident = 0;\n  bool Reussi = false;\n  std::string Genre;\n};', True),
+            (h, 'class TNetPassage : public TNetTableLiens<TypePassage, TypeNetPassage, 0> {', True),
+            (h, 'void LireValeurs(const TypeNetPassage& net, TypePassage& article, TRef<IResultat>& erreurs) override;',
+             True),
+            (h, 'EcrireValeurs', False),
+            (h, 'struct TInstanciateurPassage {\n  static TNetXi* Instancier(TNetBase* netBase);\n};', True),
+            (cpp, 'TNetPassage::Liens() {\n  return {};\n}', True),
+            (cpp, 'TInstanciateurPassage::Instancier', False),
+            (lire('planning/schema/TableZK_Passage_Genere.cpp'), 'CreerIndex({"Genre", "Reussi", "!Ident"}, true);', True),
+        ]
+        for texte, attendu, present in cas:
+            with self.subTest(attendu=attendu):
+                self.assertEqual(attendu in texte, present)
 
     def test_modele_pour_le_catalogue_et_les_verificateurs(self):
         sortie = self.dossier()
