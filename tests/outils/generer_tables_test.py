@@ -167,7 +167,8 @@ class GenererTables(unittest.TestCase):
         cpp = lire('planning/stockage/NetTableZK_Essai_Genere.cpp')
         cas = [
             (h, '#include <cstdint>\n#include <string>\n', True),
-            (h, 'struct TypeNetPassage {\n  uint32_t Ident = 0;\n  bool Reussi = false;\n  std::string Genre;\n};', True),
+            (h, 'struct TypeNetPassage {\n  uint32_t Ident = 0;\n  bool Reussi = false;\n  std::string Genre;\n};',
+             True),
             (h, 'class TNetPassage : public TNetTableLiens<TypePassage, TypeNetPassage, 0> {', True),
             (h, 'void LireValeurs(const TypeNetPassage& net, TypePassage& article, TRef<IResultat>& erreurs) override;',
              True),
@@ -175,7 +176,8 @@ class GenererTables(unittest.TestCase):
             (h, 'struct TInstanciateurPassage {\n  static TNetXi* Instancier(TNetBase* netBase);\n};', True),
             (cpp, 'TNetPassage::Liens() {\n  return {};\n}', True),
             (cpp, 'TInstanciateurPassage::Instancier', False),
-            (lire('planning/schema/TableZK_Passage_Genere.cpp'), 'CreerIndex({"Genre", "Reussi", "!Ident"}, true);', True),
+            (lire('planning/schema/TableZK_Passage_Genere.cpp'), 'CreerIndex({"Genre", "Reussi", "!Ident"}, true);',
+             True),
         ]
         for texte, attendu, present in cas:
             with self.subTest(attendu=attendu):
