@@ -183,6 +183,39 @@ class GenererTables(unittest.TestCase):
             with self.subTest(attendu=attendu):
                 self.assertEqual(attendu in texte, present)
 
+    def test_table_nommee_externe_par_une_autre_famille(self):
+        # A family describes a table that an earlier family names as outside table: its SQL structure by hand, its
+        # rows filled by name. Named otherwise, or in the same family, it is refused with its line.
+        dossier = self.dossier()
+        notes = os.path.join(dossier, 'notes.tables')
+        texte = ('famille Notes\nexterne Matiere\n'
+                 'table Devoir nom=DEVOIR sql=structure\n  champ Ident u32\n'
+                 '  champ NumeroMatiere reference Matiere stocke=IdentMatiere\nfin\n')
+        liens = os.path.join(dossier, 'liens.tables')
+        with open(liens, 'w', encoding='utf-8') as f:
+            f.write('famille Liens\nexterne Matiere\nexterne Devoir\n')
+        cas = [
+            ('alike', texte, 0, ''),
+            ('autre entete', texte.replace('sql=structure', 'sql=structure entete=planning/schema/Autre.h'), 1,
+             f'{notes}:3: table "Devoir" declared twice'),
+            ('meme famille', texte.replace('externe Matiere\n', 'externe Matiere\nexterne Devoir\n'), 1,
+             f'{notes}:4: table "Devoir" declared twice'),
+        ]
+        for nom, contenu, code, message in cas:
+            with self.subTest(cas=nom):
+                with open(notes, 'w', encoding='utf-8') as f:
+                    f.write(contenu)
+                sortie = os.path.join(dossier, nom)
+                r = generer(liens, notes, '--sortie', sortie, '--genere', 'stockage')
+                self.assertEqual(r.returncode, code, r.stderr)
+                self.assertIn(message, r.stderr)
+                if code == 0:
+                    with open(os.path.join(sortie, 'planning/stockage/NetTableZK_Notes_Genere.h'),
+                              encoding='utf-8') as f:
+                        h = f.read()
+                    self.assertIn('bool DecrireStructureSQL(', h)
+                    self.assertNotIn('RemplirLigneSQLType', h)
+
     def test_modele_pour_le_catalogue_et_les_verificateurs(self):
         sortie = self.dossier()
         modele = os.path.join(sortie, 'modele.json')
