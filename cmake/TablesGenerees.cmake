@@ -5,6 +5,14 @@ include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(KORVO_CLANG_FORMAT clang-format-14)
 
+# The description files of the planning tables, in the order they are read (a family names the tables of those
+# before it); in the cache, as this file is read once for every folder.
+set(descriptions)
+foreach(famille Liens LiensValeurs Imports Notation Calendrier Cours Cursus)
+  list(APPEND descriptions ${PROJECT_SOURCE_DIR}/src/planning/descriptions/${famille}.tables)
+endforeach()
+set(KORVO_DESCRIPTIONS_PLANNING ${descriptions} CACHE INTERNAL "")
+
 # korvo_tables_generees(<target> GENERE schema|stockage DESCRIPTIONS <files...>): that part of what the descriptions
 # generate compiled into <target> (the schema's records and base classes, or the stored tables), its include path
 # given <build>/generes. The files written are listed at configure time (the script's

@@ -66,7 +66,11 @@ class GenererTables(unittest.TestCase):
             ('sql decrit deux fois', TETE + LIEN.replace('nom=LIEN', 'nom=LIEN sql=main') +
              '  sql ZEK_LIEN cle=PK\nfin\n', 3, '"sql" and sql=main both given'),
             ('valeurs inconnues', TETE + 'table Lien nom=LIEN valeurs=generee\n', 3,
-             'valeurs "generee": only valeurs=main is known'),
+             'valeurs "generee": only valeurs=main or valeurs=lecture is known'),
+            ('inscription inconnue', TETE + 'table Lien nom=LIEN inscription=generee\n', 3,
+             'inscription "generee": only inscription=main is known'),
+            ('index descendant sur un champ absent', TETE + LIEN + '  index Cle !NumeroCours\nfin\n', 6,
+             'index "Cle": unknown field "NumeroCours"'),
         ]
         dossier = self.dossier()
         for nom, texte, ligne, message in cas:
@@ -126,6 +130,91 @@ class GenererTables(unittest.TestCase):
         r = generer(os.path.join(DONNEES, 'petit.tables'), valeurs)
         self.assertEqual(r.returncode, 1)
         self.assertIn(f'{valeurs}:2: table "Matiere" declared twice', r.stderr)
+
+    def test_entetes_des_types_du_schema(self):
+        # A record includes the header of each type its fields use, built-in or declared, once.
+        dossier = self.dossier()
+        chemin = os.path.join(dossier, 'types.tables')
+        with open(chemin, 'w', encoding='utf-8') as f:
+            f.write(TETE + 'type arrondi cpp=TypeArrondi defaut=PasDArrondi entete=serialisation/HttpChaine.h\n'
+                    + LIEN + '  champ Debut date\n  champ Fin date\n  champ Arrondi arrondi\n  champ Rang u16\nfin\n')
+        r = generer(chemin, '--sortie', dossier, '--genere', 'schema')
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(dossier, 'planning/schema/TableZK_Lien_Genere.h'), encoding='utf-8') as f:
+            h = f.read()
+        self.assertIn('#include <cstdint>\n\n#include "Librairies/LibrairiesKorvo/DateHeure.h"\n'
+                      '#include "serialisation/HttpChaine.h"\n#include "tables/XiClientServeur.h"\n', h)
+        self.assertIn('  TDateTime Debut;\n  TDateTime Fin;\n  TypeArrondi Arrondi = PasDArrondi;\n', h)
+
+    def test_tables_de_valeurs_sans_lien(self):
+        # A table of values: no link, its fields copied by name, a memory-only field cleared by hand on reading, a
+        # descending index, its instanciator's inscription by hand.
+        dossier = self.dossier()
+        chemin = os.path.join(dossier, 'valeurs.tables')
+        with open(chemin, 'w', encoding='utf-8') as f:
+            f.write('famille Essai\n'
+                    'table Passage nom=PASSAGE inscription=main valeurs=lecture stockes=Ident,Reussi,Genre\n'
+                    '  champ Ident u32\n  champ Genre chaine\n  champ Reussi bool\n  champ Cause chaine stocke=-\n'
+                    '  index GenreReussi unique Genre Reussi !Ident\n'
+                    'fin\n')
+        r = generer(chemin, '--sortie', dossier)
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+        def lire(fichier):
+            with open(os.path.join(dossier, fichier), encoding='utf-8') as f:
+                return f.read()
+        h = lire('planning/stockage/NetTableZK_Essai_Genere.h')
+        cpp = lire('planning/stockage/NetTableZK_Essai_Genere.cpp')
+        cas = [
+            (h, '#include <cstdint>\n#include <string>\n', True),
+            (h, 'struct TypeNetPassage {\n  uint32_t Ident = 0;\n  bool Reussi = false;\n  std::string Genre;\n};',
+             True),
+            (h, 'class TNetPassage : public TNetTableLiens<TypePassage, TypeNetPassage, 0> {', True),
+            (h, 'void LireValeurs(const TypeNetPassage& net, TypePassage& article, TRef<IResultat>& erreurs) override;',
+             True),
+            (h, 'EcrireValeurs', False),
+            (h, 'struct TInstanciateurPassage {\n  static TNetXi* Instancier(TNetBase* netBase);\n};', True),
+            (cpp, 'TNetPassage::Liens() {\n  return {};\n}', True),
+            (cpp, 'TInstanciateurPassage::Instancier', False),
+            (lire('planning/schema/TableZK_Passage_Genere.cpp'), 'CreerIndex({"Genre", "Reussi", "!Ident"}, true);',
+             True),
+        ]
+        for texte, attendu, present in cas:
+            with self.subTest(attendu=attendu):
+                self.assertEqual(attendu in texte, present)
+
+    def test_table_nommee_externe_par_une_autre_famille(self):
+        # A family describes a table that an earlier family names as outside table: its SQL structure by hand, its
+        # rows filled by name. Named otherwise, or in the same family, it is refused with its line.
+        dossier = self.dossier()
+        notes = os.path.join(dossier, 'notes.tables')
+        texte = ('famille Notes\nexterne Matiere\n'
+                 'table Devoir nom=DEVOIR sql=structure\n  champ Ident u32\n'
+                 '  champ NumeroMatiere reference Matiere stocke=IdentMatiere\nfin\n')
+        liens = os.path.join(dossier, 'liens.tables')
+        with open(liens, 'w', encoding='utf-8') as f:
+            f.write('famille Liens\nexterne Matiere\nexterne Devoir\n')
+        cas = [
+            ('alike', texte, 0, ''),
+            ('autre entete', texte.replace('sql=structure', 'sql=structure entete=planning/schema/Autre.h'), 1,
+             f'{notes}:3: table "Devoir" declared twice'),
+            ('meme famille', texte.replace('externe Matiere\n', 'externe Matiere\nexterne Devoir\n'), 1,
+             f'{notes}:4: table "Devoir" declared twice'),
+        ]
+        for nom, contenu, code, message in cas:
+            with self.subTest(cas=nom):
+                with open(notes, 'w', encoding='utf-8') as f:
+                    f.write(contenu)
+                sortie = os.path.join(dossier, nom)
+                r = generer(liens, notes, '--sortie', sortie, '--genere', 'stockage')
+                self.assertEqual(r.returncode, code, r.stderr)
+                self.assertIn(message, r.stderr)
+                if code == 0:
+                    with open(os.path.join(sortie, 'planning/stockage/NetTableZK_Notes_Genere.h'),
+                              encoding='utf-8') as f:
+                        h = f.read()
+                    self.assertIn('bool DecrireStructureSQL(', h)
+                    self.assertNotIn('RemplirLigneSQLType', h)
 
     def test_modele_pour_le_catalogue_et_les_verificateurs(self):
         sortie = self.dossier()

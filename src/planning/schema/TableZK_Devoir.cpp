@@ -4,20 +4,7 @@
 
 namespace korvo {
 
-TXiDevoir_Base::TXiDevoir_Base(TXiServiceNotation* AXiServiceNotation) : XiServiceNotation(AXiServiceNotation) {}
-
 TXiDevoir::~TXiDevoir() = default;
-
-void TXiDevoir_Base::ApresConstruction() {
-  TXiClientServeur<TypeDevoir>::ApresConstruction();
-  IndexServiceDate = CreerIndex({"NumeroServiceNotation", "DateDevoir"}, false);
-  IndexDateDevoir = CreerIndex({"DateDevoir"}, false);
-}
-
-void TXiDevoir_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeDevoir>::DeclarerReferencements();
-  DeclarerReference("NumeroServiceNotation", XiServiceNotation, false);
-}
 
 std::vector<uint32_t> TXiDevoir::ChercherNumeros(uint32_t AServiceNotation) {
   TypeDevoir cle;

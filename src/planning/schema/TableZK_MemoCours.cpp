@@ -8,8 +8,6 @@ TXiMemoCours::TXiMemoCours() = default;
 
 TXiMemoCours::~TXiMemoCours() = default;
 
-void TXiMemoCours_Base::ApresConstruction() { TXiClientServeur<TypeMemoCours>::ApresConstruction(); }
-
 std::string FormaterMemo(const std::string& ATexte, int32_t AMode, bool& ACoupe, int32_t ALigne,
                          const std::string& ASeparateur) {
   ACoupe = false;

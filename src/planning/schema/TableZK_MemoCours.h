@@ -1,11 +1,10 @@
 // TXiMemoCours: the memos of courses (one text each), with the formatting of a memo text for display.
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <string>
 
+#include "planning/schema/TableZK_MemoCours_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
@@ -19,19 +18,6 @@ std::string FormaterMemo(const std::string& ATexte, int32_t AMode, bool& ACoupe,
 // The lines of a text split at its line breaks as mode 3 splits them (a CR LF or LF CR pair ends one line); a final
 // line break opens no line; 0 for the empty text.
 int32_t NombreLignesTexte(const std::string& ATexte);
-
-struct TypeMemoCours {
-  uint32_t Ident = 0;
-  std::string Texte;
-  friend bool operator==(const TypeMemoCours&, const TypeMemoCours&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeMemoCours, (), (Ident, Texte))
-
-class TXiMemoCours_Base : public TXiClientServeur<TypeMemoCours> {
-  KORVO_CLASSE(TXiMemoCours_Base, TXiClientServeur<TypeMemoCours>)
- public:
-  void ApresConstruction() override;
-};
 
 class TXiMemoCours : public TXiMemoCours_Base {
   KORVO_CLASSE(TXiMemoCours, TXiMemoCours_Base)

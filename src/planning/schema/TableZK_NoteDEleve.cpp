@@ -5,22 +5,7 @@
 
 namespace korvo {
 
-TXiNoteDEleve_Base::TXiNoteDEleve_Base(TXiDevoir* AXiDevoir, TXiEleve* AXiEleve)
-    : XiDevoir(AXiDevoir), XiEleve(AXiEleve) {}
-
 TXiNoteDEleve::~TXiNoteDEleve() = default;
-
-void TXiNoteDEleve_Base::ApresConstruction() {
-  TXiClientServeur<TypeNoteDEleve>::ApresConstruction();
-  IndexDevoirEleve = CreerIndex({"NumeroDevoir", "NumeroEleve"}, true);
-  IndexEleveDevoir = CreerIndex({"NumeroEleve", "NumeroDevoir"}, false);
-}
-
-void TXiNoteDEleve_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeNoteDEleve>::DeclarerReferencements();
-  DeclarerReference("NumeroDevoir", XiDevoir, false);
-  DeclarerReference("NumeroEleve", XiEleve, false);
-}
 
 uint32_t TXiNoteDEleve::TrouverNote(uint32_t ADevoir, uint32_t AEleve) {
   TypeNoteDEleve cle;

@@ -5,23 +5,7 @@
 
 namespace korvo {
 
-TXiRelationEleveServiceNotation_Base::TXiRelationEleveServiceNotation_Base(
-    TXiEleve* AXiEleve, TXiRelationPeriodeNotationServiceNotation* AXiRelationPeriodeNotationServiceNotation)
-    : XiEleve(AXiEleve), XiRelationPeriodeNotationServiceNotation(AXiRelationPeriodeNotationServiceNotation) {}
-
 TXiRelationEleveServiceNotation::~TXiRelationEleveServiceNotation() = default;
-
-void TXiRelationEleveServiceNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationEleveServiceNotation>::ApresConstruction();
-  IndexEleveRelation = CreerIndex({"NumeroEleve", "NumeroRelationPeriodeNotationService"}, true);
-  IndexRelationEleve = CreerIndex({"NumeroRelationPeriodeNotationService", "NumeroEleve"}, false);
-}
-
-void TXiRelationEleveServiceNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationEleveServiceNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroEleve", XiEleve, false);
-  DeclarerReference("NumeroRelationPeriodeNotationService", XiRelationPeriodeNotationServiceNotation, false);
-}
 
 uint32_t TXiRelationEleveServiceNotation::TrouverRelation(uint32_t AEleve, uint32_t ARelation) {
   TypeRelationEleveServiceNotation cle;

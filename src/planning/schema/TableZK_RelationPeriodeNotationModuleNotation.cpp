@@ -6,23 +6,7 @@
 
 namespace korvo {
 
-TXiRelationPeriodeNotationModuleNotation_Base::TXiRelationPeriodeNotationModuleNotation_Base(
-    TXiModuleNotation* AXiModuleNotation, TXiPeriodeNotation* AXiPeriodeNotation)
-    : XiModuleNotation(AXiModuleNotation), XiPeriodeNotation(AXiPeriodeNotation) {}
-
 TXiRelationPeriodeNotationModuleNotation::~TXiRelationPeriodeNotationModuleNotation() = default;
-
-void TXiRelationPeriodeNotationModuleNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationPeriodeNotationModuleNotation>::ApresConstruction();
-  IndexPeriodeModule = CreerIndex({"NumeroPeriodeNotation", "NumeroModuleNotation"}, true);
-  IndexNumeroModuleNotation = CreerIndex({"NumeroModuleNotation"}, false);
-}
-
-void TXiRelationPeriodeNotationModuleNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationPeriodeNotationModuleNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroModuleNotation", XiModuleNotation, true);
-  DeclarerReference("NumeroPeriodeNotation", XiPeriodeNotation, true);
-}
 
 uint32_t TXiRelationPeriodeNotationModuleNotation::TrouverRelation(uint32_t APeriode, uint32_t AModule) {
   TypeRelationPeriodeNotationModuleNotation cle;

@@ -2,46 +2,14 @@
 // pair once).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationPeriodeNotationModuleNotation_Genere.h"
 #include "serialisation/HttpChaine.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationPeriodeNotationModuleNotation {
-  uint32_t Ident = 0;
-  uint32_t NumeroModuleNotation = 0;   // 0 = none
-  uint32_t NumeroPeriodeNotation = 0;  // 0 = none
-  TypeArrondi ArrondiEleve = PasDArrondi;
-  TypeArrondi ArrondiGeneral = PasDArrondi;
-  friend bool operator==(const TypeRelationPeriodeNotationModuleNotation&,
-                         const TypeRelationPeriodeNotationModuleNotation&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationPeriodeNotationModuleNotation, (),
-                      (Ident, NumeroModuleNotation, NumeroPeriodeNotation, ArrondiEleve, ArrondiGeneral))
-
-class TXiModuleNotation;
-class TXiPeriodeNotation;
-
-class TXiRelationPeriodeNotationModuleNotation_Base
-    : public TXiClientServeur<TypeRelationPeriodeNotationModuleNotation> {
-  KORVO_CLASSE(TXiRelationPeriodeNotationModuleNotation_Base,
-               TXiClientServeur<TypeRelationPeriodeNotationModuleNotation>)
- public:
-  TXiRelationPeriodeNotationModuleNotation_Base(TXiModuleNotation* AXiModuleNotation,
-                                                TXiPeriodeNotation* AXiPeriodeNotation);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiModuleNotation* XiModuleNotation = nullptr;
-  TXiPeriodeNotation* XiPeriodeNotation = nullptr;
-  TIndex* IndexPeriodeModule = nullptr;  // unique
-  TIndex* IndexNumeroModuleNotation = nullptr;
-};
 
 class TXiRelationPeriodeNotationModuleNotation : public TXiRelationPeriodeNotationModuleNotation_Base {
   KORVO_CLASSE(TXiRelationPeriodeNotationModuleNotation, TXiRelationPeriodeNotationModuleNotation_Base)

@@ -6,23 +6,6 @@
 
 namespace korvo {
 
-TXiRelationPeriodeNotationServiceNotation_Base::TXiRelationPeriodeNotationServiceNotation_Base(
-    TXiPeriodeNotation* AXiPeriodeNotation, TXiServiceNotation* AXiServiceNotation)
-    : XiPeriodeNotation(AXiPeriodeNotation), XiServiceNotation(AXiServiceNotation) {}
-
-void TXiRelationPeriodeNotationServiceNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationPeriodeNotationServiceNotation>::ApresConstruction();
-  IndexPeriodeService = CreerIndex({"NumeroPeriodeNotation", "NumeroServiceNotation"}, true);
-  IndexServicePeriode = CreerIndex({"NumeroServiceNotation", "NumeroPeriodeNotation"}, false);
-  IndexPeriodeActive = CreerIndex({"PeriodeActive"}, false);
-}
-
-void TXiRelationPeriodeNotationServiceNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationPeriodeNotationServiceNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroPeriodeNotation", XiPeriodeNotation, true);
-  DeclarerReference("NumeroServiceNotation", XiServiceNotation, false);
-}
-
 void TXiRelationPeriodeNotationServiceNotation::InitialiserArticle(
     TypeRelationPeriodeNotationServiceNotation& article) {
   TXiRelationPeriodeNotationServiceNotation_Base::InitialiserArticle(article);

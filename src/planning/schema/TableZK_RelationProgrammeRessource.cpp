@@ -6,29 +6,7 @@
 
 namespace korvo {
 
-TXiRelationProgrammeRessource_Base::TXiRelationProgrammeRessource_Base(TXiMatiere* AXiMatiere,
-                                                                       TXiProgramme* AXiProgramme,
-                                                                       TXiRessource* AXiRessource)
-    : XiMatiere(AXiMatiere), XiProgramme(AXiProgramme), XiRessource(AXiRessource) {}
-
 TXiRelationProgrammeRessource::~TXiRelationProgrammeRessource() = default;
-
-void TXiRelationProgrammeRessource_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationProgrammeRessource>::ApresConstruction();
-  IndexProgrammeMatiereIdentRessource =
-      CreerIndex({"NumeroProgramme", "NumeroMatiere", "IdentRPR", "NumeroRessource"}, true);
-  IndexRessourceProgramme = CreerIndex({"NumeroRessource", "NumeroProgramme"}, false);
-  IndexProgrammeIdentRPR = CreerIndex({"NumeroProgramme", "IdentRPR"}, false);
-  IndexNumeroMatiere = CreerIndex({"NumeroMatiere"}, false);
-  IndexIdentRPR = CreerIndex({"IdentRPR"}, false);
-}
-
-void TXiRelationProgrammeRessource_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationProgrammeRessource>::DeclarerReferencements();
-  DeclarerReference("NumeroMatiere", XiMatiere, false);
-  DeclarerReference("NumeroProgramme", XiProgramme, false);
-  DeclarerReference("NumeroRessource", XiRessource, false);
-}
 
 std::vector<uint32_t> TXiRelationProgrammeRessource::ChercherParNumeroProgramme(uint32_t AProgramme) {
   TypeRelationProgrammeRessource cle;

@@ -2,46 +2,13 @@
 // association share IdentRPR (an association identifier, not a reference).
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationProgrammeRessource_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationProgrammeRessource {
-  uint32_t Ident = 0;
-  uint32_t NumeroProgramme = 0;
-  uint32_t NumeroMatiere = 0;
-  uint32_t NumeroRessource = 0;
-  uint32_t IdentRPR = 0;  // the association the row belongs to
-  friend bool operator==(const TypeRelationProgrammeRessource&, const TypeRelationProgrammeRessource&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationProgrammeRessource, (),
-                      (Ident, NumeroProgramme, NumeroMatiere, NumeroRessource, IdentRPR))
-
-class TXiMatiere;
-class TXiProgramme;
-class TXiRessource;
-
-class TXiRelationProgrammeRessource_Base : public TXiClientServeur<TypeRelationProgrammeRessource> {
-  KORVO_CLASSE(TXiRelationProgrammeRessource_Base, TXiClientServeur<TypeRelationProgrammeRessource>)
- public:
-  TXiRelationProgrammeRessource_Base(TXiMatiere* AXiMatiere, TXiProgramme* AXiProgramme, TXiRessource* AXiRessource);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiMatiere* XiMatiere = nullptr;
-  TXiProgramme* XiProgramme = nullptr;
-  TXiRessource* XiRessource = nullptr;
-  TIndex* IndexProgrammeMatiereIdentRessource = nullptr;  // unique
-  TIndex* IndexRessourceProgramme = nullptr;
-  TIndex* IndexProgrammeIdentRPR = nullptr;
-  TIndex* IndexNumeroMatiere = nullptr;
-  TIndex* IndexIdentRPR = nullptr;
-};
 
 class TXiRelationProgrammeRessource : public TXiRelationProgrammeRessource_Base {
   KORVO_CLASSE(TXiRelationProgrammeRessource, TXiRelationProgrammeRessource_Base)

@@ -8,29 +8,11 @@
 
 namespace korvo {
 
-TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base(TXiEleve* AXiEleve, TXiRessource* AXiRessource)
-    : XiEleve(AXiEleve), XiRessource(AXiRessource) {}
-
 TXiRelationRessourceEleve::~TXiRelationRessourceEleve() = default;
 
 namespace {
 double Jour(TDateTime ADate) { return ADate.Valeur(); }
 }  // namespace
-
-void TXiRelationRessourceEleve_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationRessourceEleve>::ApresConstruction();
-  IndexGenreRessourceEleve = CreerIndex({"GenreRessource", "NumeroRessource", "NumeroEleve"}, false);
-  IndexEleveGenreRessource = CreerIndex({"NumeroEleve", "GenreRessource", "NumeroRessource"}, false);
-  IndexEleveRessource = CreerIndex({"NumeroEleve", "NumeroRessource"}, false);
-  IndexGenreEleve = CreerIndex({"GenreRessource", "NumeroEleve"}, false);
-  IndexNumeroRessource = CreerIndex({"NumeroRessource"}, false);
-}
-
-void TXiRelationRessourceEleve_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationRessourceEleve>::DeclarerReferencements();
-  DeclarerReference("NumeroEleve", XiEleve, false);
-  DeclarerReference("NumeroRessource", XiRessource, false);
-}
 
 void TXiRelationRessourceEleve::InitialiserArticle(TypeRelationRessourceEleve& article) {
   TXiRelationRessourceEleve_Base::InitialiserArticle(article);

@@ -2,48 +2,15 @@
 // (0 for always), and the date rules that tell which relations are in force.
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "planning/schema/TableZK_RelationRessourceEleve_Genere.h"
 #include "planning/schema/Type_Ressource.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationRessourceEleve {
-  uint32_t Ident = 0;
-  TypeGenreRessource GenreRessource = Professeur;
-  uint32_t NumeroRessource = 0;
-  uint32_t NumeroEleve = 0;
-  TDateTime DateEntree;  // 0: always
-  TDateTime DateSortie;  // inclusive; 0: always
-  friend bool operator==(const TypeRelationRessourceEleve&, const TypeRelationRessourceEleve&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationRessourceEleve, (),
-                      (Ident, GenreRessource, NumeroRessource, NumeroEleve, DateEntree, DateSortie))
-
-class TXiEleve;
-class TXiRessource;
-
-class TXiRelationRessourceEleve_Base : public TXiClientServeur<TypeRelationRessourceEleve> {
-  KORVO_CLASSE(TXiRelationRessourceEleve_Base, TXiClientServeur<TypeRelationRessourceEleve>)
- public:
-  TXiRelationRessourceEleve_Base(TXiEleve* AXiEleve, TXiRessource* AXiRessource);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiEleve* XiEleve = nullptr;
-  TXiRessource* XiRessource = nullptr;
-  // All non-unique.
-  TIndex* IndexGenreRessourceEleve = nullptr;
-  TIndex* IndexEleveGenreRessource = nullptr;
-  TIndex* IndexEleveRessource = nullptr;
-  TIndex* IndexGenreEleve = nullptr;
-  TIndex* IndexNumeroRessource = nullptr;
-};
 
 class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
   KORVO_CLASSE(TXiRelationRessourceEleve, TXiRelationRessourceEleve_Base)

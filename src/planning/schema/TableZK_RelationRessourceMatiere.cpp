@@ -5,26 +5,7 @@
 
 namespace korvo {
 
-TXiRelationRessourceMatiere_Base::TXiRelationRessourceMatiere_Base(TXiMatiere* AXiMatiere, TXiRessource* AXiRessource)
-    : XiMatiere(AXiMatiere), XiRessource(AXiRessource) {}
-
 TXiRelationRessourceMatiere::~TXiRelationRessourceMatiere() = default;
-
-void TXiRelationRessourceMatiere_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationRessourceMatiere>::ApresConstruction();
-  IndexGenreRessourceMatiere = CreerIndex({"GenreRessource", "NumeroRessource", "NumeroMatiere"}, true);
-  IndexMatiereGenreRessource = CreerIndex({"NumeroMatiere", "GenreRessource", "NumeroRessource"}, false);
-  IndexGenreMatiere = CreerIndex({"GenreRessource", "NumeroMatiere"}, false);
-  IndexMatierePersoGenreRessource = CreerIndex({"NumeroMatierePerso", "GenreRessource", "NumeroRessource"}, false);
-  IndexNumeroRessource = CreerIndex({"NumeroRessource"}, false);
-}
-
-void TXiRelationRessourceMatiere_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationRessourceMatiere>::DeclarerReferencements();
-  DeclarerReference("NumeroMatiere", XiMatiere, false);
-  DeclarerReference("NumeroMatierePerso", XiMatiere, true);
-  DeclarerReference("NumeroRessource", XiRessource, false);
-}
 
 void TXiRelationRessourceMatiere::InitialiserArticle(TypeRelationRessourceMatiere& article) {
   TXiRelationRessourceMatiere_Base::InitialiserArticle(article);

@@ -6,22 +6,6 @@
 
 namespace korvo {
 
-TXiRelationRessourcePeriodeNotation_Base::TXiRelationRessourcePeriodeNotation_Base(
-    TXiPeriodeNotation* AXiPeriodeNotation, TXiRessource* AXiRessource)
-    : XiPeriodeNotation(AXiPeriodeNotation), XiRessource(AXiRessource) {}
-
-void TXiRelationRessourcePeriodeNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationRessourcePeriodeNotation>::ApresConstruction();
-  IndexRessourcePeriode = CreerIndex({"NumeroRessource", "NumeroPeriodeNotation"}, true);
-  IndexPeriodeRessource = CreerIndex({"NumeroPeriodeNotation", "NumeroRessource"}, false);
-}
-
-void TXiRelationRessourcePeriodeNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationRessourcePeriodeNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroPeriodeNotation", XiPeriodeNotation, true);
-  DeclarerReference("NumeroRessource", XiRessource, true);
-}
-
 void TXiRelationRessourcePeriodeNotation::InitialiserArticle(TypeRelationRessourcePeriodeNotation& article) {
   TXiRelationRessourcePeriodeNotation_Base::InitialiserArticle(article);
   article.EstClotureAuto = true;

@@ -6,24 +6,7 @@
 
 namespace korvo {
 
-TXiRelationRessourceServiceNotation_Base::TXiRelationRessourceServiceNotation_Base(
-    TXiRessource* AXiRessource, TXiServiceNotation* AXiServiceNotation)
-    : XiRessource(AXiRessource), XiServiceNotation(AXiServiceNotation) {}
-
 TXiRelationRessourceServiceNotation::~TXiRelationRessourceServiceNotation() = default;
-
-void TXiRelationRessourceServiceNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationRessourceServiceNotation>::ApresConstruction();
-  IndexRessourceService = CreerIndex({"NumeroRessource", "NumeroServiceNotation"}, true);
-  IndexNumeroServiceNotation = CreerIndex({"NumeroServiceNotation"}, false);
-  IndexNumeroRessource = CreerIndex({"NumeroRessource"}, false);
-}
-
-void TXiRelationRessourceServiceNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationRessourceServiceNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroRessource", XiRessource, false);
-  DeclarerReference("NumeroServiceNotation", XiServiceNotation, false);
-}
 
 uint32_t TXiRelationRessourceServiceNotation::TrouverRelation(uint32_t ARessource, uint32_t AService) {
   TypeRelationRessourceServiceNotation cle;

@@ -2,43 +2,14 @@
 // may coordinate it.
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationRessourceServiceNotation_Genere.h"
 #include "planning/schema/Type_Ressource.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationRessourceServiceNotation {
-  uint32_t Ident = 0;
-  uint32_t NumeroServiceNotation = 0;
-  uint32_t NumeroRessource = 0;
-  bool EstCoordinateur = false;
-  friend bool operator==(const TypeRelationRessourceServiceNotation&,
-                         const TypeRelationRessourceServiceNotation&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationRessourceServiceNotation, (),
-                      (Ident, NumeroServiceNotation, NumeroRessource, EstCoordinateur))
-
-class TXiRessource;
-class TXiServiceNotation;
-
-class TXiRelationRessourceServiceNotation_Base : public TXiClientServeur<TypeRelationRessourceServiceNotation> {
-  KORVO_CLASSE(TXiRelationRessourceServiceNotation_Base, TXiClientServeur<TypeRelationRessourceServiceNotation>)
- public:
-  TXiRelationRessourceServiceNotation_Base(TXiRessource* AXiRessource, TXiServiceNotation* AXiServiceNotation);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiRessource* XiRessource = nullptr;
-  TXiServiceNotation* XiServiceNotation = nullptr;
-  TIndex* IndexRessourceService = nullptr;  // unique
-  TIndex* IndexNumeroServiceNotation = nullptr;
-  TIndex* IndexNumeroRessource = nullptr;
-};
 
 class TXiRelationRessourceServiceNotation : public TXiRelationRessourceServiceNotation_Base {
   KORVO_CLASSE(TXiRelationRessourceServiceNotation, TXiRelationRessourceServiceNotation_Base)

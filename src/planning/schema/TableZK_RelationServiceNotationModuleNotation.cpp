@@ -6,25 +6,7 @@
 
 namespace korvo {
 
-TXiRelationServiceNotationModuleNotation_Base::TXiRelationServiceNotationModuleNotation_Base(
-    TXiModuleNotation* AXiModuleNotation, TXiServiceNotation* AXiServiceNotation)
-    : XiModuleNotation(AXiModuleNotation), XiServiceNotation(AXiServiceNotation) {}
-
 TXiRelationServiceNotationModuleNotation::~TXiRelationServiceNotationModuleNotation() = default;
-
-void TXiRelationServiceNotationModuleNotation_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationServiceNotationModuleNotation>::ApresConstruction();
-  IndexModulePereOrdre = CreerIndex({"NumeroModuleNotation", "NumeroServicePere", "Ordre"}, true);
-  IndexServiceModule = CreerIndex({"NumeroServiceNotation", "NumeroModuleNotation"}, true);
-  IndexNumeroServicePere = CreerIndex({"NumeroServicePere"}, false);
-}
-
-void TXiRelationServiceNotationModuleNotation_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationServiceNotationModuleNotation>::DeclarerReferencements();
-  DeclarerReference("NumeroModuleNotation", XiModuleNotation, false);
-  DeclarerReference("NumeroServiceNotation", XiServiceNotation, false);
-  DeclarerReference("NumeroServicePere", XiServiceNotation, true);
-}
 
 uint32_t TXiRelationServiceNotationModuleNotation::TrouverRelation(uint32_t AService, uint32_t AModule) {
   TypeRelationServiceNotationModuleNotation cle;

@@ -2,46 +2,13 @@
 // = at the top) at a position unique under that parent; a service once per module.
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationServiceNotationModuleNotation_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeRelationServiceNotationModuleNotation {
-  uint32_t Ident = 0;
-  uint32_t NumeroServiceNotation = 0;
-  uint32_t NumeroModuleNotation = 0;
-  uint32_t NumeroServicePere = 0;  // 0 = top of the module
-  uint32_t Ordre = 0;
-  friend bool operator==(const TypeRelationServiceNotationModuleNotation&,
-                         const TypeRelationServiceNotationModuleNotation&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationServiceNotationModuleNotation, (),
-                      (Ident, NumeroServiceNotation, NumeroModuleNotation, NumeroServicePere, Ordre))
-
-class TXiModuleNotation;
-class TXiServiceNotation;
-
-class TXiRelationServiceNotationModuleNotation_Base
-    : public TXiClientServeur<TypeRelationServiceNotationModuleNotation> {
-  KORVO_CLASSE(TXiRelationServiceNotationModuleNotation_Base,
-               TXiClientServeur<TypeRelationServiceNotationModuleNotation>)
- public:
-  TXiRelationServiceNotationModuleNotation_Base(TXiModuleNotation* AXiModuleNotation,
-                                                TXiServiceNotation* AXiServiceNotation);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiModuleNotation* XiModuleNotation = nullptr;
-  TXiServiceNotation* XiServiceNotation = nullptr;
-  TIndex* IndexModulePereOrdre = nullptr;  // unique
-  TIndex* IndexServiceModule = nullptr;    // unique
-  TIndex* IndexNumeroServicePere = nullptr;
-};
 
 class TXiRelationServiceNotationModuleNotation : public TXiRelationServiceNotationModuleNotation_Base {
   KORVO_CLASSE(TXiRelationServiceNotationModuleNotation, TXiRelationServiceNotationModuleNotation_Base)

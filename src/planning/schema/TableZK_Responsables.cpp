@@ -69,27 +69,7 @@ bool TXiResponsable::ExisteDestinataire(const std::vector<uint32_t>& AResponsabl
   return false;
 }
 
-TXiRelationEleveResponsable_Base::TXiRelationEleveResponsable_Base(TXiEleve* AXiEleve, TXiLienParente* AXiLienParente,
-                                                                   TXiResponsable* AXiResponsable)
-    : XiEleve(AXiEleve), XiLienParente(AXiLienParente), XiResponsable(AXiResponsable) {}
-
 TXiRelationEleveResponsable::~TXiRelationEleveResponsable() = default;
-
-void TXiRelationEleveResponsable_Base::ApresConstruction() {
-  TXiClientServeur<TypeRelationEleveResponsable>::ApresConstruction();
-  IndexEleveResponsable = CreerIndex({"NumeroEleve", "NumeroResponsable"}, true);
-  IndexResponsableEleve = CreerIndex({"NumeroResponsable", "NumeroEleve"}, false);
-  IndexEleveNiveau = CreerIndex({"NumeroEleve", "Niveau"}, true);
-  IndexNiveau = CreerIndex({"Niveau"}, false);
-  IndexLienParente = CreerIndex({"NumeroLienParente"}, false);
-}
-
-void TXiRelationEleveResponsable_Base::DeclarerReferencements() {
-  TXiClientServeur<TypeRelationEleveResponsable>::DeclarerReferencements();
-  DeclarerReference("NumeroEleve", XiEleve, false);
-  DeclarerReference("NumeroLienParente", XiLienParente, true);
-  DeclarerReference("NumeroResponsable", XiResponsable, false);
-}
 
 std::vector<uint32_t> TXiRelationEleveResponsable::ChercherParNumeroEleve(uint32_t AEleve) {
   return NumerosParChamp(IndexEleveNiveau, &TypeRelationEleveResponsable::NumeroEleve, AEleve);

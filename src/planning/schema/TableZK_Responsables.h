@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "planning/schema/TableZK_RelationEleveResponsable_Genere.h"
 #include "planning/schema/Type_Adresse.h"
 #include "tables/XiClientServeur.h"
 
@@ -55,20 +56,6 @@ BOOST_DESCRIBE_STRUCT(TypeResponsable, (),
                       (Ident, Nom, Prenoms, Adresse, EMail, NumeroSituation, NumeroCivilite, TelephoneFixe,
                        PortableModifie, TelephonePortable, TelephoneBureau, SMSAutorise, DestinataireEnvoiInfo,
                        NumeroProfession))
-
-struct TypeRelationEleveResponsable {
-  uint32_t Ident = 0;
-  uint32_t NumeroEleve = 0;
-  uint32_t NumeroResponsable = 0;
-  uint32_t Niveau = 0;             // rank of the guardian for the student
-  uint32_t NumeroLienParente = 0;  // 0 = none
-  bool DestinataireBulletin = false;
-  bool DestinataireCourrier = false;
-  friend bool operator==(const TypeRelationEleveResponsable&, const TypeRelationEleveResponsable&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeRelationEleveResponsable, (),
-                      (Ident, NumeroEleve, NumeroResponsable, Niveau, NumeroLienParente, DestinataireBulletin,
-                       DestinataireCourrier))
 
 class TXiCivilite;
 class TXiEleve;
@@ -144,23 +131,6 @@ class TXiResponsable : public TXiResponsable_Base {
   // Whether one of the guardians accepts the mailing: information mailings when AModeInfo, SMS otherwise. A
   // number that names no guardian accepts nothing.
   bool ExisteDestinataire(const std::vector<uint32_t>& AResponsables, bool AModeInfo) const;
-};
-
-class TXiRelationEleveResponsable_Base : public TXiClientServeur<TypeRelationEleveResponsable> {
-  KORVO_CLASSE(TXiRelationEleveResponsable_Base, TXiClientServeur<TypeRelationEleveResponsable>)
- public:
-  TXiRelationEleveResponsable_Base(TXiEleve* AXiEleve, TXiLienParente* AXiLienParente, TXiResponsable* AXiResponsable);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiEleve* XiEleve = nullptr;
-  TXiLienParente* XiLienParente = nullptr;
-  TXiResponsable* XiResponsable = nullptr;
-  TIndex* IndexEleveResponsable = nullptr;  // unique
-  TIndex* IndexResponsableEleve = nullptr;
-  TIndex* IndexEleveNiveau = nullptr;  // unique: one guardian per rank and student
-  TIndex* IndexNiveau = nullptr;
-  TIndex* IndexLienParente = nullptr;
 };
 
 class TXiRelationEleveResponsable : public TXiRelationEleveResponsable_Base {

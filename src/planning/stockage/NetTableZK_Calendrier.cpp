@@ -145,16 +145,6 @@ void TGestionnaireArticlesInitiauxCalendrier::VerifierArticlesParDefaut(bool) {
 
 // ---- Periods ----
 
-void TNetPeriode::NetVersArticle(const TypeNetPeriode& net, TypePeriode& a, TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(net, a);
-  a.NumeroCalendrier = Lire(BaseXiZK()->XiCalendrier, net.IdentCalendrier, RegleOptionnelle, erreurs);
-}
-
-void TNetPeriode::ArticleVersNet(const TypePeriode& a, TypeNetPeriode& net, TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(a, net);
-  net.IdentCalendrier = Ecrire(BaseXiZK()->XiCalendrier, a.NumeroCalendrier, RegleOptionnelle, erreurs);
-}
-
 bool TNetPeriode::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   t.SetNomTable("ZEK_PERIODE");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -171,14 +161,6 @@ bool TNetPeriode::DecrireStructureSQL(const TDictionnaireStructures& tables, TSt
 }
 
 // ---- Public holidays ----
-
-void TNetJourFerie::NetVersArticle(const TypeNetJourFerie& net, TypeJourFerie& a, TRef<IResultat>&) {
-  CopierChampsCommuns(net, a);
-}
-
-void TNetJourFerie::ArticleVersNet(const TypeJourFerie& a, TypeNetJourFerie& net, TRef<IResultat>&) {
-  CopierChampsCommuns(a, net);
-}
 
 bool TNetJourFerie::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
   t.SetNomTable("ZEK_JOURFERIE");
@@ -212,16 +194,6 @@ TNetXi* TInstanciateurCalendrier::Instancier(TNetBase* netBase) {
   armer(dynamic_cast<TNetCalendrierAvant9_0_0*>(net));
   armer(dynamic_cast<TNetCalendrierAvant11_0_0*>(net));
   return net;
-}
-
-TNetXi* TInstanciateurPeriode::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  return base ? netBase->InscrireTable<TNetPeriode>(base->XiPeriode, {11, 0, 0, 0}, "PERIODE") : nullptr;
-}
-
-TNetXi* TInstanciateurJourFerie::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  return base ? netBase->InscrireTable<TNetJourFerie>(base->XiJourFerie, {}, "JOURFERIE") : nullptr;
 }
 
 }  // namespace korvo

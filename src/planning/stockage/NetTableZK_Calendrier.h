@@ -12,8 +12,7 @@
 #include <string>
 
 #include "planning/schema/TableZK_Calendrier.h"
-#include "planning/schema/TableZK_JourFerie.h"
-#include "planning/schema/TableZK_Periode.h"
+#include "planning/stockage/NetTableZK_Calendrier_Genere.h"
 #include "planning/stockage/NetXiZK.h"
 
 namespace korvo {
@@ -60,23 +59,6 @@ struct TypeNetCalendrierAvant8_0_5 {
   TypeTabLibellePeriodeAvant11_0_0 LibPeriodes;
 };
 BOOST_DESCRIBE_STRUCT(TypeNetCalendrierAvant8_0_5, (), (Ident, Libelle, Calendrier, LibPeriodes))
-
-struct TypeNetPeriode {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  uint32_t IdentCalendrier = 0;
-  TypeDomaine Domaine;
-  uint32_t Ordre = 0;
-  TColor Couleur = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetPeriode, (), (Ident, Libelle, IdentCalendrier, Domaine, Ordre, Couleur))
-
-struct TypeNetJourFerie {
-  uint32_t Ident = 0;
-  TDateTime DateDebut;
-  TDateTime DateFin;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetJourFerie, (), (Ident, DateDebut, DateFin))
 
 // The periods an older calendar carried, made into rows of the period table once the calendar is inserted: each
 // period holding a week, named after its name or "Période n" (n its position from 1), placed after the calendar's
@@ -148,28 +130,6 @@ class TNetCalendrierAvant8_0_5 : public TNetCalendrierAncien<TypeNetCalendrierAv
                       TRef<IResultat>& erreurs) override;
 };
 
-class TNetPeriode : public TNetXiZKType<TypePeriode, TypeNetPeriode> {
-  KORVO_CLASSE(TNetPeriode, TNetXi)
- public:
-  using TNetXiZKType::TNetXiZKType;
-  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
-
- protected:
-  void NetVersArticle(const TypeNetPeriode& net, TypePeriode& article, TRef<IResultat>& erreurs) override;
-  void ArticleVersNet(const TypePeriode& article, TypeNetPeriode& net, TRef<IResultat>& erreurs) override;
-};
-
-class TNetJourFerie : public TNetXiZKType<TypeJourFerie, TypeNetJourFerie> {
-  KORVO_CLASSE(TNetJourFerie, TNetXi)
- public:
-  using TNetXiZKType::TNetXiZKType;
-  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
-
- protected:
-  void NetVersArticle(const TypeNetJourFerie& net, TypeJourFerie& article, TRef<IResultat>& erreurs) override;
-  void ArticleVersNet(const TypeJourFerie& article, TypeNetJourFerie& net, TRef<IResultat>& erreurs) override;
-};
-
 // A base without a default calendar gets "Défaut" (also a base loaded from a stream); a refusal is ignored.
 class TGestionnaireArticlesInitiauxCalendrier : public TGestionnaireArticlesInitiauxZK {
   KORVO_CLASSE(TGestionnaireArticlesInitiauxCalendrier, TGestionnaireArticlesInitiauxZK)
@@ -181,11 +141,4 @@ class TGestionnaireArticlesInitiauxCalendrier : public TGestionnaireArticlesInit
 struct TInstanciateurCalendrier {
   static TNetXi* Instancier(TNetBase* netBase);
 };
-struct TInstanciateurPeriode {
-  static TNetXi* Instancier(TNetBase* netBase);
-};
-struct TInstanciateurJourFerie {
-  static TNetXi* Instancier(TNetBase* netBase);
-};
-
 }  // namespace korvo

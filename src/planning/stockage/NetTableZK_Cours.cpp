@@ -320,14 +320,6 @@ void TNetRegroupementCoursAvant11_0_0::NetVersArticle(const TypeNetRegroupementC
 
 // ---- Course memos ----
 
-void TNetMemoCours::NetVersArticle(const TypeNetMemoCours& net, TypeMemoCours& a, TRef<IResultat>&) {
-  CopierChampsCommuns(net, a);
-}
-
-void TNetMemoCours::ArticleVersNet(const TypeMemoCours& a, TypeNetMemoCours& net, TRef<IResultat>&) {
-  CopierChampsCommuns(a, net);
-}
-
 bool TNetMemoCours::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
   t.SetNomTable("ZEK_MEMOCOURS");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -397,11 +389,6 @@ TNetXi* TInstanciateurRegroupementCours::Instancier(TNetBase* netBase) {
   if (!base) return nullptr;
   return InscrireSelonVersion<TNetRegroupementCours, TAncienneStructure<TNetRegroupementCoursAvant11_0_0, 11, 0, 0>>(
       netBase, base->XiRegroupementCours, {}, "REGROUPEMENTCOURS");
-}
-
-TNetXi* TInstanciateurMemoCours::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  return base ? netBase->InscrireTable<TNetMemoCours>(base->XiMemoCours, {}, "MEMOCOURS") : nullptr;
 }
 
 TNetXi* TInstanciateurLiensPartie::Instancier(TNetBase* netBase) {

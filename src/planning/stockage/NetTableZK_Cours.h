@@ -12,11 +12,11 @@
 
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_LiensPartie.h"
-#include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_RegroupementCours.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/stockage/ChaineCourteNet.h"
+#include "planning/stockage/NetTableZK_Cours_Genere.h"
 #include "planning/stockage/NetXiZK.h"
 
 namespace korvo {
@@ -147,12 +147,6 @@ struct TypeNetRegroupementCoursAvant11_0_0 {
 };
 BOOST_DESCRIBE_STRUCT(TypeNetRegroupementCoursAvant11_0_0, (), (Ident, Nom))
 
-struct TypeNetMemoCours {
-  uint32_t Ident = 0;
-  std::string Texte;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetMemoCours, (), (Ident, Texte))
-
 struct TypeNetLiensPartie {
   uint32_t Ident = 0;
   uint32_t IdentRessource1 = 0;
@@ -280,17 +274,6 @@ class TNetRegroupementCoursAvant11_0_0
                       TRef<IResultat>& erreurs) override;
 };
 
-class TNetMemoCours : public TNetXiZKType<TypeMemoCours, TypeNetMemoCours> {
-  KORVO_CLASSE(TNetMemoCours, TNetXi)
- public:
-  using TNetXiZKType::TNetXiZKType;
-  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
-
- protected:
-  void NetVersArticle(const TypeNetMemoCours& net, TypeMemoCours& article, TRef<IResultat>& erreurs) override;
-  void ArticleVersNet(const TypeMemoCours& article, TypeNetMemoCours& net, TRef<IResultat>& erreurs) override;
-};
-
 class TNetLiensPartie : public TNetXiZKType<TypeLiensPartie, TypeNetLiensPartie> {
   KORVO_CLASSE(TNetLiensPartie, TNetXi)
  public:
@@ -322,9 +305,6 @@ struct TInstanciateurRelationCoursCursus {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 struct TInstanciateurRegroupementCours {
-  static TNetXi* Instancier(TNetBase* netBase);
-};
-struct TInstanciateurMemoCours {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 struct TInstanciateurLiensPartie {

@@ -303,18 +303,6 @@ void TNetProgrammeAvant8_0_4::InscrireConvertisseurs(TDictionnaireConvertisseurs
   dictionnaire.AjouterTranslateurCardinal(kDeplacementMatiereProgramme);
 }
 
-void TNetProgrammeContenu::NetVersArticle(const TypeNetProgrammeContenu& net, TypeProgrammeContenu& a,
-                                          TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(net, a);
-  a.NoProgramme = Lire(BaseXiZK()->XiProgramme, net.IdentProgramme, RegleObligatoire, erreurs);
-}
-
-void TNetProgrammeContenu::ArticleVersNet(const TypeProgrammeContenu& a, TypeNetProgrammeContenu& net,
-                                          TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(a, net);
-  net.IdentProgramme = Ecrire(BaseXiZK()->XiProgramme, a.NoProgramme, RegleObligatoire, erreurs);
-}
-
 bool TNetProgrammeContenu::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   t.SetNomTable("ZEK_PROGRAMMECONTENU");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -491,11 +479,6 @@ TNetXi* TInstanciateurProgramme::Instancier(TNetBase* netBase) {
   if (!base) return nullptr;
   return InscrireSelonVersion<TNetProgramme, TAncienneStructure<TNetProgrammeAvant8_0_4, 8, 0, 4>>(
       netBase, base->XiProgramme, {7, 0, 0, 0}, "PRO");
-}
-
-TNetXi* TInstanciateurProgrammeContenu::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  return base ? netBase->InscrireTable<TNetProgrammeContenu>(base->XiProgrammeContenu, {7, 0, 0, 0}, "CTN") : nullptr;
 }
 
 TNetXi* TInstanciateurMatiere::Instancier(TNetBase* netBase) {

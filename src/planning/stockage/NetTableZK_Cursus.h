@@ -22,10 +22,10 @@
 #include "planning/schema/TableZK_PersonnalisationCursus.h"
 #include "planning/schema/TableZK_Ponderation.h"
 #include "planning/schema/TableZK_Programme.h"
-#include "planning/schema/TableZK_ProgrammeContenu.h"
 #include "planning/schema/TableZK_RelationCursusModule.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/stockage/NetTableZK_Cursus_Genere.h"
 #include "planning/stockage/NetXiZK.h"
 
 namespace korvo {
@@ -126,16 +126,6 @@ struct TypeNetProgrammeAvant8_0_4 {
   bool EstDeploye = false;
 };
 BOOST_DESCRIBE_STRUCT(TypeNetProgrammeAvant8_0_4, (), (Ident, Nom, IdentRessource, IdentMatiere, EstDeploye))
-
-struct TypeNetProgrammeContenu {
-  uint32_t Ident = 0;
-  uint32_t IdentProgramme = 0;
-  std::string Nom;
-  std::string Description;
-  int32_t NbSeance = 0;
-  int32_t NoOrdre = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetProgrammeContenu, (), (Ident, IdentProgramme, Nom, Description, NbSeance, NoOrdre))
 
 struct TypeNetMatiere {
   uint32_t Ident = 0;
@@ -325,19 +315,6 @@ class TNetProgrammeAvant8_0_4 : public TNetXiZKTypeAncien<TypeProgramme, TypeNet
   void NetVersArticle(const TypeNetProgrammeAvant8_0_4& net, TypeProgramme& article, TRef<IResultat>& erreurs) override;
 };
 
-class TNetProgrammeContenu : public TNetXiZKType<TypeProgrammeContenu, TypeNetProgrammeContenu> {
-  KORVO_CLASSE(TNetProgrammeContenu, TNetXi)
- public:
-  using TNetXiZKType::TNetXiZKType;
-  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
-
- protected:
-  void NetVersArticle(const TypeNetProgrammeContenu& net, TypeProgrammeContenu& article,
-                      TRef<IResultat>& erreurs) override;
-  void ArticleVersNet(const TypeProgrammeContenu& article, TypeNetProgrammeContenu& net,
-                      TRef<IResultat>& erreurs) override;
-};
-
 class TNetMatiere : public TNetXiZKType<TypeMatiere, TypeNetMatiere> {
   KORVO_CLASSE(TNetMatiere, TNetXi)
  public:
@@ -410,9 +387,6 @@ struct TInstanciateurRelationCursusModule {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 struct TInstanciateurProgramme {
-  static TNetXi* Instancier(TNetBase* netBase);
-};
-struct TInstanciateurProgrammeContenu {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 struct TInstanciateurMatiere {

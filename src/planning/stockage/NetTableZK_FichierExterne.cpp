@@ -223,31 +223,12 @@ void TNetSorelo::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeN
   RemplirLigneSQLDepuisChamps(c, net);
 }
 
-// ---- Import reports and automatic import runs ----
+// ---- Import reports and automatic import runs (their other code generated from Imports.tables) ----
 
-// The document may be absent (0): the report service clears it before deleting the document.
-void TNetRapportDImport::NetVersArticle(const TypeNetRapportDImport& net, TypeRapportDImport& a,
-                                        TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(net, a);
-  a.NumeroFichierExterne = Lire(BaseXiZK()->XiFichierExterne, net.IdentFichierExterne, RegleOptionnelle, erreurs);
-}
-
-void TNetRapportDImport::ArticleVersNet(const TypeRapportDImport& a, TypeNetRapportDImport& net,
-                                        TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(a, net);
-  net.IdentFichierExterne = Ecrire(BaseXiZK()->XiFichierExterne, a.NumeroFichierExterne, RegleOptionnelle, erreurs);
-}
-
-void TNetSourceImportAuto::NetVersArticle(const TypeNetSourceImportAuto& net, TypeSourceImportAuto& a,
-                                          TRef<IResultat>&) {
-  CopierChampsCommuns(net, a);
+// A run's line count and error cause are not stored: a run read has neither.
+void TNetSourceImportAuto::LireValeurs(const TypeNetSourceImportAuto&, TypeSourceImportAuto& a, TRef<IResultat>&) {
   a.LignesOK = 0;
   a.CauseErreur.clear();
-}
-
-void TNetSourceImportAuto::ArticleVersNet(const TypeSourceImportAuto& a, TypeNetSourceImportAuto& net,
-                                          TRef<IResultat>&) {
-  CopierChampsCommuns(a, net);
 }
 
 // ---- Instanciators ----

@@ -19,6 +19,7 @@
 #include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_Sorelo.h"
+#include "planning/stockage/NetTableZK_Imports_Genere.h"
 #include "planning/stockage/NetXiZK.h"
 
 namespace korvo {
@@ -60,32 +61,6 @@ struct TypeNetModificationTraduction {
   std::string ValeurModifiee;
 };
 BOOST_DESCRIBE_STRUCT(TypeNetModificationTraduction, (), (Ident, ValeurDefaut, ValeurModifiee))
-
-struct TypeNetRapportDImport {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  TDateTime Date;
-  uint32_t Createur = 0;
-  uint32_t IdentFichierExterne = 0;
-  TypeProduitsMessage ProduitsUtilisateurs = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetRapportDImport, (),
-                      (Ident, Libelle, Date, Createur, IdentFichierExterne, ProduitsUtilisateurs))
-
-// SansErreur before DateDImport, unlike the memory record; the run's line count and error cause are not stored.
-struct TypeNetSourceImportAuto {
-  uint32_t Ident = 0;
-  std::string TypeDonnees;
-  bool SansErreur = false;
-  TDateTime DateDImport;
-  std::string CheminFichier;
-  std::string NomFichier;
-  TDateTime DateModifFichier;
-  TypeProduitsMessage ProduitsUtilisateurs = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetSourceImportAuto, (),
-                      (Ident, TypeDonnees, SansErreur, DateDImport, CheminFichier, NomFichier, DateModifFichier,
-                       ProduitsUtilisateurs))
 
 // The version from which the import reports and the automatic import runs are stored in a base of a product kind
 // (empty: always).
@@ -172,28 +147,6 @@ class TNetSorelo : public TNetXiZKType<TypeSorelo, TypeNetSorelo> {
   void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetSorelo& net) override;
 };
 
-class TNetRapportDImport : public TNetXiZKType<TypeRapportDImport, TypeNetRapportDImport> {
-  KORVO_CLASSE(TNetRapportDImport, TNetXi)
- public:
-  using TNetXiZKType::TNetXiZKType;
-
- protected:
-  void NetVersArticle(const TypeNetRapportDImport& net, TypeRapportDImport& article, TRef<IResultat>& erreurs) override;
-  void ArticleVersNet(const TypeRapportDImport& article, TypeNetRapportDImport& net, TRef<IResultat>& erreurs) override;
-};
-
-class TNetSourceImportAuto : public TNetXiZKType<TypeSourceImportAuto, TypeNetSourceImportAuto> {
-  KORVO_CLASSE(TNetSourceImportAuto, TNetXi)
- public:
-  using TNetXiZKType::TNetXiZKType;
-
- protected:
-  void NetVersArticle(const TypeNetSourceImportAuto& net, TypeSourceImportAuto& article,
-                      TRef<IResultat>& erreurs) override;
-  void ArticleVersNet(const TypeSourceImportAuto& article, TypeNetSourceImportAuto& net,
-                      TRef<IResultat>& erreurs) override;
-};
-
 struct TInstanciateurFichierExterne {
   static TNetXi* Instancier(TNetBase* netBase);
 };
@@ -207,12 +160,6 @@ struct TInstanciateurModificationTraduction {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 struct TInstanciateurSorelo {
-  static TNetXi* Instancier(TNetBase* netBase);
-};
-struct TInstanciateurRapportDImport {
-  static TNetXi* Instancier(TNetBase* netBase);
-};
-struct TInstanciateurSourceImportAuto {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 

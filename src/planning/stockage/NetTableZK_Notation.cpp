@@ -20,14 +20,6 @@ namespace korvo {
 
 // ---- Grading calendars ----
 
-void TNetCalendrierNotation::NetVersArticle(const TypeNetCalendrierNotation& net, TypeCalendrierNotation& a,
-                                            TRef<IResultat>&) {
-  CopierChampsCommuns(net, a);
-}
-void TNetCalendrierNotation::ArticleVersNet(const TypeCalendrierNotation& a, TypeNetCalendrierNotation& net,
-                                            TRef<IResultat>&) {
-  CopierChampsCommuns(a, net);
-}
 bool TNetCalendrierNotation::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
   t.SetNomTable("ZEK_CALENDRIERNOTATION");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -35,9 +27,6 @@ bool TNetCalendrierNotation::DecrireStructureSQL(const TDictionnaireStructures&,
   t.SetContraintePK("PK_ZEK_CALENDRIERNOT", {"IDENT"});
   t.AjouterIndex("IX_ZEK_CALENDRIERNOT", true, {"LIBELLE"});
   return true;
-}
-void TNetCalendrierNotation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetCalendrierNotation& net) {
-  RemplirLigneSQLDepuisChamps(c, net);
 }
 
 // ---- Grading periods ----
@@ -103,14 +92,6 @@ void TGestionnaireArticlesInitiauxPeriodeNotation::AjouterArticlesInitiaux(uint3
 
 // ---- Homework ----
 
-void TNetDevoir::NetVersArticle(const TypeNetDevoir& net, TypeDevoir& a, TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(net, a);
-  a.NumeroServiceNotation = Lire(BaseXiZK()->XiServiceNotation, net.IdentServiceNotation, RegleObligatoire, erreurs);
-}
-void TNetDevoir::ArticleVersNet(const TypeDevoir& a, TypeNetDevoir& net, TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(a, net);
-  net.IdentServiceNotation = Ecrire(BaseXiZK()->XiServiceNotation, a.NumeroServiceNotation, RegleObligatoire, erreurs);
-}
 bool TNetDevoir::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   t.SetNomTable("ZEK_DEVOIR");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -135,16 +116,6 @@ void TNetDevoir::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeN
 
 // ---- Grading modules ----
 
-void TNetModuleNotation::NetVersArticle(const TypeNetModuleNotation& net, TypeModuleNotation& a,
-                                        TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(net, a);
-  a.NumeroRessource = Lire(BaseXiZK()->XiRessource, net.IdentRessource, RegleObligatoire, erreurs);
-}
-void TNetModuleNotation::ArticleVersNet(const TypeModuleNotation& a, TypeNetModuleNotation& net,
-                                        TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(a, net);
-  net.IdentRessource = Ecrire(BaseXiZK()->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
-}
 bool TNetModuleNotation::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   t.SetNomTable("ZEK_MODULENOTATION");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -157,23 +128,8 @@ bool TNetModuleNotation::DecrireStructureSQL(const TDictionnaireStructures& tabl
   t.AjouterIndex("IX_ZEK_MODULENOTATION", true, {"LIBELLE", "IDENTRESSOURCE"});
   return true;
 }
-// The coefficient as its raw word.
-void TNetModuleNotation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetModuleNotation& net) {
-  RemplirLigneSQLDepuisChamps(c, net);
-}
-
 // ---- Grades ----
 
-void TNetNoteDEleve::NetVersArticle(const TypeNetNoteDEleve& net, TypeNoteDEleve& a, TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(net, a);
-  a.NumeroEleve = Lire(BaseXiZK()->XiEleve, net.IdentEleve, RegleObligatoire, erreurs);
-  a.NumeroDevoir = Lire(BaseXiZK()->XiDevoir, net.IdentDevoir, RegleObligatoire, erreurs);
-}
-void TNetNoteDEleve::ArticleVersNet(const TypeNoteDEleve& a, TypeNetNoteDEleve& net, TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(a, net);
-  net.IdentEleve = Ecrire(BaseXiZK()->XiEleve, a.NumeroEleve, RegleObligatoire, erreurs);
-  net.IdentDevoir = Ecrire(BaseXiZK()->XiDevoir, a.NumeroDevoir, RegleObligatoire, erreurs);
-}
 bool TNetNoteDEleve::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   t.SetNomTable("ZEK_NOTEDELEVE");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -364,10 +320,6 @@ void TGestionnaireArticlesInitiauxMaquette<X>::VerifierArticlesParDefaut(bool) {
     TBaseXiZK* base = BaseXiZKDe(netBase);                                                        \
     return base ? netBase->InscrireTable<TNet##Nom>(base->Xi##Nom, {11, 0, 0, 0}, Cle) : nullptr; \
   }
-KORVO_INSTANCIER(CalendrierNotation, "CALENDRIERNOTATION")
-KORVO_INSTANCIER(Devoir, "DEVOIR")
-KORVO_INSTANCIER(ModuleNotation, "MODULENOTATION")
-KORVO_INSTANCIER(NoteDEleve, "NOTEDELEVE")
 KORVO_INSTANCIER(Appreciation, "APPRECIATION")
 #undef KORVO_INSTANCIER
 

@@ -10,25 +10,16 @@
 #include <string>
 
 #include "planning/schema/TableZK_Appreciation.h"
-#include "planning/schema/TableZK_CalendrierNotation.h"
-#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
-#include "planning/schema/TableZK_ModuleNotation.h"
-#include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/stockage/NetTableZK_Notation_Genere.h"
 #include "planning/stockage/NetXiZK.h"
 
 namespace korvo {
 
 KORVO_RS(NetTableZK_Notation, Standard, "Standard");
 KORVO_RS(NetTableZK_Notation, Appreciations, "Appréciations");
-
-struct TypeNetCalendrierNotation {
-  uint32_t Ident = 0;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetCalendrierNotation, (), (Ident, Libelle))
 
 struct TypeNetPeriodeNotationAvant11_0_4 {
   uint32_t Ident = 0;
@@ -45,43 +36,6 @@ struct TypeNetPeriodeNotation : TypeNetPeriodeNotationAvant11_0_4 {
   std::string Abrev;
 };
 BOOST_DESCRIBE_STRUCT(TypeNetPeriodeNotation, (TypeNetPeriodeNotationAvant11_0_4), (Abrev))
-
-struct TypeNetDevoir {
-  uint32_t Ident = 0;
-  uint32_t IdentServiceNotation = 0;
-  TDateTime DateDevoir;
-  uint16_t Coefficient = 0;
-  bool Verrouille = false;
-  bool Facultatif = false;
-  bool Bonus = false;
-  std::string Commentaire;
-  uint16_t Bareme = 0;
-  bool RamenerSur20 = false;
-  TDateTime DatePublication;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetDevoir, (),
-                      (Ident, IdentServiceNotation, DateDevoir, Coefficient, Verrouille, Facultatif, Bonus, Commentaire,
-                       Bareme, RamenerSur20, DatePublication))
-
-struct TypeNetModuleNotation {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  uint32_t IdentRessource = 0;
-  uint16_t Coefficient = 0;
-  uint32_t Ordre = 0;
-  int32_t NombrePointsECTS = 0;
-  uint16_t MoyenneSeuilECTS = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetModuleNotation, (),
-                      (Ident, Libelle, IdentRessource, Coefficient, Ordre, NombrePointsECTS, MoyenneSeuilECTS))
-
-struct TypeNetNoteDEleve {
-  uint32_t Ident = 0;
-  uint16_t Note = 0;
-  uint32_t IdentEleve = 0;
-  uint32_t IdentDevoir = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetNoteDEleve, (), (Ident, Note, IdentEleve, IdentDevoir))
 
 // The text before the genre, unlike the memory record.
 struct TypeNetAppreciation {
@@ -163,11 +117,7 @@ BOOST_DESCRIBE_STRUCT(TypeNetMaquetteReleve, (),
   struct TInstanciateur##Nom {                                                                        \
     static TNetXi* Instancier(TNetBase* netBase);                                                     \
   };
-KORVO_NET_NOTATION(CalendrierNotation, TypeNetCalendrierNotation)
 KORVO_NET_NOTATION(PeriodeNotation, TypeNetPeriodeNotation)
-KORVO_NET_NOTATION(Devoir, TypeNetDevoir)
-KORVO_NET_NOTATION(ModuleNotation, TypeNetModuleNotation)
-KORVO_NET_NOTATION(NoteDEleve, TypeNetNoteDEleve)
 KORVO_NET_NOTATION(Appreciation, TypeNetAppreciation)
 KORVO_NET_NOTATION(MaquetteBulletin, TypeNetMaquetteBulletin)
 KORVO_NET_NOTATION(MaquetteReleve, TypeNetMaquetteReleve)
