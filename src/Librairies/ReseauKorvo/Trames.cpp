@@ -28,8 +28,8 @@ uint32_t LireU32(const uint8_t* p) {
          static_cast<uint32_t>(p[3]) << 24;
 }
 
-// One compressor and one decompressor per thread: their tables are big, connections many. Level 1, the fastest,
-// as zlib's Z_BEST_SPEED before: the same zlib stream format, read by any inflater.
+// One compressor and one decompressor per thread: their tables are big, connections many. Level 1, the fastest
+// (zlib's Z_BEST_SPEED); the zlib stream format, read by any inflater.
 constexpr int kNiveauCompression = 1;
 struct TCompresseur {
   libdeflate_compressor* Etat = libdeflate_alloc_compressor(kNiveauCompression);
@@ -54,7 +54,7 @@ void AjouterCompresse(std::vector<uint8_t>& sortie, std::span<const uint8_t> oct
   sortie.resize(debut + 4 + ecrits);
 }
 
-// Deflate writes at most 1032 bytes per byte of stream (a 258-byte match in two bits): an announced size above that
+// A deflate stream yields at most 1032 bytes per byte (a 258-byte match in two bits): an announced size above that
 // cannot come out, and is refused before its buffer is made.
 constexpr uint64_t kRapportMaxDeflate = 1032;
 
