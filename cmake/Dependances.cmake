@@ -35,3 +35,5 @@ if(KORVO_BENCH AND NOT KORVO_FUZZ)
 endif()
 # The iCalendar export's writer and reader (libical).
 pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)
+# The frames' whole-buffer deflate and inflate (zlib stream format).
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)

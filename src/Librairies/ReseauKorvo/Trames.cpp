@@ -1,6 +1,6 @@
 #include "Librairies/ReseauKorvo/Trames.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <charconv>
@@ -28,41 +28,35 @@ uint32_t LireU32(const uint8_t* p) {
          static_cast<uint32_t>(p[3]) << 24;
 }
 
-// One deflate and one inflate state per thread, reset between uses: their tables are big, connections many.
+// One compressor and one decompressor per thread: their tables are big, connections many. Level 1, the fastest
+// (zlib's Z_BEST_SPEED); the zlib stream format, read by any inflater.
+constexpr int kNiveauCompression = 1;
 struct TCompresseur {
-  z_stream Flux{};
-  bool Pret = false;
-  TCompresseur() { Pret = deflateInit(&Flux, Z_BEST_SPEED) == Z_OK; }
-  ~TCompresseur() {
-    if (Pret) deflateEnd(&Flux);
-  }
+  libdeflate_compressor* Etat = libdeflate_alloc_compressor(kNiveauCompression);
+  ~TCompresseur() { libdeflate_free_compressor(Etat); }
 };
 struct TDecompresseur {
-  z_stream Flux{};
-  bool Pret = false;
-  TDecompresseur() { Pret = inflateInit(&Flux) == Z_OK; }
-  ~TDecompresseur() {
-    if (Pret) inflateEnd(&Flux);
-  }
+  libdeflate_decompressor* Etat = libdeflate_alloc_decompressor();
+  ~TDecompresseur() { libdeflate_free_decompressor(Etat); }
 };
 
 // Appends u32 inflated size + zlib stream of `octets` to `sortie`.
 void AjouterCompresse(std::vector<uint8_t>& sortie, std::span<const uint8_t> octets) {
   thread_local TCompresseur compresseur;
-  if (!compresseur.Pret) throw std::bad_alloc();
-  z_stream& z = compresseur.Flux;
-  deflateReset(&z);
+  if (!compresseur.Etat) throw std::bad_alloc();
   const size_t debut = sortie.size();
-  const uLong borne = deflateBound(&z, static_cast<uLong>(octets.size()));
+  const size_t borne = libdeflate_zlib_compress_bound(compresseur.Etat, octets.size());
   sortie.resize(debut + 4 + borne);
   EcrireU32(sortie.data() + debut, static_cast<uint32_t>(octets.size()));
-  z.next_in = const_cast<Bytef*>(octets.data());
-  z.avail_in = static_cast<uInt>(octets.size());
-  z.next_out = sortie.data() + debut + 4;
-  z.avail_out = static_cast<uInt>(borne);
-  if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate");
-  sortie.resize(debut + 4 + (borne - z.avail_out));
+  const size_t ecrits =
+      libdeflate_zlib_compress(compresseur.Etat, octets.data(), octets.size(), sortie.data() + debut + 4, borne);
+  if (ecrits == 0) throw std::runtime_error("deflate");
+  sortie.resize(debut + 4 + ecrits);
 }
+
+// A deflate stream yields at most 1032 bytes per byte (a 258-byte match in two bits): an announced size above that
+// cannot come out, and is refused before its buffer is made.
+constexpr uint64_t kRapportMaxDeflate = 1032;
 
 // Whether deflate is worth running over a payload. Bytes it cannot shrink (documents and pictures already compressed)
 // are known from their first kEchantillonCompression bytes: spread evenly over the 256 values, no code by byte writes
@@ -184,38 +178,22 @@ TypeErreurTrame DecompresserCharge(std::span<const uint8_t> charge, std::vector<
   if (charge.size() < 4) return ETR_Decompression;
   const uint32_t annoncee = LireU32(charge.data());
   if (annoncee > tailleMax) return ETR_Taille;
+  const size_t flux = charge.size() - 4;
+  if (annoncee > flux * kRapportMaxDeflate) return ETR_Decompression;
   thread_local TDecompresseur decompresseur;
-  if (!decompresseur.Pret) throw std::bad_alloc();
-  z_stream& z = decompresseur.Flux;
-  inflateReset(&z);
-  z.next_in = const_cast<Bytef*>(charge.data() + 4);
-  z.avail_in = static_cast<uInt>(charge.size() - 4);
-  // The output grows with what inflation produces, never straight to the announced size.
+  if (!decompresseur.Etat) throw std::bad_alloc();
+  sortie.resize(annoncee);
+  uint8_t temoin;
+  uint8_t* const destination = annoncee ? sortie.data() : &temoin;
+  size_t lus = 0;
   size_t produits = 0;
-  for (;;) {
-    if (produits == sortie.size()) {
-      if (produits == annoncee) {
-        // Full: the stream must end here, without one more byte.
-        uint8_t temoin;
-        z.next_out = &temoin;
-        z.avail_out = 1;
-        const int r = inflate(&z, Z_FINISH);
-        if (r == Z_STREAM_END && z.avail_out == 1) break;
-        return ETR_Decompression;
-      }
-      const size_t suivante = std::min<size_t>(annoncee, std::max<size_t>(produits * 2, 16384));
-      sortie.resize(suivante);
-    }
-    z.next_out = sortie.data() + produits;
-    z.avail_out = static_cast<uInt>(sortie.size() - produits);
-    const int r = inflate(&z, Z_NO_FLUSH);
-    produits = sortie.size() - z.avail_out;
-    if (r == Z_STREAM_END) break;
-    if (r != Z_OK) return ETR_Decompression;
-    if (z.avail_in == 0 && z.avail_out != 0) return ETR_Decompression;  // truncated stream
+  // Fails on a bad stream and on one longer than announced; a shorter one, or bytes after it, checked here.
+  const libdeflate_result r = libdeflate_zlib_decompress_ex(decompresseur.Etat, charge.data() + 4, flux, destination,
+                                                            annoncee, &lus, &produits);
+  if (r != LIBDEFLATE_SUCCESS || lus != flux || produits != annoncee) {
+    sortie.clear();
+    return ETR_Decompression;
   }
-  if (z.avail_in != 0 || produits != annoncee) return ETR_Decompression;
-  sortie.resize(produits);
   return ETR_Aucune;
 }
 

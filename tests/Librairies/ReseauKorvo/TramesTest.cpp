@@ -1,5 +1,6 @@
 // Frames: byte-exact form, round trips through the cutter in pieces, the malformed frames, bounded memory.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <random>
 
@@ -114,7 +115,7 @@ TEST(Trames, FormeSelonLeSeuil) {
       {"un octet au-delà", kSeuilCompressionTrame, Octets(513, 1), kFormatTrameZlib},
       {"au seuil de 4 Kio", 4096, Octets(4096, 2), kFormatTrameBrut},
       {"au-delà de 4 Kio", 4096, Octets(4097, 2), kFormatTrameZlib},
-      {"seuil nul", 0, std::vector<uint8_t>(20, 'a'), kFormatTrameZlib},
+      {"seuil nul", 0, std::vector<uint8_t>(64, 'a'), kFormatTrameZlib},
       {"sans compression", kSansCompressionTrame, Octets(1 << 20, 3), kFormatTrameBrut},
       {"513 octets aléatoires", kSeuilCompressionTrame, aleatoires(513), kFormatTrameBrut},
       {"64 Kio aléatoires", kSeuilCompressionTrame, aleatoires(65536), kFormatTrameBrut},
@@ -197,6 +198,128 @@ TEST(Trames, TramesInvalides) {
   // The limit of a state: a frame above it is refused before its payload is read.
   std::vector<std::vector<uint8_t>> recues;
   EXPECT_EQ(Couper(trame(1, 0, std::vector<uint8_t>(65537)), 100, recues, 65536), ETR_Taille);
+}
+
+// Records-like bytes: fixed-width fields, digits and names repeating with small changes.
+std::vector<uint8_t> Enregistrements(size_t n) {
+  std::vector<uint8_t> o(n);
+  std::mt19937 alea(5);
+  for (size_t i = 0; i < n; ++i)
+    o[i] = i % 64 < 8 ? static_cast<uint8_t>('0' + alea() % 10) : static_cast<uint8_t>("Durand  Salle B12 "[i % 18]);
+  return o;
+}
+
+// The payload of format 1 as a plain zlib deflater writes it.
+std::vector<uint8_t> CompresseParZlib(const std::vector<uint8_t>& octets) {
+  uLongf taille = compressBound(static_cast<uLong>(octets.size()));
+  std::vector<uint8_t> charge(4 + taille);
+  const uint32_t n = static_cast<uint32_t>(octets.size());
+  charge[0] = static_cast<uint8_t>(n), charge[1] = static_cast<uint8_t>(n >> 8);
+  charge[2] = static_cast<uint8_t>(n >> 16), charge[3] = static_cast<uint8_t>(n >> 24);
+  EXPECT_EQ(compress2(charge.data() + 4, &taille, octets.data(), static_cast<uLong>(octets.size()), Z_BEST_SPEED),
+            Z_OK);
+  charge.resize(4 + taille);
+  return charge;
+}
+
+// Inflates a format-1 payload with plain zlib; false when the stream is not whole or not of the announced size.
+bool InflerParZlib(const std::vector<uint8_t>& charge, std::vector<uint8_t>& sortie) {
+  if (charge.size() < 4) return false;
+  const uint32_t n = charge[0] | charge[1] << 8 | charge[2] << 16 | static_cast<uint32_t>(charge[3]) << 24;
+  sortie.assign(size_t{n} + 1, 0);
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(charge.data() + 4);
+  z.avail_in = static_cast<uInt>(charge.size() - 4);
+  z.next_out = sortie.data();
+  z.avail_out = static_cast<uInt>(sortie.size());
+  const int r = inflate(&z, Z_FINISH);
+  const bool entier = r == Z_STREAM_END && z.avail_in == 0 && z.total_out == n;
+  inflateEnd(&z);
+  sortie.resize(n);
+  return entier;
+}
+
+// The streams written here are read by plain zlib, and zlib's streams are read here, at every size a frame carries.
+TEST(Trames, FluxZlibDansLesDeuxSens) {
+  std::mt19937 alea(21);
+  struct TCas {
+    const char* Nom;
+    std::vector<uint8_t> Charge;
+  };
+  std::vector<uint8_t> plusGrande(kTailleMaxTrame);
+  for (size_t i = 0; i < plusGrande.size(); ++i) plusGrande[i] = static_cast<uint8_t>("trame "[i % 6] + i / 4096 % 3);
+  std::vector<TCas> cas;
+  cas.push_back({"vide", {}});
+  cas.push_back({"petite", {'a', 'b', 'c', 'a', 'b', 'c'}});
+  cas.push_back({"au seuil", Octets(kSeuilCompressionTrame, 1)});
+  cas.push_back({"au seuil + 1", Octets(kSeuilCompressionTrame + 1, 2)});
+  cas.push_back({"64 Kio d'enregistrements", Enregistrements(65536)});
+  cas.push_back({"64 Kio aléatoires", Aleatoires(65536, alea)});
+  cas.push_back({"la plus grande permise", std::move(plusGrande)});
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<uint8_t> lue;
+    const std::vector<uint8_t> ecrite = CompresserCharge(c.Charge);
+    ASSERT_TRUE(InflerParZlib(ecrite, lue));
+    EXPECT_TRUE(lue == c.Charge);
+    const std::vector<uint8_t> parZlib = CompresseParZlib(c.Charge);
+    ASSERT_EQ(DecompresserCharge(parZlib, lue, kTailleMaxTrame), ETR_Aucune);
+    EXPECT_TRUE(lue == c.Charge);
+  }
+}
+
+// Damaged zlib streams, whoever wrote them, are refused as before: a bad stream, a size above the limit, a size that
+// does not match.
+TEST(Trames, FluxZlibAbimesRefuses) {
+  const std::vector<uint8_t> octets = Enregistrements(65536);
+  for (const bool parZlib : {false, true}) {
+    SCOPED_TRACE(parZlib ? "écrit par zlib" : "écrit ici");
+    const std::vector<uint8_t> bon = parZlib ? CompresseParZlib(octets) : CompresserCharge(octets);
+    const auto avec = [&](auto changer) {
+      std::vector<uint8_t> c = bon;
+      changer(c);
+      return c;
+    };
+    const auto annonce = [](uint32_t n) {
+      return [n](std::vector<uint8_t>& c) {
+        for (int i = 0; i < 4; ++i) c[i] = static_cast<uint8_t>(n >> 8 * i);
+      };
+    };
+    struct TCas {
+      const char* Nom;
+      std::vector<uint8_t> Charge;
+      uint32_t TailleMax;
+      TypeErreurTrame Attendue;
+    };
+    const std::vector<TCas> cas{
+        {"intacte", bon, kTailleMaxTrame, ETR_Aucune},
+        {"intacte à la limite", bon, 65536, ETR_Aucune},
+        {"limite - 1", bon, 65535, ETR_Taille},
+        {"annonce + 1", avec(annonce(65537)), kTailleMaxTrame, ETR_Decompression},
+        {"annonce - 1", avec(annonce(65535)), kTailleMaxTrame, ETR_Decompression},
+        {"annonce 0", avec(annonce(0)), kTailleMaxTrame, ETR_Decompression},
+        {"annonce au-delà de la limite", avec(annonce(kTailleMaxTrame + 1)), kTailleMaxTrame, ETR_Taille},
+        {"en-tête zlib faux", avec([](std::vector<uint8_t>& c) { c[4] ^= 0x0F; }), kTailleMaxTrame, ETR_Decompression},
+        {"octet du milieu changé", avec([](std::vector<uint8_t>& c) { c[c.size() / 2] ^= 0x55; }), kTailleMaxTrame,
+         ETR_Decompression},
+        {"somme de contrôle fausse", avec([](std::vector<uint8_t>& c) { c.back() ^= 1; }), kTailleMaxTrame,
+         ETR_Decompression},
+        {"sans somme de contrôle", avec([](std::vector<uint8_t>& c) { c.resize(c.size() - 4); }), kTailleMaxTrame,
+         ETR_Decompression},
+        {"taille seule", avec([](std::vector<uint8_t>& c) { c.resize(4); }), kTailleMaxTrame, ETR_Decompression},
+        {"un octet après", avec([](std::vector<uint8_t>& c) { c.push_back(0); }), kTailleMaxTrame, ETR_Decompression},
+    };
+    for (const TCas& c : cas) {
+      SCOPED_TRACE(c.Nom);
+      std::vector<uint8_t> sortie{1, 2, 3};
+      EXPECT_EQ(DecompresserCharge(c.Charge, sortie, c.TailleMax), c.Attendue);
+      if (c.Attendue == ETR_Aucune)
+        EXPECT_TRUE(sortie == octets);
+      else
+        EXPECT_TRUE(sortie.empty());
+    }
+  }
 }
 
 // A large raw frame arriving in TLS-record pieces comes back whole; its buffer stays within four times the bytes
