@@ -53,7 +53,7 @@ struct TypeParamAppelThreadPrincServeurHttp {
   uint64_t TailleMaxCorps = 0;
   bool StatutPose = false;
   TMessageReponseHttp Reponse;
-  // Posts the hand-back to the listener's context (any thread).
+  // Resumes the session; the host runs it on the session's context once the main thread has given the call back.
   std::function<void()> Reprise;
 };
 
@@ -362,14 +362,11 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
 
   // Hands the call to the main thread; aSuite runs when it comes back (false: refused, too many waiting).
   void Phase(bool aNouvelle, void (*aSuite)(TSessionConnexionHttp&, bool)) {
-    namespace asio = boost::asio;
     // No time-out while the main thread has the request.
     Desarmer();
     FSuitePhase = aSuite;
-    FAppel->Reprise = [faible = this->weak_from_this(), executeur = FFlux.get_executor()]() {
-      asio::post(executeur, [faible] {
-        if (auto soi = faible.lock()) soi->Reprendre();
-      });
+    FAppel->Reprise = [faible = this->weak_from_this()]() {
+      if (auto soi = faible.lock()) soi->Reprendre();
     };
     FEnPhase = true;
     // Held by the host's queue from here: a session interrupted meanwhile never reads it again.
