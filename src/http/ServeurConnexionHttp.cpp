@@ -1,7 +1,9 @@
 #include "http/ServeurConnexionHttp.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
@@ -213,15 +215,24 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
     return;
   }
   std::vector<uint8_t> octets;
-  if (contenu) {
-    octets.resize(static_cast<size_t>(taille));
-    contenu->SetPosition(0);
-    contenu->ReadBuffer(octets.data(), taille);
+  const TMemoryStream* memoire = contenu ? contenu->CommeMemoire() : nullptr;
+  if (memoire && compresseur) {
+    // Read in place: a body the cache holds is not copied at all.
+    octets = FGestionnaireCompresseurs->Compresser(
+        *compresseur, std::span<const uint8_t>(memoire->Memory(), static_cast<size_t>(taille)));
   } else {
-    const auto* debut = reinterpret_cast<const uint8_t*>(texte.data());
-    octets.assign(debut, debut + texte.size());
+    if (memoire) {
+      octets.assign(memoire->Memory(), memoire->Memory() + taille);
+    } else if (contenu) {
+      octets.resize(static_cast<size_t>(taille));
+      contenu->SetPosition(0);
+      contenu->ReadBuffer(octets.data(), taille);
+    } else {
+      const auto* debut = reinterpret_cast<const uint8_t*>(texte.data());
+      octets.assign(debut, debut + texte.size());
+    }
+    if (compresseur) octets = FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets));
   }
-  if (compresseur) octets = FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets));
   aEchange->SetContenu(octets, type);
   if (compresseur) aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
 }

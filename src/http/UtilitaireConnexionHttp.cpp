@@ -93,6 +93,23 @@ std::string TUtilitaireConnexionHttp::RFC1123_Date(TDateTime aDate) {
   return tampon;
 }
 
+const std::string& TUtilitaireConnexionHttp::RFC1123_Maintenant() {
+  thread_local std::time_t seconde = -1;
+  thread_local std::string texte;
+  const std::time_t t = std::time(nullptr);
+  if (t != seconde) {
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    const int32_t indexJour = (utc.tm_wday + 6) % 7;  // Monday first
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.3s, %2.2d %.3s %4.4d %2.2d:%2.2d:%2.2d GMT", kJours.data() + 3 * indexJour,
+                  utc.tm_mday, kMois.data() + 3 * utc.tm_mon, utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    texte = tampon;
+    seconde = t;
+  }
+  return texte;
+}
+
 TDateTime TUtilitaireConnexionHttp::RFC1123_StrToDate(std::string_view aDate) {
   const int32_t jour = NombreOuZero(Morceau(aDate, 6, 2));
   const std::string_view nomMois = Morceau(aDate, 9, 3);
