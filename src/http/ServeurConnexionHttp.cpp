@@ -80,6 +80,10 @@ void TServeurConnexionHttp::RemplirTypesCompressibles() {
                          TTypesMIME::C_TextePlain()};
 }
 
+bool TServeurConnexionHttp::JournauxActifs() const {
+  return FGestionnaireJournaux && FGestionnaireJournaux->UnJournalActif();
+}
+
 TEchangeServeurHttp* TServeurConnexionHttp::CreerEchange() {
   TEchangeServeurHttp* echange = Creer<TEchangeConnexionHttp>(RacineServeur).release();
   echange->SetEnteteReponse(EnteteReponseServer, NomServeur());
@@ -97,7 +101,7 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp* aEchange) {
     AdressesAppelCourant(locale, longueurLocale, distante, longueurDistante);
     if (locale && distante) echange->SetAdresses(locale, longueurLocale, distante, longueurDistante);
     echange->DecoderRequete(true);
-    if (FGestionnaireJournaux)
+    if (JournauxActifs())
       FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TReceptionEnteteRequeteHttp>(connexion));
 
     if (EgalesSansCasseAscii(connexion->GetEntete(EnteteConnection), "close")) connexion->SetConnection("close");
@@ -139,7 +143,7 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp* aEchange) {
     if (TSuiviConnexionHttp* suivi = connexion->GetSuivi()) suivi->MessageException = message;
     echange->RepondreErreurInterne(message);
   }
-  if (FGestionnaireJournaux && echange->GetStatutReponse() != 0)
+  if (JournauxActifs() && echange->GetStatutReponse() != 0)
     FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TEnvoiReponseHttp>(connexion));
 }
 
@@ -155,7 +159,7 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp* aEchange) {
       connexion->SetStatutEtRaison(501, std::string(kNonImplemente));
       echange->SetContenu(std::string(kNonImplemente), TTypesMIME::C_TextePlain());
     } else {
-      if (verbe == TypeVerbeHttp::POST && !connexion->GetReponseDifferee() && FGestionnaireJournaux)
+      if (verbe == TypeVerbeHttp::POST && !connexion->GetReponseDifferee() && JournauxActifs())
         FGestionnaireJournaux->EnregistrerPuisLibererEvenement(
             std::make_unique<TReceptionDonneesRequeteHttp>(connexion));
       if (!FAiguilleur) throw Exception(ServeurConnexionHttp_RS_AiguilleurNonAssigne);
@@ -178,7 +182,7 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp* aEchange) {
     echange->RepondreErreurInterne(message);
     echange->SetDiffere(false);
   }
-  if (FGestionnaireJournaux)
+  if (JournauxActifs())
     FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TEnvoiReponseHttp>(connexion));
 }
 

@@ -211,7 +211,7 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
     if (Arret.load()) return false;
     if (aNouvelle && EnAttente >= Parametres.NombreMaxEchangesEnAttente) return false;
     ++EnAttente;
-    Tracer(aNouvelle ? "Requête entrante - Entêtes disponibles" : "Requête entrante - Requête complète");
+    if (Tracer_) Tracer(aNouvelle ? "Requête entrante - Entêtes disponibles" : "Requête entrante - Requête complète");
     {
       std::lock_guard verrou(Verrou);
       AppelsEnAttente.push_back(aAppel);
@@ -232,6 +232,7 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
     ReveillerApresLesPrets();
   }
   bool EnArret() const override { return Arret.load(); }
+  bool TracesActives() const override { return Tracer_; }
   void Tracer(const std::string& aTexte) override {
     if (!Tracer_) return;
     {
@@ -555,9 +556,9 @@ uint16_t TServeurHttp::PortEcoute() const { return FThread ? FThread->PortEcoute
 uint64_t TServeurHttp::OctetsRecus() const { return FThread ? FThread->OctetsRecus() : 0; }
 
 void TServeurHttp::PasserTraces() {
-  if (!FThread) return;
+  // Without a tracer the listener queues none.
+  if (!FThread || !FTraceur) return;
   const std::vector<std::string> traces = FThread->RecupererTracesEnAttente();
-  if (!FTraceur) return;
   for (const std::string& trace : traces) FTraceur->TracerChaine(trace);
 }
 
