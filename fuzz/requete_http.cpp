@@ -83,6 +83,7 @@ class THoteEssai final : public korvo::IHoteSessionHttp {
   void Repris() override {}
   void Terminer(const korvo::TypePtrParamAppelThreadPrincServeurHttp&) override { ++Termines; }
   bool EnArret() const override { return false; }
+  bool TracesActives() const override { return false; }
   void Tracer(const std::string&) override {}
   void CompterOctets(size_t) override {}
 

@@ -285,10 +285,18 @@ TTraceSimple* TDeclarationFichiersInternet::TraceOffuscation() {
 std::unique_ptr<TStream> TDeclarationFichiersInternet::LireContenu(const TInfosPublicationFichierEspaces& AFichier) {
   if (FDeclarationsEnRessource) {
     std::span<const uint8_t> octets;
-    if (!TRessourcesWeb::Trouver(NomRessourceWeb(FNomInstance, AFichier.NomLocal()), octets)) return nullptr;
-    // An altered resource is never served.
-    if (TProtectionCRCFichierRessource::CalculerCRC32ProtegeOctets(octets.data(), octets.size()) != AFichier.CRC())
-      return nullptr;
+    bool integree = false;
+    const std::string nom = NomRessourceWeb(FNomInstance, AFichier.NomLocal());
+    if (!TRessourcesWeb::Trouver(nom, octets, integree)) return nullptr;
+    // An altered resource is never served. The program's own bytes cannot change once checked: checked once for
+    // the checksum declared, instead of at every request (the console's bundle reads all its members each time).
+    const auto verifiee = FRessourcesVerifiees.find(nom);
+    if (verifiee == FRessourcesVerifiees.end() || verifiee->second.first != octets.data() ||
+        verifiee->second.second != AFichier.CRC()) {
+      if (TProtectionCRCFichierRessource::CalculerCRC32ProtegeOctets(octets.data(), octets.size()) != AFichier.CRC())
+        return nullptr;
+      if (integree) FRessourcesVerifiees[nom] = {octets.data(), AFichier.CRC()};
+    }
     auto flux = std::make_unique<TMemoryStream>();
     flux->WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
     flux->SetPosition(0);

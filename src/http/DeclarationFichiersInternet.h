@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
@@ -102,6 +103,8 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   std::vector<std::string> FListeFichiersAlteres;
   bool FDeclarationsEnRessource = false;
   std::unique_ptr<TTraceSimple> FTraceOffuscation;
+  // Built-in resources whose checksum matched, by name: their bytes (read-only) and the checksum they matched.
+  std::map<std::string, std::pair<const uint8_t*, std::string>, std::less<>> FRessourcesVerifiees;
 };
 
 }  // namespace korvo

@@ -356,7 +356,7 @@ TReponseHttpServeur& TEchangeServeurHttp::PreparerReponse() {
   for (size_t i = 0; i < kNombreAutresEntetesReponse; ++i)
     if (!FAutresEntetesReponse[i].empty()) reponse.set(kAutresEntetesReponse[i], FAutresEntetesReponse[i]);
   if (FEntetesReponse[kEnteteDate].empty())
-    reponse.set(http::field::date, TUtilitaireConnexionHttp::RFC1123_Date(Maintenant()));
+    reponse.set(http::field::date, TUtilitaireConnexionHttp::RFC1123_Maintenant());
   const unsigned code = reponse.result_int();
   const bool sansEntite = (code >= 100 && code < 200) || code == 204 || code == 304;
   if (!sansEntite) {

@@ -57,13 +57,25 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& aStreamIn, std::un
   return true;
 }
 
+TGestionnaireCompresseursHttp::TEntreeCache* TGestionnaireCompresseursHttp::TrouverEnCache(
+    const ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees) {
+  for (TEntreeCache& e : FCache)
+    if (e.Compresseur == &aCompresseur && std::ranges::equal(e.Entree, aDonnees)) {
+      e.Usage = ++FUsage;
+      return &e;
+    }
+  return nullptr;
+}
+
+std::vector<uint8_t> TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp& aCompresseur,
+                                                               std::span<const uint8_t> aDonnees) {
+  if (const TEntreeCache* e = TrouverEnCache(aCompresseur, aDonnees)) return e->Sortie;
+  return Compresser(aCompresseur, std::vector<uint8_t>(aDonnees.begin(), aDonnees.end()));
+}
+
 std::vector<uint8_t> TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp& aCompresseur,
                                                                std::vector<uint8_t> aDonnees) {
-  for (TEntreeCache& e : FCache)
-    if (e.Compresseur == &aCompresseur && e.Entree == aDonnees) {
-      e.Usage = ++FUsage;
-      return e.Sortie;
-    }
+  if (const TEntreeCache* e = TrouverEnCache(aCompresseur, aDonnees)) return e->Sortie;
   std::vector<uint8_t> sortie = aDonnees;
   aCompresseur.Compresser(sortie);
   if (aDonnees.size() > C_TailleMaxCorpsCache) return sortie;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class TGestionnaireCompresseursHttp {
                           std::string& aNomFormat);
   // The body in the chosen compressor's coding.
   std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::vector<uint8_t> aDonnees);
+  // The same from bytes held elsewhere, copied only when the cache does not hold them.
+  std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees);
 
  private:
   // The bodies compressed last, by compressor and content: the console sends the same files over and over, and a
@@ -47,6 +50,9 @@ class TGestionnaireCompresseursHttp {
     std::vector<uint8_t> Sortie;
     uint64_t Usage;
   };
+  // The entry of these bytes for this compressor, marked used; nullptr when none.
+  TEntreeCache* TrouverEnCache(const ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees);
+
   static constexpr size_t C_TailleMaxCorpsCache = 1u << 20;
   static constexpr size_t C_OctetsMaxCache = 16u << 20;
   static constexpr size_t C_EntreesMaxCache = 64;

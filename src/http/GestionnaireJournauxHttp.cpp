@@ -10,6 +10,12 @@ void TGestionnaireJournauxHttp::AjouterJournal(IJournalHttp* aJournal) {
   if (aJournal) FJournaux.emplace_back(aJournal);
 }
 
+bool TGestionnaireJournauxHttp::UnJournalActif() const {
+  for (const TRef<IJournalHttp>& journal : FJournaux)
+    if (journal->GetActif()) return true;
+  return false;
+}
+
 void TGestionnaireJournauxHttp::EnregistrerPuisLibererEvenement(std::unique_ptr<TEvenementHttp> aEvenement) {
   if (!aEvenement) return;
   // A copy: a journal may empty the manager while it records.

@@ -25,6 +25,8 @@ class TGestionnaireJournauxHttp : public TObjet {
   // To each journal, in the order added, when active and concerned; a journal that fails is skipped. The event is
   // freed in every case.
   void EnregistrerPuisLibererEvenement(std::unique_ptr<TEvenementHttp> aEvenement);
+  // Whether one journal at least is active: when none is, the server makes no event.
+  bool UnJournalActif() const;
   size_t NombreJournaux() const { return FJournaux.size(); }
 
  private:

@@ -20,6 +20,12 @@ TSurcharge& Surcharge() {
 }  // namespace
 
 bool TRessourcesWeb::Trouver(std::string_view ANom, std::span<const uint8_t>& AOctets) {
+  bool integree = false;
+  return Trouver(ANom, AOctets, integree);
+}
+
+bool TRessourcesWeb::Trouver(std::string_view ANom, std::span<const uint8_t>& AOctets, bool& AIntegree) {
+  AIntegree = false;
   const TSurcharge& surcharge = Surcharge();
   if (const auto it = surcharge.Ressources.find(ANom); it != surcharge.Ressources.end()) {
     AOctets = std::span<const uint8_t>(it->second.data(), it->second.size());
@@ -32,6 +38,7 @@ bool TRessourcesWeb::Trouver(std::string_view ANom, std::span<const uint8_t>& AO
                        [](const TypeRessourceWeb& r, std::string_view nom) { return std::string_view(r.Nom) < nom; });
   if (it == table.end() || std::string_view(it->Nom) != ANom) return false;
   AOctets = std::span<const uint8_t>(it->Octets, it->Taille);
+  AIntegree = true;
   return true;
 }
 

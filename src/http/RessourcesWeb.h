@@ -26,6 +26,8 @@ class TRessourcesWeb {
  public:
   // The bytes of the resource of that name; false when there is none.
   static bool Trouver(std::string_view ANom, std::span<const uint8_t>& AOctets);
+  // The same; AIntegree: the bytes are the program's own (read-only for the process's life), not a test's.
+  static bool Trouver(std::string_view ANom, std::span<const uint8_t>& AOctets, bool& AIntegree);
   static bool Existe(std::string_view ANom) {
     std::span<const uint8_t> octets;
     return Trouver(ANom, octets);

@@ -1,7 +1,9 @@
 #include "http/ServeurConnexionHttp.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
@@ -78,6 +80,10 @@ void TServeurConnexionHttp::RemplirTypesCompressibles() {
                          TTypesMIME::C_TextePlain()};
 }
 
+bool TServeurConnexionHttp::JournauxActifs() const {
+  return FGestionnaireJournaux && FGestionnaireJournaux->UnJournalActif();
+}
+
 TEchangeServeurHttp* TServeurConnexionHttp::CreerEchange() {
   TEchangeServeurHttp* echange = Creer<TEchangeConnexionHttp>(RacineServeur).release();
   echange->SetEnteteReponse(EnteteReponseServer, NomServeur());
@@ -95,7 +101,7 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp* aEchange) {
     AdressesAppelCourant(locale, longueurLocale, distante, longueurDistante);
     if (locale && distante) echange->SetAdresses(locale, longueurLocale, distante, longueurDistante);
     echange->DecoderRequete(true);
-    if (FGestionnaireJournaux)
+    if (JournauxActifs())
       FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TReceptionEnteteRequeteHttp>(connexion));
 
     if (EgalesSansCasseAscii(connexion->GetEntete(EnteteConnection), "close")) connexion->SetConnection("close");
@@ -137,7 +143,7 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp* aEchange) {
     if (TSuiviConnexionHttp* suivi = connexion->GetSuivi()) suivi->MessageException = message;
     echange->RepondreErreurInterne(message);
   }
-  if (FGestionnaireJournaux && echange->GetStatutReponse() != 0)
+  if (JournauxActifs() && echange->GetStatutReponse() != 0)
     FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TEnvoiReponseHttp>(connexion));
 }
 
@@ -153,7 +159,7 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp* aEchange) {
       connexion->SetStatutEtRaison(501, std::string(kNonImplemente));
       echange->SetContenu(std::string(kNonImplemente), TTypesMIME::C_TextePlain());
     } else {
-      if (verbe == TypeVerbeHttp::POST && !connexion->GetReponseDifferee() && FGestionnaireJournaux)
+      if (verbe == TypeVerbeHttp::POST && !connexion->GetReponseDifferee() && JournauxActifs())
         FGestionnaireJournaux->EnregistrerPuisLibererEvenement(
             std::make_unique<TReceptionDonneesRequeteHttp>(connexion));
       if (!FAiguilleur) throw Exception(ServeurConnexionHttp_RS_AiguilleurNonAssigne);
@@ -176,7 +182,7 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp* aEchange) {
     echange->RepondreErreurInterne(message);
     echange->SetDiffere(false);
   }
-  if (FGestionnaireJournaux)
+  if (JournauxActifs())
     FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TEnvoiReponseHttp>(connexion));
 }
 
@@ -213,15 +219,24 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
     return;
   }
   std::vector<uint8_t> octets;
-  if (contenu) {
-    octets.resize(static_cast<size_t>(taille));
-    contenu->SetPosition(0);
-    contenu->ReadBuffer(octets.data(), taille);
+  const TMemoryStream* memoire = contenu ? contenu->CommeMemoire() : nullptr;
+  if (memoire && compresseur) {
+    // Read in place: a body the cache holds is not copied at all.
+    octets = FGestionnaireCompresseurs->Compresser(
+        *compresseur, std::span<const uint8_t>(memoire->Memory(), static_cast<size_t>(taille)));
   } else {
-    const auto* debut = reinterpret_cast<const uint8_t*>(texte.data());
-    octets.assign(debut, debut + texte.size());
+    if (memoire) {
+      octets.assign(memoire->Memory(), memoire->Memory() + taille);
+    } else if (contenu) {
+      octets.resize(static_cast<size_t>(taille));
+      contenu->SetPosition(0);
+      contenu->ReadBuffer(octets.data(), taille);
+    } else {
+      const auto* debut = reinterpret_cast<const uint8_t*>(texte.data());
+      octets.assign(debut, debut + texte.size());
+    }
+    if (compresseur) octets = FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets));
   }
-  if (compresseur) octets = FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets));
   aEchange->SetContenu(octets, type);
   if (compresseur) aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
 }

@@ -50,6 +50,8 @@ class TServeurConnexionHttp : public TServeurHttp {
 
  private:
   void RemplirTypesCompressibles();
+  // An event is made only for an active journal.
+  bool JournauxActifs() const;
 
   TAiguilleurHttp* FAiguilleur;
   TGestionnaireCompresseursHttp* FGestionnaireCompresseurs;

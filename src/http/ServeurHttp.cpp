@@ -190,6 +190,19 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
 
   void Reveiller() { plateforme::TBoucleEvenements::Principale().Reveiller(); }
 
+  // Listener side: a wake-up of the main loop is posted behind the handlers ready now.
+  bool ReveilProgramme = false;
+  // The calls queued while the ready handlers run wake the main loop once, after them: a wake-up per call would
+  // hand the processor to the main thread for each request in turn.
+  void ReveillerApresLesPrets() {
+    if (ReveilProgramme) return;
+    ReveilProgramme = true;
+    asio::post(Contexte, [this] {
+      ReveilProgramme = false;
+      Reveiller();
+    });
+  }
+
   // ---- IHoteSessionHttp (listener thread) ----
   const TParametresServeurHttp& ParametresSession() const override { return Parametres; }
   const std::string& NomServeurSession() const override { return NomServeur; }
@@ -198,12 +211,12 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
     if (Arret.load()) return false;
     if (aNouvelle && EnAttente >= Parametres.NombreMaxEchangesEnAttente) return false;
     ++EnAttente;
-    Tracer(aNouvelle ? "Requête entrante - Entêtes disponibles" : "Requête entrante - Requête complète");
+    if (Tracer_) Tracer(aNouvelle ? "Requête entrante - Entêtes disponibles" : "Requête entrante - Requête complète");
     {
       std::lock_guard verrou(Verrou);
       AppelsEnAttente.push_back(aAppel);
     }
-    Reveiller();
+    ReveillerApresLesPrets();
     return true;
   }
   void Repris() override {
@@ -216,9 +229,10 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
       std::lock_guard verrou(Verrou);
       AppelsEnAttente.push_back(aAppel);
     }
-    Reveiller();
+    ReveillerApresLesPrets();
   }
   bool EnArret() const override { return Arret.load(); }
+  bool TracesActives() const override { return Tracer_; }
   void Tracer(const std::string& aTexte) override {
     if (!Tracer_) return;
     {
@@ -393,7 +407,26 @@ std::vector<TypePtrParamAppelThreadPrincServeurHttp> TThreadEcouteServeurHttp::R
 }
 
 void TThreadEcouteServeurHttp::SignalerAppelThreadPrincTermine(const TypePtrParamAppelThreadPrincServeurHttp& aAppel) {
-  if (auto reprise = std::exchange(aAppel->Reprise, nullptr)) reprise();
+  SignalerAppelsThreadPrincTermines({aAppel});
+}
+
+void TThreadEcouteServeurHttp::SignalerAppelsThreadPrincTermines(
+    const std::vector<TypePtrParamAppelThreadPrincServeurHttp>& aAppels) {
+  std::vector<std::function<void()>> reprises;
+  reprises.reserve(aAppels.size());
+  for (const auto& appel : aAppels)
+    if (auto reprise = std::exchange(appel->Reprise, nullptr)) reprises.push_back(std::move(reprise));
+  if (reprises.empty()) return;
+  asio::post(FImpl->Contexte, [impl = FImpl.get(), reprises = std::move(reprises)] {
+    for (const auto& reprise : reprises) {
+      // One failing resumption leaves the others theirs.
+      try {
+        reprise();
+      } catch (const std::exception& e) {
+        impl->Tracer(std::string("Erreur non gérée : ") + e.what());
+      }
+    }
+  });
 }
 
 bool TThreadEcouteServeurHttp::DemanderArret() {
@@ -509,6 +542,7 @@ void TServeurHttp::Demarrer() {
 void TServeurHttp::Arreter() {
   AnnulerReessai();
   FAppelsDifferes.clear();
+  FAppelsRendus.clear();
   if (!FThread) return;
   FThread->DemanderArret();
   FThread->AttendreFin();
@@ -522,9 +556,9 @@ uint16_t TServeurHttp::PortEcoute() const { return FThread ? FThread->PortEcoute
 uint64_t TServeurHttp::OctetsRecus() const { return FThread ? FThread->OctetsRecus() : 0; }
 
 void TServeurHttp::PasserTraces() {
-  if (!FThread) return;
+  // Without a tracer the listener queues none.
+  if (!FThread || !FTraceur) return;
   const std::vector<std::string> traces = FThread->RecupererTracesEnAttente();
-  if (!FTraceur) return;
   for (const std::string& trace : traces) FTraceur->TracerChaine(trace);
 }
 
@@ -575,6 +609,7 @@ bool TServeurHttp::TraiterAppelsEnAttente() {
     else
       TraiterAppel(appel);
   }
+  RendreAppels();
   if (FAppelsDifferes.empty())
     AnnulerReessai();
   else
@@ -653,7 +688,13 @@ void TServeurHttp::TerminerAppel(const TypePtrParamAppelThreadPrincServeurHttp& 
     }
     AjouterEntetesSecuriteHttp(AAppel->Reponse);
   }
-  FThread->SignalerAppelThreadPrincTermine(AAppel);
+  FAppelsRendus.push_back(AAppel);
+}
+
+void TServeurHttp::RendreAppels() {
+  if (!FThread || FAppelsRendus.empty()) return;
+  FThread->SignalerAppelsThreadPrincTermines(FAppelsRendus);
+  FAppelsRendus.clear();
 }
 
 void TServeurHttp::LibererEchangeAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel) {

@@ -90,6 +90,8 @@ class TThreadEcouteServeurHttp {
   std::vector<TypePtrParamAppelThreadPrincServeurHttp> RecupererAppelsThreadPrincEnAttente();
   // Gives the request back to the thread (posted to its context).
   void SignalerAppelThreadPrincTermine(const TypePtrParamAppelThreadPrincServeurHttp& aAppel);
+  // Gives several back at once: one hand-off, one wake-up of the thread.
+  void SignalerAppelsThreadPrincTermines(const std::vector<TypePtrParamAppelThreadPrincServeurHttp>& aAppels);
   // False when the thread has already ended.
   bool DemanderArret();
   void AttendreFin();
@@ -171,7 +173,10 @@ class TServeurHttp : public TObjetInterfacable,
   void TraiterAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
   // Runs the call's phase; a failure becomes the 500 page.
   void ExecuterPhase(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
+  // Done with on this side: kept for the hand-back at the end of the pump.
   void TerminerAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
+  // Hands every call the pump finished back to the listener at once.
+  void RendreAppels();
   void LibererEchangeAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
   void ProgrammerReessai();
   void AnnulerReessai();
@@ -179,6 +184,8 @@ class TServeurHttp : public TObjetInterfacable,
   std::unique_ptr<TThreadEcouteServeurHttp> FThread;
   TCustomTraceur* FTraceur;
   std::vector<TypePtrParamAppelThreadPrincServeurHttp> FAppelsDifferes;
+  // Finished during the current pump, handed back at its end.
+  std::vector<TypePtrParamAppelThreadPrincServeurHttp> FAppelsRendus;
   // Every call whose exchange exists (created in phase 1, freed after the reply).
   std::vector<TypePtrParamAppelThreadPrincServeurHttp> FAppelsVivants;
   TRef<IInvocateurMultiple<TypeProcSurExceptionServeurHttp>> FSurException;

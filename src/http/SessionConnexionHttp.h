@@ -53,7 +53,7 @@ struct TypeParamAppelThreadPrincServeurHttp {
   uint64_t TailleMaxCorps = 0;
   bool StatutPose = false;
   TMessageReponseHttp Reponse;
-  // Posts the hand-back to the listener's context (any thread).
+  // Resumes the session; the host runs it on the session's context once the main thread has given the call back.
   std::function<void()> Reprise;
 };
 
@@ -93,6 +93,8 @@ class IHoteSessionHttp {
   // The call is over (replied or dropped): its exchange can go.
   virtual void Terminer(const TypePtrParamAppelThreadPrincServeurHttp& aAppel) = 0;
   virtual bool EnArret() const = 0;
+  // Whether Tracer keeps anything: when not, callers build no text.
+  virtual bool TracesActives() const = 0;
   virtual void Tracer(const std::string& aTexte) = 0;
   virtual void CompterOctets(size_t aNombre) = 0;
 
@@ -248,7 +250,7 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
     namespace asio = boost::asio;
     if (!aAcceptee) {
       FAppel.reset();
-      FHote.Tracer("Requête refusée : trop de requêtes en attente");
+      if (FHote.TracesActives()) FHote.Tracer("Requête refusée : trop de requêtes en attente");
       return RepondreEtFermer(503, "503 Service Unavailable");
     }
     // Both phases ran: the reply is ready.
@@ -302,7 +304,7 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
     if (FParseur->is_done()) {
       FAppel->Corps = std::move(FParseur->get().body());
       FAppel->CorpsLu = true;
-      FHote.Tracer("Requête entrante - Corps reçu");
+      if (FHote.TracesActives()) FHote.Tracer("Requête entrante - Corps reçu");
     }
     return true;
   }
@@ -324,10 +326,10 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
       FHote.Terminer(std::exchange(FAppel, nullptr));
       if (erreur == boost::beast::http::error::body_limit && !FInterrompue && !FExpiree)
         return RepondreEtFermer(403, "403 Forbidden");
-      FHote.Tracer("Requête entrante - Erreur non gérée : " + erreur.message());
+      if (FHote.TracesActives()) FHote.Tracer("Requête entrante - Erreur non gérée : " + erreur.message());
       return Finir();
     }
-    FHote.Tracer("Requête entrante - Corps reçu");
+    if (FHote.TracesActives()) FHote.Tracer("Requête entrante - Corps reçu");
     Phase2();
   }
 
@@ -335,7 +337,7 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
     if (!FAppel->CorpsLu) FAppel->Corps = std::move(FParseur->get().body());
     FAppel->Genre = TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete;
     Phase(false, [](TSessionConnexionHttp& soi, bool) {
-      soi.FHote.Tracer("Réponse prête à être envoyée");
+      if (soi.FHote.TracesActives()) soi.FHote.Tracer("Réponse prête à être envoyée");
       soi.Ecrire();
     });
   }
@@ -350,10 +352,12 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
 
   void SurEcrit(const boost::system::error_code& erreur, size_t aEnvoyes) {
     const bool garder = !erreur && FAppel->Reponse.keep_alive();
-    if (erreur)
-      FHote.Tracer("La réponse n'a pas été envoyée : " + erreur.message());
-    else
-      FHote.Tracer("Réponse envoyée (" + std::to_string(aEnvoyes) + " octets)");
+    if (FHote.TracesActives()) {
+      if (erreur)
+        FHote.Tracer("La réponse n'a pas été envoyée : " + erreur.message());
+      else
+        FHote.Tracer("Réponse envoyée (" + std::to_string(aEnvoyes) + " octets)");
+    }
     FHote.Terminer(std::exchange(FAppel, nullptr));
     if (garder) return LireSuivante();
     if (!erreur && FCorpsNonLu) return FermerEnDouceur();
@@ -362,14 +366,11 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
 
   // Hands the call to the main thread; aSuite runs when it comes back (false: refused, too many waiting).
   void Phase(bool aNouvelle, void (*aSuite)(TSessionConnexionHttp&, bool)) {
-    namespace asio = boost::asio;
     // No time-out while the main thread has the request.
     Desarmer();
     FSuitePhase = aSuite;
-    FAppel->Reprise = [faible = this->weak_from_this(), executeur = FFlux.get_executor()]() {
-      asio::post(executeur, [faible] {
-        if (auto soi = faible.lock()) soi->Reprendre();
-      });
+    FAppel->Reprise = [faible = this->weak_from_this()]() {
+      if (auto soi = faible.lock()) soi->Reprendre();
     };
     FEnPhase = true;
     // Held by the host's queue from here: a session interrupted meanwhile never reads it again.

@@ -71,6 +71,19 @@ std::string TUtilitaireConnexionHttp::AbsolutisePath(std::string_view Path) {
   return prefixe + reste;
 }
 
+namespace {
+// A moment of the clock as "Mon, 01 Jan 2001 10:11:11 GMT".
+std::string TexteRfc1123(std::time_t aMoment) {
+  std::tm utc{};
+  gmtime_r(&aMoment, &utc);
+  const int32_t indexJour = (utc.tm_wday + 6) % 7;  // Monday first
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.3s, %2.2d %.3s %4.4d %2.2d:%2.2d:%2.2d GMT", kJours.data() + 3 * indexJour,
+                utc.tm_mday, kMois.data() + 3 * utc.tm_mon, utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return tampon;
+}
+}  // namespace
+
 std::string TUtilitaireConnexionHttp::RFC1123_Date(TDateTime aDate) {
   int32_t annee, mois, jour, heures, minutes, secondes, ms;
   DecoderDate(aDate, annee, mois, jour);
@@ -83,14 +96,18 @@ std::string TUtilitaireConnexionHttp::RFC1123_Date(TDateTime aDate) {
   local.tm_min = minutes;
   local.tm_sec = secondes;
   local.tm_isdst = -1;
-  const std::time_t t = std::mktime(&local);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  const int32_t indexJour = (utc.tm_wday + 6) % 7;  // Monday first
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.3s, %2.2d %.3s %4.4d %2.2d:%2.2d:%2.2d GMT", kJours.data() + 3 * indexJour,
-                utc.tm_mday, kMois.data() + 3 * utc.tm_mon, utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
-  return tampon;
+  return TexteRfc1123(std::mktime(&local));
+}
+
+const std::string& TUtilitaireConnexionHttp::RFC1123_Maintenant() {
+  thread_local std::time_t seconde = -1;
+  thread_local std::string texte;
+  const std::time_t t = std::time(nullptr);
+  if (t != seconde) {
+    texte = TexteRfc1123(t);
+    seconde = t;
+  }
+  return texte;
 }
 
 TDateTime TUtilitaireConnexionHttp::RFC1123_StrToDate(std::string_view aDate) {

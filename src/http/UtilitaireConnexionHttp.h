@@ -21,6 +21,9 @@ class TUtilitaireConnexionHttp : public TClasseNonInstanciable {
 
   // A local date-time as "Mon, 01 Jan 2001 10:11:11 GMT".
   static std::string RFC1123_Date(TDateTime aDate);
+  // The clock's current second in the same form, from its UTC time (no round trip through local time, which an
+  // hour of the autumn change makes ambiguous); formatted once a second per thread.
+  static const std::string& RFC1123_Maintenant();
   // Reads the fixed positions of an RFC 1123 date, to local time when the text holds "GMT"; raises EConvertError on
   // an impossible date.
   static TDateTime RFC1123_StrToDate(std::string_view aDate);

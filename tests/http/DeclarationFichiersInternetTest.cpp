@@ -311,6 +311,16 @@ TEST_F(DeclarationFichiersInternetTest, LesScriptsDUnEspace) {
   EXPECT_EQ(declaration->GetListeFichiersJs(256).Count(), 0);
 }
 
+TEST_F(DeclarationFichiersInternetTest, UneRessourceAltereeApresUneLectureNestPlusServie) {
+  const auto declaration = Charger();
+  EXPECT_EQ(Texte(declaration->GetStreamFichier("page\\q.js", 0).get()), "q();");
+  // Resources laid over the program's own are checked at every read, not once.
+  Arbre.Contenu("page\\q.js") = "q(); alert(1);";
+  Arbre.Installer();
+  EXPECT_EQ(declaration->GetStreamFichier("page\\q.js", 0), nullptr);
+  EXPECT_EQ(declaration->GetStringFichierEntier("page\\q.js"), "");
+}
+
 TEST_F(DeclarationFichiersInternetTest, LectureEntiereEtRemplissageDUnFluxSelonLaPublication) {
   const auto declaration = Charger();
   TMemoryStream flux;

@@ -71,7 +71,10 @@ TEST(GestionnaireJournauxHttp, EvenementAuxJournauxActifs) {
   auto actif = CreerRef<TJournalEssai>("actif", (d / ".log").string(), true);
   enPanne->Echoue = true;
   TGestionnaireJournauxHttp gestionnaire;
-  for (auto* j : {inactif.get(), enPanne.get(), actif.get()}) gestionnaire.AjouterJournal(j);
+  gestionnaire.AjouterJournal(inactif.get());
+  EXPECT_FALSE(gestionnaire.UnJournalActif());
+  for (auto* j : {enPanne.get(), actif.get()}) gestionnaire.AjouterJournal(j);
+  EXPECT_TRUE(gestionnaire.UnJournalActif());
   bool libere = false;
   gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TEvenementSuivi>(&libere));
   EXPECT_TRUE(libere);

@@ -20,6 +20,9 @@
 #include "CertificatDeTest.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
 #include "Librairies/LibrairiesKorvo/Http/ConfigurationHttpMachine.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Traces/Traceur.h"
 #include "ServeurHttpEssai.h"
 #include "VariableEnvironnementEssai.h"
 #include "http/EvenementHttp.h"
@@ -163,11 +166,12 @@ class TJournalEssai : public TObjetInterfacable, public virtual IJournalHttp {
   KORVO_INTERFACES(TObjetInterfacable, IJournalHttp, IActivationJournal)
  public:
   TJournalEssai() : TObjetInterfacable(true) {}
-  bool GetActif() override { return true; }
-  void SetActif(bool) override {}
+  bool GetActif() override { return Actif; }
+  void SetActif(bool aActif) override { Actif = aActif; }
   bool EstConcernePar(TEvenementHttp*) override { return true; }
   void EnregistrerEvenement(TEvenementHttp* evenement) override { Genres.push_back(evenement->Genre()); }
   std::vector<TypeGenreEvenementHttp> Genres;
+  bool Actif = true;
 };
 
 TEST_F(ServeurConnexionHttp, Journaux) {
@@ -180,19 +184,49 @@ TEST_F(ServeurConnexionHttp, Journaux) {
     std::string Options;
     std::string Chemin;
     std::vector<TypeGenreEvenementHttp> Attendus;
+    bool Actif = true;
   };
   const std::vector<TCas> cas = {
       {"GET", "", "/zk/page.html", {GEH_EnteteRequete, GEH_Reponse}},
+      {"journal inactif: aucun événement", "-d a=b", "/zk/envoi", {}, false},
       {"POST", "-d a=b", "/zk/envoi", {GEH_EnteteRequete, GEH_DonneesRequete, GEH_Reponse}},
       {"POST refusé en phase 1", "-d a=b", "/zk/inconnu", {GEH_EnteteRequete, GEH_Reponse}},
       {"racine nue: pas d'entrée de réponse", "", "/zk", {GEH_EnteteRequete}},
   };
   for (const TCas& c : cas) {
     journal->Genres.clear();
+    journal->SetActif(c.Actif);
     PendantLaBoucle([&] { return Curl(c.Options, c.Chemin); });
     EXPECT_EQ(journal->Genres, c.Attendus) << c.Quoi;
   }
   Serveur.reset();
+}
+
+// The listener's texts reach the tracer when its traces are on, and only then.
+TEST_F(ServeurConnexionHttp, TracesDuThreadEcoute) {
+  const bool avant = OptionsLibrairies().serveurhttp.TracesThreadEcoute;
+  const TGardeSortie restaurer([avant] { OptionsLibrairies().serveurhttp.TracesThreadEcoute = avant; });
+  for (const bool actives : {true, false}) {
+    OptionsLibrairies().serveurhttp.TracesThreadEcoute = actives;
+    TCustomTraceur traceur;
+    std::string traces;
+    traceur.OnTraceChangeEvent = [&](TCustomTraceur*, const std::string& ligne) { traces += ligne; };
+    // The server goes before the tracer it holds, whatever the outcome.
+    const TGardeSortie arreter([this] { Serveur.reset(); });
+    Serveur = CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", Contexte, &traceur, false,
+                                                  Aiguilleur.get(), &Compresseurs, nullptr);
+    Serveur->RacineServeur = "/zk";
+    Serveur->SetServiceActif(true);
+    ASSERT_TRUE(TournerJusqua([&] { return Serveur->PortEcoute() != 0; }, std::chrono::seconds(10)));
+    const std::string sortie = PendantLaBoucle([&] { return Curl("-i", "/zk/page.html"); });
+    EXPECT_NE(sortie.find("HTTP/1.1 200"), std::string::npos) << sortie;
+    if (actives)
+      EXPECT_TRUE(
+          TournerJusqua([&] { return traces.find("Réponse envoyée (") != std::string::npos; }, std::chrono::seconds(5)))
+          << traces;
+    for (const char* texte : {"bind OK", "Requête entrante - Entêtes disponibles", "Réponse envoyée ("})
+      EXPECT_EQ(traces.find(texte) != std::string::npos, actives) << texte << " | " << traces;
+  }
 }
 
 TEST_F(ServeurConnexionHttp, SansAiguilleur) {

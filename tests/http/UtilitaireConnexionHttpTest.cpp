@@ -94,6 +94,19 @@ TEST(UtilitaireConnexionHttp, DatesRfc1123) {
   EXPECT_EQ(d, EncoderDateHeure(2024, 7, 14, 0, 30, 5, 0));
 }
 
+TEST(UtilitaireConnexionHttp, DateRfc1123DeMaintenant) {
+  // The clock's second read directly in UTC is the one the local-time form gives (retried across a second's change).
+  TFuseauEssai paris(kParis);
+  for (int essai = 0; essai < 3; ++essai) {
+    const std::string avant = U::RFC1123_Date(Maintenant());
+    const std::string maintenant = U::RFC1123_Maintenant();
+    if (U::RFC1123_Date(Maintenant()) != avant) continue;
+    EXPECT_EQ(maintenant, avant);
+    return;
+  }
+  ADD_FAILURE() << "la seconde a changé à chaque essai";
+}
+
 TEST(UtilitaireConnexionHttp, TablesDesStatuts) {
   const std::vector<std::tuple<uint16_t, std::string, std::string>> cas{
       {100, "Continue", ""},
