@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/OctetsRecycles.h"
 #include "serialisation/SerialisateursParametres.h"
 
 namespace korvo {
@@ -33,8 +34,13 @@ TAppelServiceInvocable::TAppelServiceInvocable(const TInfoMethodeServiceInvocabl
 }
 
 TAppelServiceInvocable::~TAppelServiceInvocable() {
-  for (size_t i = 0; i < FConteneurs.size(); ++i)
-    FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i))->DetruireConteneurEx(FConteneurs[i], !FEmpruntes[i]);
+  for (size_t i = 0; i < FConteneurs.size(); ++i) {
+    const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
+    // Large bytes of its own are kept for the next calls.
+    if (!FEmpruntes[i] && EstVecteurOctets(*p))
+      RendreOctets(*static_cast<std::vector<uint8_t>*>(FConteneurs[i]->FAdresseValeur));
+    p->DetruireConteneurEx(FConteneurs[i], !FEmpruntes[i]);
+  }
 }
 
 void TAppelServiceInvocable::CapturerEntrees(TypeCadreAppel pile) {
@@ -98,10 +104,12 @@ void TAppelServiceInvocable::RestituerSorties(TypeCadreAppel pile) {
     // The caller's variable takes the value over: objects it held before are its own business, and the
     // container lets go of the value without freeing it.
     void* destination = TInfoParametreServiceInvocable::GetAdresseValeurSurPile(pile, static_cast<int32_t>(i));
-    if (EstVecteurOctets(*p))
-      *static_cast<std::vector<uint8_t>*>(destination) =
-          std::move(*static_cast<std::vector<uint8_t>*>(FConteneurs[i]->FAdresseValeur));
-    else
+    if (EstVecteurOctets(*p)) {
+      // The caller's former storage is kept for the next large value.
+      auto& valeur = *static_cast<std::vector<uint8_t>*>(FConteneurs[i]->FAdresseValeur);
+      static_cast<std::vector<uint8_t>*>(destination)->swap(valeur);
+      RendreOctets(valeur);
+    } else
       p->CopierMemoireEx(FConteneurs[i]->FAdresseValeur, destination, false);
     p->ReinitialiserMemoireEx(FConteneurs[i]->FAdresseValeur, false);
   }

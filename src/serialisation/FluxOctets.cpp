@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/OctetsRecycles.h"
+
 namespace korvo {
 
 namespace {
@@ -24,8 +26,18 @@ int64_t TFluxOctets::Write(const void* tampon, int64_t count) {
   if (count <= 0) return 0;
   const size_t debut = FOrigine + static_cast<size_t>(FPosition);
   const size_t fin = debut + static_cast<size_t>(count);
-  if (fin > FOctets.capacity() && count >= kGrandeEcriture)
-    FOctets.reserve(std::max(fin + kMargeGrandeEcriture, FOctets.size()));
+  if (fin > FOctets.capacity() && count >= kGrandeEcriture) {
+    const size_t voulu = std::max(fin + kMargeGrandeEcriture, FOctets.size());
+    if (voulu >= kSeuilOctetsRecycles) {
+      // Storage already faulted in when a large vector was given back.
+      std::vector<uint8_t> plus = PrendreOctets(voulu, voulu + kMargeGrandeEcriture);
+      plus.assign(FOctets.begin(), FOctets.end());
+      RendreOctets(FOctets);
+      FOctets.swap(plus);
+    } else {
+      FOctets.reserve(voulu);
+    }
+  }
   if (fin > FOctets.size()) {
     // Past the end: the gap (a seek beyond it) reads as zeros, the rest is appended without being cleared first.
     if (debut > FOctets.size()) FOctets.resize(debut, 0);

@@ -6,6 +6,7 @@
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "platform/OctetsRecycles.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/FormatSerialisation.h"
 
@@ -537,7 +538,14 @@ void TSerialisateurParametreTableauDynamique::FormateurVersConteneur(TConteneurP
   if (taille == 1 && FType == InfoType<std::vector<uint8_t>>())
     if (auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur); binaire && binaire->AccesDirect())
       if (const uint8_t* octets = binaire->AccesDirect()->Avancer(n)) {
-        static_cast<std::vector<uint8_t>*>(vecteur)->assign(octets, octets + n);
+        auto& octetsVecteur = *static_cast<std::vector<uint8_t>*>(vecteur);
+        const auto taille = static_cast<size_t>(n);
+        if (taille >= kSeuilOctetsRecycles && octetsVecteur.capacity() < taille) {
+          std::vector<uint8_t> garde = PrendreOctets(taille, taille + kMargeOctetsRecycles);
+          octetsVecteur.swap(garde);
+          RendreOctets(garde);
+        }
+        octetsVecteur.assign(octets, octets + n);
         return;
       }
   type.RedimensionnerVecteur(vecteur, static_cast<size_t>(n));

@@ -13,6 +13,7 @@
 #include "Librairies/ReseauKorvo/TramesEnPlace.h"
 #include "bases/moteur/ExceptionsNetBase.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/OctetsRecycles.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/FluxOctets.h"
@@ -32,6 +33,7 @@ struct TCanalOrdres::TAttente {
   std::span<const uint8_t> Corps;
   // Sent without waiting, with an end to tell.
   TRappelReponse Rappel;
+  ~TAttente() { RendreOctets(Octets); }
 };
 
 std::string TStatistiquesDiffusion::EnCleValeur() const {
@@ -81,6 +83,16 @@ std::vector<uint8_t> EcrireTrameReponse(TOrdreReseau& ordre) {
     f->EcrireObjet(&ordre, TFSModeReponse::Format());
   }
   return trame;
+}
+
+// Bytes shared until written, their storage then kept for the next large answer.
+std::shared_ptr<const std::vector<uint8_t>> PartagerRecyclable(std::vector<uint8_t> octets) {
+  auto rendre = [](const std::vector<uint8_t>* v) {
+    auto* propre = const_cast<std::vector<uint8_t>*>(v);
+    RendreOctets(*propre);
+    delete propre;
+  };
+  return std::shared_ptr<const std::vector<uint8_t>>(new std::vector<uint8_t>(std::move(octets)), rendre);
 }
 
 // Reads an order object of exactly the class `classe` (any order class when nil); nil when the bytes name none.
@@ -443,7 +455,7 @@ void TCanalOrdres::ExecuterOrdre(uint32_t ident, const TypeEnteteEnregistrement&
     if (s.Suivi->DernierCommit() > s.Suivi->DernierCommitDurable()) telleQuelle = false;
   if (telleQuelle) {
     TerminerTrameEnregistrement({OT_Ordre, GEN_Reponse, entete.IdRequete, 0}, trame, SeuilCompression());
-    FEmettreTrame(ident, std::make_shared<const std::vector<uint8_t>>(std::move(trame)));
+    FEmettreTrame(ident, PartagerRecyclable(std::move(trame)));
     return;
   }
   Repondre(ident, entete.IdRequete, GEN_Reponse, std::span<const uint8_t>(trame).subspan(kTeteTrameEnregistrement));

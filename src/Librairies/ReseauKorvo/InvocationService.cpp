@@ -7,6 +7,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "platform/OctetsRecycles.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/BinaryFormatter.h"
@@ -54,6 +55,11 @@ std::vector<TListeProxiesServicesInvocables*>& Listes() {
 }  // namespace
 
 // ---- The order ----
+
+TOrdreInvocationService::~TOrdreInvocationService() {
+  RendreOctets(Arguments);
+  RendreOctets(Resultat);
+}
 
 void TOrdreInvocationService::SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TRequeteReseau::SerialiserRequete(formateur, format);

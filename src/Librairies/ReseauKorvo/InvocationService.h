@@ -37,6 +37,8 @@ class TOrdreInvocationService : public TRequeteReseau {
   KORVO_SERIALISABLE(TOrdreInvocationService, TRequeteReseau)
  public:
   using TRequeteReseau::TRequeteReseau;
+  // Large argument and result bytes are kept for the next calls (OctetsRecycles).
+  ~TOrdreInvocationService() override;
 
   TGUID IdentifiantListe;
   TGUID Service;

@@ -11,6 +11,7 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/TramesEnPlace.h"
+#include "platform/OctetsRecycles.h"
 
 namespace korvo {
 
@@ -277,8 +278,19 @@ TypeErreurTrame TDecoupeurTrames::Ajouter(std::span<const uint8_t> octets, const
     const size_t n = std::min(manquants, octets.size());
     // The buffer grows fourfold, never past the frame: a large payload is moved a few times, not a dozen, and
     // stays within four times the bytes received.
-    if (FCharge.size() + n > FCharge.capacity())
-      FCharge.reserve(std::min<size_t>(FTaille, std::max(FCharge.size() + n, FCharge.capacity() * 4)));
+    if (FCharge.size() + n > FCharge.capacity()) {
+      const size_t cible = std::min<size_t>(FTaille, std::max(FCharge.size() + n, FCharge.capacity() * 4));
+      if (cible >= kSeuilOctetsRecycles) {
+        // A kept buffer within the same bounds: pages already faulted in.
+        const size_t recus = kTailleEnteteTrame + FCharge.size() + n;
+        std::vector<uint8_t> plus = PrendreOctets(cible, std::max(cible, std::min<size_t>(FTaille, 4 * recus)));
+        plus.assign(FCharge.begin(), FCharge.end());
+        RendreOctets(FCharge);
+        FCharge.swap(plus);
+      } else {
+        FCharge.reserve(cible);
+      }
+    }
     FCharge.insert(FCharge.end(), octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(n));
     octets = octets.subspan(n);
     if (FCharge.size() == FTaille) {
@@ -288,8 +300,8 @@ TypeErreurTrame TDecoupeurTrames::Ajouter(std::span<const uint8_t> octets, const
   }
   // Big buffers are not kept once their frame is done.
   if (FNbEntete == 0 || FErreur != ETR_Aucune) {
-    if (FCharge.capacity() > 65536) std::vector<uint8_t>().swap(FCharge);
-    if (FDecompresse.capacity() > 65536) std::vector<uint8_t>().swap(FDecompresse);
+    if (FCharge.capacity() > 65536) RendreOctets(FCharge);
+    if (FDecompresse.capacity() > 65536) RendreOctets(FDecompresse);
   }
   return FErreur;
 }

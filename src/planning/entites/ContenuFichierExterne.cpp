@@ -8,6 +8,7 @@
 #include "bases/ServiceFichierExterne.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "platform/OctetsRecycles.h"
 
 namespace korvo {
 
@@ -25,6 +26,17 @@ void ChargerContenuVerifie(IServiceFichierExterne& AFichiers, TBaseXiZK& ABase, 
   if (taille != fichier.Taille || checksum != fichier.Checksum)
     LeverErreurFichierExterne(CRFEX_FichierDesynchroniseBase,
                               Format(ContenuFichierExterne_RS_FichierDesynchronise, {fichier.CheminRelatif}));
+}
+
+void ChargerOctetsVerifies(IServiceFichierExterne& AFichiers, TBaseXiZK& ABase, uint32_t AFichierExterne,
+                           std::vector<uint8_t>& AOctets) {
+  TMemoryStream contenu;
+  ChargerContenuVerifie(AFichiers, ABase, AFichierExterne, contenu);
+  const auto taille = static_cast<size_t>(contenu.GetSize());
+  std::vector<uint8_t> octets = PrendreOctets(taille, taille + kMargeOctetsRecycles);
+  octets.assign(contenu.Memory(), contenu.Memory() + taille);
+  RendreOctets(AOctets);
+  AOctets.swap(octets);
 }
 
 }  // namespace korvo

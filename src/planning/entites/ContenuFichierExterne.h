@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace korvo {
 
@@ -14,5 +15,10 @@ class TMemoryStream;
 // instead of being handed out.
 void ChargerContenuVerifie(IServiceFichierExterne& AFichiers, TBaseXiZK& ABase, uint32_t AFichierExterne,
                            TMemoryStream& AContenu);
+
+// The same content as bytes, in storage kept from earlier large values when there is some; `AOctets` is replaced
+// only once the content is checked.
+void ChargerOctetsVerifies(IServiceFichierExterne& AFichiers, TBaseXiZK& ABase, uint32_t AFichierExterne,
+                           std::vector<uint8_t>& AOctets);
 
 }  // namespace korvo

@@ -132,9 +132,7 @@ bool TServiceDocumentDeStage::RecupererDocumentDeStageClient(uint32_t ANumeroDoc
   TBaseXiZK& b = *BaseZK();
   TypeDocumentDeStage document;
   b.XiDocumentDeStage->LireArticleExistant(ANumeroDocumentDeStage, document);
-  TMemoryStream contenu;
-  ChargerContenuVerifie(*FFichiers, b, document.NumeroFichierExterne, contenu);
-  AStream = contenu.Bytes();
+  ChargerOctetsVerifies(*FFichiers, b, document.NumeroFichierExterne, AStream);
   return true;
 }
 

@@ -179,9 +179,7 @@ bool TServiceDocumentJoint::RecupererDocumentJointClient(uint32_t ANumeroDocumen
   AStream.clear();
   TypeDocumentJoint d;
   BaseZK()->XiDocumentJoint->LireArticleExistant(ANumeroDocumentJoint, d);
-  TMemoryStream contenu;
-  ChargerContenuVerifie(*FFichiers, *BaseZK(), d.NumeroFichierExterne, contenu);
-  AStream = contenu.Bytes();
+  ChargerOctetsVerifies(*FFichiers, *BaseZK(), d.NumeroFichierExterne, AStream);
   return true;
 }
 

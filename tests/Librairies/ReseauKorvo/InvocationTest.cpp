@@ -164,18 +164,30 @@ TEST(Invocation, OctetsEnSortieDeToutesTailles) {
   TBancInvocation b;
   TRef<IServiceOctetsEssai> distant = b.Cliente.GetService<IServiceOctetsEssai>();
   ASSERT_TRUE(distant);
-  for (int32_t taille : {0, 1, 4095, 70'000, (3 << 20) + 5}) {
-    std::vector<uint8_t> octets(17, 0xAB);
-    EXPECT_EQ(distant->Telecharger(taille, octets), taille);
-    EXPECT_EQ(octets, TServiceOctetsEssai::Octets(taille)) << taille;
+  // Large sizes come twice and after a large former value: the second runs on buffers kept from the first.
+  struct TCas {
+    int32_t Taille;
+    size_t Avant;  // bytes the caller's variable held
+  };
+  for (const TCas cas : {TCas{0, 17}, TCas{1, 17}, TCas{4095, 17}, TCas{70'000, 17}, TCas{(3 << 20) + 5, 17},
+                         TCas{(3 << 20) + 5, (2 << 20) + 1}, TCas{2 << 20, 3 << 20}, TCas{0, 3 << 20}}) {
+    std::vector<uint8_t> octets(cas.Avant, 0xAB);
+    EXPECT_EQ(distant->Telecharger(cas.Taille, octets), cas.Taille);
+    EXPECT_EQ(octets, TServiceOctetsEssai::Octets(cas.Taille)) << cas.Taille;
   }
   // A result cut short: the caller gets the reading failure itself, its variable as it was, and the connection
   // serves the next call.
-  for (size_t coupe : {size_t{1}, size_t{70'000}}) {
-    b.ProxyOctets->Coupe = coupe;
-    std::vector<uint8_t> octets(3, 1);
-    EXPECT_THROW(distant->Telecharger(100'000, octets), EReadError) << coupe;
-    EXPECT_EQ(octets, std::vector<uint8_t>(3, 1));
+  struct TCoupe {
+    size_t Coupe;
+    int32_t Taille;
+    size_t Avant;
+  };
+  for (const TCoupe cas : {TCoupe{1, 100'000, 3}, TCoupe{70'000, 100'000, 3}, TCoupe{1, (3 << 20) + 5, (2 << 20) + 1},
+                           TCoupe{2 << 20, (3 << 20) + 5, 3}}) {
+    b.ProxyOctets->Coupe = cas.Coupe;
+    std::vector<uint8_t> octets(cas.Avant, 1);
+    EXPECT_THROW(distant->Telecharger(cas.Taille, octets), EReadError) << cas.Coupe;
+    EXPECT_EQ(octets, std::vector<uint8_t>(cas.Avant, 1));
   }
   b.ProxyOctets->Coupe = 0;
   std::vector<uint8_t> octets;

@@ -6,6 +6,7 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/ReseauKorvo/Trames.h"
+#include "platform/OctetsRecycles.h"
 
 namespace korvo::tests {
 namespace {
@@ -323,7 +324,7 @@ TEST(Trames, FluxZlibAbimesRefuses) {
 }
 
 // A large raw frame arriving in TLS-record pieces comes back whole; its buffer stays within four times the bytes
-// received and never passes the frame.
+// received and never passes the frame, also when kept buffers of stale bytes are at hand (taken within those bounds).
 TEST(Trames, GrandeTrameParMorceaux) {
   std::mt19937 alea(11);
   std::vector<uint8_t> charge((5 << 20) + 3);
@@ -331,23 +332,38 @@ TEST(Trames, GrandeTrameParMorceaux) {
   std::vector<uint8_t> flux;
   AjouterTrame(flux, charge);
   ASSERT_EQ(flux[1], kFormatTrameBrut);
-  TDecoupeurTrames decoupeur;
-  std::vector<std::vector<uint8_t>> recues;
-  for (size_t i = 0; i < flux.size(); i += 16384) {
-    const auto morceau = std::span(flux).subspan(i, std::min<size_t>(16384, flux.size() - i));
-    ASSERT_EQ(decoupeur.Ajouter(morceau,
-                                [&](std::span<const uint8_t> c) {
-                                  recues.emplace_back(c.begin(), c.end());
-                                  return true;
-                                }),
-              ETR_Aucune);
-    if (decoupeur.DansUneTrame()) {
-      EXPECT_LE(decoupeur.MemoireRetenue(), 4 * decoupeur.OctetsTrameEnCours());
-      EXPECT_LE(decoupeur.MemoireRetenue(), charge.size());
+  for (const bool garnis : {false, true}) {
+    ViderOctetsRecycles();
+    const uint8_t* memeTaille = nullptr;
+    if (garnis)
+      for (size_t taille : {size_t{1} << 20, size_t{3} << 20, charge.size(), charge.size() + 1, size_t{8} << 20}) {
+        std::vector<uint8_t> vieux(taille, 0xEE);
+        if (taille == charge.size()) memeTaille = vieux.data();
+        RendreOctets(vieux);
+      }
+    const uint8_t* livree = nullptr;
+    TDecoupeurTrames decoupeur;
+    std::vector<std::vector<uint8_t>> recues;
+    for (size_t i = 0; i < flux.size(); i += 16384) {
+      const auto morceau = std::span(flux).subspan(i, std::min<size_t>(16384, flux.size() - i));
+      ASSERT_EQ(decoupeur.Ajouter(morceau,
+                                  [&](std::span<const uint8_t> c) {
+                                    livree = c.data();
+                                    recues.emplace_back(c.begin(), c.end());
+                                    return true;
+                                  }),
+                ETR_Aucune);
+      if (decoupeur.DansUneTrame()) {
+        EXPECT_LE(decoupeur.MemoireRetenue(), 4 * decoupeur.OctetsTrameEnCours());
+        EXPECT_LE(decoupeur.MemoireRetenue(), charge.size());
+      }
     }
+    ASSERT_EQ(recues.size(), 1u) << garnis;
+    EXPECT_EQ(recues[0], charge) << garnis;
+    // With kept buffers at hand, the frame was reassembled in the one of its size.
+    if (garnis) EXPECT_EQ(livree, memeTaille);
   }
-  ASSERT_EQ(recues.size(), 1u);
-  EXPECT_EQ(recues[0], charge);
+  ViderOctetsRecycles();
 }
 
 TEST(Trames, MemoireSelonLesOctetsRecus) {
