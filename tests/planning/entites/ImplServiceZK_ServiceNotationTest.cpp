@@ -866,6 +866,37 @@ TEST_F(StructureServiceNotation, GenerationEcritureRefuseeDefaitLeService) {
   }
 }
 
+// Generation: a service refused after others in the same call undoes itself alone; those made before it and after it
+// stay, its refused write is not tried again.
+TEST_F(StructureServiceNotation, GenerationEchecEntreDesSucces) {
+  V cours;
+  uint32_t prof2 = 0;
+  AppelEnTransaction(*Xi, [&] {
+    prof2 = P->Ressource(korvo::Professeur, "Prof2");
+    // The second makes a parent over the first's service: its parent link is refused.
+    for (const V& ressources : {V{A, Prof}, V{A, prof2}, V{B, Prof}}) {
+      cours.push_back(P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths));
+      for (uint32_t r : ressources) P->Affecter(cours.back(), r);
+    }
+  });
+  TRef<TPersistanceEnEchec> ecritures(korvo::CreerRef<TPersistanceEnEchec>());
+  Xi->XiRelationServicesNotation->SetDelegue(ecritures.get());
+  TRef<IResultat> r;
+  EXPECT_EQ(Refus([&] { r = Services->GenerationAutomatique(cours, TOGSN_CreerServiceTD, OOT_ContinuerSiErreur); }),
+            "");
+  Xi->XiRelationServicesNotation->SetDelegue(nullptr);
+  EXPECT_EQ(ecritures->Ecritures, 1);
+  EXPECT_EQ(TBilanTableau(r).Succes, 2);
+  EXPECT_EQ(TBilanTableau(r).Echecs.size(), 1u);
+  const V services = Xi->XiServiceNotation->ChercherParNumeroMatiere(Maths);
+  ASSERT_EQ(services.size(), 2u);
+  EXPECT_TRUE(Lie(services[0], A) && Lie(services[0], Prof) && !Lie(services[0], prof2));
+  EXPECT_TRUE(Lie(services[1], B) && Lie(services[1], Prof));
+  for (uint32_t s : services) EXPECT_EQ(Xi->XiRelationServicesNotation->TrouverParNumeroFils(s), 0u);
+  EXPECT_NE(ModuleMaths(A), 0u);
+  VerifierPlaces();
+}
+
 // Generation: a course with the publics of a service and other teachers makes a parent over both; with a curriculum
 // module, the parent takes its sub-services into the class's module of that label and the subject's emptied module
 // goes.
