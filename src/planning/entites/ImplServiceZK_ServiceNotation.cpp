@@ -725,12 +725,23 @@ uint32_t TServiceServiceNotation::ModuleDeServicePourRessource(uint32_t AService
   // A TD or an option outside every partition has no class to hold a module.
   if (mere == 0) return 0;
   const std::string libelle = LibelleMatierePour(MatiereDeModules(AService), ARessource);
-  TBaseXiZK& b = *BaseZK();
-  if (const uint32_t module = b.XiModuleNotation->TrouverParLibelle(mere, libelle)) return module;
+  if (const uint32_t module = ModuleNomme(mere, libelle)) return module;
   if (!ACreer) return 0;
   uint32_t cree = 0;
-  ServiceModuleNotation(b)->Creer(libelle, mere, cree);
+  ServiceModuleNotation(*BaseZK())->Creer(libelle, mere, cree);
+  if (FModulesNommes) (*FModulesNommes)[{mere, libelle}] = cree;
   return cree;
+}
+
+uint32_t TServiceServiceNotation::ModuleNomme(uint32_t AClasse, const std::string& ALibelle) {
+  TXiModuleNotation& modules = *BaseZK()->XiModuleNotation;
+  if (!FModulesNommes) return modules.TrouverParLibelle(AClasse, ALibelle);
+  // A rollback or an emptied module's deletion may have taken the one kept.
+  uint32_t& module = (*FModulesNommes)[{AClasse, ALibelle}];
+  const TypeModuleNotation* vu = module != 0 ? modules.Contenu(module) : nullptr;
+  if (vu && vu->NumeroRessource == AClasse && vu->Libelle == ALibelle) return module;
+  module = modules.TrouverParLibelle(AClasse, ALibelle);
+  return module;
 }
 
 uint32_t TServiceServiceNotation::NombrePlaces(uint32_t AModule, uint32_t APere) const {
@@ -1232,15 +1243,21 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     l.Meres = Trie(std::move(l.Meres));
     return l;
   };
-  // The grading module of a class by label, made when missing. Found once per call, then taken again while it is
-  // still that class's module of that label (a failed course's rollback or an emptied module's deletion may take it).
+  // The grading modules by label, found once per call (here and for the services' own modules), then taken again
+  // while each is still that class's module of that label.
   std::map<std::pair<uint32_t, std::string>, uint32_t> modulesNommes;
+  FModulesNommes = &modulesNommes;
+  struct TFinModules {
+    TServiceServiceNotation* Service;
+    ~TFinModules() { Service->FModulesNommes = nullptr; }
+  } finModules{this};
+  // Made when missing.
   auto moduleNomme = [&](uint32_t AClasse, const std::string& ALibelle) {
-    uint32_t& module = modulesNommes[{AClasse, ALibelle}];
-    const TypeModuleNotation* vu = module != 0 ? b.XiModuleNotation->Contenu(module) : nullptr;
-    if (vu && vu->NumeroRessource == AClasse && vu->Libelle == ALibelle) return module;
-    module = b.XiModuleNotation->TrouverParLibelle(AClasse, ALibelle);
-    if (module == 0) ServiceModuleNotation(b)->Creer(ALibelle, AClasse, module);
+    uint32_t module = ModuleNomme(AClasse, ALibelle);
+    if (module == 0) {
+      ServiceModuleNotation(b)->Creer(ALibelle, AClasse, module);
+      modulesNommes[{AClasse, ALibelle}] = module;
+    }
     return module;
   };
   std::vector<std::string> libellesCursus;

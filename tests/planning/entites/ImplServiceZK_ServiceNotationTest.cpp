@@ -943,6 +943,49 @@ TEST_F(StructureServiceNotation, GenerationSousServicesEtModuleDeCursus) {
   VerifierPlaces();
 }
 
+// Generation: a module emptied and deleted by one course is made again for a later course of the same call.
+TEST_F(StructureServiceNotation, GenerationModuleSupprimeRefaitDansLAppel) {
+  V cours;
+  uint32_t prof2 = 0, prof3 = 0;
+  AppelEnTransaction(*Xi, [&] {
+    prof2 = P->Ressource(korvo::Professeur, "Prof2");
+    prof3 = P->Ressource(korvo::Professeur, "Prof3");
+    for (const V& ressources : {V{A, Prof}, V{A, prof2}, V{TD1, prof3}}) {
+      cours.push_back(P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths));
+      for (uint32_t r : ressources) P->Affecter(cours.back(), r);
+    }
+    // The second course's curriculum module takes the first's service out of the subject's module.
+    TypeCursus cursus;
+    Xi->XiCursus->InitialiserArticle(cursus);
+    cursus.Libelle = "Général";
+    TypeModule module;
+    Xi->XiModule->InitialiserArticle(module);
+    module.Libelle = "Algèbre";
+    TypeRelationCoursCursus lien;
+    Xi->XiRelationCoursCursus->InitialiserArticle(lien);
+    lien.NumeroCours = cours[1];
+    lien.NumeroCursus = Xi->XiCursus->CreerArticle(cursus);
+    lien.NumeroModule = Xi->XiModule->CreerArticle(module);
+    Xi->XiRelationCoursCursus->CreerArticle(lien);
+  });
+  TRef<IResultat> r;
+  EXPECT_EQ(Refus([&] {
+              r = Services->GenerationAutomatique(cours, TOGSN_CreerServiceTD, OOT_ContinuerSiErreurRetourSucces);
+            }),
+            "");
+  EXPECT_EQ(TBilanTableau(r).Succes, 3);
+  EXPECT_TRUE(TBilanTableau(r).Echecs.empty());
+  uint32_t td = 0;
+  for (uint32_t s : Xi->XiServiceNotation->ChercherParNumeroMatiere(Maths))
+    if (Lie(s, TD1)) td = s;
+  ASSERT_NE(td, 0u);
+  const uint32_t maths = ModuleMaths(A);
+  ASSERT_NE(maths, 0u);
+  EXPECT_EQ(Xi->XiModuleNotation->Contenu(maths)->NumeroRessource, A);
+  EXPECT_NE(Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(td, maths), 0u);
+  VerifierPlaces();
+}
+
 // Deletion: a top-level service with homework refused; the only sub-service's homework goes to its parent; a parent
 // and its sub-service in one batch, one success; nothing of a deleted service stays, nor its subject's module.
 TEST_F(StructureServiceNotation, Suppression) {
