@@ -533,6 +533,21 @@ class StructureServiceNotation : public ServiceServiceNotation {
     return Xi->XiRelationServiceNotationModuleNotation->ChercherParNumeroServiceNotation(AService);
   }
   uint32_t ModuleMaths(uint32_t AClasse) { return Xi->XiModuleNotation->TrouverParLibelle(AClasse, "Maths"); }
+  // The course in the curriculum module "Algèbre" of a curriculum of its own (inside a transaction).
+  void ModuleDeCursusAlgebre(uint32_t ACours) {
+    TypeCursus cursus;
+    Xi->XiCursus->InitialiserArticle(cursus);
+    cursus.Libelle = "Général";
+    TypeModule module;
+    Xi->XiModule->InitialiserArticle(module);
+    module.Libelle = "Algèbre";
+    TypeRelationCoursCursus lien;
+    Xi->XiRelationCoursCursus->InitialiserArticle(lien);
+    lien.NumeroCours = ACours;
+    lien.NumeroCursus = Xi->XiCursus->CreerArticle(cursus);
+    lien.NumeroModule = Xi->XiModule->CreerArticle(module);
+    Xi->XiRelationCoursCursus->CreerArticle(lien);
+  }
   uint32_t Ordre(uint32_t AService, uint32_t AModule) {
     return Xi->XiRelationServiceNotationModuleNotation->GetOrdre(AModule, AService);
   }
@@ -909,18 +924,7 @@ TEST_F(StructureServiceNotation, GenerationSousServicesEtModuleDeCursus) {
     prof2 = P->Ressource(korvo::Professeur, "Prof2");
     cours = P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths);
     for (uint32_t r : {A, prof2}) P->Affecter(cours, r);
-    TypeCursus cursus;
-    Xi->XiCursus->InitialiserArticle(cursus);
-    cursus.Libelle = "Général";
-    TypeModule module;
-    Xi->XiModule->InitialiserArticle(module);
-    module.Libelle = "Algèbre";
-    TypeRelationCoursCursus lien;
-    Xi->XiRelationCoursCursus->InitialiserArticle(lien);
-    lien.NumeroCours = cours;
-    lien.NumeroCursus = Xi->XiCursus->CreerArticle(cursus);
-    lien.NumeroModule = Xi->XiModule->CreerArticle(module);
-    Xi->XiRelationCoursCursus->CreerArticle(lien);
+    ModuleDeCursusAlgebre(cours);
   });
   TRef<IResultat> r;
   EXPECT_EQ(Refus([&] {
@@ -955,18 +959,7 @@ TEST_F(StructureServiceNotation, GenerationModuleSupprimeRefaitDansLAppel) {
       for (uint32_t r : ressources) P->Affecter(cours.back(), r);
     }
     // The second course's curriculum module takes the first's service out of the subject's module.
-    TypeCursus cursus;
-    Xi->XiCursus->InitialiserArticle(cursus);
-    cursus.Libelle = "Général";
-    TypeModule module;
-    Xi->XiModule->InitialiserArticle(module);
-    module.Libelle = "Algèbre";
-    TypeRelationCoursCursus lien;
-    Xi->XiRelationCoursCursus->InitialiserArticle(lien);
-    lien.NumeroCours = cours[1];
-    lien.NumeroCursus = Xi->XiCursus->CreerArticle(cursus);
-    lien.NumeroModule = Xi->XiModule->CreerArticle(module);
-    Xi->XiRelationCoursCursus->CreerArticle(lien);
+    ModuleDeCursusAlgebre(cours[1]);
   });
   TRef<IResultat> r;
   EXPECT_EQ(Refus([&] {
