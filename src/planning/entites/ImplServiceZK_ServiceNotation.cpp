@@ -1,6 +1,7 @@
 #include "planning/entites/ImplServiceZK_ServiceNotation.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -724,12 +725,23 @@ uint32_t TServiceServiceNotation::ModuleDeServicePourRessource(uint32_t AService
   // A TD or an option outside every partition has no class to hold a module.
   if (mere == 0) return 0;
   const std::string libelle = LibelleMatierePour(MatiereDeModules(AService), ARessource);
-  TBaseXiZK& b = *BaseZK();
-  if (const uint32_t module = b.XiModuleNotation->TrouverParLibelle(mere, libelle)) return module;
+  if (const uint32_t module = ModuleNomme(mere, libelle)) return module;
   if (!ACreer) return 0;
   uint32_t cree = 0;
-  ServiceModuleNotation(b)->Creer(libelle, mere, cree);
+  ServiceModuleNotation(*BaseZK())->Creer(libelle, mere, cree);
+  if (FModulesNommes) (*FModulesNommes)[{mere, libelle}] = cree;
   return cree;
+}
+
+uint32_t TServiceServiceNotation::ModuleNomme(uint32_t AClasse, const std::string& ALibelle) {
+  TXiModuleNotation& modules = *BaseZK()->XiModuleNotation;
+  if (!FModulesNommes) return modules.TrouverParLibelle(AClasse, ALibelle);
+  // A rollback or an emptied module's deletion may have taken the one kept.
+  uint32_t& module = (*FModulesNommes)[{AClasse, ALibelle}];
+  const TypeModuleNotation* vu = module != 0 ? modules.Contenu(module) : nullptr;
+  if (vu && vu->NumeroRessource == AClasse && vu->Libelle == ALibelle) return module;
+  module = modules.TrouverParLibelle(AClasse, ALibelle);
+  return module;
 }
 
 uint32_t TServiceServiceNotation::NombrePlaces(uint32_t AModule, uint32_t APere) const {
@@ -1231,21 +1243,45 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     l.Meres = Trie(std::move(l.Meres));
     return l;
   };
-  // The grading module of a class by label, made when missing. Found once per call, then taken again while it is
-  // still that class's module of that label (a failed course's rollback or an emptied module's deletion may take it).
+  // The grading modules by label, found once per call (here and for the services' own modules), then taken again
+  // while each is still that class's module of that label.
   std::map<std::pair<uint32_t, std::string>, uint32_t> modulesNommes;
+  FModulesNommes = &modulesNommes;
+  struct TFinModules {
+    TServiceServiceNotation* Service;
+    ~TFinModules() { Service->FModulesNommes = nullptr; }
+  } finModules{this};
+  // Made when missing.
   auto moduleNomme = [&](uint32_t AClasse, const std::string& ALibelle) {
-    uint32_t& module = modulesNommes[{AClasse, ALibelle}];
-    const TypeModuleNotation* vu = module != 0 ? b.XiModuleNotation->Contenu(module) : nullptr;
-    if (vu && vu->NumeroRessource == AClasse && vu->Libelle == ALibelle) return module;
-    module = b.XiModuleNotation->TrouverParLibelle(AClasse, ALibelle);
-    if (module == 0) ServiceModuleNotation(b)->Creer(ALibelle, AClasse, module);
+    uint32_t module = ModuleNomme(AClasse, ALibelle);
+    if (module == 0) {
+      ServiceModuleNotation(b)->Creer(ALibelle, AClasse, module);
+      modulesNommes[{AClasse, ALibelle}] = module;
+    }
     return module;
   };
   std::vector<std::string> libellesCursus;
-  for (uint32_t cours : ANumerosCours) {
+  // A unit is one service making of a course (one per module). The units run in one level for the whole call, not
+  // one each: a level costs about as much as a unit's writes. The first failure rolls that level back; the units
+  // before it are made again, each in its own level, the failure is recorded as it was met (the unit is not made
+  // again), and the rest of the call goes one level per unit. An exception that no unit takes (a module's making)
+  // comes out of its course made again that way, as it did.
+  struct TEchecUnite {
+    std::exception_ptr Exception;
+    size_t Unite = 0;
+    uint32_t Service = 0, Candidat = 0;
+  };
+  bool parUnite = false;
+  int32_t succesLot = 0;
+  std::optional<TEchecUnite> echec;
+  TRef<ITransactionBase> lot;
+  // Opened at the call's first write: a call that writes nothing needs no level.
+  auto ouvrirLot = [&] {
+    if (!parUnite && !lot) lot = CreerTransaction(false);
+  };
+  auto traiter = [&](uint32_t cours, const TEchecUnite* AEchec) {
     const TypeCours* lu = b.XiCours->Contenu(cours);
-    if (!lu || lu->ParenteCours == CoursPere) continue;
+    if (!lu || lu->ParenteCours == CoursPere) return;
     const uint32_t matiere = lu->NumeroMatiere;
     // The course's resources by genre, each set ascending, in one walk of its relations.
     std::vector<Ensemble> parGenres = requetesCours.RessourcesDeCoursSurDomaineParMasques(
@@ -1269,8 +1305,7 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     classes = Difference(classes, exclues);
     parties = Difference(parties, exclues);
     groupes = Difference(groupes, exclues);
-    if (Union(classes, parties).empty() || (AOptionsGeneration == TOGSN_NePasCreerServiceTD && classes.empty()))
-      continue;
+    if (Union(classes, parties).empty() || (AOptionsGeneration == TOGSN_NePasCreerServiceTD && classes.empty())) return;
     Ensemble meresParties;
     for (uint32_t t : parties) meresParties.push_back(Mere(t));
     meresParties = Trie(std::move(meresParties));
@@ -1285,7 +1320,10 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     if (!libellesCursus.empty())
       for (uint32_t q : Union(classes, meresParties)) {
         uint32_t retenu = 0;
-        for (const std::string& libelle : libellesCursus) retenu = moduleNomme(q, libelle);
+        for (const std::string& libelle : libellesCursus) {
+          ouvrirLot();
+          retenu = moduleNomme(q, libelle);
+        }
         if (retenu != 0) modules.push_back(retenu);
       }
     modules = modules.empty() ? Ensemble{0} : Trie(std::move(modules));
@@ -1304,7 +1342,8 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
         identique = &tousAvecMeres;
         break;
     }
-    for (uint32_t m : modules) {
+    for (size_t unite = 0; unite < modules.size(); ++unite) {
+      const uint32_t m = modules[unite];
       bool identiqueHaut = false, identiqueSous = false, memesPublics = false, memesPromotions = false;
       Ensemble aRattacher;
       uint32_t candidat = 0;
@@ -1328,16 +1367,41 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
           (AOptionsGeneration == TOGSN_CreerSousServiceTD && classes.empty() && !memesPromotions))
         continue;
       uint32_t n = 0;
+      auto creer = [&] {
+        if (memesPublics && candidat == 0) CreerService(matiere, 0, promotions, {}, candidat, false);
+        if (!memesPublics) candidat = 0;
+        CreerService(matiere, candidat, publics, profs, n, false);
+        if (memesPublics) std::ignore = ModifierPereTableau(aRattacher, candidat, OOT_ContinuerSiErreur);
+        // A sub-service goes into the module with its parent: a sub-service is never moved alone.
+        const uint32_t place = n != 0 && Pere(n) != 0 ? Pere(n) : n;
+        if (m != 0 && place != 0) ModifierModuleService(place, b.XiModuleNotation->GetRessource(m), m, false);
+      };
+      if (AEchec && unite == AEchec->Unite) {
+        // Met in the call's level: recorded as it was, not made again.
+        lus.erase(AEchec->Service);
+        lus.erase(AEchec->Candidat);
+        try {
+          std::rethrow_exception(AEchec->Exception);
+        } catch (const std::exception& e) {
+          if (!resultat->AjouterException(e, AEchec->Service, AOption)) throw;
+        }
+        continue;
+      }
+      if (!parUnite) {
+        ouvrirLot();
+        try {
+          creer();
+        } catch (const std::exception&) {
+          echec = TEchecUnite{std::current_exception(), unite, n, candidat};
+          throw;
+        }
+        lus.erase(n);
+        lus.erase(candidat);
+        if (n != 0) ++succesLot;
+        continue;
+      }
       try {
-        EnTransaction([&] {
-          if (memesPublics && candidat == 0) CreerService(matiere, 0, promotions, {}, candidat, false);
-          if (!memesPublics) candidat = 0;
-          CreerService(matiere, candidat, publics, profs, n, false);
-          if (memesPublics) std::ignore = ModifierPereTableau(aRattacher, candidat, OOT_ContinuerSiErreur);
-          // A sub-service goes into the module with its parent: a sub-service is never moved alone.
-          const uint32_t place = n != 0 && Pere(n) != 0 ? Pere(n) : n;
-          if (m != 0 && place != 0) ModifierModuleService(place, b.XiModuleNotation->GetRessource(m), m, false);
-        });
+        EnTransaction(creer);
       } catch (const std::exception& e) {
         lus.erase(n);
         lus.erase(candidat);
@@ -1349,7 +1413,27 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
       lus.erase(candidat);
       if (n != 0) resultat->AjouterSucces();
     }
+  };
+  size_t i = 0;
+  bool echoue = false;
+  try {
+    for (; i < ANumerosCours.size(); ++i) traiter(ANumerosCours[i], nullptr);
+  } catch (...) {
+    // Taken again below: the units before it, then the failure as met.
+    echoue = true;
   }
+  if (!echoue) {
+    if (lot) lot->Commit();
+    for (int32_t k = 0; k < succesLot; ++k) resultat->AjouterSucces();
+    return resultat->Terminer(AOption);
+  }
+  if (lot) lot->Rollback();
+  // Services it made may come again under the same numbers.
+  lus.clear();
+  parUnite = true;
+  for (size_t k = 0; k < i; ++k) traiter(ANumerosCours[k], nullptr);
+  traiter(ANumerosCours[i], echec ? &*echec : nullptr);
+  for (++i; i < ANumerosCours.size(); ++i) traiter(ANumerosCours[i], nullptr);
   return resultat->Terminer(AOption);
 }
 

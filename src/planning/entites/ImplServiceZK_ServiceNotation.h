@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planning/entites/ServicesEntites.h"
@@ -205,6 +207,12 @@ class TServiceServiceNotation : public TServiceEntite, public virtual IServiceSe
   // The refusal of the high and low grade coefficients on a sub-service that does not average by sub-subject or on a
   // parent that does.
   void VerifierCoefficientNote(uint32_t AService, uint32_t APeriode) const;
+  // The grading module of the class by label (TrouverParLibelle), taken from FModulesNommes while it is still that
+  // class's module of that label.
+  uint32_t ModuleNomme(uint32_t AClasse, const std::string& ALibelle);
+
+  // The modules found or made by label during a generation, by (class, label); nil outside it.
+  std::map<std::pair<uint32_t, std::string>, uint32_t>* FModulesNommes = nullptr;
 };
 
 }  // namespace korvo

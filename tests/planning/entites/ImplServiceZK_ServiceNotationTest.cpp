@@ -533,6 +533,21 @@ class StructureServiceNotation : public ServiceServiceNotation {
     return Xi->XiRelationServiceNotationModuleNotation->ChercherParNumeroServiceNotation(AService);
   }
   uint32_t ModuleMaths(uint32_t AClasse) { return Xi->XiModuleNotation->TrouverParLibelle(AClasse, "Maths"); }
+  // The course in the curriculum module "Algèbre" of a curriculum of its own (inside a transaction).
+  void ModuleDeCursusAlgebre(uint32_t ACours) {
+    TypeCursus cursus;
+    Xi->XiCursus->InitialiserArticle(cursus);
+    cursus.Libelle = "Général";
+    TypeModule module;
+    Xi->XiModule->InitialiserArticle(module);
+    module.Libelle = "Algèbre";
+    TypeRelationCoursCursus lien;
+    Xi->XiRelationCoursCursus->InitialiserArticle(lien);
+    lien.NumeroCours = ACours;
+    lien.NumeroCursus = Xi->XiCursus->CreerArticle(cursus);
+    lien.NumeroModule = Xi->XiModule->CreerArticle(module);
+    Xi->XiRelationCoursCursus->CreerArticle(lien);
+  }
   uint32_t Ordre(uint32_t AService, uint32_t AModule) {
     return Xi->XiRelationServiceNotationModuleNotation->GetOrdre(AModule, AService);
   }
@@ -866,6 +881,37 @@ TEST_F(StructureServiceNotation, GenerationEcritureRefuseeDefaitLeService) {
   }
 }
 
+// Generation: a service refused after others in the same call undoes itself alone; those made before it and after it
+// stay, its refused write is not tried again.
+TEST_F(StructureServiceNotation, GenerationEchecEntreDesSucces) {
+  V cours;
+  uint32_t prof2 = 0;
+  AppelEnTransaction(*Xi, [&] {
+    prof2 = P->Ressource(korvo::Professeur, "Prof2");
+    // The second makes a parent over the first's service: its parent link is refused.
+    for (const V& ressources : {V{A, Prof}, V{A, prof2}, V{B, Prof}}) {
+      cours.push_back(P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths));
+      for (uint32_t r : ressources) P->Affecter(cours.back(), r);
+    }
+  });
+  TRef<TPersistanceEnEchec> ecritures(korvo::CreerRef<TPersistanceEnEchec>());
+  Xi->XiRelationServicesNotation->SetDelegue(ecritures.get());
+  TRef<IResultat> r;
+  EXPECT_EQ(Refus([&] { r = Services->GenerationAutomatique(cours, TOGSN_CreerServiceTD, OOT_ContinuerSiErreur); }),
+            "");
+  Xi->XiRelationServicesNotation->SetDelegue(nullptr);
+  EXPECT_EQ(ecritures->Ecritures, 1);
+  EXPECT_EQ(TBilanTableau(r).Succes, 2);
+  EXPECT_EQ(TBilanTableau(r).Echecs.size(), 1u);
+  const V services = Xi->XiServiceNotation->ChercherParNumeroMatiere(Maths);
+  ASSERT_EQ(services.size(), 2u);
+  EXPECT_TRUE(Lie(services[0], A) && Lie(services[0], Prof) && !Lie(services[0], prof2));
+  EXPECT_TRUE(Lie(services[1], B) && Lie(services[1], Prof));
+  for (uint32_t s : services) EXPECT_EQ(Xi->XiRelationServicesNotation->TrouverParNumeroFils(s), 0u);
+  EXPECT_NE(ModuleMaths(A), 0u);
+  VerifierPlaces();
+}
+
 // Generation: a course with the publics of a service and other teachers makes a parent over both; with a curriculum
 // module, the parent takes its sub-services into the class's module of that label and the subject's emptied module
 // goes.
@@ -878,18 +924,7 @@ TEST_F(StructureServiceNotation, GenerationSousServicesEtModuleDeCursus) {
     prof2 = P->Ressource(korvo::Professeur, "Prof2");
     cours = P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths);
     for (uint32_t r : {A, prof2}) P->Affecter(cours, r);
-    TypeCursus cursus;
-    Xi->XiCursus->InitialiserArticle(cursus);
-    cursus.Libelle = "Général";
-    TypeModule module;
-    Xi->XiModule->InitialiserArticle(module);
-    module.Libelle = "Algèbre";
-    TypeRelationCoursCursus lien;
-    Xi->XiRelationCoursCursus->InitialiserArticle(lien);
-    lien.NumeroCours = cours;
-    lien.NumeroCursus = Xi->XiCursus->CreerArticle(cursus);
-    lien.NumeroModule = Xi->XiModule->CreerArticle(module);
-    Xi->XiRelationCoursCursus->CreerArticle(lien);
+    ModuleDeCursusAlgebre(cours);
   });
   TRef<IResultat> r;
   EXPECT_EQ(Refus([&] {
@@ -909,6 +944,38 @@ TEST_F(StructureServiceNotation, GenerationSousServicesEtModuleDeCursus) {
   for (uint32_t s : {parent, existant, nouveau})
     EXPECT_NE(Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(s, algebre), 0u) << s;
   EXPECT_FALSE(Xi->XiModuleNotation->ArticleExiste(maths));
+  VerifierPlaces();
+}
+
+// Generation: a module emptied and deleted by one course is made again for a later course of the same call.
+TEST_F(StructureServiceNotation, GenerationModuleSupprimeRefaitDansLAppel) {
+  V cours;
+  uint32_t prof2 = 0, prof3 = 0;
+  AppelEnTransaction(*Xi, [&] {
+    prof2 = P->Ressource(korvo::Professeur, "Prof2");
+    prof3 = P->Ressource(korvo::Professeur, "Prof3");
+    for (const V& ressources : {V{A, Prof}, V{A, prof2}, V{TD1, prof3}}) {
+      cours.push_back(P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths));
+      for (uint32_t r : ressources) P->Affecter(cours.back(), r);
+    }
+    // The second course's curriculum module takes the first's service out of the subject's module.
+    ModuleDeCursusAlgebre(cours[1]);
+  });
+  TRef<IResultat> r;
+  EXPECT_EQ(Refus([&] {
+              r = Services->GenerationAutomatique(cours, TOGSN_CreerServiceTD, OOT_ContinuerSiErreurRetourSucces);
+            }),
+            "");
+  EXPECT_EQ(TBilanTableau(r).Succes, 3);
+  EXPECT_TRUE(TBilanTableau(r).Echecs.empty());
+  uint32_t td = 0;
+  for (uint32_t s : Xi->XiServiceNotation->ChercherParNumeroMatiere(Maths))
+    if (Lie(s, TD1)) td = s;
+  ASSERT_NE(td, 0u);
+  const uint32_t maths = ModuleMaths(A);
+  ASSERT_NE(maths, 0u);
+  EXPECT_EQ(Xi->XiModuleNotation->Contenu(maths)->NumeroRessource, A);
+  EXPECT_NE(Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(td, maths), 0u);
   VerifierPlaces();
 }
 
