@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FuseauEssai.h"
@@ -95,16 +97,19 @@ TEST(UtilitaireConnexionHttp, DatesRfc1123) {
 }
 
 TEST(UtilitaireConnexionHttp, DateRfc1123DeMaintenant) {
-  // The clock's second read directly in UTC is the one the local-time form gives (retried across a second's change).
+  // The clock's second read directly in UTC is the one the local-time form gives. Retried across a second's change,
+  // and just after one: time() reads the coarse clock, which may lag the fine one by a tick.
   TFuseauEssai paris(kParis);
-  for (int essai = 0; essai < 3; ++essai) {
+  for (int essai = 0; essai < 5; ++essai) {
     const std::string avant = U::RFC1123_Date(Maintenant());
     const std::string maintenant = U::RFC1123_Maintenant();
-    if (U::RFC1123_Date(Maintenant()) != avant) continue;
-    EXPECT_EQ(maintenant, avant);
+    if (U::RFC1123_Date(Maintenant()) != avant || maintenant != avant) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
+    }
     return;
   }
-  ADD_FAILURE() << "la seconde a changé à chaque essai";
+  ADD_FAILURE() << "la seconde du jour lue en UTC diffère de celle de l'heure locale";
 }
 
 TEST(UtilitaireConnexionHttp, TablesDesStatuts) {
