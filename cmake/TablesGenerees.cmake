@@ -8,7 +8,7 @@ find_program(KORVO_CLANG_FORMAT clang-format-14)
 # The description files of the planning tables, in the order they are read (a family names the tables of those
 # before it); in the cache, as this file is read once for every folder.
 set(descriptions)
-foreach(famille Liens LiensValeurs Imports Notation Calendrier Cours Cursus)
+foreach(famille Liens LiensValeurs Imports Notation Calendrier Cours Cursus Lieux Civilite)
   list(APPEND descriptions ${PROJECT_SOURCE_DIR}/src/planning/descriptions/${famille}.tables)
 endforeach()
 set(KORVO_DESCRIPTIONS_PLANNING ${descriptions} CACHE INTERNAL "")

@@ -22,12 +22,23 @@ def generer(*arguments):
     return subprocess.run([sys.executable, SCRIPT, *arguments], capture_output=True, text=True)
 
 
+def lire(dossier, fichier):
+    with open(os.path.join(dossier, fichier), encoding='utf-8') as f:
+        return f.read()
+
+
 class GenererTables(unittest.TestCase):
 
     def dossier(self):
         d = tempfile.mkdtemp()
         self.addCleanup(lambda: subprocess.run(['rm', '-rf', d]))
         return d
+
+    def verifier_textes(self, cas):
+        """Each (text, expected, present): whether the generated text holds the expected one."""
+        for texte, attendu, present in cas:
+            with self.subTest(attendu=attendu):
+                self.assertEqual(attendu in texte, present)
 
     def test_petite_description_donne_les_declarations_attendues(self):
         sortie = self.dossier()
@@ -159,12 +170,8 @@ class GenererTables(unittest.TestCase):
                     'fin\n')
         r = generer(chemin, '--sortie', dossier)
         self.assertEqual(r.returncode, 0, r.stderr)
-
-        def lire(fichier):
-            with open(os.path.join(dossier, fichier), encoding='utf-8') as f:
-                return f.read()
-        h = lire('planning/stockage/NetTableZK_Essai_Genere.h')
-        cpp = lire('planning/stockage/NetTableZK_Essai_Genere.cpp')
+        h = lire(dossier, 'planning/stockage/NetTableZK_Essai_Genere.h')
+        cpp = lire(dossier, 'planning/stockage/NetTableZK_Essai_Genere.cpp')
         cas = [
             (h, '#include <cstdint>\n#include <string>\n', True),
             (h, 'struct TypeNetPassage {\n  uint32_t Ident = 0;\n  bool Reussi = false;\n  std::string Genre;\n};',
@@ -176,12 +183,43 @@ class GenererTables(unittest.TestCase):
             (h, 'struct TInstanciateurPassage {\n  static TNetXi* Instancier(TNetBase* netBase);\n};', True),
             (cpp, 'TNetPassage::Liens() {\n  return {};\n}', True),
             (cpp, 'TInstanciateurPassage::Instancier', False),
-            (lire('planning/schema/TableZK_Passage_Genere.cpp'), 'CreerIndex({"Genre", "Reussi", "!Ident"}, true);',
-             True),
+            (lire(dossier, 'planning/schema/TableZK_Passage_Genere.cpp'),
+             'CreerIndex({"Genre", "Reussi", "!Ident"}, true);', True),
         ]
-        for texte, attendu, present in cas:
-            with self.subTest(attendu=attendu):
-                self.assertEqual(attendu in texte, present)
+        self.verifier_textes(cas)
+
+    def test_couche_ancienne_sous_un_autre_type(self):
+        # Below a version a field is stored under a type of its own: the older record holds it, the stored header
+        # includes that type's header, the memory record does not. Both layouts holding the name is refused.
+        dossier = self.dossier()
+        chemin = os.path.join(dossier, 'modes.tables')
+        description = ('famille Essai\n'
+                       'type court cpp=TChaineCourteNet<60> entete=planning/stockage/ChaineCourteNet.h\n'
+                       'table Mode nom=MODE depuis=4.0.6 sql=structure\n  champ Ident u32\n'
+                       '  champ Libelle chaine depuis=11\n'
+                       '  champ LibelleCourt court memoire=- stocke=Libelle jusqua=11\n'
+                       'fin\n')
+        with open(chemin, 'w', encoding='utf-8') as f:
+            f.write(description)
+        r = generer(chemin, '--sortie', dossier)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        h = lire(dossier, 'planning/stockage/NetTableZK_Essai_Genere.h')
+        cas = [
+            (h, '#include "planning/stockage/ChaineCourteNet.h"\n#include "planning/stockage/NetTableLiens.h"\n', True),
+            (h, 'struct TypeNetMode {\n  uint32_t Ident = 0;\n  std::string Libelle;\n};', True),
+            (h, 'struct TypeNetModeAvant11_0_0 {\n  uint32_t Ident = 0;\n  TChaineCourteNet<60> Libelle;\n};', True),
+            (h, 'class TNetModeAvant11_0_0 : public TNetXiZKTypeAncien<TypeMode, TypeNetModeAvant11_0_0> {', True),
+            (lire(dossier, 'planning/stockage/NetTableZK_Essai_Genere.cpp'),
+             'InscrireSelonVersion<TNetMode, TAncienneStructure<TNetModeAvant11_0_0, 11, 0, 0>>(netBase, '
+             'base->XiMode, {4, 0, 6, 0}, "MODE");', True),
+            (lire(dossier, 'planning/schema/TableZK_Mode_Genere.h'), 'ChaineCourteNet', False),
+        ]
+        self.verifier_textes(cas)
+        with open(chemin, 'w', encoding='utf-8') as f:
+            f.write(description.replace(' depuis=11\n', '\n'))
+        r = generer(chemin, '--sortie', os.path.join(dossier, 'refus'))
+        self.assertEqual(r.returncode, 1)
+        self.assertIn(f'{chemin}:6: duplicate stored field "Libelle" (first on line 5)', r.stderr)
 
     def test_table_nommee_externe_par_une_autre_famille(self):
         # A family describes a table that an earlier family names as outside table: its SQL structure by hand, its

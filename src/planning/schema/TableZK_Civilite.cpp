@@ -6,11 +6,6 @@ TXiCivilite::TXiCivilite() = default;
 
 TXiCivilite::~TXiCivilite() = default;
 
-void TXiCivilite_Base::ApresConstruction() {
-  TXiClientServeur<TypeCivilite>::ApresConstruction();
-  IndexNom = CreerIndex({"Nom"}, true);
-}
-
 uint32_t TXiCivilite::ChercherParNom(const std::string& ANom) {
   TypeCivilite cle;
   cle.Nom = ANom;

@@ -1,29 +1,13 @@
 // TXiCivilite: the civilities ("M.", "Mme" ...) that people records name by number; a label table.
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <string>
 
+#include "planning/schema/TableZK_Civilite_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeCivilite {
-  uint32_t Ident = 0;
-  std::string Nom;
-  friend bool operator==(const TypeCivilite&, const TypeCivilite&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeCivilite, (), (Ident, Nom))
-
-class TXiCivilite_Base : public TXiClientServeur<TypeCivilite> {
-  KORVO_CLASSE(TXiCivilite_Base, TXiClientServeur<TypeCivilite>)
- public:
-  void ApresConstruction() override;
-
-  TIndex* IndexNom = nullptr;  // unique
-};
 
 class TXiCivilite : public TXiCivilite_Base {
   KORVO_CLASSE(TXiCivilite, TXiCivilite_Base)

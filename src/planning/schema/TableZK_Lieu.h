@@ -1,36 +1,13 @@
 // TXiLieu: the places (towns) of addresses and births, each in a country; a label table on the label.
 #pragma once
 
-#include <boost/describe.hpp>
-
 #include <cstdint>
 #include <string>
 
+#include "planning/schema/TableZK_Lieu_Genere.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
-
-struct TypeLieu {
-  uint32_t Ident = 0;
-  uint32_t NumeroPays = 0;  // a country, 0 = none
-  std::string Libelle;
-  friend bool operator==(const TypeLieu&, const TypeLieu&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TypeLieu, (), (Ident, NumeroPays, Libelle))
-
-class TXiPays;
-
-class TXiLieu_Base : public TXiClientServeur<TypeLieu> {
-  KORVO_CLASSE(TXiLieu_Base, TXiClientServeur<TypeLieu>)
- public:
-  // The tables received are not owned; they belong to the same base.
-  explicit TXiLieu_Base(TXiPays* AXiPays);
-  void ApresConstruction() override;
-  void DeclarerReferencements() override;
-
-  TXiPays* XiPays = nullptr;
-  TIndex* IndexLibelle = nullptr;  // unique
-};
 
 class TXiLieu : public TXiLieu_Base {
   KORVO_CLASSE(TXiLieu, TXiLieu_Base)

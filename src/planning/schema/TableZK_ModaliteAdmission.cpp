@@ -6,9 +6,4 @@ TXiModaliteAdmission::TXiModaliteAdmission() = default;
 
 TXiModaliteAdmission::~TXiModaliteAdmission() = default;
 
-void TXiModaliteAdmission_Base::ApresConstruction() {
-  TXiClientServeur<TypeModaliteAdmission>::ApresConstruction();
-  IndexLibelle = CreerIndex({"Libelle"}, true);
-}
-
 }  // namespace korvo

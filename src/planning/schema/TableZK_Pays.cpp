@@ -6,12 +6,6 @@ TXiPays::TXiPays() = default;
 
 TXiPays::~TXiPays() = default;
 
-void TXiPays_Base::ApresConstruction() {
-  TXiClientServeur<TypePays>::ApresConstruction();
-  IndexNom = CreerIndex({"Nom"}, true);
-  IndexNationalite = CreerIndex({"Nationalite"}, true);
-}
-
 std::string TXiPays::GetNom(uint32_t ANumero) const {
   const TypePays* p = Contenu(ANumero);
   return p ? p->Nom : std::string();

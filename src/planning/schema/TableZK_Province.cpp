@@ -6,11 +6,6 @@ TXiProvince::TXiProvince() = default;
 
 TXiProvince::~TXiProvince() = default;
 
-void TXiProvince_Base::ApresConstruction() {
-  TXiClientServeur<TypeProvince>::ApresConstruction();
-  IndexNom = CreerIndex({"Nom"}, true);
-}
-
 std::string TXiProvince::GetNom(uint32_t ANumero) const {
   const TypeProvince* p = Contenu(ANumero);
   return p ? p->Nom : std::string();

@@ -10,16 +10,6 @@
 
 namespace korvo {
 
-void TNetCivilite::NetVersArticle(const TypeNetCivilite& net, TypeCivilite& a, TRef<IResultat>&) {
-  a.Ident = net.Ident;
-  a.Nom = net.Nom;
-}
-
-void TNetCivilite::ArticleVersNet(const TypeCivilite& a, TypeNetCivilite& net, TRef<IResultat>&) {
-  net.Ident = a.Ident;
-  net.Nom = a.Nom;
-}
-
 bool TNetCivilite::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
   t.SetNomTable("ZEK_CIVILITE");
   t.AjouterChamp(std::make_unique<TStructureChampCardinal>("IDENT", true));

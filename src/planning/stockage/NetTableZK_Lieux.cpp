@@ -11,20 +11,6 @@ namespace korvo {
 
 // ---- Countries ----
 
-void TNetPays::NetVersArticle(const TypeNetPays& net, TypePays& a, TRef<IResultat>&) {
-  a.Ident = net.Ident;
-  a.Code = net.Code;
-  a.Nom = net.Nom;
-  a.Nationalite = net.Nationalite;
-}
-
-void TNetPays::ArticleVersNet(const TypePays& a, TypeNetPays& net, TRef<IResultat>&) {
-  net.Ident = a.Ident;
-  net.Code = a.Code;
-  net.Nom = a.Nom;
-  net.Nationalite = a.Nationalite;
-}
-
 bool TNetPays::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
   t.SetNomTable("ZEK_PAYS");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -39,16 +25,6 @@ bool TNetPays::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTab
 
 // ---- Provinces ----
 
-void TNetProvince::NetVersArticle(const TypeNetProvince& net, TypeProvince& a, TRef<IResultat>&) {
-  a.Ident = net.Ident;
-  a.Nom = net.Nom;
-}
-
-void TNetProvince::ArticleVersNet(const TypeProvince& a, TypeNetProvince& net, TRef<IResultat>&) {
-  net.Ident = a.Ident;
-  net.Nom = a.Nom;
-}
-
 bool TNetProvince::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
   t.SetNomTable("ZEK_PROVINCE");
   Colonne<TStructureChampCardinal>(t, "IDENT", false);
@@ -59,18 +35,6 @@ bool TNetProvince::DecrireStructureSQL(const TDictionnaireStructures&, TStructur
 }
 
 // ---- Places ----
-
-void TNetLieu::NetVersArticle(const TypeNetLieu& net, TypeLieu& a, TRef<IResultat>& erreurs) {
-  a.Ident = net.Ident;
-  a.NumeroPays = Lire(BaseXiZK()->XiPays, net.IdentPays, RegleOptionnelle, erreurs);
-  a.Libelle = net.Libelle;
-}
-
-void TNetLieu::ArticleVersNet(const TypeLieu& a, TypeNetLieu& net, TRef<IResultat>& erreurs) {
-  net.Ident = a.Ident;
-  net.IdentPays = Ecrire(BaseXiZK()->XiPays, a.NumeroPays, RegleOptionnelle, erreurs);
-  net.Libelle = a.Libelle;
-}
 
 bool TNetLieu::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
   t.SetNomTable("ZEK_LIEU");
@@ -86,18 +50,6 @@ bool TNetLieu::DecrireStructureSQL(const TDictionnaireStructures& tables, TStruc
 
 // ---- Admission modes ----
 
-void TNetModaliteAdmission::NetVersArticle(const TypeNetModaliteAdmission& net, TypeModaliteAdmission& a,
-                                           TRef<IResultat>&) {
-  a.Ident = net.Ident;
-  a.Libelle = net.Libelle;
-}
-
-void TNetModaliteAdmission::ArticleVersNet(const TypeModaliteAdmission& a, TypeNetModaliteAdmission& net,
-                                           TRef<IResultat>&) {
-  net.Ident = a.Ident;
-  net.Libelle = a.Libelle;
-}
-
 bool TNetModaliteAdmission::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
   t.SetNomTable("ZEK_MODALITEADMISSION");
   Colonne<TStructureChampCardinal>(t, "IDENT", true);
@@ -111,30 +63,6 @@ void TNetModaliteAdmissionAvant11_0_0::NetVersArticle(const TypeNetModaliteAdmis
                                                       TypeModaliteAdmission& a, TRef<IResultat>& erreurs) {
   a.Ident = net.Ident;
   a.Libelle = TexteChaineCourte(net.Libelle, erreurs, GetNom());
-}
-
-// ---- Instanciators ----
-
-TNetXi* TInstanciateurPays::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  return base ? netBase->InscrireTable<TNetPays>(base->XiPays, {}, "PAYS") : nullptr;
-}
-
-TNetXi* TInstanciateurProvince::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  return base ? netBase->InscrireTable<TNetProvince>(base->XiProvince, {8, 0, 5, 0}, "PROVINCE") : nullptr;
-}
-
-TNetXi* TInstanciateurLieu::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  return base ? netBase->InscrireTable<TNetLieu>(base->XiLieu, {}, "LIEU") : nullptr;
-}
-
-TNetXi* TInstanciateurModaliteAdmission::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseXiZKDe(netBase);
-  if (!base) return nullptr;
-  return InscrireSelonVersion<TNetModaliteAdmission, TAncienneStructure<TNetModaliteAdmissionAvant11_0_0, 11, 0, 0>>(
-      netBase, base->XiModaliteAdmission, {4, 0, 6, 0}, "MODALITEADMISSION");
 }
 
 }  // namespace korvo
