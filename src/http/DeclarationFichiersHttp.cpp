@@ -129,9 +129,18 @@ std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(std::string_
 std::string TDeclarationFichiersHttp::GetCRC32Fichier(TInfosPublicationFichierEspaces* AFichier, uint8_t AEspace) {
   if (!AFichier) return "0";
   if (AFichier->Commande() != CommandeFichierInternet_Regrouper) return AFichier->CRC();
+  // Derived from the declarations alone: kept until they reload (the start page asks at every request).
+  if (FGenerationCRCRegroupements != GenerationDeclarations()) {
+    FCRCRegroupements.clear();
+    FGenerationCRCRegroupements = GenerationDeclarations();
+  }
+  auto cle = std::make_pair(AFichier->NomLocal(), AEspace);
+  if (const auto it = FCRCRegroupements.find(cle); it != FCRCRegroupements.end()) return it->second;
   std::string crcs;
   for (TInfosPublicationFichierEspaces* membre : MembresRegroupement(*AFichier, AEspace)) crcs += membre->CRC();
-  return TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(crcs));
+  std::string crc = TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(crcs));
+  FCRCRegroupements.emplace(std::move(cle), crc);
+  return crc;
 }
 
 TypeEnsembleString TDeclarationFichiersHttp::GetListeFichiersJs(uint32_t aGenreEspace) {

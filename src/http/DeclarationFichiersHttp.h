@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Librairies/Conteneurs/Ensembles.h"
@@ -35,7 +36,7 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   // bytes (shared, never copied) until the declarations reload or the test hook lays resources; a bundle with a
   // member from anywhere else (disk, a test's resource) is built, and its members checked, at every call.
   std::unique_ptr<TStream> GetStreamFichier(std::string_view ANomFichier, uint8_t AEspace) override;
-  // A bundle's check text is derived from its members' for the space.
+  // A bundle's check text is derived from its members' for the space (kept until the declarations reload).
   std::string GetCRC32Fichier(TInfosPublicationFichierEspaces* AFichier, uint8_t AEspace) override;
   // The names (no folder, cut at the first ".") of the space's scripts that are not bundles.
   TypeEnsembleString GetListeFichiersJs(uint32_t aGenreEspace);
@@ -58,6 +59,9 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   std::map<std::tuple<std::string, uint8_t, bool>, std::shared_ptr<const std::vector<uint8_t>>> FRegroupements;
   uint64_t FGenerationRegroupements = 0;
   uint64_t FGenerationRessourcesRegroupements = 0;
+  // Bundles' check texts by bundle and space, for the declarations' generation noted.
+  std::map<std::pair<std::string, uint8_t>, std::string> FCRCRegroupements;
+  uint64_t FGenerationCRCRegroupements = 0;
 };
 
 }  // namespace korvo
