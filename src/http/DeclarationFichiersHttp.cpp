@@ -2,8 +2,10 @@
 
 #include "Librairies/Conteneurs/MethodesMathematique.h"
 #include "http/FiltreFichiersServeurHttpPourCssEtScript.h"
+#include "http/FluxOctetsPartages.h"
 #include "http/GenerationPageHtml.h"
 #include "http/OptionsCommunProduitsFichiersInternet.h"
+#include "http/RessourcesWeb.h"
 #include "http/offuscation/ProtectionCRCFichierRessource.h"
 
 namespace korvo {
@@ -13,6 +15,7 @@ namespace {
 using enum TypeGenreCommandeFichierInternet;
 
 constexpr std::string_view kFinLigne = "\r\n";
+constexpr std::string_view kPrefixeStrict = "\"use strict\";\r\n";
 
 std::unique_ptr<TStream> FluxTexte(std::string_view texte) {
   auto flux = std::make_unique<TMemoryStream>();
@@ -60,35 +63,65 @@ std::vector<TInfosPublicationFichierEspaces*> TDeclarationFichiersHttp::MembresR
   return membres;
 }
 
+std::string TDeclarationFichiersHttp::TexteRegroupement(const TInfosPublicationFichierEspaces& ARegroupement,
+                                                        uint8_t AEspace, bool& AIntegres) {
+  AIntegres = true;
+  std::string texte;
+  // Members are served inside their bundle whatever their own publication.
+  for (TInfosPublicationFichierEspaces* membre : MembresRegroupement(ARegroupement, AEspace)) {
+    bool integre = false;
+    (texte += LireTexte(*membre, &integre)) += kFinLigne;
+    AIntegres = AIntegres && integre;
+  }
+  return texte;
+}
+
 std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(std::string_view ANom, uint8_t AEspace) {
   Rafraichir();
   const TInfosPublicationFichierEspaces* regroupement = Chercher(ANom);
   if (!regroupement) return nullptr;
-  std::string texte;
-  // Members are served inside their bundle whatever their own publication.
-  for (TInfosPublicationFichierEspaces* membre : MembresRegroupement(*regroupement, AEspace))
-    (texte += LireTexte(*membre)) += kFinLigne;
-  return FluxTexte(texte);
+  bool integres = false;
+  return FluxTexte(TexteRegroupement(*regroupement, AEspace, integres));
+}
+
+std::unique_ptr<TStream> TDeclarationFichiersHttp::Regroupement(const TInfosPublicationFichierEspaces& ARegroupement,
+                                                                uint8_t AEspace, bool AStrict) {
+  // Built-in resources never change and their checksums were checked; what else the bytes depend on is in the key or
+  // the generations.
+  if (FGenerationRegroupements != GenerationDeclarations() ||
+      FGenerationRessourcesRegroupements != TRessourcesWeb::Generation()) {
+    FRegroupements.clear();
+    FGenerationRegroupements = GenerationDeclarations();
+    FGenerationRessourcesRegroupements = TRessourcesWeb::Generation();
+  }
+  auto cle = std::make_tuple(ARegroupement.NomLocal(), AEspace, AStrict);
+  if (const auto it = FRegroupements.find(cle); it != FRegroupements.end())
+    return std::make_unique<TFluxOctetsPartages>(it->second);
+  bool integres = false;
+  std::string texte = TexteRegroupement(ARegroupement, AEspace, integres);
+  if (AStrict) texte.insert(0, kPrefixeStrict);
+  if (!integres || !DeclarationsEnRessource()) return FluxTexte(texte);
+  auto octets = std::make_shared<const std::vector<uint8_t>>(texte.begin(), texte.end());
+  FRegroupements.emplace(std::move(cle), octets);
+  return std::make_unique<TFluxOctetsPartages>(std::move(octets));
 }
 
 std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(std::string_view ANomFichier, uint8_t AEspace) {
   Rafraichir();
   const TInfosPublicationFichierEspaces* fichier = Chercher(ANomFichier);
   if (!fichier || !EstPublie(*fichier)) return nullptr;
-  std::unique_ptr<TStream> flux;
-  if (fichier->Commande() == CommandeFichierInternet_Regrouper)
-    flux = GetStreamFichierRegroupe(ANomFichier, AEspace);
-  else if (fichier->Commande() == CommandeFichierInternet_Ignorer && !fichier->Regroupement().empty() &&
-           DeclarationsEnRessource() && RegroupementActif(fichier->Extension()))
+  const bool strict = OptionsCommunProduitsFichiersInternet().ActiverStrictMode && fichier->Extension() == ".js" &&
+                      !fichier->IgnorerOffuscation();
+  if (fichier->Commande() == CommandeFichierInternet_Regrouper) return Regroupement(*fichier, AEspace, strict);
+  if (fichier->Commande() == CommandeFichierInternet_Ignorer && !fichier->Regroupement().empty() &&
+      DeclarationsEnRessource() && RegroupementActif(fichier->Extension()))
     return nullptr;
-  else
-    flux = LireContenu(*fichier);
-  if (flux && OptionsCommunProduitsFichiersInternet().ActiverStrictMode && fichier->Extension() == ".js" &&
-      !fichier->IgnorerOffuscation()) {
+  std::unique_ptr<TStream> flux = LireContenu(*fichier);
+  if (flux && strict) {
     std::string texte(static_cast<size_t>(flux->GetSize()), '\0');
     flux->SetPosition(0);
     if (!texte.empty()) flux->ReadBuffer(texte.data(), static_cast<int64_t>(texte.size()));
-    flux = FluxTexte("\"use strict\";\r\n" + texte);
+    flux = FluxTexte(std::string(kPrefixeStrict) + texte);
   }
   return flux;
 }
@@ -96,9 +129,18 @@ std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(std::string_
 std::string TDeclarationFichiersHttp::GetCRC32Fichier(TInfosPublicationFichierEspaces* AFichier, uint8_t AEspace) {
   if (!AFichier) return "0";
   if (AFichier->Commande() != CommandeFichierInternet_Regrouper) return AFichier->CRC();
+  // Derived from the declarations alone: kept until they reload (the start page asks at every request).
+  if (FGenerationCRCRegroupements != GenerationDeclarations()) {
+    FCRCRegroupements.clear();
+    FGenerationCRCRegroupements = GenerationDeclarations();
+  }
+  auto cle = std::make_pair(AFichier->NomLocal(), AEspace);
+  if (const auto it = FCRCRegroupements.find(cle); it != FCRCRegroupements.end()) return it->second;
   std::string crcs;
   for (TInfosPublicationFichierEspaces* membre : MembresRegroupement(*AFichier, AEspace)) crcs += membre->CRC();
-  return TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(crcs));
+  std::string crc = TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(crcs));
+  FCRCRegroupements.emplace(std::move(cle), crc);
+  return crc;
 }
 
 TypeEnsembleString TDeclarationFichiersHttp::GetListeFichiersJs(uint32_t aGenreEspace) {

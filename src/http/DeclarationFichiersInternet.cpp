@@ -95,6 +95,7 @@ void TDeclarationFichiersInternet::ChargerTout() {
   FListeFichiers.clear();
   FListeFichiersManquants.clear();
   FListeFichiersAlteres.clear();
+  ++FGenerationDeclarations;
   ViderDeclarations();
   Charger();
 }
@@ -282,7 +283,9 @@ TTraceSimple* TDeclarationFichiersInternet::TraceOffuscation() {
   return FTraceOffuscation.get();
 }
 
-std::unique_ptr<TStream> TDeclarationFichiersInternet::LireContenu(const TInfosPublicationFichierEspaces& AFichier) {
+std::unique_ptr<TStream> TDeclarationFichiersInternet::LireContenu(const TInfosPublicationFichierEspaces& AFichier,
+                                                                   bool* AIntegree) {
+  if (AIntegree) *AIntegree = false;
   if (FDeclarationsEnRessource) {
     std::span<const uint8_t> octets;
     bool integree = false;
@@ -297,6 +300,7 @@ std::unique_ptr<TStream> TDeclarationFichiersInternet::LireContenu(const TInfosP
         return nullptr;
       if (integree) FRessourcesVerifiees[nom] = {octets.data(), AFichier.CRC()};
     }
+    if (AIntegree) *AIntegree = integree;
     auto flux = std::make_unique<TMemoryStream>();
     flux->WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
     flux->SetPosition(0);
@@ -320,8 +324,8 @@ std::unique_ptr<TStream> TDeclarationFichiersInternet::LireContenu(const TInfosP
   return FluxDeTexte(OffusquerFichierInternet(texte, AFichier.NomLocal(), css, options, TraceOffuscation()));
 }
 
-std::string TDeclarationFichiersInternet::LireTexte(const TInfosPublicationFichierEspaces& AFichier) {
-  std::unique_ptr<TStream> flux = LireContenu(AFichier);
+std::string TDeclarationFichiersInternet::LireTexte(const TInfosPublicationFichierEspaces& AFichier, bool* AIntegree) {
+  std::unique_ptr<TStream> flux = LireContenu(AFichier, AIntegree);
   if (!flux) return {};
   std::string texte = TexteDeFlux(*flux);
   if (AFichier.Extension() == ".js" && AFichier.IgnorerOffuscation()) texte += ';';

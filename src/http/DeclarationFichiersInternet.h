@@ -85,10 +85,13 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   // Reloads in debug mode when the resource mode or the build wanted changed.
   void Rafraichir();
   // The entry's bytes as the base reads them (resource: checked; disk: obfuscated as configured), whatever its
-  // publication; null when unreadable or altered.
-  std::unique_ptr<TStream> LireContenu(const TInfosPublicationFichierEspaces& AFichier);
+  // publication; null when unreadable or altered. AIntegree (optional): the bytes are the program's own resource,
+  // unchanged for the process's life.
+  std::unique_ptr<TStream> LireContenu(const TInfosPublicationFichierEspaces& AFichier, bool* AIntegree = nullptr);
   // LireContenu as text, ";" appended to a script left out of the obfuscation.
-  std::string LireTexte(const TInfosPublicationFichierEspaces& AFichier);
+  std::string LireTexte(const TInfosPublicationFichierEspaces& AFichier, bool* AIntegree = nullptr);
+  // Changes at each (re)load of the declarations: what was derived from the entries before may no longer hold.
+  uint64_t GenerationDeclarations() const { return FGenerationDeclarations; }
   TInfosPublicationFichierEspaces* Chercher(std::string_view ANom) const;
 
  private:
@@ -102,6 +105,7 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   std::vector<std::string> FListeFichiersManquants;
   std::vector<std::string> FListeFichiersAlteres;
   bool FDeclarationsEnRessource = false;
+  uint64_t FGenerationDeclarations = 0;
   std::unique_ptr<TTraceSimple> FTraceOffuscation;
   // Built-in resources whose checksum matched, by name: their bytes (read-only) and the checksum they matched.
   std::map<std::string, std::pair<const uint8_t*, std::string>, std::less<>> FRessourcesVerifiees;

@@ -60,7 +60,7 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& aStreamIn, std::un
 TGestionnaireCompresseursHttp::TEntreeCache* TGestionnaireCompresseursHttp::TrouverEnCache(
     const ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees) {
   for (TEntreeCache& e : FCache)
-    if (e.Compresseur == &aCompresseur && std::ranges::equal(e.Entree, aDonnees)) {
+    if (e.Compresseur == &aCompresseur && std::ranges::equal(e.Octets(), aDonnees)) {
       e.Usage = ++FUsage;
       return &e;
     }
@@ -79,15 +79,40 @@ std::vector<uint8_t> TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp&
   std::vector<uint8_t> sortie = aDonnees;
   aCompresseur.Compresser(sortie);
   if (aDonnees.size() > C_TailleMaxCorpsCache) return sortie;
-  FOctetsCache += aDonnees.size() + sortie.size();
-  FCache.push_back({&aCompresseur, std::move(aDonnees), sortie, ++FUsage});
-  while (FCache.size() > C_EntreesMaxCache || FOctetsCache > C_OctetsMaxCache) {
+  Ajouter({&aCompresseur, std::move(aDonnees), sortie, ++FUsage, nullptr});
+  return sortie;
+}
+
+const std::vector<uint8_t>& TGestionnaireCompresseursHttp::Compresser(
+    ICompresseurHttp& aCompresseur, const std::shared_ptr<const std::vector<uint8_t>>& aDonnees) {
+  // The entry holds the bytes: while it lives, their address names them alone.
+  for (TEntreeCache& e : FCache)
+    if (e.Compresseur == &aCompresseur && e.Partagee == aDonnees) {
+      e.Usage = ++FUsage;
+      return e.Sortie;
+    }
+  if (const TEntreeCache* e = TrouverEnCache(aCompresseur, *aDonnees)) return e->Sortie;
+  std::vector<uint8_t> sortie = *aDonnees;
+  aCompresseur.Compresser(sortie);
+  if (aDonnees->size() > C_TailleMaxCorpsCache) {
+    // Too large to keep: held apart until the next call.
+    FSortieHorsCache = std::move(sortie);
+    return FSortieHorsCache;
+  }
+  return Ajouter({&aCompresseur, {}, std::move(sortie), ++FUsage, aDonnees});
+}
+
+const std::vector<uint8_t>& TGestionnaireCompresseursHttp::Ajouter(TEntreeCache aEntree) {
+  const size_t octets = aEntree.Octets().size() + aEntree.Sortie.size();
+  while (!FCache.empty() && (FCache.size() >= C_EntreesMaxCache || FOctetsCache + octets > C_OctetsMaxCache)) {
     const auto ancienne = std::min_element(
         FCache.begin(), FCache.end(), [](const TEntreeCache& a, const TEntreeCache& b) { return a.Usage < b.Usage; });
-    FOctetsCache -= ancienne->Entree.size() + ancienne->Sortie.size();
+    FOctetsCache -= ancienne->Octets().size() + ancienne->Sortie.size();
     FCache.erase(ancienne);
   }
-  return sortie;
+  FOctetsCache += octets;
+  FCache.push_back(std::move(aEntree));
+  return FCache.back().Sortie;
 }
 
 }  // namespace korvo

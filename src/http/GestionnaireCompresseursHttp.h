@@ -23,6 +23,7 @@ class TGestionnaireCompresseursHttp {
     FCompresseurs.clear();
     FCache.clear();
     FOctetsCache = 0;
+    FSortieHorsCache.clear();
   }
   // Off: no compression, but the same bodies are sent (identity and "*" plainly, an explicit coding alone not).
   bool Actif() const { return FActif; }
@@ -40,6 +41,10 @@ class TGestionnaireCompresseursHttp {
   std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::vector<uint8_t> aDonnees);
   // The same from bytes held elsewhere, copied only when the cache does not hold them.
   std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees);
+  // The same from shared bytes that nobody changes (never copied): the cache keeps them and finds them again by
+  // identity, without comparing their content. The answer stays valid until the next call on this manager.
+  const std::vector<uint8_t>& Compresser(ICompresseurHttp& aCompresseur,
+                                         const std::shared_ptr<const std::vector<uint8_t>>& aDonnees);
 
  private:
   // The bodies compressed last, by compressor and content: the console sends the same files over and over, and a
@@ -49,9 +54,16 @@ class TGestionnaireCompresseursHttp {
     std::vector<uint8_t> Entree;
     std::vector<uint8_t> Sortie;
     uint64_t Usage;
+    // Shared bytes in place of Entree (which is then empty).
+    std::shared_ptr<const std::vector<uint8_t>> Partagee;
+    std::span<const uint8_t> Octets() const {
+      return Partagee ? std::span<const uint8_t>(*Partagee) : std::span<const uint8_t>(Entree);
+    }
   };
   // The entry of these bytes for this compressor, marked used; nullptr when none.
   TEntreeCache* TrouverEnCache(const ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees);
+  // Adds an entry and drops the least recently used beyond the bounds; answers the new entry's output.
+  const std::vector<uint8_t>& Ajouter(TEntreeCache aEntree);
 
   static constexpr size_t C_TailleMaxCorpsCache = 1u << 20;
   static constexpr size_t C_OctetsMaxCache = 16u << 20;
@@ -62,6 +74,7 @@ class TGestionnaireCompresseursHttp {
   std::vector<TEntreeCache> FCache;
   size_t FOctetsCache = 0;
   uint64_t FUsage = 0;
+  std::vector<uint8_t> FSortieHorsCache;
 };
 
 }  // namespace korvo

@@ -12,6 +12,8 @@ struct TSurcharge {
   bool MasquerIntegrees = false;
 };
 
+uint64_t GGeneration = 0;
+
 TSurcharge& Surcharge() {
   static TSurcharge surcharge;
   return surcharge;
@@ -46,8 +48,14 @@ void TRessourcesWeb::DefinirRessourcesEssai(std::map<std::string, std::vector<ui
                                             bool AMasquerIntegrees) {
   Surcharge().Ressources = std::move(ARessources);
   Surcharge().MasquerIntegrees = AMasquerIntegrees;
+  ++GGeneration;
 }
 
-void TRessourcesWeb::ReinitialiserRessourcesEssai() { Surcharge() = TSurcharge{}; }
+void TRessourcesWeb::ReinitialiserRessourcesEssai() {
+  Surcharge() = TSurcharge{};
+  ++GGeneration;
+}
+
+uint64_t TRessourcesWeb::Generation() { return GGeneration; }
 
 }  // namespace korvo

@@ -38,6 +38,8 @@ class TRessourcesWeb {
   static void DefinirRessourcesEssai(std::map<std::string, std::vector<uint8_t>, std::less<>> ARessources,
                                      bool AMasquerIntegrees);
   static void ReinitialiserRessourcesEssai();
+  // Changes whenever the test hook lays or removes resources: what was read before may no longer be what is read.
+  static uint64_t Generation();
 };
 
 }  // namespace korvo

@@ -12,6 +12,7 @@
 #include "http/AiguilleurHttp.h"
 #include "http/EchangeConnexionHttp.h"
 #include "http/EvenementConnexion.h"
+#include "http/FluxOctetsPartages.h"
 #include "http/GestionnaireCompresseursHttp.h"
 #include "http/GestionnaireJournauxHttp.h"
 #include "http/MIME.h"
@@ -220,6 +221,15 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
   }
   std::vector<uint8_t> octets;
   const TMemoryStream* memoire = contenu ? contenu->CommeMemoire() : nullptr;
+  if (auto* partages = memoire ? dynamic_cast<TFluxOctetsPartages*>(contenu) : nullptr; partages && compresseur) {
+    if (const std::shared_ptr<const std::vector<uint8_t>> source = partages->Partages()) {
+      // Bytes a cache shares unchanged: the compressed body is found by their identity, copied once into the reply.
+      const std::vector<uint8_t>& sortie = FGestionnaireCompresseurs->Compresser(*compresseur, source);
+      aEchange->SetContenu(std::string(sortie.begin(), sortie.end()), type);
+      aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
+      return;
+    }
+  }
   if (memoire && compresseur) {
     // Read in place: a body the cache holds is not copied at all.
     octets = FGestionnaireCompresseurs->Compresser(

@@ -6,7 +6,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
+#include <span>
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -340,17 +342,19 @@ TEST(GestionnaireCompresseursHttp, ChoosesTheBody) {
   }
 }
 
+// Counts the compressions it runs.
+class TCompteurCompressions : public TZCompresseurHttp {
+ public:
+  int Appels = 0;
+  void Compresser(std::vector<uint8_t>& aDonnees) override {
+    ++Appels;
+    TZCompresseurHttp::Compresser(aDonnees);
+  }
+};
+
 // A body sent again is not compressed again; another body of the same size is; emptying the manager forgets them.
 TEST(GestionnaireCompresseursHttp, KeepsTheBodiesItCompressed) {
-  class TCompteur : public TZCompresseurHttp {
-   public:
-    int Appels = 0;
-    void Compresser(std::vector<uint8_t>& aDonnees) override {
-      ++Appels;
-      TZCompresseurHttp::Compresser(aDonnees);
-    }
-  };
-  TRef<TCompteur> compteur = CreerRef<TCompteur>();
+  TRef<TCompteurCompressions> compteur = CreerRef<TCompteurCompressions>();
   TGestionnaireCompresseursHttp gestionnaire;
   gestionnaire.AjouterCompresseur(compteur);
   gestionnaire.SetActif(true);
@@ -380,6 +384,35 @@ TEST(GestionnaireCompresseursHttp, KeepsTheBodiesItCompressed) {
   gestionnaire.AjouterCompresseur(compteur);
   envoyer(a);
   EXPECT_EQ(compteur->Appels, avant + 2);
+}
+
+// Shared bytes are found again by identity, or by content when another entry holds the same; a body too large to
+// keep is compressed each time; the least recently used goes first whatever its kind.
+TEST(GestionnaireCompresseursHttp, FindsSharedBodiesAgain) {
+  TRef<TCompteurCompressions> compteur = CreerRef<TCompteurCompressions>();
+  TGestionnaireCompresseursHttp gestionnaire;
+  gestionnaire.AjouterCompresseur(compteur);
+  gestionnaire.SetActif(true);
+  std::mt19937 alea(9);
+  const auto a = std::make_shared<const TOctets>(Donnees(20000, alea));
+  const auto copieA = std::make_shared<const TOctets>(*a);
+  const auto b = std::make_shared<const TOctets>(Donnees(20000, alea));
+  const auto grand = std::make_shared<const TOctets>(Donnees((1u << 20) + 1, alea));
+  auto verifier = [&](const std::shared_ptr<const TOctets>& corps, int appels) {
+    TOctets octets = gestionnaire.Compresser(*compteur, corps);
+    TZCompresseurHttp().Decompresser(octets);
+    EXPECT_EQ(octets, *corps);
+    EXPECT_EQ(compteur->Appels, appels);
+  };
+  const std::pair<const std::shared_ptr<const TOctets>*, int> cas[] = {{&a, 1}, {&a, 1},     {&copieA, 1}, {&b, 2},
+                                                                       {&a, 2}, {&grand, 3}, {&grand, 4},  {&b, 4}};
+  for (const auto& [corps, appels] : cas) verifier(*corps, appels);
+  // The bytes held elsewhere find the shared entry by content.
+  const std::vector<uint8_t> parCopie = gestionnaire.Compresser(*compteur, std::span<const uint8_t>(*a));
+  EXPECT_EQ(compteur->Appels, 4);
+  EXPECT_EQ(parCopie, gestionnaire.Compresser(*compteur, a));
+  for (int i = 0; i < 64; ++i) gestionnaire.Compresser(*compteur, std::make_shared<const TOctets>(Donnees(100, alea)));
+  verifier(a, 4 + 64 + 1);
 }
 
 }  // namespace

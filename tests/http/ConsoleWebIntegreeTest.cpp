@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "http/DeclarationFichiersHttp.h"
+#include "http/FluxOctetsPartages.h"
 #include "http/OptionsCommunProduitsFichiersInternet.h"
 #include "http/RessourcesWeb.h"
 #include "http/offuscation/NomsRessourcesWeb.h"
@@ -145,6 +148,76 @@ TEST_F(ConsoleWebIntegreeTest, EnModeDisqueLaConsoleSeLitDansLesSources) {
   const std::string css =
       TexteFlux(declaration.GetStreamFichier("AdministrationServeur\\css\\Administration.css", 0).get());
   EXPECT_NE(css.find("/* The administration console"), std::string::npos);
+}
+
+// The bundle built from the program's own resources is served from the bytes built first while nothing it depends on
+// changes, and always equals the one built afresh: per space, with the strict mode, under resources laid by a test
+// (an altered member refused at each read), after a reload of the declarations.
+TEST_F(ConsoleWebIntegreeTest, LeRegroupementIntegreEstServiDesOctetsConstruitsTantQuIlNePeutDifferer) {
+  constexpr const char* kBundle = "AdministrationServeur\\script\\Administration.js";
+  TDeclarationFichiersHttp declaration(kDeclarationConsole, kInstance, kDossierWeb);
+  auto partages = [](const std::unique_ptr<TStream>& flux) {
+    auto* f = dynamic_cast<TFluxOctetsPartages*>(flux.get());
+    return f ? f->Partages() : nullptr;
+  };
+  auto frais = [&](uint8_t espace) { return TexteFlux(declaration.GetStreamFichierRegroupe(kBundle, espace).get()); };
+  const std::unique_ptr<TStream> premier = declaration.GetStreamFichier(kBundle, 0);
+  const std::string texte = TexteFlux(premier.get());
+  ASSERT_NE(partages(premier), nullptr);
+  EXPECT_EQ(texte, frais(0));
+  EXPECT_NE(texte.find("function Main(){"), std::string::npos);
+  const std::unique_ptr<TStream> second = declaration.GetStreamFichier(kBundle, 0);
+  EXPECT_EQ(partages(second), partages(premier));
+  EXPECT_EQ(TexteFlux(second.get()), texte);
+  // Another space: its own bytes (no member there).
+  EXPECT_EQ(TexteFlux(declaration.GetStreamFichier(kBundle, 1).get()), frais(1));
+  EXPECT_EQ(frais(1), "");
+  // The strict mode: its own bytes, then the first ones again.
+  OptionsCommunProduitsFichiersInternet().ActiverStrictMode = true;
+  EXPECT_EQ(TexteFlux(declaration.GetStreamFichier(kBundle, 0).get()), "\"use strict\";\r\n" + texte);
+  OptionsCommunProduitsFichiersInternet().ActiverStrictMode = false;
+  EXPECT_EQ(partages(declaration.GetStreamFichier(kBundle, 0)), partages(premier));
+
+  // A member laid by a test: read and checked at every request, never kept.
+  const std::string nom = NomRessourceWeb(kInstance, "AdministrationServeur\\script\\Main.js");
+  std::span<const uint8_t> octets;
+  ASSERT_TRUE(TRessourcesWeb::Trouver(nom, octets));
+  const std::vector<uint8_t> original(octets.begin(), octets.end());
+  std::map<std::string, std::vector<uint8_t>, std::less<>> surcharge;
+  surcharge[nom] = original;
+  TRessourcesWeb::DefinirRessourcesEssai(surcharge, false);
+  const std::unique_ptr<TStream> pose = declaration.GetStreamFichier(kBundle, 0);
+  EXPECT_EQ(partages(pose), nullptr);
+  EXPECT_EQ(TexteFlux(pose.get()), texte);
+  surcharge[nom][original.size() / 2] ^= 0x01;
+  TRessourcesWeb::DefinirRessourcesEssai(surcharge, false);
+  const std::string altere = TexteFlux(declaration.GetStreamFichier(kBundle, 0).get());
+  EXPECT_EQ(altere, frais(0));
+  ASSERT_GT(original.size(), 200u);
+  const std::string milieu(original.begin() + static_cast<std::ptrdiff_t>(original.size() / 2) - 100,
+                           original.begin() + static_cast<std::ptrdiff_t>(original.size() / 2) - 10);
+  EXPECT_NE(texte.find(milieu), std::string::npos);
+  EXPECT_EQ(altere.find(milieu), std::string::npos);
+  EXPECT_LT(altere.size(), texte.size());
+  TRessourcesWeb::ReinitialiserRessourcesEssai();
+  const std::unique_ptr<TStream> retour = declaration.GetStreamFichier(kBundle, 0);
+  EXPECT_EQ(TexteFlux(retour.get()), texte);
+  ASSERT_NE(partages(retour), nullptr);
+  EXPECT_NE(partages(retour), partages(premier));  // built again
+
+  // A reload (debug mode, from the sources on disk) serves what the new declarations build, then the resources'.
+  OptionsLibrairies().debug = true;
+  OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
+  const std::string disque = TexteFlux(declaration.GetStreamFichier(kBundle, 0).get());
+  EXPECT_FALSE(declaration.DeclarationsEnRessource());
+  EXPECT_NE(disque.find("/*[IF DEBUG]*/"), std::string::npos);
+  EXPECT_EQ(disque, frais(0));
+  OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = true;
+  const std::unique_ptr<TStream> recharge = declaration.GetStreamFichier(kBundle, 0);
+  EXPECT_TRUE(declaration.DeclarationsEnRessource());
+  EXPECT_EQ(TexteFlux(recharge.get()), texte);
+  ASSERT_NE(partages(recharge), nullptr);
+  EXPECT_NE(partages(recharge), partages(retour));
 }
 
 }  // namespace

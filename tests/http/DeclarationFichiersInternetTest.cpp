@@ -184,6 +184,38 @@ TEST_F(DeclarationFichiersInternetTest, UnRegroupementDemandePourUnEspaceSansMem
   EXPECT_EQ(flux->GetSize(), 0);
 }
 
+// A bundle's check text follows its members after a reload of the declarations.
+TEST_F(DeclarationFichiersInternetTest, LaSommeDUnRegroupementSuitLesDeclarationsRechargees) {
+  const std::string principale = R"(<declarations><chemin>wwwroot</chemin><espace valeur="1">A</espace>
+<declaration CRC="@">decl\fichiers.xml</declaration></declarations>)";
+  auto declarer = [&](const std::string& membres) {
+    Arbre.Declaration("decl\\fichiers.xml", R"(<fichiers commande="ignorer" regroupementJS="js">
+  <fichier espace="A">)" + membres + R"(</fichier>
+  <fichier espace="A" commande="regrouper" regroupement="js"><nom>lib\tout.js</nom></fichier>
+</fichiers>)");
+    Arbre.Principale(kPrincipale, principale);
+    Arbre.Installer();
+  };
+  auto somme = [](const std::string& crcs) {
+    return TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(crcs));
+  };
+  auto crcTout = [](TDeclarationFichiersHttp& d) {
+    TInfosPublicationFichierEspaces* tout = nullptr;
+    EXPECT_TRUE(d.GetFichier("lib\\tout.js", tout));
+    return d.GetCRC32Fichier(tout, 1);
+  };
+  declarer(R"(<nom CRC="@">lib\a.js</nom>)");
+  OptionsLibrairies().debug = true;
+  TDeclarationFichiersHttp declaration(kPrincipale, Arbre.Instance(), Arbre.Base());
+  EXPECT_EQ(crcTout(declaration), somme(Arbre.Crc("lib\\a.js")));
+  EXPECT_EQ(crcTout(declaration), somme(Arbre.Crc("lib\\a.js")));
+  // Reloaded from disk (debug mode) with a second member.
+  declarer(R"(<nom CRC="@">lib\a.js</nom><nom CRC="@">lib\b.js</nom>)");
+  OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("lib\\tout.js", 1).get()), "var a = 1;\r\nvar b = 2;\r\n");
+  EXPECT_EQ(crcTout(declaration), somme(Arbre.Crc("lib\\a.js") + Arbre.Crc("lib\\b.js")));
+}
+
 TEST_F(DeclarationFichiersInternetTest, LeModeStrictPrecedeChaqueScriptSaufCeuxHorsOffuscation) {
   OptionsCommunProduitsFichiersInternet().ActiverStrictMode = true;
   const auto declaration = Charger();

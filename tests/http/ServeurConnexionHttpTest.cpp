@@ -26,6 +26,7 @@
 #include "ServeurHttpEssai.h"
 #include "VariableEnvironnementEssai.h"
 #include "http/EvenementHttp.h"
+#include "http/FluxOctetsPartages.h"
 #include "http/I_JournalHttp.h"
 #include "http/ServeurHttp.h"
 
@@ -47,6 +48,12 @@ class ServeurConnexionHttp : public ServeurHttpEssai {
     Aiguilleur = CreerProprio<TAiguilleurHttp>();
     Aiguilleur->AjouterLien(GRH_Get, "/page.html", std::make_unique<TTraitementEssai>([](IConnexionHttp* c) {
                               c->SetFluxContenu(FluxDe(kPage));
+                            }));
+    // The same page from bytes a cache shares.
+    Aiguilleur->AjouterLien(GRH_Get, "/partagee.html", std::make_unique<TTraitementEssai>([](IConnexionHttp* c) {
+                              static const auto octets =
+                                  std::make_shared<const std::vector<uint8_t>>(kPage.begin(), kPage.end());
+                              c->SetFluxContenu(std::make_unique<TFluxOctetsPartages>(octets));
                             }));
     Aiguilleur->AjouterLien(GRH_Get, "/image.jpg", std::make_unique<TTraitementEssai>([](IConnexionHttp* c) {
                               c->SetTypeContenu("image/jpeg");
@@ -150,13 +157,16 @@ TEST_F(ServeurConnexionHttp, TableauCurl) {
   EXPECT_NE(refus.find("HTTP/1.1 403"), std::string::npos) << refus;
   EXPECT_LT(Serveur->OctetsRecus() - avant, 10000u);
 
-  // text/html deflated, identical once inflated.
-  const std::string brut = PendantLaBoucle([&] { return Curl("-H 'Accept-Encoding: deflate'", "/zk/page.html"); });
-  EXPECT_EQ(Inflater(brut), kPage);
-  const std::string entetes =
-      PendantLaBoucle([&] { return Curl("-s -D - -o /dev/null -H 'Accept-Encoding: deflate'", "/zk/page.html"); });
-  EXPECT_NE(entetes.find("Content-Encoding: deflate"), std::string::npos) << entetes;
-  EXPECT_EQ(PendantLaBoucle([&] { return Curl("--compressed", "/zk/page.html"); }), kPage);
+  // text/html deflated, identical once inflated, from bytes of its own or shared (twice: then from the cache).
+  for (const char* chemin : {"/zk/page.html", "/zk/partagee.html", "/zk/partagee.html"}) {
+    const std::string brut = PendantLaBoucle([&] { return Curl("-H 'Accept-Encoding: deflate'", chemin); });
+    EXPECT_EQ(Inflater(brut), kPage) << chemin;
+    const std::string entetes =
+        PendantLaBoucle([&] { return Curl("-s -D - -o /dev/null -H 'Accept-Encoding: deflate'", chemin); });
+    EXPECT_NE(entetes.find("Content-Encoding: deflate"), std::string::npos) << chemin << "\n" << entetes;
+    EXPECT_EQ(PendantLaBoucle([&] { return Curl("--compressed", chemin); }), kPage) << chemin;
+    EXPECT_EQ(PendantLaBoucle([&] { return Curl("", chemin); }), kPage) << chemin;
+  }
   Serveur.reset();
 }
 
