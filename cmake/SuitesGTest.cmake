@@ -4,8 +4,10 @@
 # passes: a skip pattern could hide a failure beside the skips). The timeout is DELAI per suite of the process.
 #   -D EXE=<executable> -D CIBLE=<target> -D SORTIE=<file> -D DOSSIER=<working folder> -D DELAI=<timeout per suite>
 #   -D LOT=<suites per process, 1 by default> -D SEULES=<regular expression: the suites it matches run alone>
+# Listing takes a second or two; the bound is wide because a loaded build machine can take a minute just to load a
+# sanitized suite and its shared libraries.
 execute_process(COMMAND "${EXE}" --gtest_list_tests WORKING_DIRECTORY "${DOSSIER}" OUTPUT_VARIABLE liste
-                ERROR_VARIABLE erreurs RESULT_VARIABLE code TIMEOUT 60)
+                ERROR_VARIABLE erreurs RESULT_VARIABLE code TIMEOUT 600)
 if(NOT code EQUAL 0)
   file(REMOVE "${SORTIE}")
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${code}):\n${liste}${erreurs}")
