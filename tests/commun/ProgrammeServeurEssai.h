@@ -295,8 +295,9 @@ class TClientEssai {
   // Its standard output, then its standard error.
   std::string Sortie() const { return Lire(FSortie); }
   std::string Erreurs() const { return Lire(FErreurs); }
-  // Polls the output every 20 ms for the text, at most `delai`.
-  bool AttendreTexte(const std::string& texte, std::chrono::milliseconds delai = std::chrono::seconds(30)) const {
+  // Polls the output every 20 ms for the text, at most `delai` (wide by default: it only bounds a failure, and a
+  // sanitized run on a loaded machine can take half a minute for one command).
+  bool AttendreTexte(const std::string& texte, std::chrono::milliseconds delai = std::chrono::seconds(90)) const {
     const auto fin = std::chrono::steady_clock::now() + delai;
     for (;;) {
       if (Sortie().find(texte) != std::string::npos) return true;
