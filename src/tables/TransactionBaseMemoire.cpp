@@ -5,10 +5,30 @@
 
 namespace korvo {
 
+namespace {
+// The transaction-event invoker of the outermost open transaction's base, kept so that the levels nested in it skip
+// the manager's lookup (a hash and a cast at each event). Valid while that transaction is open: it holds its base,
+// whose manager keeps an event type's invoker for its whole life. Transactions belong to one thread.
+struct TInvocateurOuvert {
+  const ITransactionBase* Racine = nullptr;
+  const IBaseTrans* Base = nullptr;
+  const TGestionnaireInvocateursMultiples* Gestionnaire = nullptr;
+  IInvocateurMultiple<TEvenementTransaction>* Invocateur = nullptr;
+};
+thread_local TInvocateurOuvert GInvocateurOuvert;
+
+void OublierInvocateurOuvert(const ITransactionBase* ARacine) {
+  if (GInvocateurOuvert.Racine == ARacine) GInvocateurOuvert = {};
+}
+}  // namespace
+
 TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* base, bool simulation, TBaseXi* baseMemoire)
     : TObjetInterfacable(true), FBase(base), FSimulation(simulation), FBaseMemoire(baseMemoire) {}
 
-TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::Vider(FTables); }
+TTransactionBaseMemoire::~TTransactionBaseMemoire() {
+  OublierInvocateurOuvert(this);
+  TSetupBaseXi::Vider(FTables);
+}
 
 void TTransactionBaseMemoire::ApresConstruction() {
   TObjetInterfacable::ApresConstruction();
@@ -22,8 +42,17 @@ void TTransactionBaseMemoire::ApresConstruction() {
 }
 
 void TTransactionBaseMemoire::Evenement(TypeEvenementTransaction evenement) {
-  if (TGestionnaireInvocateursMultiples* invocateurs = FBase->GetInvocateurs())
-    invocateurs->GetInvocateur<TEvenementTransaction>()->Invoquer(this, evenement);
+  TGestionnaireInvocateursMultiples* invocateurs = FBase->GetInvocateurs();
+  if (!invocateurs) return;
+  TInvocateurOuvert& ouvert = GInvocateurOuvert;
+  if (ouvert.Racine && ouvert.Base == FBase.get() && ouvert.Gestionnaire == invocateurs) {
+    ouvert.Invocateur->Invoquer(this, evenement);
+    return;
+  }
+  const TRef<IInvocateurMultiple<TEvenementTransaction>> invocateur =
+      invocateurs->GetInvocateur<TEvenementTransaction>();
+  if (!FParent && !FTerminee) ouvert = {this, FBase.get(), invocateurs, invocateur.get()};
+  invocateur->Invoquer(this, evenement);
 }
 
 template <class F>
@@ -85,6 +114,7 @@ void TTransactionBaseMemoire::RollbackCorps() {
 
 void TTransactionBaseMemoire::Fin() {
   FTerminee = true;
+  OublierInvocateurOuvert(this);
   FBase->SetTransactionCourante(FParent.get());
 }
 

@@ -24,14 +24,17 @@ class TInfoEssai : public TInfosTransactionSupplementaire {
   std::string* FJournal;
 };
 
+// Each transaction event of the base as "level:event".
+void Ecouter(TBaseTransTest& ATrans, std::vector<std::string>& AEvenements) {
+  ATrans.GetInvocateurs()->GetInvocateur<TEvenementTransaction>()->Ajouter(
+      TMethode<TEvenementTransaction>(&AEvenements, [&AEvenements](ITransactionBase* t, TypeEvenementTransaction e) {
+        AEvenements.push_back(std::to_string(t->Niveau()) + ":" + std::to_string(e));
+      }));
+}
+
 class TransactionBaseMemoire : public ::testing::Test {
  protected:
-  TransactionBaseMemoire() {
-    trans->GetInvocateurs()->GetInvocateur<TEvenementTransaction>()->Ajouter(
-        TMethode<TEvenementTransaction>(this, [this](ITransactionBase* t, TypeEvenementTransaction e) {
-          evenements.push_back(std::to_string(t->Niveau()) + ":" + std::to_string(e));
-        }));
-  }
+  TransactionBaseMemoire() { Ecouter(*trans, evenements); }
   std::unique_ptr<TBaseTest> base{Creer<TBaseTest>()};
   TProprio<TBaseTransTest> trans = CreerProprio<TBaseTransTest>(base.get());
   std::vector<std::string> evenements;
@@ -126,6 +129,38 @@ TEST_F(TransactionBaseMemoire, UneTransactionSansEcritureNeLaissePasDeNiveau) {
   t->Commit();
   EXPECT_EQ(base->Classes->DemarragesEnAttente(), 0);
   EXPECT_EQ(base->Classes->Transaction(), nullptr);
+}
+
+// Each base's levels reach the listeners of that base only: two bases' levels interleaved, then a base made again after
+// the other one's end.
+TEST_F(TransactionBaseMemoire, LesEvenementsVontAuxEcouteursDeLeurBase) {
+  struct TAutre {
+    TAutre() { Ecouter(*Trans, Evenements); }
+    std::unique_ptr<TBaseTest> Base{Creer<TBaseTest>()};
+    TProprio<TBaseTransTest> Trans = CreerProprio<TBaseTransTest>(Base.get());
+    std::vector<std::string> Evenements;
+  };
+  auto autre = std::make_unique<TAutre>();
+  TRef<ITransactionBase> t0 = base->CreerTransaction(false);
+  TRef<ITransactionBase> a0 = autre->Base->CreerTransaction(false);
+  TRef<ITransactionBase> a1 = a0->CreerTransaction();
+  TRef<ITransactionBase> t1 = t0->CreerTransaction();
+  a1->Commit();
+  t1->Rollback();
+  a0->Commit();
+  TRef<ITransactionBase> t2 = t0->CreerTransaction();
+  t2->Commit();
+  t0->Commit();
+  EXPECT_EQ(evenements, (std::vector<std::string>{"0:0", "1:0", "1:2", "1:0", "1:1", "0:1"}));
+  EXPECT_EQ(autre->Evenements, (std::vector<std::string>{"0:0", "1:0", "1:1", "0:1"}));
+  for (int tour = 0; tour < 2; ++tour) {
+    autre = std::make_unique<TAutre>();
+    TRef<ITransactionBase> a = autre->Base->CreerTransaction(false);
+    a->CreerTransaction()->Commit();
+    a->Rollback();
+    EXPECT_EQ(autre->Evenements, (std::vector<std::string>{"0:0", "1:0", "1:1", "0:2"})) << "tour " << tour;
+  }
+  EXPECT_EQ(evenements.size(), 6u);
 }
 
 // The base's data version grows at each change of an article, a rollback included, and never on a read or a commit.

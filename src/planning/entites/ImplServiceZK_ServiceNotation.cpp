@@ -301,6 +301,8 @@ bool TServiceServiceNotation::LierPeriodesOuvertes(uint32_t AService, const std:
     std::ignore = liens.CreerArticle(lien);
     liees.push_back(APeriode);
   };
+  // The service's links are those read above and those made here: a period is linked when it is listed.
+  auto liee = [&](uint32_t APeriode) { return std::find(liees.begin(), liees.end(), APeriode) != liees.end(); };
   bool uneOuverte = false;
   // No write below changes the service's resources: their classes are read once for every period.
   const std::vector<bool> ouvertes = Notation().PeriodesNonClotureesPourService(AService, APeriodes);
@@ -308,15 +310,15 @@ bool TServiceServiceNotation::LierPeriodesOuvertes(uint32_t AService, const std:
     const uint32_t p = APeriodes[i];
     const bool ouverte = ouvertes[i];
     uneOuverte = uneOuverte || ouverte;
-    if (liens.TrouverRelation(p, AService) != 0) {
-      if (liens.TrouverRelation(0, AService) == 0) lier(0, false, true);
+    if (liee(p)) {
+      if (!liee(0)) lier(0, false, true);
       std::ignore = AppliquerPeriodeActive(AService, p, ouverte);
       continue;
     }
     // The new link takes the state the activation rules allow.
     const bool permis = ouverte ? ActivationPermise(liens, p, pere) : DesactivationPermise(liens, p, filsLus());
     lier(p, permis && ouverte, false);
-    if (p != 0 && liens.TrouverRelation(0, AService) == 0) lier(0, false, true);
+    if (p != 0 && !liee(0)) lier(0, false, true);
   }
   return uneOuverte;
 }
