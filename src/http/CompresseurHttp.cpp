@@ -72,17 +72,22 @@ struct TFinInflate {
   ~TFinInflate() { inflateEnd(Z); }
 };
 
-}  // namespace
-
-void TZCompresseurHttp::Compresser(std::vector<uint8_t>& aDonnees) {
+TEtatDeflate& EtatDeflateDuThread() {
   thread_local TEtatDeflate etat;
-  z_stream& z = etat.Prendre();
+  return etat;
+}
+
+// The raw deflate of the input written into aSortie (a byte vector or a string), which it replaces.
+template <class TSortie>
+void DeflaterDans(const uint8_t* aEntree, size_t aTaille, TSortie& aSortie) {
+  z_stream& z = EtatDeflateDuThread().Prendre();
   // The bound leaves room for the whole output, so one pass suffices.
-  std::vector<uint8_t> sortie(deflateBound(&z, aDonnees.size()));
-  const uint8_t* entree = aDonnees.data();
-  size_t reste = aDonnees.size();
-  uint8_t* cible = sortie.data();
-  size_t place = sortie.size();
+  aSortie.resize(deflateBound(&z, aTaille));
+  const uint8_t* entree = aEntree;
+  size_t reste = aTaille;
+  auto* const debut = reinterpret_cast<uint8_t*>(aSortie.data());
+  uint8_t* cible = debut;
+  size_t place = aSortie.size();
   int rc = Z_OK;
   do {
     Alimenter(z, entree, reste);
@@ -96,14 +101,31 @@ void TZCompresseurHttp::Compresser(std::vector<uint8_t>& aDonnees) {
     rc = deflate(&z, reste == 0 ? Z_FINISH : Z_NO_FLUSH);
   } while (rc == Z_OK);
   if (rc != Z_STREAM_END) throw Exception(CompresseurHttp_RS_ErreurCompression);
-  sortie.resize(static_cast<size_t>(cible - sortie.data()) - z.avail_out);
+  aSortie.resize(static_cast<size_t>(cible - debut) - z.avail_out);
+}
+
+}  // namespace
+
+void TCompresseurHttp::CompresserVers(std::string_view aEntree, std::string& aSortie) {
+  std::vector<uint8_t> octets(aEntree.begin(), aEntree.end());
+  Compresser(octets);
+  aSortie.assign(octets.begin(), octets.end());
+}
+
+void TZCompresseurHttp::Compresser(std::vector<uint8_t>& aDonnees) {
+  std::vector<uint8_t> sortie;
+  DeflaterDans(aDonnees.data(), aDonnees.size(), sortie);
   aDonnees = std::move(sortie);
 }
 
 void TZCompresseurHttp::CompresserChaine(std::string& aChaine) {
-  std::vector<uint8_t> octets(aChaine.begin(), aChaine.end());
-  Compresser(octets);
-  aChaine.assign(octets.begin(), octets.end());
+  std::string sortie;
+  CompresserVers(aChaine, sortie);
+  aChaine = std::move(sortie);
+}
+
+void TZCompresseurHttp::CompresserVers(std::string_view aEntree, std::string& aSortie) {
+  DeflaterDans(reinterpret_cast<const uint8_t*>(aEntree.data()), aEntree.size(), aSortie);
 }
 
 void TZCompresseurHttp::Decompresser(std::vector<uint8_t>& aDonnees, size_t aTailleMax) {

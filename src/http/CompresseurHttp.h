@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
@@ -27,6 +28,8 @@ class TCompresseurHttp : public TObjetInterfacable,
   bool Accepte(const std::string& aNomFormat, const std::string& aUserAgent) override;
   bool AucunFormatExplicite(const TListeFormatsCompressionHttp& aFormats, const std::string& aUserAgent) override;
   std::string GetNomFormat() override { return {}; }
+  // Through Compresser, with a copy each way.
+  void CompresserVers(std::string_view aEntree, std::string& aSortie) override;
 };
 
 class TZCompresseurHttp : public TCompresseurHttp {
@@ -40,6 +43,8 @@ class TZCompresseurHttp : public TCompresseurHttp {
   // Raw deflate at the fastest level, in one call; raises "Erreur de compression.".
   void Compresser(std::vector<uint8_t>& aDonnees) override;
   void CompresserChaine(std::string& aChaine) override;
+  // Straight into aSortie, without a copy of either side.
+  void CompresserVers(std::string_view aEntree, std::string& aSortie) override;
   // Raises "Erreur de Decompression." on a damaged or truncated stream and once the output would exceed aTailleMax.
   void Decompresser(std::vector<uint8_t>& aDonnees, size_t aTailleMax = C_TailleMaxDecompressee);
   std::string GetNomFormat() override { return "deflate"; }

@@ -159,8 +159,7 @@ TypeEnsembleString TDeclarationFichiersHttp::GetListeFichiersJs(uint32_t aGenreE
   return noms;
 }
 
-std::string TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint32_t aGenreEspace, int32_t AEtatMessageChargement) {
-  Rafraichir();
+std::pair<std::string, int32_t> TDeclarationFichiersHttp::BalisesEspace(uint32_t aGenreEspace) {
   std::string balises;
   int32_t nombre = 0;
   if (aGenreEspace <= 255) {
@@ -183,6 +182,24 @@ std::string TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint32_t aGenreE
             TGenerationPageHtml::GetDeclarationFichierJs(espace, GetCRC32Fichier(fichier, espace), fichier->Url());
     }
   }
+  return {std::move(balises), nombre};
+}
+
+std::string TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint32_t aGenreEspace, int32_t AEtatMessageChargement) {
+  Rafraichir();
+  // The tags follow the declarations and the bundling options alone: kept for them (the start page asks at every
+  // request).
+  const TypeOptionsCommunProduitsFichiersInternet& options = OptionsCommunProduitsFichiersInternet();
+  const auto etat =
+      std::make_tuple(GenerationDeclarations(), options.ActiverRegroupementJS, options.ActiverRegroupementCss);
+  if (FEtatBalisesEspaces != etat) {
+    FBalisesEspaces.clear();
+    FEtatBalisesEspaces = etat;
+  }
+  auto entree = FBalisesEspaces.find(aGenreEspace);
+  if (entree == FBalisesEspaces.end())
+    entree = FBalisesEspaces.emplace(aGenreEspace, BalisesEspace(aGenreEspace)).first;
+  const auto& [balises, nombre] = entree->second;
   std::string texte = "<script type=\"text/javascript\">\n";
   texte += "var GOptionsMsgChargement = {etat:" + std::to_string(AEtatMessageChargement) +
            ",nbFichiersSources:" + std::to_string(nombre + 1) + "};\n";

@@ -51,6 +51,8 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
       const TInfosPublicationFichierEspaces& ARegroupement, uint8_t AEspace);
   // A bundle's text; AIntegres: every member is the program's own resource.
   std::string TexteRegroupement(const TInfosPublicationFichierEspaces& ARegroupement, uint8_t AEspace, bool& AIntegres);
+  // The space's script and style tags and how many of them show their loading.
+  std::pair<std::string, int32_t> BalisesEspace(uint32_t aGenreEspace);
   // The served bytes of a bundle (the strict prefix included when AStrict), built or taken from the cache.
   std::unique_ptr<TStream> Regroupement(const TInfosPublicationFichierEspaces& ARegroupement, uint8_t AEspace,
                                         bool AStrict);
@@ -59,6 +61,10 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   std::map<std::tuple<std::string, uint8_t, bool>, std::shared_ptr<const std::vector<uint8_t>>> FRegroupements;
   uint64_t FGenerationRegroupements = 0;
   uint64_t FGenerationRessourcesRegroupements = 0;
+  // The script and style tags of the start pages by space, with their count, for the declarations' generation and
+  // the bundling options noted.
+  std::map<uint32_t, std::pair<std::string, int32_t>> FBalisesEspaces;
+  std::tuple<uint64_t, bool, bool> FEtatBalisesEspaces{0, false, false};
   // Bundles' check texts by bundle and space, for the declarations' generation noted.
   std::map<std::pair<std::string, uint8_t>, std::string> FCRCRegroupements;
   uint64_t FGenerationCRCRegroupements = 0;

@@ -67,10 +67,17 @@ TGestionnaireCompresseursHttp::TEntreeCache* TGestionnaireCompresseursHttp::Trou
   return nullptr;
 }
 
-std::vector<uint8_t> TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp& aCompresseur,
-                                                               std::span<const uint8_t> aDonnees) {
+const std::vector<uint8_t>& TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp& aCompresseur,
+                                                                      std::span<const uint8_t> aDonnees) {
   if (const TEntreeCache* e = TrouverEnCache(aCompresseur, aDonnees)) return e->Sortie;
-  return Compresser(aCompresseur, std::vector<uint8_t>(aDonnees.begin(), aDonnees.end()));
+  std::vector<uint8_t> sortie(aDonnees.begin(), aDonnees.end());
+  aCompresseur.Compresser(sortie);
+  if (aDonnees.size() > C_TailleMaxCorpsCache) {
+    FSortieHorsCache = std::move(sortie);
+    return FSortieHorsCache;
+  }
+  return Ajouter(
+      {&aCompresseur, std::vector<uint8_t>(aDonnees.begin(), aDonnees.end()), std::move(sortie), ++FUsage, nullptr});
 }
 
 std::vector<uint8_t> TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp& aCompresseur,

@@ -39,8 +39,9 @@ class TGestionnaireCompresseursHttp {
                           std::string& aNomFormat);
   // The body in the chosen compressor's coding.
   std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::vector<uint8_t> aDonnees);
-  // The same from bytes held elsewhere, copied only when the cache does not hold them.
-  std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees);
+  // The same from bytes held elsewhere, copied only when the cache does not hold them. The answer stays valid until
+  // the next call on this manager.
+  const std::vector<uint8_t>& Compresser(ICompresseurHttp& aCompresseur, std::span<const uint8_t> aDonnees);
   // The same from shared bytes that nobody changes (never copied): the cache keeps them and finds them again by
   // identity, without comparing their content. The answer stays valid until the next call on this manager.
   const std::vector<uint8_t>& Compresser(ICompresseurHttp& aCompresseur,

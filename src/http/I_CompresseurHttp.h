@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
@@ -21,6 +22,8 @@ class ICompresseurHttp : public virtual IInterface {
   // The text's bytes replaced by their compressed form.
   virtual void CompresserChaine(std::string& aChaine) = 0;
   virtual void Compresser(std::vector<uint8_t>& aDonnees) = 0;
+  // The compressed form of aEntree written into aSortie (another string), whose content it replaces.
+  virtual void CompresserVers(std::string_view aEntree, std::string& aSortie) = 0;
 
  protected:
   ~ICompresseurHttp() = default;

@@ -219,36 +219,48 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
     aEchange->PlacerTexteDansCorps(type);  // moved, not copied: an answer can be tens of megabytes
     return;
   }
-  std::vector<uint8_t> octets;
-  const TMemoryStream* memoire = contenu ? contenu->CommeMemoire() : nullptr;
-  if (auto* partages = memoire ? dynamic_cast<TFluxOctetsPartages*>(contenu) : nullptr; partages && compresseur) {
-    if (const std::shared_ptr<const std::vector<uint8_t>> source = partages->Partages()) {
-      // Bytes a cache shares unchanged: the compressed body is found by their identity, copied once into the reply.
-      const std::vector<uint8_t>& sortie = FGestionnaireCompresseurs->Compresser(*compresseur, source);
-      aEchange->SetContenu(std::string(sortie.begin(), sortie.end()), type);
-      aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
-      return;
-    }
+  if (!contenu) {
+    // A text made for this reply (a page with its nonce and token, say) seldom comes twice: compressed straight into
+    // the body, not kept.
+    std::string corps;
+    compresseur->CompresserVers(texte, corps);
+    aEchange->SetContenu(std::move(corps), type);
+    aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
+    return;
   }
-  if (memoire && compresseur) {
-    // Read in place: a body the cache holds is not copied at all.
-    octets = FGestionnaireCompresseurs->Compresser(
-        *compresseur, std::span<const uint8_t>(memoire->Memory(), static_cast<size_t>(taille)));
-  } else {
-    if (memoire) {
-      octets.assign(memoire->Memory(), memoire->Memory() + taille);
-    } else if (contenu) {
-      octets.resize(static_cast<size_t>(taille));
+  const TMemoryStream* memoire = contenu->CommeMemoire();
+  if (compresseur) {
+    const std::vector<uint8_t>* sortie = nullptr;
+    auto* partages = memoire ? dynamic_cast<TFluxOctetsPartages*>(contenu) : nullptr;
+    if (const std::shared_ptr<const std::vector<uint8_t>> source = partages ? partages->Partages() : nullptr) {
+      // Bytes a cache shares unchanged: the compressed body is found by their identity.
+      sortie = &FGestionnaireCompresseurs->Compresser(*compresseur, source);
+    } else if (memoire) {
+      // Read in place: a body the cache holds is not copied at all.
+      sortie = &FGestionnaireCompresseurs->Compresser(
+          *compresseur, std::span<const uint8_t>(memoire->Memory(), static_cast<size_t>(taille)));
+    }
+    if (sortie) {
+      // Copied once, into the reply.
+      aEchange->SetContenu(std::string(sortie->begin(), sortie->end()), type);
+    } else {
+      std::vector<uint8_t> octets(static_cast<size_t>(taille));
       contenu->SetPosition(0);
       contenu->ReadBuffer(octets.data(), taille);
-    } else {
-      const auto* debut = reinterpret_cast<const uint8_t*>(texte.data());
-      octets.assign(debut, debut + texte.size());
+      aEchange->SetContenu(FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets)), type);
     }
-    if (compresseur) octets = FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets));
+    aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
+    return;
   }
-  aEchange->SetContenu(octets, type);
-  if (compresseur) aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
+  std::string corps;
+  if (memoire) {
+    if (taille > 0) corps.assign(reinterpret_cast<const char*>(memoire->Memory()), static_cast<size_t>(taille));
+  } else {
+    corps.resize(static_cast<size_t>(taille));
+    contenu->SetPosition(0);
+    contenu->ReadBuffer(corps.data(), taille);
+  }
+  aEchange->SetContenu(std::move(corps), type);
 }
 
 }  // namespace korvo

@@ -7,15 +7,18 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 #include <chrono>
 #include <cstdint>
@@ -343,11 +346,34 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
   }
 
   void Ecrire() {
+    namespace http = boost::beast::http;
+    namespace asio = boost::asio;
     if (FCorpsNonLu || FHote.EnArret()) FAppel->Reponse.keep_alive(false);
     Armer(FHote.ParametresSession().DelaiEcriture);
-    boost::beast::http::async_write(
-        FFlux, FAppel->Reponse,
-        [soi = Soi()](const boost::system::error_code& erreur, size_t n) { soi->SurEcrit(erreur, n); });
+    const TMessageReponseHttp& reponse = FAppel->Reponse;
+    auto suite = [soi = Soi()](const boost::system::error_code& erreur, size_t n) { soi->SurEcrit(erreur, n); };
+    if (reponse.chunked()) return http::async_write(FFlux, FAppel->Reponse, std::move(suite));
+    // The status line and headers, then as much of the body as fills a TLS record, in one buffer: written apart, the
+    // headers of every reply went out as a record and a send of their own.
+    FSortie.clear();
+    http::response_serializer<http::string_body> serialiseur(reponse);
+    serialiseur.split(true);
+    boost::system::error_code erreur;
+    while (!erreur && !serialiseur.is_header_done())
+      serialiseur.next(erreur, [this, &serialiseur](boost::system::error_code&, const auto& tampons) {
+        for (const asio::const_buffer tampon : boost::beast::buffers_range_ref(tampons))
+          FSortie.append(static_cast<const char*>(tampon.data()), tampon.size());
+        serialiseur.consume(asio::buffer_size(tampons));
+      });
+    if (erreur) return http::async_write(FFlux, FAppel->Reponse, std::move(suite));
+    const std::string& corps = reponse.body();
+    const size_t debut = FSortie.size() < kOctetsEnregistrementTls
+                             ? std::min(corps.size(), kOctetsEnregistrementTls - FSortie.size())
+                             : 0;
+    FSortie.append(corps, 0, debut);
+    const std::array<asio::const_buffer, 2> tampons{asio::buffer(FSortie),
+                                                    asio::buffer(corps.data() + debut, corps.size() - debut)};
+    asio::async_write(FFlux, tampons, std::move(suite));
   }
 
   void SurEcrit(const boost::system::error_code& erreur, size_t aEnvoyes) {
@@ -420,6 +446,10 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
   TypePtrParamAppelThreadPrincServeurHttp FAppel;
   void (*FSuitePhase)(TSessionConnexionHttp&, bool) = nullptr;
   TMessageReponseHttp FReponseListener;
+  // The most a TLS record carries.
+  static constexpr size_t kOctetsEnregistrementTls = 16384;
+  // The reply's head being written, kept from one reply to the next.
+  std::string FSortie;
   sockaddr_storage FLocale{};
   socklen_t FLongueurLocale = 0;
   sockaddr_storage FDistante{};

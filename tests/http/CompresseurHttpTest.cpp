@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -144,9 +145,26 @@ TEST(ZCompresseurHttp, RoundTripsAnySize) {
     TOctets d = origine;
     c.Compresser(d);
     if (taille >= 4096) EXPECT_LT(d.size(), origine.size()) << taille;
+    // Into a string: the same bytes, whatever the string held before.
+    std::string chaine(7, 'x');
+    c.CompresserVers(std::string_view(reinterpret_cast<const char*>(origine.data()), origine.size()), chaine);
+    EXPECT_EQ(Octets(chaine), d) << taille;
     c.Decompresser(d);
     EXPECT_EQ(d, origine) << taille;
   }
+}
+
+// A compressor that only knows byte vectors compresses into a string through them.
+TEST(CompresseurHttp, IntoAStringThroughItsVectors) {
+  class TInverse : public TCompresseurHttp {
+   public:
+    void CompresserChaine(std::string&) override {}
+    void Compresser(std::vector<uint8_t>& aDonnees) override { std::reverse(aDonnees.begin(), aDonnees.end()); }
+  };
+  TRef<TInverse> inverse = CreerRef<TInverse>();
+  std::string sortie = "ancien";
+  inverse->CompresserVers("abc", sortie);
+  EXPECT_EQ(sortie, "cba");
 }
 
 TEST(ZCompresseurHttp, IsRawDeflateLevelOne) {

@@ -424,6 +424,14 @@ TEST_F(DeclarationFichiersInternetTest, ComposeCssEtScriptDEspace) {
       "<script type=\"text/javascript\" src=\"E_2_C_" +
       Arbre.Crc("ext\\e.js") + "/ext/e.js\"></script>\r\n";
   EXPECT_EQ(declaration->ComposeCssEtScriptDEspace(2, 1), attendu);
+  // Asked again (the tags kept), then with the bundling of scripts off: as a declaration that never kept them.
+  EXPECT_EQ(declaration->ComposeCssEtScriptDEspace(2, 1), attendu);
+  OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = false;
+  const std::string sansRegroupement = declaration->ComposeCssEtScriptDEspace(2, 1);
+  EXPECT_EQ(sansRegroupement, Charger()->ComposeCssEtScriptDEspace(2, 1));
+  EXPECT_EQ(sansRegroupement.find("lib/tout.js"), std::string::npos);
+  OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = true;
+  EXPECT_EQ(declaration->ComposeCssEtScriptDEspace(2, 1), attendu);
 }
 
 TEST_F(DeclarationFichiersInternetTest, EnModeDisqueLesFichiersSontLusDansLesDossiersDeRecherche) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,14 @@ namespace korvo::tests {
 namespace {
 
 using namespace std::chrono_literals;
+
+// n letters drawn from n: texts of different lengths differ from their first bytes.
+std::string TexteDeTaille(size_t n) {
+  std::mt19937 alea(static_cast<uint32_t>(n));
+  std::string texte(n, ' ');
+  for (char& c : texte) c = static_cast<char>('a' + alea() % 26);
+  return texte;
+}
 
 const std::string kPage = [] {
   std::string page = "<html><body>";
@@ -70,6 +79,10 @@ class ServeurConnexionHttp : public ServeurHttpEssai {
                               EnBloc = true;
                               while (Bloquer.load()) std::this_thread::sleep_for(5ms);
                               c->SetTexteReponse("libre");
+                            }));
+    Aiguilleur->AjouterLien(GRH_Get, "/texte", std::make_unique<TTraitementEssai>([](IConnexionHttp* c) {
+                              c->SetTypeContenu("text/plain");
+                              c->SetTexteReponse(TexteDeTaille(std::stoul(c->GetParametre("n"))));
                             }));
     auto envoi = std::make_unique<TTraitementEssai>([](IConnexionHttp* c) {
       c->SetTypeContenu("text/plain");
@@ -168,6 +181,49 @@ TEST_F(ServeurConnexionHttp, TableauCurl) {
     EXPECT_EQ(PendantLaBoucle([&] { return Curl("", chemin); }), kPage) << chemin;
   }
   Serveur.reset();
+}
+
+// Replies around a TLS record's size (their head and the body's start go out together) on one connection: each body
+// whole and framed by its length, a HEAD's without it; text bodies deflated for each reply, identical once inflated.
+TEST_F(ServeurConnexionHttp, CorpsAutourDUnEnregistrementTls) {
+  ASSERT_TRUE(Demarrer(Aiguilleur.get()));
+  struct TCas {
+    size_t Taille;
+    bool Tete;
+  };
+  const TCas cas[] = {{1, false},     {15900, false}, {16100, false}, {16384, false}, {16385, false},
+                      {40000, false}, {20000, true},  {70000, false}, {100, false}};
+  std::string requetes;
+  for (const TCas& c : cas)
+    requetes += std::string(c.Tete ? "HEAD" : "GET") + " /zk/texte?n=" + std::to_string(c.Taille) +
+                " HTTP/1.1\r\nHost: h\r\n\r\n";
+  const std::string recu = PendantLaBoucle([&] {
+    TClientTlsEssai client(Serveur->PortEcoute());
+    if (!client.Connecter()) return std::string("pas de connexion");
+    client.Envoyer(requetes);
+    client.LireJusqua(TexteDeTaille(100), 20s);
+    return client.Recu;
+  });
+  size_t position = 0;
+  for (const TCas& c : cas) {
+    ASSERT_EQ(recu.compare(position, 15, "HTTP/1.1 200 OK"), 0) << c.Taille << "\n" << recu.substr(position, 300);
+    const size_t finTete = recu.find("\r\n\r\n", position);
+    ASSERT_NE(finTete, std::string::npos) << c.Taille;
+    const std::string tete = recu.substr(position, finTete - position);
+    EXPECT_NE(tete.find("Content-Length: " + std::to_string(c.Taille) + "\r\n"), std::string::npos) << tete;
+    position = finTete + 4;
+    if (c.Tete) continue;
+    EXPECT_EQ(recu.substr(position, c.Taille), TexteDeTaille(c.Taille)) << c.Taille;
+    position += c.Taille;
+  }
+  EXPECT_EQ(position, recu.size());
+  for (const size_t n : {100, 16385, 70000, 70000}) {
+    const std::string chemin = "/zk/texte?n=" + std::to_string(n);
+    EXPECT_EQ(PendantLaBoucle([&] { return Curl("--compressed", chemin); }), TexteDeTaille(n)) << n;
+    EXPECT_EQ(Inflater(PendantLaBoucle([&] { return Curl("-H 'Accept-Encoding: deflate'", chemin); })),
+              TexteDeTaille(n))
+        << n;
+  }
 }
 
 // Records the kinds of the events it is given.
